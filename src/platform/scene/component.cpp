@@ -1,0 +1,44 @@
+#include "platform/scene/component.h"
+
+#include "platform/scene/node.h"
+#include "platform/scene/type_info.h"
+#include "platform/scene/world.h"
+
+namespace Engine {
+
+Component::~Component() = default;
+
+const TypeInfo* Component::GetTypeInfo() const {
+    return TypeRegistry::Find(std::type_index(typeid(*this)));
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled == m_Enabled)
+        return;
+    m_Enabled = enabled;
+    World& world = World::Get();
+    if (!m_Node->ActiveInHierarchy() || m_MarkedForDestroy)
+        return;
+    if (enabled)
+        world.EnableComponent(*this);
+    else
+        world.DisableComponent(*this);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine, std::string name) {
+    return Routines::Start(*this, std::move(routine), std::move(name));
+}
+
+void Component::StopRoutine(const RoutineHandle& handle) {
+    Routines::Stop(handle);
+}
+
+void Component::StopRoutines(std::string_view name) {
+    Routines::Stop(*this, name);
+}
+
+void Component::StopAllRoutines() {
+    Routines::StopAll(*this);
+}
+
+}  // namespace Engine

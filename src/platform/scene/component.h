@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/routines/routine.h"
+#include "platform/scene/object.h"
+#include "platform/scene/ref.h"
+
+namespace Engine {
+
+class Node;
+class Collider2D;
+struct Collision2D;
+class World;
+
+/// Base of everything that lives on a node and takes part in the frame. Hooks that a type does not override
+/// cost nothing: a component sits in a per-frame list only while it overrides that hook.
+class Component : public Object {
+public:
+    using ComponentTag = void;
+
+    Component() = default;
+    ~Component() override;
+
+    /// The node this component lives on. Valid for the component's whole life.
+    Node& GetNode() const { return *m_Node; }
+
+    bool Enabled() const { return m_Enabled; }
+    void SetEnabled(bool enabled);
+    /// True between its enable and disable hooks.
+    bool IsActiveAndEnabled() const { return m_EnableCalled; }
+    bool HasWoken() const { return m_Woken; }
+    bool HasStarted() const { return m_Started; }
+    bool IsMarkedForDestroy() const { return m_MarkedForDestroy; }
+
+    const TypeInfo* GetTypeInfo() const override;
+
+    template <class T>
+    T* GetComponent() const;
+
+    /// Starts a routine hosted by this component; its first step runs before this returns.
+    RoutineHandle StartRoutine(Routine routine, std::string name = {});
+    void StopRoutine(const RoutineHandle& handle);
+    void StopRoutines(std::string_view name);
+    void StopAllRoutines();
+
+    /// Authoring defaults, applied by the loader before stored fields. Components made by code skip it.
+    virtual void Reset() {}
+    /// Called by the loader after stored fields, before anything wakes: fills in what used to be baked.
+    virtual void OnLoaded() {}
+
+    virtual void OnWake() {}
+    virtual void OnEnable() {}
+    virtual void OnStart() {}
+    virtual void OnFixedStep() { m_SkippedHooks |= HOOK_FIXED_STEP; }
+    virtual void OnUpdate() { m_SkippedHooks |= HOOK_UPDATE; }
+    virtual void OnLateUpdate() { m_SkippedHooks |= HOOK_LATE_UPDATE; }
+    virtual void OnGui() { m_SkippedHooks |= HOOK_GUI; }
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    /// The app goes to the background (true) or comes back (false).
+    virtual void OnPause(bool paused) {}
+    virtual void OnQuit() {}
+    virtual void OnBecameVisible() {}
+    virtual void OnBecameInvisible() {}
+    virtual void OnCollisionEnter2D(const Collision2D& collision) {}
+    virtual void OnCollisionStay2D(const Collision2D& collision) {}
+    virtual void OnCollisionExit2D(const Collision2D& collision) {}
+    virtual void OnTriggerEnter2D(Collider2D& other) {}
+    virtual void OnTriggerStay2D(Collider2D& other) {}
+    virtual void OnTriggerExit2D(Collider2D& other) {}
+
+    static constexpr uint8_t HOOK_FIXED_STEP = 1;
+    static constexpr uint8_t HOOK_UPDATE = 2;
+    static constexpr uint8_t HOOK_LATE_UPDATE = 4;
+    static constexpr uint8_t HOOK_GUI = 8;
+    static constexpr int HOOK_COUNT = 4;
+
+private:
+    friend class Node;
+    friend class World;
+    friend class Routines;
+    friend class SceneLoader;
+
+    Node* m_Node = nullptr;
+    bool m_Enabled = true;
+    bool m_Woken = false;
+    bool m_EnableCalled = false;
+    bool m_Started = false;
+    bool m_StartPending = false;
+    bool m_MarkedForDestroy = false;
+    uint8_t m_SkippedHooks = 0;  // hooks found not overridden
+    int32_t m_HookSlots[HOOK_COUNT] = {-1, -1, -1, -1};
+    std::vector<std::shared_ptr<RoutineState>> m_Routines;
+};
+
+}  // namespace Engine

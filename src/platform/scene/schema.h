@@ -1,0 +1,411 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/data.h"
+#include "platform/math/types.h"
+#include "platform/scene/ref.h"
+#include "platform/scene/type_info.h"
+
+namespace Engine {
+
+/// Names of an enumeration's values, for data that spells them out. Specialise with ENGINE_ENUM.
+template <class E>
+struct EnumNames {
+    static constexpr bool Defined = false;
+};
+
+#define ENGINE_ENUM(Type, ...)                                                           \
+    template <>                                                                          \
+    struct Engine::EnumNames<Type> {                                                     \
+        static constexpr bool Defined = true;                                            \
+        static const std::vector<std::pair<const char*, Type>>& Values() {               \
+            static const std::vector<std::pair<const char*, Type>> values = __VA_ARGS__; \
+            return values;                                                               \
+        }                                                                                \
+    }
+
+template <class T>
+struct FieldCodec;
+
+namespace Detail {
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {};
+template <class T>
+struct IsShared : std::false_type {};
+template <class T>
+struct IsShared<std::shared_ptr<T>> : std::true_type {};
+const TypeInfo* RequireType(std::type_index cpp);
+void ReadRecord(const TypeInfo& type, void* object, const Data& value, LoadContext& context);
+void WriteRecord(const TypeInfo& type, const void* object, Data& value);
+void CopyRecord(const TypeInfo& type, const void* from, void* to, const CloneContext& context);
+}  // namespace Detail
+
+/// How a value of type T is read, written and copied. Plain values copy; references are remapped in clones.
+template <class T>
+struct FieldCodec {
+    static void Read(T& out, const Data& value, LoadContext& context) {
+        if constexpr (std::is_same_v<T, bool>) {
+            out = value.AsBool(out);
+        } else if constexpr (std::is_enum_v<T>) {
+            if (value.IsNumber()) {
+                out = static_cast<T>(value.AsInt());
+            } else if constexpr (EnumNames<T>::Defined) {
+                for (const auto& [name, v] : EnumNames<T>::Values())
+                    if (value.AsString() == name) {
+                        out = v;
+                        return;
+                    }
+                context.Fail("", "unknown enumerator '" + value.AsString() + "'");
+            } else {
+                context.Fail("", "expected a number for an enumeration");
+            }
+        } else if constexpr (std::is_arithmetic_v<T>) {
+            if (!value.IsNumber() && !value.IsBool())
+                context.Fail("", "expected a number");
+            out = static_cast<T>(value.AsNumber(static_cast<double>(out)));
+        } else {
+            // A plain record with a schema of its own.
+            Detail::ReadRecord(*Detail::RequireType(typeid(T)), &out, value, context);
+        }
+    }
+    static void Write(const T& in, Data& value) {
+        if constexpr (std::is_same_v<T, bool>) {
+            value = Data(in);
+        } else if constexpr (std::is_enum_v<T>) {
+            if constexpr (EnumNames<T>::Defined) {
+                for (const auto& [name, v] : EnumNames<T>::Values())
+                    if (v == in) {
+                        value = Data(name);
+                        return;
+                    }
+            }
+            value = Data(static_cast<double>(static_cast<std::underlying_type_t<T>>(in)));
+        } else if constexpr (std::is_arithmetic_v<T>) {
+            value = Data(static_cast<double>(in));
+        } else {
+            Detail::WriteRecord(*Detail::RequireType(typeid(T)), &in, value);
+        }
+    }
+    static void Copy(const T& from, T& to, const CloneContext& context) {
+        if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>)
+            to = from;
+        else
+            Detail::CopyRecord(*Detail::RequireType(typeid(T)), &from, &to, context);
+    }
+};
+
+template <>
+struct FieldCodec<std::string> {
+    static void Read(std::string& out, const Data& value, LoadContext& context) {
+        if (value.IsString())
+            out = value.AsString();
+        else if (!value.IsNull())
+            context.Fail("", "expected text");
+    }
+    static void Write(const std::string& in, Data& value) { value = Data(in); }
+    static void Copy(const std::string& from, std::string& to, const CloneContext&) { to = from; }
+};
+
+/// Vectors and colours: [x, y, ...] or, for colours, "#RRGGBB" / "#RRGGBBAA".
+template <glm::length_t N, class V>
+struct FieldCodec<glm::vec<N, V, glm::defaultp>> {
+    using T = glm::vec<N, V, glm::defaultp>;
+    static void Read(T& out, const Data& value, LoadContext& context);
+    static void Write(const T& in, Data& value) {
+        value = Data::MakeArray();
+        for (glm::length_t i = 0; i < N; ++i)
+            value.Append(Data(static_cast<double>(in[i])));
+    }
+    static void Copy(const T& from, T& to, const CloneContext&) { to = from; }
+};
+
+bool ParseHexColor(const std::string& text, Color& out);
+
+template <glm::length_t N, class V>
+void FieldCodec<glm::vec<N, V, glm::defaultp>>::Read(T& out, const Data& value, LoadContext& context) {
+    if constexpr (N == 4 && std::is_same_v<V, float>) {
+        if (value.IsString()) {
+            if (!ParseHexColor(value.AsString(), out))
+                context.Fail("", "expected a colour like #RRGGBB");
+            return;
+        }
+    }
+    if (!value.IsArray() || value.Size() > static_cast<size_t>(N)) {
+        context.Fail("", "expected a list of " + std::to_string(N) + " numbers");
+        return;
+    }
+    for (glm::length_t i = 0; i < static_cast<glm::length_t>(value.Size()); ++i)
+        out[i] = static_cast<V>(value[static_cast<size_t>(i)].AsNumber());
+}
+
+/// Rotations are written as Euler angles in degrees, [x, y, z].
+template <>
+struct FieldCodec<Quaternion> {
+    static void Read(Quaternion& out, const Data& value, LoadContext& context);
+    static void Write(const Quaternion& in, Data& value);
+    static void Copy(const Quaternion& from, Quaternion& to, const CloneContext&) { to = from; }
+};
+
+template <>
+struct FieldCodec<Rect> {
+    static void Read(Rect& out, const Data& value, LoadContext& context);
+    static void Write(const Rect& in, Data& value);
+    static void Copy(const Rect& from, Rect& to, const CloneContext&) { to = from; }
+};
+
+/// References to nodes and components: a path within the scene or template being loaded.
+template <class T>
+struct FieldCodec<Ref<T>> {
+    static void Read(Ref<T>& out, const Data& value, LoadContext& context) {
+        if (value.IsNull()) {
+            out.Reset();
+            return;
+        }
+        Object* found = context.FindObject(value, TypeRegistry::Find<T>());
+        T* typed = found ? dynamic_cast<T*>(found) : nullptr;
+        if (!typed)
+            context.Fail("", "no " + std::string(typeid(T).name()) + " at " + value.ToJson());
+        out = Ref<T>(typed);
+    }
+    static void Write(const Ref<T>&, Data& value) { value = Data(); }
+    static void Copy(const Ref<T>& from, Ref<T>& to, const CloneContext& context) {
+        T* original = from.Get();
+        if (!original) {
+            to = from;
+            return;
+        }
+        Object* mapped = context.Remap(const_cast<Object*>(Detail::AsObject(original)));
+        to = Ref<T>(dynamic_cast<T*>(mapped));
+    }
+};
+
+/// Assets, shared: a GUID or a built-in resource name.
+template <class T>
+struct FieldCodec<std::shared_ptr<T>> {
+    static void Read(std::shared_ptr<T>& out, const Data& value, LoadContext& context) {
+        if (value.IsNull()) {
+            out.reset();
+            return;
+        }
+        out = std::dynamic_pointer_cast<T>(context.FindAsset(value, typeid(T)));
+        if (!out)
+            context.Fail("", "no asset " + value.ToJson());
+    }
+    static void Write(const std::shared_ptr<T>& in, Data& value) { value = Data(in ? in->Name() : std::string()); }
+    static void Copy(const std::shared_ptr<T>& from, std::shared_ptr<T>& to, const CloneContext&) { to = from; }
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+    static void Read(std::vector<T>& out, const Data& value, LoadContext& context) {
+        if (value.IsNull()) {
+            out.clear();
+            return;
+        }
+        if (!value.IsArray()) {
+            context.Fail("", "expected a list");
+            return;
+        }
+        out.clear();
+        out.resize(value.Size());
+        for (size_t i = 0; i < value.Size(); ++i)
+            FieldCodec<T>::Read(out[i], value[i], context);
+    }
+    static void Write(const std::vector<T>& in, Data& value) {
+        value = Data::MakeArray();
+        for (const T& element : in) {
+            Data item;
+            FieldCodec<T>::Write(element, item);
+            value.Append(std::move(item));
+        }
+    }
+    static void Copy(const std::vector<T>& from, std::vector<T>& to, const CloneContext& context) {
+        to.resize(from.size());
+        for (size_t i = 0; i < from.size(); ++i)
+            FieldCodec<T>::Copy(from[i], to[i], context);
+    }
+};
+
+template <class T, size_t N>
+struct FieldCodec<std::array<T, N>> {
+    static void Read(std::array<T, N>& out, const Data& value, LoadContext& context) {
+        for (size_t i = 0; i < N && i < value.Size(); ++i)
+            FieldCodec<T>::Read(out[i], value[i], context);
+    }
+    static void Write(const std::array<T, N>& in, Data& value) {
+        value = Data::MakeArray();
+        for (const T& element : in) {
+            Data item;
+            FieldCodec<T>::Write(element, item);
+            value.Append(std::move(item));
+        }
+    }
+    static void Copy(const std::array<T, N>& from, std::array<T, N>& to, const CloneContext& context) {
+        for (size_t i = 0; i < N; ++i)
+            FieldCodec<T>::Copy(from[i], to[i], context);
+    }
+};
+
+template <class T>
+struct FieldCodec<std::optional<T>> {
+    static void Read(std::optional<T>& out, const Data& value, LoadContext& context) {
+        if (value.IsNull()) {
+            out.reset();
+            return;
+        }
+        T inner{};
+        FieldCodec<T>::Read(inner, value, context);
+        out = std::move(inner);
+    }
+    static void Write(const std::optional<T>& in, Data& value) {
+        if (in)
+            FieldCodec<T>::Write(*in, value);
+        else
+            value = Data();
+    }
+    static void Copy(const std::optional<T>& from, std::optional<T>& to, const CloneContext& context) {
+        if (!from) {
+            to.reset();
+            return;
+        }
+        T inner{};
+        FieldCodec<T>::Copy(*from, inner, context);
+        to = std::move(inner);
+    }
+};
+
+/// A type's one description: its name, bases, stored fields and the operations that scenes may call.
+/// Each registered type fills one in its static Describe.
+template <class T>
+class Schema {
+public:
+    explicit Schema(TypeInfo& info) : m_Info(info) {}
+
+    template <class B>
+    Schema& Base() {
+        static_assert(std::is_base_of_v<B, T>);
+        m_Info.PendingBases.push_back(typeid(B));
+        return *this;
+    }
+
+    template <class M, class Owner>
+    Schema& Field(std::string name, M Owner::*member) {
+        static_assert(std::is_base_of_v<Owner, T>);
+        FieldInfo field;
+        field.Name = std::move(name);
+        field.Read = [member, fieldName = field.Name](void* object, const Data& value, LoadContext& context) {
+            FieldContext scoped(context, fieldName);
+            FieldCodec<M>::Read(Cast(object)->*member, value, scoped);
+        };
+        field.Write = [member](const void* object, Data& value) {
+            FieldCodec<M>::Write(Cast(const_cast<void*>(object))->*member, value);
+        };
+        field.Copy = [member](const void* from, void* to, const CloneContext& context) {
+            FieldCodec<M>::Copy(Cast(const_cast<void*>(from))->*member, Cast(to)->*member, context);
+        };
+        m_Info.Fields.push_back(std::move(field));
+        return *this;
+    }
+
+    /// An operation with no argument, or with one argument read from data.
+    template <class R, class Owner>
+    Schema& Operation(std::string name, R (Owner::*method)()) {
+        m_Info.Operations.push_back({std::move(name), [method](Object& target, const Data&, LoadContext*) {
+                                         if (auto* typed = dynamic_cast<T*>(&target))
+                                             (typed->*method)();
+                                     }});
+        return *this;
+    }
+    template <class R, class Owner, class A>
+    Schema& Operation(std::string name, R (Owner::*method)(A)) {
+        using Arg = std::remove_cvref_t<A>;
+        m_Info.Operations.push_back(
+            {std::move(name), [method](Object& target, const Data& argument, LoadContext* context) {
+                 auto* typed = dynamic_cast<T*>(&target);
+                 if (!typed)
+                     return;
+                 Arg value{};
+                 if (context)
+                     FieldCodec<Arg>::Read(value, argument, *context);
+                 else if constexpr (std::is_arithmetic_v<Arg>)
+                     value = static_cast<Arg>(argument.AsNumber());
+                 else if constexpr (std::is_same_v<Arg, std::string>)
+                     value = argument.AsString();
+                 (typed->*method)(value);
+             }});
+        return *this;
+    }
+
+    TypeInfo& Info() { return m_Info; }
+
+    /// Objects travel as Object*, plain records as themselves.
+    static T* Cast(void* object) {
+        if constexpr (std::is_base_of_v<Object, T>)
+            return static_cast<T*>(static_cast<Object*>(object));
+        else
+            return static_cast<T*>(object);
+    }
+
+private:
+    // Prefixes failures with the field's name.
+    class FieldContext final : public LoadContext {
+    public:
+        FieldContext(LoadContext& inner, const std::string& field) : m_Inner(inner), m_Field(field) {}
+        Object* FindObject(const Data& reference, const TypeInfo* expected) override {
+            return m_Inner.FindObject(reference, expected);
+        }
+        std::shared_ptr<Object> FindAsset(const Data& reference, std::type_index type) override {
+            return m_Inner.FindAsset(reference, type);
+        }
+        void Fail(std::string_view field, std::string_view why) override {
+            m_Inner.Fail(field.empty() ? std::string_view(m_Field) : field, why);
+        }
+
+    private:
+        LoadContext& m_Inner;
+        const std::string& m_Field;
+    };
+
+    TypeInfo& m_Info;
+};
+
+namespace Detail {
+
+template <class T>
+void RegisterType(const char* name) {
+    TypeInfo& info = TypeRegistry::Add(name, typeid(T));
+    if constexpr (std::is_base_of_v<Object, T>) {
+        info.Matches = [](const Object* object) { return dynamic_cast<const T*>(object) != nullptr; };
+        if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+            info.Create = []() -> Object* { return new T(); };
+    }
+    info.IsComponent = requires {
+        typename T::ComponentTag;
+    };
+    info.IsAsset = requires {
+        typename T::AssetTag;
+    };
+    Schema<T> schema(info);
+    T::Describe(schema);
+}
+
+}  // namespace Detail
+
+}  // namespace Engine
+
+/// Registers a type under its full dotted name when the program starts. Put it in the type's source file.
+#define ENGINE_REGISTER(Type, FullName) ENGINE_REGISTER_AT(Type, FullName, __LINE__)
+#define ENGINE_REGISTER_AT(Type, FullName, Line) ENGINE_REGISTER_AT2(Type, FullName, Line)
+#define ENGINE_REGISTER_AT2(Type, FullName, Line)                                           \
+    namespace {                                                                             \
+    const bool s_Registered##Line = (::Engine::Detail::RegisterType<Type>(FullName), true); \
+    }

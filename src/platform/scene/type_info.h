@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+namespace Engine {
+
+class Data;
+class Object;
+struct TypeInfo;
+
+/// What field readers need from whoever is loading: references by path and assets by GUID.
+class LoadContext {
+public:
+    virtual ~LoadContext() = default;
+    /// A node or component named by a reference value, or nullptr.
+    virtual Object* FindObject(const Data& reference, const TypeInfo* expected) = 0;
+    /// An asset named by a reference value, or nullptr.
+    virtual std::shared_ptr<Object> FindAsset(const Data& reference, std::type_index type) = 0;
+    /// Reports a value that cannot be read; loading goes on.
+    virtual void Fail(std::string_view field, std::string_view why) = 0;
+};
+
+/// Maps the objects of a cloned subtree to their copies; anything outside maps to itself.
+class CloneContext {
+public:
+    virtual ~CloneContext() = default;
+    virtual Object* Remap(Object* original) const = 0;
+};
+
+/// One stored field: how to read it from data, write it back, and copy it into a clone.
+struct FieldInfo {
+    std::string Name;
+    std::function<void(void* object, const Data& value, LoadContext& context)> Read;
+    std::function<void(const void* object, Data& value)> Write;
+    std::function<void(const void* from, void* to, const CloneContext& context)> Copy;
+};
+
+/// One operation that scene events may call, with at most one argument read from data.
+struct OperationInfo {
+    std::string Name;
+    std::function<void(Object& target, const Data& argument, LoadContext* context)> Invoke;
+};
+
+/// A registered type's one description.
+struct TypeInfo {
+    std::string Name;  // full dotted name
+    std::type_index Cpp = typeid(void);
+    std::vector<const TypeInfo*> Bases;  // filled once every type has registered
+    std::vector<std::type_index> PendingBases;
+    std::vector<FieldInfo> Fields;
+    std::vector<OperationInfo> Operations;
+    std::function<Object*()> Create;  // empty for abstract types and plain records
+    bool IsComponent = false;
+    bool IsAsset = false;
+
+    /// True for this type or one that it derives from, by registered bases.
+    bool Is(const TypeInfo& other) const;
+    bool Is(std::string_view name) const;
+    /// Fields of the bases first, then this type's own.
+    void ForEachField(const std::function<void(const FieldInfo&)>& visit) const;
+    const FieldInfo* FindField(std::string_view name) const;
+    const OperationInfo* FindOperation(std::string_view name) const;
+    /// Casts an object of this dynamic type to the registered type; nullptr when it is not one.
+    std::function<bool(const Object*)> Matches;
+};
+
+/// Every registered type, by full dotted name and by C++ type.
+class TypeRegistry {
+public:
+    static TypeInfo& Add(std::string name, std::type_index cpp);
+    static const TypeInfo* Find(std::string_view name);
+    static const TypeInfo* Find(std::type_index cpp);
+    template <class T>
+    static const TypeInfo* Find() {
+        return Find(std::type_index(typeid(T)));
+    }
+    static std::vector<const TypeInfo*> All();
+    /// The description of an object's dynamic type, walking up to the nearest registered one.
+    static const TypeInfo* Of(const Object& object);
+};
+
+}  // namespace Engine
