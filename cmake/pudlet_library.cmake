@@ -1,13 +1,22 @@
-# pudlet_library(NAME folder [DEPENDS lower libraries...] [PCH headers...])
-# Makes one object library of every source below src/<folder>, so that self-registering types survive linking.
+# The app's libraries, lowest first. Each is one object library made of every source below src/<name>.
+set(PUDLET_LIBRARIES platform foundation content animation devtools business shell playset pudlet)
+
+# pudlet_library(name [DEPENDS lower libraries...] [LINK third-party targets...] [PCH headers...])
+# Object libraries keep self-registering types from being dropped by the linker. A folder with no sources yet
+# makes no target.
 function(pudlet_library name)
     cmake_parse_arguments(ARG "" "" "DEPENDS;PCH;LINK" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
     set(target pudlet_${name})
     add_library(${target} OBJECT ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     foreach(dep ${ARG_DEPENDS})
-        target_link_libraries(${target} PUBLIC pudlet_${dep})
+        if(TARGET pudlet_${dep})
+            target_link_libraries(${target} PUBLIC pudlet_${dep})
+        endif()
     endforeach()
     if(ARG_LINK)
         target_link_libraries(${target} PUBLIC ${ARG_LINK})
@@ -15,4 +24,18 @@ function(pudlet_library name)
     if(ARG_PCH)
         target_precompile_headers(${target} PRIVATE ${ARG_PCH})
     endif()
+endfunction()
+
+# Links the objects of every library up to and including `top` (all of them by default) into a target.
+# Object files do not travel through other object libraries, so each is linked by name.
+function(pudlet_link target)
+    cmake_parse_arguments(ARG "" "TOP" "" ${ARGN})
+    foreach(lib ${PUDLET_LIBRARIES})
+        if(TARGET pudlet_${lib})
+            target_link_libraries(${target} PRIVATE pudlet_${lib})
+        endif()
+        if(ARG_TOP AND lib STREQUAL ARG_TOP)
+            break()
+        endif()
+    endforeach()
 endfunction()
