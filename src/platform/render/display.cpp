@@ -1,0 +1,121 @@
+#include "platform/render/display.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include "platform/core/log.h"
+
+namespace Engine {
+namespace {
+
+SDL_Window* s_Window = nullptr;
+SDL_GLContext s_Context = nullptr;
+
+bool Fail(std::string* error, std::string text) {
+    if (error)
+        *error = std::move(text);
+    return false;
+}
+
+bool TryCreate(const DisplayOptions& options, int samples) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.Resizable)
+        flags |= SDL_WINDOW_RESIZABLE;
+    if (options.Fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (options.Hidden)
+        flags |= SDL_WINDOW_HIDDEN;
+    s_Window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width,
+                                options.Height, flags);
+    if (!s_Window)
+        return false;
+    s_Context = SDL_GL_CreateContext(s_Window);
+    if (!s_Context) {
+        SDL_DestroyWindow(s_Window);
+        s_Window = nullptr;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Display::Open(const DisplayOptions& options, std::string* error) {
+    if (s_Window)
+        return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        return Fail(error, std::string("No display is available (") + SDL_GetError() + ").");
+    // Some drivers refuse a multisampled window: fall back to none rather than fail.
+    if (!TryCreate(options, options.Samples) && (options.Samples == 0 || !TryCreate(options, 0)))
+        return Fail(error, std::string("OpenGL ES 3 is not available on this display (") + SDL_GetError() + ").");
+    SDL_GL_MakeCurrent(s_Window, s_Context);
+    SDL_GL_SetSwapInterval(0);  // the frame loop paces itself
+    if (!options.IconPath.empty()) {
+        if (SDL_Surface* icon = SDL_LoadBMP(options.IconPath.c_str())) {
+            SDL_SetWindowIcon(s_Window, icon);
+            SDL_FreeSurface(icon);
+        }
+    }
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    Log::Info("Display: {} ({})", version ? version : "unknown",
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    return true;
+}
+
+void Display::Close() {
+    if (s_Context)
+        SDL_GL_DeleteContext(s_Context);
+    if (s_Window)
+        SDL_DestroyWindow(s_Window);
+    s_Context = nullptr;
+    s_Window = nullptr;
+}
+
+bool Display::IsOpen() {
+    return s_Window != nullptr;
+}
+
+Vector2Int Display::PixelSize() {
+    int width = 0;
+    int height = 0;
+    if (s_Window)
+        SDL_GL_GetDrawableSize(s_Window, &width, &height);
+    return {width, height};
+}
+
+void Display::SetPixelSize(Vector2Int size) {
+    if (s_Window)
+        SDL_SetWindowSize(s_Window, size.x, size.y);
+}
+
+void Display::SetFullscreen(bool fullscreen) {
+    if (s_Window)
+        SDL_SetWindowFullscreen(s_Window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool Display::IsMinimized() {
+    return s_Window && (SDL_GetWindowFlags(s_Window) & SDL_WINDOW_MINIMIZED);
+}
+
+void Display::Minimize() {
+    if (s_Window)
+        SDL_MinimizeWindow(s_Window);
+}
+
+void Display::Present() {
+    if (s_Window)
+        SDL_GL_SwapWindow(s_Window);
+}
+
+void* Display::NativeWindow() {
+    return s_Window;
+}
+
+}  // namespace Engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/math/types.h"
+
+namespace Engine {
+
+struct DisplayOptions {
+    std::string Title = "Pudlet";
+    int Width = 1136;
+    int Height = 640;
+    bool Fullscreen = false;
+    bool Resizable = true;
+    bool Hidden = false;  // a window nobody sees, for tests and tools
+    int Samples = 4;      // multisampling of the window's own buffer; 0 for none
+    std::string IconPath;
+};
+
+/// The window and its OpenGL ES 3 context. There is at most one.
+class Display {
+public:
+    /// Opens the window, or says in one sentence why it cannot (no display, no OpenGL ES 3).
+    static bool Open(const DisplayOptions& options, std::string* error = nullptr);
+    static void Close();
+    static bool IsOpen();
+
+    /// Size of the drawable in pixels.
+    static Vector2Int PixelSize();
+    static void SetPixelSize(Vector2Int size);
+    static void SetFullscreen(bool fullscreen);
+    static bool IsMinimized();
+    static void Minimize();
+    /// Shows what was drawn this frame.
+    static void Present();
+    /// The native window, for the input layer (an SDL_Window*).
+    static void* NativeWindow();
+};
+
+}  // namespace Engine
