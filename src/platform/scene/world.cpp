@@ -8,6 +8,7 @@
 #include "platform/routines/routine.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene_loader.h"
+#include "platform/scene/startup_hooks.h"
 
 namespace Engine {
 namespace {
@@ -179,13 +180,13 @@ Scene& World::LoadScene(std::string path, const Data& data) {
     scene.m_Loaded = true;
     bool firstScene = !m_FirstSceneWoken;
     if (firstScene)
-        OnBeforeFirstSceneWake();
+        StartupHooks::Run(StartupPhase::BeforeFirstSceneWake);
     for (Node* root : scene.Roots())
         if (root->m_ActiveSelf && !root->m_MarkedForDestroy)
             Activate(*root);
     if (firstScene) {
         m_FirstSceneWoken = true;
-        OnAfterFirstSceneWake();
+        StartupHooks::Run(StartupPhase::AfterFirstSceneWake);
     }
     return scene;
 }

@@ -78,10 +78,6 @@ public:
     bool IsQuitting() const { return m_Quitting; }
     bool IsPaused() const { return m_Paused; }
 
-    /// Hooks run once before the first scene's objects wake, and once after it before any start.
-    Event<> OnBeforeFirstSceneWake;
-    Event<> OnAfterFirstSceneWake;
-
     /// Counts for drivers and tests.
     size_t LiveNodeCount() const { return m_LiveNodes; }
     size_t LiveComponentCount() const { return m_LiveComponents; }
