@@ -508,7 +508,9 @@ def main():
             "arms": arm(name, c, 1) + arm(name, c, -1),
             "head": head(name, c),
         }
-        body = parts["tail"] + parts["torso"] + parts["legs"] + parts["arms"] + parts["head"]
+        shadow = group(ellipse(0, 0, 150, 20, INK, opacity="0.12"), "shadow", 0, 90)
+        parts["shadow"] = shadow
+        body = shadow + parts["tail"] + parts["torso"] + parts["legs"] + parts["arms"] + parts["head"]
         d = os.path.join(OUT, name)
         os.makedirs(d, exist_ok=True)
         open(os.path.join(d, "body.svg"), "w").write(svg_doc(group(body, "body"), VB))
@@ -521,7 +523,7 @@ def main():
         for label, e, m in picks:
             set_clip_prefix(name[:3] + "-p")
             fb = face_svg(name, c, e, m, with_ears=False)
-            comp = parts["tail"] + parts["torso"] + parts["legs"] + parts["arms"] + group(ears, None, FACE[0], FACE[1]) + parts["head"] + group(fb, None, FACE[0], FACE[1])
+            comp = parts["shadow"] + parts["tail"] + parts["torso"] + parts["legs"] + parts["arms"] + group(ears, None, FACE[0], FACE[1]) + parts["head"] + group(fb, None, FACE[0], FACE[1])
             open(os.path.join(PREV, "%s-%s.svg" % (name, label)), "w").write(svg_doc(comp, VB))
 
 
