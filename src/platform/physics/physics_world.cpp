@@ -63,6 +63,11 @@ void Deliver(Collider2D& receiver, const Call& call) {
     }
 }
 
+std::pair<uint64_t, uint64_t> KeyOf(const Collider2D& a, const Collider2D& b) {
+    uint64_t x = a.InstanceId(), y = b.InstanceId();
+    return x < y ? std::pair(x, y) : std::pair(y, x);
+}
+
 Rigidbody2D* FindBody(const Node& node) {
     for (const Node* at = &node; at; at = at->Parent())
         if (auto* body = at->GetComponent<Rigidbody2D>(); body && body->IsActiveAndEnabled())
@@ -95,8 +100,7 @@ struct PhysicsWorld::Listener final : b2ContactFilter, b2ContactListener, b2Dest
         Vector2 velocity{relative.x, relative.y};
         if (a->InstanceId() > b->InstanceId())
             velocity = -velocity;
-        auto key = std::minmax(a->InstanceId(), b->InstanceId());
-        World.m_ImpactVelocity.try_emplace({key.first, key.second}, velocity);
+        World.m_ImpactVelocity.try_emplace(KeyOf(*a, *b), velocity);
     }
     void SayGoodbye(b2Joint* joint) override {
         if (auto* owner = reinterpret_cast<Joint2D*>(joint->GetUserData().pointer))
@@ -471,8 +475,8 @@ void PhysicsWorld::CollectTriggers(std::map<PairKey, Pair>& now) {
                     Collider2D* collider = ColliderOf(*other);
                     if (!MayTrigger(*trigger, *collider))
                         continue;
-                    auto key = std::minmax(trigger->InstanceId(), collider->InstanceId());
-                    if (now.contains({key.first, key.second}))
+                    PairKey key = KeyOf(*trigger, *collider);
+                    if (now.contains(key))
                         continue;
                     bool touching = false;
                     for (int32 index = 0; index < other->GetShape()->GetChildCount() && !touching; ++index)
@@ -480,7 +484,7 @@ void PhysicsWorld::CollectTriggers(std::map<PairKey, Pair>& now) {
                                                  fixture->GetBody()->GetTransform(), other->GetBody()->GetTransform());
                     if (!touching)
                         continue;
-                    Pair& pair = now[{key.first, key.second}];
+                    Pair& pair = now[key];
                     pair.A = trigger->InstanceId() < collider->InstanceId() ? trigger : collider;
                     pair.B = pair.A.Get() == trigger ? collider : trigger;
                     pair.Trigger = true;
