@@ -18,6 +18,11 @@ b2Vec2 ToSolver(Vector2 v) {
     return {v.x, v.y};
 }
 
+// The solver asserts on values that are not finite, which would end the app: such settings are ignored.
+bool Finite(Vector2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
 }  // namespace
 
 ENGINE_REGISTER(Joint2D, "Engine.Joint2D");
@@ -56,11 +61,15 @@ void Joint2D::SetConnectedBody(Rigidbody2D* body) {
 }
 
 void Joint2D::SetAnchor(Vector2 anchor) {
+    if (!Finite(anchor))
+        return;
     m_Anchor = anchor;
     MarkChanged();
 }
 
 void Joint2D::SetConnectedAnchor(Vector2 anchor) {
+    if (!Finite(anchor))
+        return;
     m_ConnectedAnchor = anchor;
     MarkChanged();
 }
@@ -98,6 +107,8 @@ void Joint2D::Sync() {
     Vector2 anchorA(GetNode().TransformPoint(Vector3(m_Anchor, 0)));
     Vector2 anchorB =
         connected ? Vector2(connected->GetNode().TransformPoint(Vector3(m_ConnectedAnchor, 0))) : m_ConnectedAnchor;
+    if (!Finite(anchorA) || !Finite(anchorB))
+        return;
     m_Joint = Create(PhysicsWorld::Get().Solver(), {a, b, anchorA, anchorB, m_EnableCollision});
     m_Joint->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
 }
@@ -111,6 +122,8 @@ void DistanceJoint2D::Describe(Schema<DistanceJoint2D>& schema) {
 }
 
 void DistanceJoint2D::SetDistance(float distance) {
+    if (!std::isfinite(distance))
+        return;
     m_Distance = distance;
     MarkChanged();
 }
@@ -140,16 +153,22 @@ void SpringJoint2D::Describe(Schema<SpringJoint2D>& schema) {
 }
 
 void SpringJoint2D::SetDistance(float distance) {
+    if (!std::isfinite(distance))
+        return;
     m_Distance = distance;
     MarkChanged();
 }
 
 void SpringJoint2D::SetFrequency(float hertz) {
+    if (!std::isfinite(hertz))
+        return;
     m_Frequency = hertz;
     MarkChanged();
 }
 
 void SpringJoint2D::SetDampingRatio(float ratio) {
+    if (!std::isfinite(ratio))
+        return;
     m_DampingRatio = ratio;
     MarkChanged();
 }
@@ -180,11 +199,15 @@ void SliderJoint2D::Describe(Schema<SliderJoint2D>& schema) {
 }
 
 void SliderJoint2D::SetAngle(float degrees) {
+    if (!std::isfinite(degrees))
+        return;
     m_Angle = degrees;
     MarkChanged();
 }
 
 void SliderJoint2D::SetLimits(bool use, float lower, float upper) {
+    if (!std::isfinite(lower) || !std::isfinite(upper))
+        return;
     m_UseLimits = use;
     m_Lower = std::min(lower, upper);
     m_Upper = std::max(lower, upper);
@@ -192,6 +215,8 @@ void SliderJoint2D::SetLimits(bool use, float lower, float upper) {
 }
 
 void SliderJoint2D::SetMotor(bool use, float speed, float maxForce) {
+    if (!std::isfinite(speed) || !std::isfinite(maxForce))
+        return;
     m_UseMotor = use;
     m_MotorSpeed = speed;
     m_MaxMotorForce = maxForce;
@@ -214,7 +239,7 @@ b2Joint* SliderJoint2D::Create(b2World& world, const Ends& ends) {
     definition.upperTranslation = m_Upper;
     definition.enableMotor = m_UseMotor;
     definition.motorSpeed = m_MotorSpeed;
-    definition.maxMotorForce = m_MaxMotorForce;
+    definition.maxMotorForce = std::max(m_MaxMotorForce, 0.0f);
     return world.CreateJoint(&definition);
 }
 

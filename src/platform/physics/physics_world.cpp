@@ -170,6 +170,18 @@ b2Transform PoseOf(const Node& node) {
     return b2Transform(b2Vec2(world[3].x, world[3].y), b2Rot(std::atan2(world[0].y, world[0].x)));
 }
 
+bool IsFinite(const b2Transform& pose) {
+    return pose.p.IsValid() && std::isfinite(pose.q.s) && std::isfinite(pose.q.c);
+}
+
+bool IsFinite(const Matrix4& frame) {
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 4; ++row)
+            if (!std::isfinite(frame[column][row]))
+                return false;
+    return true;
+}
+
 Matrix4 FrameOf(const b2Transform& pose, const Node& node) {
     Matrix4 body(1.0f);
     body[0] = Vector4(pose.q.c, pose.q.s, 0, 0);
@@ -187,11 +199,17 @@ void PhysicsWorld::Build(Collider2D& collider) {
     Node& node = collider.GetNode();
     Rigidbody2D* attached = FindBody(node);
     b2Body* body = attached ? attached->m_Body : nullptr;
+    b2Transform pose = PoseOf(node);
+    if (!IsFinite(pose) || !IsFinite(node.LocalToWorld())) {
+        collider.m_SeenVersion = node.TransformVersion();
+        collider.m_SeenAttachEpoch = m_AttachEpoch;
+        collider.m_Changed = true;  // no outline until the node is somewhere again
+        return;
+    }
     if (!body) {
         attached = nullptr;
         b2BodyDef definition;
         definition.type = b2_staticBody;
-        b2Transform pose = PoseOf(node);
         definition.position = pose.p;
         definition.angle = pose.q.GetAngle();
         body = collider.m_OwnBody = m_Solver->CreateBody(&definition);
@@ -200,8 +218,8 @@ void PhysicsWorld::Build(Collider2D& collider) {
     collider.m_BuiltFrame = FrameOf(body->GetTransform(), node);
     b2FixtureDef definition;
     definition.isSensor = collider.m_IsTrigger;
-    definition.friction = collider.m_Friction;
-    definition.restitution = collider.m_Bounciness;
+    definition.friction = std::isfinite(collider.m_Friction) ? std::max(collider.m_Friction, 0.0f) : 0.0f;
+    definition.restitution = std::isfinite(collider.m_Bounciness) ? std::max(collider.m_Bounciness, 0.0f) : 0.0f;
     definition.density = collider.m_IsTrigger ? 0.0f : 1.0f;  // triggers add no mass
     definition.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
     ShapeBuilder::Build(collider.Shapes(), collider.m_BuiltFrame, [&](const b2Shape& shape) {
@@ -249,8 +267,10 @@ void PhysicsWorld::Add(Rigidbody2D& body) {
     Node& node = body.GetNode();
     b2BodyDef definition;
     b2Transform pose = PoseOf(node);
-    definition.position = pose.p;
-    definition.angle = pose.q.GetAngle();
+    if (IsFinite(pose)) {
+        definition.position = pose.p;
+        definition.angle = pose.q.GetAngle();
+    }
     definition.userData.pointer = reinterpret_cast<uintptr_t>(&body);
     body.m_Body = m_Solver->CreateBody(&definition);
     body.m_WrittenVersion = node.TransformVersion();
@@ -314,9 +334,11 @@ void PhysicsWorld::SyncBody(Rigidbody2D& body) {
     if (node.TransformVersion() == body.m_WrittenVersion)
         return;
     b2Transform pose = PoseOf(node);
+    body.m_WrittenVersion = node.TransformVersion();
+    if (!IsFinite(pose))
+        return;  // the solver would abort on it; the body stays where it was
     body.m_Body->SetTransform(pose.p, pose.q.GetAngle());
     body.m_Body->SetAwake(true);
-    body.m_WrittenVersion = node.TransformVersion();
 }
 
 void PhysicsWorld::WriteBack(Rigidbody2D& body) {
@@ -407,7 +429,8 @@ void PhysicsWorld::SyncAll() {
 void PhysicsWorld::Step(float seconds) {
     if (seconds <= 0)
         return;
-    m_Solver->SetGravity(b2Vec2(m_Settings.Gravity.x, m_Settings.Gravity.y));
+    if (std::isfinite(m_Settings.Gravity.x) && std::isfinite(m_Settings.Gravity.y))
+        m_Solver->SetGravity(b2Vec2(m_Settings.Gravity.x, m_Settings.Gravity.y));
     SyncAll();
     ApplyMoves(seconds);
     m_ImpactVelocity.clear();

@@ -2,6 +2,9 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/physics/physics_world.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
@@ -19,6 +22,15 @@ b2Vec2 ToSolver(Vector2 v) {
 
 Vector2 FromSolver(b2Vec2 v) {
     return {v.x, v.y};
+}
+
+// The solver asserts on values that are not finite, which would end the app: such input is ignored.
+bool Finite(float value) {
+    return std::isfinite(value);
+}
+
+bool Finite(Vector2 value) {
+    return std::isfinite(value.x) && std::isfinite(value.y);
 }
 
 }  // namespace
@@ -68,6 +80,8 @@ float Rigidbody2D::Mass() const {
 }
 
 void Rigidbody2D::SetMass(float mass) {
+    if (!Finite(mass))
+        return;
     m_Mass = mass;
     if (m_Body)
         PhysicsWorld::Get().ApplyMass(*this);
@@ -80,18 +94,26 @@ void Rigidbody2D::SetUseAutoMass(bool automatic) {
 }
 
 void Rigidbody2D::SetGravityScale(float scale) {
+    if (!Finite(scale))
+        return;
     m_GravityScale = scale;
     if (m_Body)
         m_Body->SetGravityScale(scale);
 }
 
 void Rigidbody2D::SetLinearDrag(float drag) {
+    if (!Finite(drag))
+        return;
+    drag = std::max(drag, 0.0f);
     m_LinearDrag = drag;
     if (m_Body)
         m_Body->SetLinearDamping(drag);
 }
 
 void Rigidbody2D::SetAngularDrag(float drag) {
+    if (!Finite(drag))
+        return;
+    drag = std::max(drag, 0.0f);
     m_AngularDrag = drag;
     if (m_Body)
         m_Body->SetAngularDamping(drag);
@@ -110,6 +132,8 @@ Vector2 Rigidbody2D::Velocity() const {
 }
 
 void Rigidbody2D::SetVelocity(Vector2 velocity) {
+    if (!Finite(velocity))
+        return;
     m_Velocity = velocity;
     if (m_Body && m_BodyType != RigidbodyType2D::Static) {
         m_Body->SetLinearVelocity(ToSolver(velocity));
@@ -122,6 +146,8 @@ float Rigidbody2D::AngularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+    if (!Finite(degreesPerSecond))
+        return;
     m_AngularVelocity = degreesPerSecond;
     if (m_Body && m_BodyType != RigidbodyType2D::Static) {
         m_Body->SetAngularVelocity(glm::radians(degreesPerSecond));
@@ -151,6 +177,8 @@ float Rigidbody2D::Rotation() const {
 }
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
+    if (!Finite(force))
+        return;
     if (!m_Body)
         return;
     if (mode == ForceMode2D::Impulse)
@@ -160,6 +188,8 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
 }
 
 void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 position, ForceMode2D mode) {
+    if (!Finite(force) || !Finite(position))
+        return;
     if (!m_Body)
         return;
     PhysicsWorld::Get().SyncAll();  // the lever arm is taken from where the body is now
@@ -170,6 +200,8 @@ void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 position, ForceMode2
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
+    if (!Finite(torque))
+        return;
     if (!m_Body)
         return;
     if (mode == ForceMode2D::Impulse)
@@ -179,10 +211,14 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
 }
 
 void Rigidbody2D::MovePosition(Vector2 position) {
+    if (!Finite(position))
+        return;
     m_MoveTarget = position;
 }
 
 void Rigidbody2D::MoveRotation(float degrees) {
+    if (!Finite(degrees))
+        return;
     m_RotateTarget = degrees;
 }
 

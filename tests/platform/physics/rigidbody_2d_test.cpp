@@ -88,3 +88,31 @@ TEST(Rigidbody2DTest, MassCentreAndForceAtAPoint) {
 }
 
 }  // namespace
+
+namespace {
+
+// The solver aborts the program on values that are not finite; they must never reach it.
+TEST(Rigidbody2DTest, ValuesThatAreNotFiniteAreIgnored) {
+    Physics2D::Settings().Gravity = {0, -10};
+    Rigidbody2D& body = MakeBody("wobbly", {0, 0});
+    auto& other = Node::Create("ghost").AddComponent<BoxCollider2D>();
+    body.SetVelocity({NAN, 1});
+    body.SetAngularVelocity(INFINITY);
+    body.AddForce({INFINITY, 0});
+    body.AddForceAtPosition({1, 0}, {NAN, 0});
+    body.AddTorque(NAN);
+    body.MovePosition({0, NAN});
+    body.SetMass(NAN);
+    body.SetLinearDrag(-3);
+    other.GetNode().SetPosition({NAN, 0, 0});
+    other.SetFriction(-1);
+    Steps(5);
+    EXPECT_TRUE(std::isfinite(body.GetNode().Position().y));
+    EXPECT_LT(body.GetNode().Position().y, 0.0f);
+    EXPECT_FLOAT_EQ(body.LinearDrag(), 0.0f);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), body.GetComponent<BoxCollider2D>());
+    other.GetNode().SetPosition({3, 0, 0});
+    EXPECT_TRUE(other.OverlapPoint({3, 0})) << "back in place once the node is";
+}
+
+}  // namespace
