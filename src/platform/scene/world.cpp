@@ -92,7 +92,9 @@ void World::Frame(float deltaSeconds) {
     RunHook(1);
     Routines::Step();
     RunHook(2);
+    RunPhase(FramePhase::BeforeDraw);
     RunPhase(FramePhase::Draw);
+    RunPhase(FramePhase::BeforeGui);
     RunHook(3);
     RunPhase(FramePhase::Gui);
     FinishDestruction();
