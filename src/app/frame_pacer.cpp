@@ -1,10 +1,14 @@
 #include "app/frame_pacer.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace Pudlet {
 
 constexpr int LATE_FRAMES_BEFORE_RESTART = 4;  // frames behind schedule after which the schedule is dropped
+// A stall (a slow disk, a debugger) counts as one long frame at most this long: springs stepped by the frame's
+// length go unstable a little above it.
+constexpr float MAX_FRAME_SECONDS = 0.2f;
 
 FramePacer::FramePacer(int framesPerSecond) {
     SetFrameRate(framesPerSecond);
@@ -36,7 +40,7 @@ float FramePacer::TakeDelta() {
         m_Started ? std::chrono::duration<float>(now - m_Last).count() : std::chrono::duration<float>(m_Period).count();
     m_Last = now;
     m_Started = true;
-    return delta;
+    return std::min(delta, MAX_FRAME_SECONDS);
 }
 
 }  // namespace Pudlet

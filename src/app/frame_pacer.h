@@ -15,7 +15,7 @@ public:
     /// Sleeps until the next frame is due. A loop that fell far behind starts counting afresh rather than
     /// racing to catch up.
     void WaitForNextFrame();
-    /// Seconds since the last call (the first call gives one frame's length).
+    /// Seconds since the last call (the first call gives one frame's length), capped.
     float TakeDelta();
     /// Forgets the time spent away, such as while the window was minimised.
     void Restart();

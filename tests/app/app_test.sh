@@ -43,6 +43,12 @@ grep -qF "$work/a-file" <<<"$output" || fail "the data folder error names it: $o
 output=$(SDL_VIDEODRIVER=no-such-driver "$app" --data-dir "$work/data" 2>&1) && fail "ran without a display"
 [ "$(wc -l <<<"$output")" -eq 1 ] || fail "no display said more than one line: $output"
 
+# Nothing to show a window on: SDL would quietly draw nowhere, and the app must say so instead.
+mkdir -p "$work/runtime"
+output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$work/runtime" \
+    "$app" --data-dir "$work/data" 2>&1) && fail "ran with no screen at all"
+grep -q "^pudlet: No display is available" <<<"$output" || fail "no screen: $output"
+
 # A run: the window opens, and being asked to close is a pause and then a quit, after which preferences are saved.
 "$app" --data-dir "$work/data" --size 320x200 >"$work/log" 2>&1 &
 pid=$!
@@ -55,6 +61,33 @@ grep -q "OpenGL ES 3" "$work/log" || fail "the run opened no OpenGL ES 3 display
 [ "$(grep -o '\[App\] [A-Za-z]*' "$work/log" | tr '\n' ' ')" = "[App] Paused [App] Quit " ] ||
     fail "closing was not one pause then a quit: $(cat "$work/log")"
 [ -f "$work/data/preferences.json" ] || fail "preferences were not saved on quit"
+
+# On a real X server: hiding the window pauses, showing it resumes, strictly in turn.
+if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 800x600x24 >/dev/null 2>&1 3>"$work/display" &
+    xvfb=$!
+    for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+    export DISPLAY=":$(head -1 "$work/display")"
+    SDL_VIDEODRIVER=x11 "$app" --data-dir "$work/data" --size 320x200 >"$work/xlog" 2>&1 &
+    pid=$!
+    window=""
+    for _ in $(seq 50); do
+        window=$(xdotool search --name '^Pudlet$' 2>/dev/null | head -1)
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    sleep 0.5
+    xdotool windowunmap "$window"
+    sleep 0.5
+    xdotool windowmap "$window"
+    sleep 0.5
+    kill -TERM $pid
+    wait $pid || fail "the X run failed: $(cat "$work/xlog")"
+    kill $xvfb
+    [ "$(grep -o '\[App\] [A-Za-z]*' "$work/xlog" | tr '\n' ' ')" = "[App] Paused [App] Resumed [App] Paused [App] Quit " ] ||
+        fail "hiding and showing did not pause and resume in turn: $(cat "$work/xlog")"
+    unset DISPLAY
+fi
 
 # An installed tree runs from anywhere.
 cmake --install "$build" --prefix "$work/installed" >/dev/null || fail "cmake --install"

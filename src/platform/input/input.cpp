@@ -192,8 +192,17 @@ void Advance(Pointer& pointer) {
 }
 
 void StepPointers() {
-    for (const auto& event : s_Fed)
-        PointerFor(event).Pending.push_back(event);
+    for (const auto& event : s_Fed) {
+        auto& pending = PointerFor(event).Pending;
+        // A frame shows where a pointer ended up, so moves in a row keep only the last: a flood of them cannot
+        // pile up behind a press that waits for its frame.
+        bool moves = event.Type == PointerEvent::Kind::Move && !pending.empty() &&
+                     pending.back().Type == PointerEvent::Kind::Move && pending.back().Button == event.Button;
+        if (moves)
+            pending.back() = event;
+        else
+            pending.push_back(event);
+    }
     s_Fed.clear();
     for (auto& pointer : s_Pointers) {
         if (pointer.Touching)

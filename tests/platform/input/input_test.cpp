@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <map>
+#include <random>
+#include <set>
+
 #include "platform/input/input.h"
 #include "platform/input/window_events.h"
 #include "platform/render/display.h"
@@ -210,4 +214,55 @@ TEST(WindowEvents, FingersAndTheMouseArriveOnceInPixelsFromTheBottomLeft) {
     EXPECT_EQ(Touches(), "0:began@50,75 1:began@10,99");
     EXPECT_TRUE(Input::BackPressed());
     Display::Close();
+}
+
+// Many fingers pressing, moving, lifting and being cancelled at random: every frame must still make sense.
+TEST(Input, AStormOfFingersKeepsEveryRule) {
+    Input::Reset();
+    std::mt19937 random(99);
+    constexpr int FINGERS = 12;
+    constexpr int FRAMES = 600;
+    std::vector<int> endedLastFrame;
+    std::map<int, TouchPhase> lastPhase;  // by finger id, for touches alive last frame
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        int events = static_cast<int>(random() % 20);
+        for (int i = 0; i < events; ++i) {
+            int finger = static_cast<int>(random() % FINGERS);
+            Kind kind = static_cast<Kind>(random() % 4);
+            Vector2 where(static_cast<float>(random() % 1136), static_cast<float>(random() % 640));
+            if (finger == 0)
+                Mouse(kind, where);
+            else
+                Finger(kind, finger, where);
+        }
+        Frame();
+        std::set<int> ids;
+        std::vector<int> ended;
+        std::map<int, TouchPhase> phases;
+        for (const auto& touch : Input::Touches()) {
+            ASSERT_TRUE(ids.insert(touch.FingerId).second) << "an id twice in frame " << frame;
+            bool fresh = !lastPhase.contains(touch.FingerId);
+            ASSERT_EQ(fresh, touch.Phase == TouchPhase::Began) << "frame " << frame;
+            if (fresh) {
+                ASSERT_EQ(std::count(endedLastFrame.begin(), endedLastFrame.end(), touch.FingerId), 0)
+                    << "an id re-used in the frame after its end, frame " << frame;
+            }
+            if (touch.Phase == TouchPhase::Ended || touch.Phase == TouchPhase::Canceled)
+                ended.push_back(touch.FingerId);
+            phases[touch.FingerId] = touch.Phase;
+        }
+        for (const auto& [id, phase] : lastPhase) {
+            bool gone = phase == TouchPhase::Ended || phase == TouchPhase::Canceled;
+            ASSERT_EQ(gone, !phases.contains(id)) << "finger " << id << " in frame " << frame;
+        }
+        ASSERT_LE(Input::TouchCount(), FINGERS);
+        std::erase_if(phases, [](const auto& entry) {
+            return entry.second == TouchPhase::Ended || entry.second == TouchPhase::Canceled;
+        });
+        // Touches that ended this frame are gone next frame; keep them in the map to check that.
+        for (int id : ended)
+            phases[id] = TouchPhase::Ended;
+        lastPhase = phases;
+        endedLastFrame = ended;
+    }
 }
