@@ -63,13 +63,11 @@ private:
             return m_Noise.Next();
         }
         float x = m_Oscillator.Next(frequency);
-        if (m_Part.wave == Dsp::Wave::Voice) {
-            x = m_Throat.Process(x);
-        }
         if (m_Part.breath > 0) {
             x = static_cast<float>((1.0 - m_Part.breath) * x + m_Part.breath * m_Noise.Next());
         }
-        return x;
+        // The throat softens the breath as much as the buzz.
+        return m_Part.wave == Dsp::Wave::Voice ? m_Throat.Process(x) : x;
     }
 
     void UpdateFilters(double u) {
