@@ -30,6 +30,18 @@ double PolyBlep(double phase, double increment) {
     return 0.0;
 }
 
+// A triangle summed from its odd harmonics below the Nyquist frequency: its harmonics fall slowly enough that a
+// high triangle would otherwise fold back as audible whistles.
+double BandLimitedTriangle(double phase, double frequency) {
+    double sum = 0;
+    double sign = 1;
+    for (int k = 1; k * frequency < HIGHEST_FILTER_FREQUENCY; k += 2) {
+        sum += sign * std::sin(TWO_PI * k * phase) / (k * k);
+        sign = -sign;
+    }
+    return sum * 8.0 / (std::numbers::pi * std::numbers::pi);
+}
+
 }  // namespace
 
 float Oscillator::Next(double frequency) {
@@ -40,7 +52,7 @@ float Oscillator::Next(double frequency) {
             value = std::sin(TWO_PI * m_Phase);
             break;
         case Wave::Triangle:
-            value = 1.0 - 4.0 * std::abs(m_Phase - 0.5);
+            value = BandLimitedTriangle(m_Phase, frequency);
             break;
         case Wave::Square:
             value = (m_Phase < 0.5 ? 1.0 : -1.0) + PolyBlep(m_Phase, increment) -
