@@ -78,23 +78,26 @@ float Noise::Next() {
     return static_cast<float>(m_State) / 2147483648.0f - 1.0f;
 }
 
+double Envelope::Held(double time) const {
+    if (time < attack) {
+        return time / attack;
+    }
+    if (time < attack + decay) {
+        return 1.0 - (1.0 - sustain) * (time - attack) / decay;
+    }
+    return sustain;
+}
+
 double Envelope::At(double time, double length) const {
     if (time < 0 || time >= length) {
         return 0;
     }
     const double releaseStart = std::max(0.0, length - release);
-    double level = sustain;
-    if (time < attack) {
-        level = time / attack;
-    } else if (time < attack + decay) {
-        level = 1.0 - (1.0 - sustain) * (time - attack) / decay;
+    if (time < releaseStart || release <= 0) {
+        return Held(time);
     }
-    if (time >= releaseStart && release > 0) {
-        // Release from wherever the envelope stands, so that a short part still ends at zero.
-        const double startLevel = At(releaseStart - 1e-9, length + 1.0);
-        level = std::min(level, startLevel * (length - time) / release);
-    }
-    return level;
+    // Release from wherever the envelope stands, so that a part shorter than its attack still ends at zero.
+    return std::min(Held(time), Held(releaseStart) * (length - time) / release);
 }
 
 void Biquad::Set(Type type, double frequency, double q) {
