@@ -115,7 +115,7 @@ def bottle_outer():
 def bottle(collar=CORAL, collar_sh="#D65842"):
     outer = bottle_outer()
     inner = bottle_inner()
-    back = path(outer, GLASS_SH) + path(outer, GLASS, transform="translate(-5 -5)") if False else form(outer, GLASS, GLASS_SH, off=(7, 6))
+    back = form(outer, GLASS, GLASS_SH, off=(7, 6))
     milk = clipped(inner, path("M-70 -70L70 -70L70 130L-70 130Z", MILK_SH) + path("M-70 -70L70 -70L70 130L-70 130Z", MILK, transform="translate(-8 0)")
                    + path("M-70 -74Q-35 -84 0 -74Q35 -64 70 -74L70 -62Q35 -52 0 -62Q-35 -72 -70 -62Z", "#FFFFFF", opacity="0.7"))
     glass = stroke("M-40 -74Q-48 -20 -42 40", WHITE, 9, opacity="0.8") + stroke("M-38 62L-34 80", WHITE, 9, opacity="0.8")
