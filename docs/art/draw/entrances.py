@@ -18,9 +18,9 @@ def sparkle(x, y, r, c=WHITE):
 
 # every entrance stands with its pivot at the middle of its foot, on the floor
 def drink():
-    b = group(bottle(LAGOON, "#23889A"), None, 0, -156)
+    b = group(bottle(LAGOON, "#23889A"), None, 0, -190).replace('translate(0 -190)', 'translate(0 -190) scale(1.25)', 1)
     stand = ellipse(0, -22, 150, 26, SH[MARIGOLD]) + ellipse(0, -34, 150, 26, MARIGOLD) + ellipse(0, -38, 110, 15, "#FBD27C") + ellipse(-60, -42, 24, 5, WHITE, opacity="0.6")
-    drop = path(smooth_closed([(0, -480), (14, -452), (12, -436), (0, -430), (-12, -436), (-14, -452)]), "#FFFAEF") + ellipse(-4, -446, 3, 5, WHITE)
+    drop = path(smooth_closed([(0, -590), (14, -552), (12, -536), (0, -530), (-12, -536), (-14, -552)]), "#FFFAEF") + ellipse(-4, -546, 3, 5, WHITE)
     return group(group(stand, "stand") + group(b, "bottle") + group(drop, "drop"), "drink")
 
 
@@ -223,7 +223,7 @@ def movement_hint():
 
 
 def main():
-    for name, fn, vb in (("drink", drink, (-300, -520, 600, 560)), ("bath", bath, (-300, -520, 600, 560)), ("food", food, (-300, -520, 600, 560)),
+    for name, fn, vb in (("drink", drink, (-300, -620, 600, 660)), ("bath", bath, (-300, -520, 600, 560)), ("food", food, (-300, -520, 600, 560)),
                          ("diaper", diaper, (-300, -520, 600, 560)), ("toyplay", toybox, (-300, -520, 600, 560)),
                          ("swing", swing, (-300, -700, 600, 720)), ("birthday", cake, (-300, -580, 600, 620)), ("dress", wardrobe, (-300, -720, 600, 740))):
         set_clip_prefix("en-" + name + "-")

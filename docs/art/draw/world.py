@@ -528,11 +528,11 @@ def main():
     for name, fn in ROOMS:
         set_clip_prefix(name[:4] + "-")
         back, mid, fl, front = fn()
-        body = group(back, "wall") + group(fl, "floor") + group(mid, "furniture") + group(front, "front")
+        body = group(back, "wall") + group(fl + front, "floor") + group(mid, "furniture")
         write("world/rooms/%s.svg" % name, body, (0, 0, W, H))
     set_clip_prefix("gard-")
     back, far, mid, fl, front, GW = garden()
-    write("world/rooms/garden.svg", group(back, "sky") + group(far, "far") + group(fl, "floor") + group(mid, "garden") + group(front, "front"), (0, 0, GW, H))
+    write("world/rooms/garden.svg", group(back, "sky") + group(far, "far") + group(mid, "garden") + group(fl + front, "lawn"), (0, 0, GW, H))
 
 
 if __name__ == "__main__":
