@@ -241,3 +241,22 @@ def main():
 
 if __name__ == "__main__":
     main()
+
+
+def continue_button():
+    """The playset's continue button: an arrow on a leaf disc, and its armed state."""
+    R = 64
+
+    def disc(col, sh, deep):
+        return ellipse(0, 7, R, R, deep) + form(ell_d(0, 0, R, R), col, sh, off=(5, 6),
+                                               hl=path("M-46 -18A50 50 0 0 1 -18 -46", "none", stroke=WHITE, stroke_width="8", stroke_linecap="round", opacity="0.5"))
+    arrow = smooth_closed([(-34, -14), (2, -14), (2, -36), (40, 0), (2, 36), (2, 14), (-34, 14)], tension=0.2)
+    cont = disc(LEAF, SH[LEAF], "#3A7F4C") + path(arrow, "#3A7F4C", transform="translate(3 4)") + path(arrow, CREAM)
+    ring = "".join(circle(88 * math.cos(2 * math.pi * k / 12), 88 * math.sin(2 * math.pi * k / 12), 7, MARIGOLD) for k in range(12))
+    conf = ring + disc(MARIGOLD, SH[MARIGOLD], "#C98A16") + path(arrow, "#C98A16", transform="translate(3 4)") + path(arrow, WHITE)
+    return group(cont, "continue", -120, 0) + group(conf, "confirm", 120, 0)
+
+
+if __name__ == "__main__":
+    set_clip_prefix("cont-")
+    write("playset/continue-button.svg", continue_button(), (-220, -110, 440, 220))
