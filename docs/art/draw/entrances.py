@@ -18,7 +18,7 @@ def sparkle(x, y, r, c=WHITE):
 
 # every entrance stands with its pivot at the middle of its foot, on the floor
 def drink():
-    b = group(bottle(LAGOON, "#23889A"), None, 0, -190).replace('translate(0 -190)', 'translate(0 -190) scale(1.25)', 1)
+    b = group(bottle(LAGOON, "#23889A").replace('id="bottle" ', '', 1), None, 0, -190).replace('translate(0 -190)', 'translate(0 -190) scale(1.25)', 1)
     stand = ellipse(0, -22, 150, 26, SH[MARIGOLD]) + ellipse(0, -34, 150, 26, MARIGOLD) + ellipse(0, -38, 110, 15, "#FBD27C") + ellipse(-60, -42, 24, 5, WHITE, opacity="0.6")
     drop = path(smooth_closed([(0, -590), (14, -552), (12, -536), (0, -530), (-12, -536), (-14, -552)]), "#FFFAEF") + ellipse(-4, -546, 3, 5, WHITE)
     return group(group(stand, "stand") + group(b, "bottle") + group(drop, "drop"), "drink")
@@ -53,7 +53,7 @@ def food():
         b += path(star_d(x, -130, 22, 9), WHITE, opacity="0.6")
     spoon = stroke("M0 0L130 -190", "#C7D4D8", 20) + ellipse(150, -220, 30, 42, "#E3ECEF", transform="rotate(35 150 -220)")
     steam = "".join(stroke("M%s -320Q%s -360 %s -390Q%s -420 %s -450" % (f(x), f(x - 20), f(x), f(x + 20), f(x)), WHITE, 14, opacity="0.7") for x in (-60, 10, 80))
-    return group(foot + group(mash, "food") + group(spoon, "spoon", 40, -240) + group(b, "bowl") + group(steam, "steam"), "food")
+    return group(foot + group(mash, "mash") + group(spoon, "spoon", 40, -240) + group(b, "bowl") + group(steam, "steam"), "food")
 
 
 def diaper():
