@@ -18,10 +18,10 @@ def sparkle(x, y, r, c=WHITE):
 
 # every entrance stands with its pivot at the middle of its foot, on the floor
 def drink():
-    b = group(bottle(LAGOON, "#23889A").replace('id="bottle" ', '', 1), None, 0, -190).replace('translate(0 -190)', 'translate(0 -190) scale(1.25)', 1)
+    inner = bottle(LAGOON, "#23889A").replace('<g id="bottle" transform="translate(0 0)">', '<g transform="scale(1.25)">', 1)
     stand = ellipse(0, -22, 150, 26, SH[MARIGOLD]) + ellipse(0, -34, 150, 26, MARIGOLD) + ellipse(0, -38, 110, 15, "#FBD27C") + ellipse(-60, -42, 24, 5, WHITE, opacity="0.6")
     drop = path(smooth_closed([(0, -590), (14, -552), (12, -536), (0, -530), (-12, -536), (-14, -552)]), "#FFFAEF") + ellipse(-4, -546, 3, 5, WHITE)
-    return group(group(stand, "stand") + group(b, "bottle") + group(drop, "drop"), "drink")
+    return group(group(stand, "stand") + group(inner, "bottle", 0, -190) + group(drop, "drop"), "drink")
 
 
 def bath():
