@@ -179,8 +179,8 @@ def torso(name, c):
         extra += path(smooth_closed(ellipse_pts(0, -88, 62, 58, 10)), CREAM)
         extra += path(smooth_closed(ellipse_pts(6, -80, 56, 52, 10)), CREAM)
     if name == "tazzle":
-        extra += path(smooth_closed(mirror_loop([(0, -158), (52, -150), (70, -112), (54, -66), (22, -36), (0, -30)])), c["limb"])
-        extra += ellipse(-18, -112, 14, 8, "#7A5250", transform="rotate(-25 -18 -112)")
+        extra += path(smooth_closed(mirror_loop([(0, -158), (52, -150), (70, -112), (54, -66), (22, -36), (0, -30)])), "#9A4428")
+        extra += ellipse(-18, -112, 14, 8, "#B65A38", transform="rotate(-25 -18 -112)")
     if name == "flinny":
         extra += path(smooth_closed(ellipse_pts(0, -86, 58, 62, 10)), c["pale"])
         for y in (-118, -96, -74, -52):

@@ -29,7 +29,7 @@ def torso_side(name, c):
     if name == "wubbin":
         extra += path(smooth_closed([(150, 20), (100, 56), (40, 62), (50, 20), (110, 0)]), CREAM)
     if name == "tazzle":
-        extra += path(smooth_closed([(160, -10), (150, 36), (90, 62), (50, 60), (80, 10), (130, -16)]), c["limb"])
+        extra += path(smooth_closed([(160, -10), (150, 36), (90, 62), (50, 60), (80, 10), (130, -16)]), "#9A4428")
     if name == "flinny":
         extra += path(smooth_closed([(150, 20), (100, 58), (40, 64), (46, 24), (110, 4)]), c["pale"])
         for x in (70, 100, 128):
