@@ -537,3 +537,53 @@ def main():
 
 if __name__ == "__main__":
     main()
+
+
+def divider():
+    """A pillar between two rooms, 240 wide, centred on the boundary x = 0: hides the change of wallpaper."""
+    out = rect(-120, 0, 240, WALL_END + 20, "#F3E6CC")
+    out += rect(-120, 0, 24, WALL_END, "#E6D3B0") + rect(96, 0, 24, WALL_END, "#E6D3B0")
+    out += rect(-100, 0, 200, WALL_END, PAINT)
+    out += rect(40, 0, 60, WALL_END, PAINT_SH, opacity="0.6")
+    out += stroke("M-70 60L-70 %s" % f(WALL_END - 60), WHITE, 10, opacity="0.6")
+    # a light switch and a little hanging plant
+    out += path(rrect_d(-30, 700, 60, 90, 12), "#FFFFFF") + path(rrect_d(-12, 720, 24, 50, 8), "#E6D3B0")
+    out += stroke("M0 40L0 200", WOOD_SH, 4)
+    out += path(smooth_closed([(-50, 200), (50, 200), (36, 260), (-36, 260)], tension=0.3), "#F4A392")
+    for (x, y, a) in ((-40, 270, 20), (10, 300, -10), (40, 280, -25), (-10, 330, 8)):
+        out += form(smooth_closed(ellipse_pts(x, y, 14, 30, 10, rot=a)), "#8CC68F", "#6FAE76", off=(3, 3))
+    out += rect(-130, WALL_END - 30, 260, 40, PAINT) + rect(-130, WALL_END + 4, 260, 8, PAINT_SH)
+    return group(out, "divider")
+
+
+def house_edge():
+    """The end of the house, between the garden and the rooms: 400 wide, centred on x = 0.
+    The rooms are to its right, the garden to its left."""
+    out = rect(-200, 0, 400, H, "#F6E3C6")
+    for y in range(60, 1290, 80):
+        for x in range(-200 + (y // 80 % 2) * 50, 200, 100):
+            out += path(rrect_d(x + 4, y, 92, 72, 10), "#EFD6B2")
+    out += rect(120, 0, 80, 1300, "#E6CCA4")
+    # a drainpipe and an eave
+    out += stroke("M-150 0L-150 1280", "#C9B8E0", 26) + stroke("M-150 1270Q-150 1300 -110 1300", "#C9B8E0", 26)
+    out += path("M-220 0H220V70Q0 110 -220 70Z", "#F4A392") + path("M-220 60Q0 100 220 60V80Q0 120 -220 80Z", "#E48A7A")
+    # ivy climbing up the wall
+    ivy = stroke("M-60 1290C-100 1100 20 1000 -30 800C-70 640 40 560 0 380", "#6FAE76", 8)
+    for k in range(14):
+        t = k / 13
+        y = 1290 - t * 900
+        x = -60 + 40 * math.sin(t * 7)
+        ivy += form(smooth_closed(ellipse_pts(x + (24 if k % 2 else -24), y, 22, 14, 10, rot=(30 if k % 2 else -30))), "#8CC68F", "#6FAE76", off=(2, 2))
+    out += ivy
+    # the path of stones at its foot and a mat
+    out += rect(-200, 1290, 400, H - 1290, "#EDE3CF")
+    for (x, y) in ((-120, 1380), (0, 1440), (110, 1380), (-60, 1530), (80, 1530)):
+        out += ellipse(x, y, 60, 26, "#DCCFB4")
+    return group(out, "house-edge")
+
+
+if __name__ == "__main__":
+    set_clip_prefix("div-")
+    write("world/rooms/divider.svg", divider(), (-140, 0, 280, H))
+    set_clip_prefix("edge-")
+    write("world/rooms/house-edge.svg", house_edge(), (-200, 0, 400, H))
