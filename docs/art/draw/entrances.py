@@ -260,3 +260,18 @@ def continue_button():
 if __name__ == "__main__":
     set_clip_prefix("cont-")
     write("playset/continue-button.svg", continue_button(), (-220, -110, 440, 220))
+
+
+def entrance_hint():
+    """What pops over an entrance when the baby comes near: a bubble that bobs, with sparkles round it."""
+    bubble = smooth_closed([(0, -200), (70, -186), (104, -130), (90, -66), (40, -36), (14, -30), (0, 0), (-14, -30), (-40, -36), (-90, -66), (-104, -130), (-70, -186)], tension=0.8)
+    out = form(bubble, WHITE, "#E3DCEB", off=(8, 8), hl=ellipse(-50, -150, 18, 10, "#FFFFFF"))
+    heart = smooth_closed([(0, -80), (-44, -118), (-40, -150), (-16, -156), (0, -138), (16, -156), (40, -150), (44, -118)], tension=0.7)
+    out += form(heart, CORAL, SH[CORAL], off=(4, 5), hl=ellipse(-22, -140, 7, 4, WHITE, opacity="0.7"))
+    sp = sparkle(-140, -170, 22, MARIGOLD) + sparkle(140, -120, 18, LAGOON) + sparkle(120, -220, 12, ROSE)
+    return group(group(out, "bubble") + group(sp, "sparkles"), "hint")
+
+
+if __name__ == "__main__":
+    set_clip_prefix("hint-")
+    write("world/props/entrance-hint.svg", entrance_hint(), (-180, -250, 360, 270))
