@@ -275,3 +275,17 @@ def entrance_hint():
 if __name__ == "__main__":
     set_clip_prefix("hint-")
     write("world/props/entrance-hint.svg", entrance_hint(), (-180, -250, 360, 270))
+
+
+def strap():
+    """The soft strap a carried baby hangs from: 250 long (one scene unit), from the baby's back at (0, 0) up to the finger's ring."""
+    band = stroke("M0 0C-18 -80 18 -160 0 -230", SH[ROSE], 30) + stroke("M0 0C-18 -80 18 -160 0 -230", ROSE, 22, transform="translate(-2 -2)")
+    band += stroke("M-4 -40C-12 -90 6 -150 -4 -200", "#F9C3D6", 6)
+    ring = path(ell_d(0, -262, 30, 30) + ell_d(0, -262, 16, 16), MARIGOLD, fill_rule="evenodd") + ellipse(-12, -276, 6, 4, WHITE, opacity="0.7")
+    clip = path(rrect_d(-26, -14, 52, 36, 12), LAGOON) + circle(0, 4, 8, "#A9DDE4")
+    return group(group(band, "band") + group(ring, "ring", 0, 0) + group(clip, "clasp"), "strap")
+
+
+if __name__ == "__main__":
+    set_clip_prefix("strap-")
+    write("world/props/strap.svg", strap(), (-60, -310, 120, 350))
