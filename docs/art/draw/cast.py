@@ -346,6 +346,8 @@ def eye_variant(v, s, c, scale=1.0):
         lid = "M-40 %sL40 %sL40 60L-40 60Z" % (f(-ry + 2 - s * 6 + 4), f(-ry + 2 + s * 10 + 4))
         out += clipped(lid, ellipse(0, 2, rx, ry, INK) + circle(-7 * scale, -4 * scale, 7.5 * scale, WHITE) + circle(6 * scale, 10 * scale, 4 * scale, WHITE))
         out += stroke("M%s -44Q0 %s %s -32" % (f(-s * 20), f(-46), f(s * 18)), brow, 7)
+        drop = smooth_closed([(s * 18, 22), (s * 25, 36), (s * 24, 46), (s * 17, 50), (s * 11, 45), (s * 12, 35)])
+        out += path(drop, TEAR) + ellipse(s * 16, 41, 2.5, 3.5, TEAR_HL)
     elif v == "very-low":
         out += stroke("M%s -4Q0 14 %s -4" % (f(-rx), f(rx)), INK, 9 * scale)
         out += stroke("M%s -40Q%s -42 %s -28" % (f(-s * 18), f(s * 2), f(s * 20)), brow, 7)
@@ -380,7 +382,7 @@ def mouth_variant(v, name, c):
         d = "M-34 -8Q0 -14 34 -8Q32 42 0 44Q-32 42 -34 -8Z"
         out += path(d, INK) + clipped(d, ellipse(0, 42, 22, 16, TONGUE) + ellipse(-6, 34, 7, 4, "#F7B5CB"))
     elif v == "low":
-        out += stroke("M-18 10Q0 -6 18 10", INK, 7)
+        out += stroke("M-22 12Q0 -8 22 12", INK, 8)
     elif v == "very-low":
         d = "M-30 22Q-32 -18 0 -20Q32 -18 30 22Q0 12 -30 22Z"
         out += path(d, INK) + clipped(d, ellipse(0, 24, 20, 12, TONGUE))
