@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "platform/scene/node.h"
 #include "platform/scene/ref.h"
 
 namespace KavoTouch {

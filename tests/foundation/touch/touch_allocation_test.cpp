@@ -1,4 +1,7 @@
 // Counts heap allocations around the dispatcher's update, with this file's replacement of operator new.
+// g++ cannot see that the replaced new and delete below are a pair.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
