@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "platform/core/data.h"
-#include "platform/core/random.h"
+#include "platform/device/random.h"
 
 namespace KavoUtils {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/core/random.h"
+#include "platform/device/random.h"
 #include "platform/math/math.h"
 
 namespace KavoUtils::MathUtil {

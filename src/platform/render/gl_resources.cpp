@@ -21,7 +21,8 @@ void BindDrawVertexLayout() {
     glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(DrawVertex),
                           reinterpret_cast<void*>(offsetof(DrawVertex, Rgba)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(DrawVertex), reinterpret_cast<void*>(offsetof(DrawVertex, Uv)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(DrawVertex),
+                          reinterpret_cast<void*>(offsetof(DrawVertex, Uv)));
 }
 
 MeshBuffers::~MeshBuffers() {
@@ -61,7 +62,8 @@ MeshBuffers& PrepareMesh(const Mesh& mesh) {
     }
     GLenum usage = mesh.IsDynamic() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
     glBindBuffer(GL_ARRAY_BUFFER, buffers.VertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DrawVertex)), vertices.data(), usage);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DrawVertex)), vertices.data(),
+                 usage);
     // Indices naming no vertex are dropped here rather than handed to the driver.
     std::vector<uint32_t> indices;
     indices.reserve(mesh.Indices().size());

@@ -16,7 +16,16 @@ enum class BlendMode { Off, Alpha, Additive };
 /// Stencil tests, numbered as materials store them in "_StencilComp".
 enum class StencilCompare { Disabled, Never, Less, Equal, LessEqual, Greater, NotEqual, GreaterEqual, Always };
 /// What a passing fragment does to the stencil, as stored in "_StencilOp".
-enum class StencilOp { Keep, Zero, Replace, IncrementSaturate, DecrementSaturate, Invert, IncrementWrap, DecrementWrap };
+enum class StencilOp {
+    Keep,
+    Zero,
+    Replace,
+    IncrementSaturate,
+    DecrementSaturate,
+    Invert,
+    IncrementWrap,
+    DecrementWrap
+};
 
 /// A shader with its property values, render queue and blending: what renderers draw with, shared between them.
 class Material final : public Asset {
@@ -55,7 +64,10 @@ public:
     int RenderQueue() const;
     void SetRenderQueue(int queue) { m_RenderQueue = queue; }
     BlendMode Blending() const;
-    void SetBlending(BlendMode mode) { m_Blending = mode; m_BlendingSet = true; }
+    void SetBlending(BlendMode mode) {
+        m_Blending = mode;
+        m_BlendingSet = true;
+    }
 
     /// Stencil through "_Ref", "_ReadMask", "_WriteMask", "_StencilComp" and "_StencilOp".
     void SetStencil(StencilCompare compare, StencilOp pass, int reference, int readMask = 255, int writeMask = 255);

@@ -31,7 +31,9 @@ public:
     /// The value written under that name, or fallback when none (or one of another kind) was.
     float GetFloat(std::string_view name, float fallback = 0.0f) const;
     Color GetColor(std::string_view name, const Color& fallback = Color(0.0f)) const;
-    Vector4 GetVector(std::string_view name, const Vector4& fallback = Vector4(0.0f)) const { return GetColor(name, fallback); }
+    Vector4 GetVector(std::string_view name, const Vector4& fallback = Vector4(0.0f)) const {
+        return GetColor(name, fallback);
+    }
     std::shared_ptr<Texture> GetTexture(std::string_view name) const;
 
     bool Has(std::string_view name) const { return Find(name) != nullptr; }

@@ -41,11 +41,11 @@ private:
 
     int m_DepthBits = 24;
     int m_Samples = 1;
-    unsigned m_Framebuffer = 0;      // drawn into
-    unsigned m_ResolveBuffer = 0;    // holds m_Color when multisampled
-    unsigned m_Color = 0;            // the sampled texture
-    unsigned m_MultisampleColor = 0; // renderbuffer
-    unsigned m_DepthStencil = 0;     // renderbuffer
+    unsigned m_Framebuffer = 0;       // drawn into
+    unsigned m_ResolveBuffer = 0;     // holds m_Color when multisampled
+    unsigned m_Color = 0;             // the sampled texture
+    unsigned m_MultisampleColor = 0;  // renderbuffer
+    unsigned m_DepthStencil = 0;      // renderbuffer
     bool m_NeedsResolve = false;
 };
 

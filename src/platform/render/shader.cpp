@@ -53,9 +53,12 @@ struct BuiltIn {
 
 std::vector<Shader::Property> CommonProperties() {
     // Every shader honours the stencil state, which the pipeline reads from these.
-    return {{"_Color", ShaderPropertyType::Color, WHITE},       {"_Ref", ShaderPropertyType::Float, Vector4(0)},
-            {"_ReadMask", ShaderPropertyType::Float, Vector4(255)}, {"_WriteMask", ShaderPropertyType::Float, Vector4(255)},
-            {"_StencilComp", ShaderPropertyType::Float, Vector4(8)}, {"_StencilOp", ShaderPropertyType::Float, Vector4(0)}};
+    return {{"_Color", ShaderPropertyType::Color, WHITE},
+            {"_Ref", ShaderPropertyType::Float, Vector4(0)},
+            {"_ReadMask", ShaderPropertyType::Float, Vector4(255)},
+            {"_WriteMask", ShaderPropertyType::Float, Vector4(255)},
+            {"_StencilComp", ShaderPropertyType::Float, Vector4(8)},
+            {"_StencilOp", ShaderPropertyType::Float, Vector4(0)}};
 }
 
 const std::vector<BuiltIn>& BuiltIns() {

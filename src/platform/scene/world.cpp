@@ -92,6 +92,7 @@ void World::Frame(float deltaSeconds) {
     RunHook(1);
     Routines::Step();
     RunHook(2);
+    RunPhase(FramePhase::BeforeDraw);
     RunPhase(FramePhase::Draw);
     RunHook(3);
     RunPhase(FramePhase::Gui);

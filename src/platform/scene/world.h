@@ -16,7 +16,7 @@ class Data;
 class Node;
 
 /// Steps of a frame that other engine parts plug into, in the order they run.
-enum class FramePhase { Input, FixedStep, AfterFixedStep, Draw, Gui, EndOfFrame };
+enum class FramePhase { Input, FixedStep, AfterFixedStep, BeforeDraw, Draw, Gui, EndOfFrame, Count };
 
 /// A pending additive scene load. It reads done only after the scene's objects have woken.
 class SceneLoad {
@@ -143,7 +143,7 @@ private:
     std::vector<Component*> m_Hooks[Component::HOOK_COUNT];
     std::vector<Ref<Component>> m_PendingStarts;
     std::vector<Object*> m_PendingDestroy;
-    std::vector<std::function<void()>> m_Phases[6];
+    std::vector<std::function<void()>> m_Phases[static_cast<int>(FramePhase::Count)];
     size_t m_LiveNodes = 0;
     size_t m_LiveComponents = 0;
     bool m_FirstSceneWoken = false;

@@ -6,15 +6,25 @@
 #include "platform/scene/schema.h"
 #include "platform/ui/rect_transform.h"
 
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/render/display.h"
+#include "platform/render/graphics.h"
+#include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+
 namespace Engine {
 
 ENGINE_REGISTER(Graphic, "Engine.Graphic");
 ENGINE_REGISTER(MaskableGraphic, "Engine.MaskableGraphic");
 
 void Graphic::Describe(Schema<Graphic>& schema) {
+    schema.Base<Renderer>();
     schema.Field("Color", &Graphic::m_Color);
     schema.Field("RaycastTarget", &Graphic::m_RaycastTarget);
-    schema.Field("Material", &Graphic::m_Material);
 }
 
 void MaskableGraphic::Describe(Schema<MaskableGraphic>& schema) {
@@ -34,12 +44,14 @@ RectTransform* Graphic::GetRectTransform() const {
 }
 
 void Graphic::OnEnable() {
+    Renderer::OnEnable();
     SetVerticesDirty();
     if (RectTransform* rect = GetRectTransform())
         m_DimensionsChanged = rect->OnDimensionsChanged.Subscribe(this, [this] { SetVerticesDirty(); });
 }
 
 void Graphic::OnDisable() {
+    Renderer::OnDisable();
     if (RectTransform* rect = GetRectTransform())
         rect->OnDimensionsChanged.Unsubscribe(m_DimensionsChanged);
 }
@@ -49,17 +61,63 @@ const Mesh& Graphic::UpdateMesh() {
         m_Mesh = std::make_shared<Mesh>();
         m_Mesh->SetDynamic(true);
     }
-    if (m_VerticesDirty) {
+    float alpha = CanvasGroup::EffectiveAlpha(GetNode());
+    if (m_VerticesDirty || alpha != m_BuiltAlpha) {
         m_VerticesDirty = false;
+        m_BuiltAlpha = alpha;
         m_Helper.Clear();
         OnPopulateMesh(m_Helper);
         std::vector<IMeshModifier*> modifiers;
         GetNode().GetComponents(modifiers);
         for (IMeshModifier* modifier : modifiers)
             modifier->ModifyMesh(m_Helper);
+        if (alpha < 1.0f) {
+            for (int i = 0; i < m_Helper.CurrentVertexCount(); ++i) {
+                UIVertex vertex = m_Helper.PopulateUIVertex(i);
+                vertex.Color.a = static_cast<uint8_t>(static_cast<float>(vertex.Color.a) * alpha + 0.5f);
+                m_Helper.SetUIVertex(vertex, i);
+            }
+        }
         m_Helper.FillMesh(*m_Mesh);
     }
     return *m_Mesh;
+}
+
+bool Graphic::OnOverlay() const {
+    Canvas* canvas = GetNode().GetComponentInParent<Canvas>(true);
+    return canvas && canvas->RootCanvas().RenderMode() == CanvasRenderMode::ScreenSpaceOverlay;
+}
+
+const Mesh* Graphic::DrawnMesh() const {
+    if (OnOverlay())
+        return nullptr;
+    return &const_cast<Graphic*>(this)->UpdateMesh();
+}
+
+void Graphic::DrawOverlays() {
+    std::vector<Canvas*> roots;
+    for (Canvas* canvas : World::Get().FindComponents<Canvas>())
+        if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas() &&
+            canvas->RenderMode() == CanvasRenderMode::ScreenSpaceOverlay)
+            roots.push_back(canvas);
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](Canvas* a, Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    if (roots.empty())
+        return;
+    Vector2Int size = Display::PixelSize();
+    Graphics::LoadProjectionMatrix(
+        glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y), -1000.0f, 1000.0f));
+    Graphics::LoadViewMatrix(Matrix4(1.0f));
+    for (Canvas* canvas : roots) {
+        for (Graphic* graphic : canvas->GetNode().GetComponentsInChildren<Graphic>()) {
+            if (!graphic->IsActiveAndEnabled())
+                continue;
+            const Mesh& mesh = graphic->UpdateMesh();
+            if (mesh.Indices().empty())
+                continue;
+            Graphics::DrawMeshNow(mesh, graphic->GetNode().LocalToWorld(), graphic->SharedMaterial().get());
+        }
+    }
 }
 
 void Graphic::OnPopulateMesh(VertexHelper& vertices) {

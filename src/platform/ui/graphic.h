@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/math/types.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
 #include "platform/ui/vertex_helper.h"
@@ -39,7 +40,9 @@ public:
 };
 
 /// Base of everything a UI canvas draws: it builds its vertices when asked, in its rectangle's coordinates.
-class Graphic : public Component {
+/// Cameras draw it like any renderer on camera-space and world-space canvases; the overlay pass draws it on
+/// screen-space overlay canvases, after every camera.
+class Graphic : public Renderer {
 public:
     static void Describe(Schema<Graphic>& schema);
 
@@ -47,16 +50,21 @@ public:
     void SetColor(const Color& color);
     bool RaycastTarget() const { return m_RaycastTarget; }
     void SetRaycastTarget(bool target) { m_RaycastTarget = target; }
-    const std::shared_ptr<Material>& GetMaterial() const { return m_Material; }
-    void SetMaterial(std::shared_ptr<Material> material) { m_Material = std::move(material); }
 
     RectTransform* GetRectTransform() const;
 
     /// Asks for the vertices to be rebuilt before the next draw.
     void SetVerticesDirty() { m_VerticesDirty = true; }
     bool VerticesDirty() const { return m_VerticesDirty; }
-    /// Rebuilds now when dirty: populate, then every mesh modifier. Returns the mesh to draw.
+    /// Rebuilds now when dirty, or when the canvas groups above changed its alpha: populate, then every mesh
+    /// modifier. Returns the mesh to draw.
     const Mesh& UpdateMesh();
+    /// What cameras draw: nothing on an overlay canvas, which the overlay pass draws instead.
+    const Mesh* DrawnMesh() const override;
+    /// Whether this graphic sits on a screen-space overlay canvas.
+    bool OnOverlay() const;
+    /// Draws every overlay canvas, in sorting order and hierarchy order. Runs once a frame after the cameras.
+    static void DrawOverlays();
     /// True when a screen point (pixels) falls in this graphic's rectangle, given the matrix that takes world
     /// points to screen pixels.
     virtual bool Raycast(Vector2 screenPoint, const Matrix4& worldToScreen) const;
@@ -69,10 +77,10 @@ protected:
 
     Color m_Color{1.0f};
     bool m_RaycastTarget = true;
-    std::shared_ptr<Material> m_Material;
 
 private:
     bool m_VerticesDirty = true;
+    float m_BuiltAlpha = -1;
     std::shared_ptr<Mesh> m_Mesh;
     VertexHelper m_Helper;
     Connection m_DimensionsChanged;

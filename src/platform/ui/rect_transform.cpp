@@ -46,17 +46,17 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 }
 
 void RectTransform::Apply() {
-    Vector2 position = m_AnchoredPosition;
+    // A rectangle with no rectangle above it is placed by its node (or its canvas), not by its anchors.
     if (RectTransform* parent = ParentRect()) {
         Rect parentRect = parent->GetRect();
         Vector2 parentSize(parentRect.Width, parentRect.Height);
         Vector2 anchorMin = parentRect.Min() + m_AnchorMin * parentSize;
         Vector2 anchorMax = parentRect.Min() + m_AnchorMax * parentSize;
-        position += anchorMin + (anchorMax - anchorMin) * m_Pivot;
+        Vector2 position = m_AnchoredPosition + anchorMin + (anchorMax - anchorMin) * m_Pivot;
+        Vector3 local = GetNode().LocalPosition();
+        if (local.x != position.x || local.y != position.y)
+            GetNode().SetLocalPosition({position.x, position.y, local.z});
     }
-    Vector3 local = GetNode().LocalPosition();
-    if (local.x != position.x || local.y != position.y)
-        GetNode().SetLocalPosition({position.x, position.y, local.z});
     Vector2 size = Size();
     if (size != m_LastSize) {
         m_LastSize = size;

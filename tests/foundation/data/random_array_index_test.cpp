@@ -3,7 +3,7 @@
 #include <set>
 
 #include "foundation/data/random_array_index.h"
-#include "platform/core/random.h"
+#include "platform/device/random.h"
 
 using KavoUtils::RandomArrayIndex;
 using Mode = RandomArrayIndex::ResizeExtrasMode;
@@ -31,7 +31,7 @@ std::vector<int> Pass(RandomArrayIndex& sequence) {
 
 TEST(RandomArrayIndex, EveryPassIsAPermutationAndNeverRepeatsAcrossTheBoundary) {
     for (int count : {1, 2, 3, 7}) {
-        Engine::Random::SetSeed(static_cast<uint64_t>(count));
+        Engine::Random::SetSeed(static_cast<uint32_t>(count));
         RandomArrayIndex sequence(count);
         int last = -1;
         for (int pass = 0; pass < 200; ++pass) {
@@ -101,7 +101,7 @@ TEST(RandomArrayIndex, GrowingPlacesExtrasAsUsedOrStillToCome) {
     EXPECT_EQ(used.Current(), 0);
 
     for (int seed = 0; seed < 20; ++seed) {
-        Engine::Random::SetSeed(static_cast<uint64_t>(seed));
+        Engine::Random::SetSeed(static_cast<uint32_t>(seed));
         Sequence unused(0);
         unused.Set({2, 0, 1}, 0);
         unused.Resize(4, Mode::Unused);
