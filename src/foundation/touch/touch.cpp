@@ -4,7 +4,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/time.h"
-#include "platform/device/screen.h"
+#include "platform/device/device.h"
 
 namespace KavoTouch {
 
@@ -13,7 +13,7 @@ constexpr float TAP_MAX_INCHES = 0.25f;
 constexpr float TAP_MAX_SECONDS = 0.333f;
 
 float Touch::DistanceMovedInInches() const {
-    float dpi = Engine::Screen::Dpi();
+    float dpi = Engine::Device::Dpi();
     if (dpi == 0.0f) {
         Engine::Log::Error("Invalid dpi: {0}", dpi);
         return -1.0f;
@@ -30,8 +30,8 @@ bool Touch::IsTap() const {
 }
 
 void Touch::UpdatePosition(Engine::Vector2 position) {
-    position.x = std::clamp(position.x, 0.0f, static_cast<float>(Engine::Screen::Width()));
-    position.y = std::clamp(position.y, 0.0f, static_cast<float>(Engine::Screen::Height()));
+    position.x = std::clamp(position.x, 0.0f, static_cast<float>(Engine::Device::ScreenSize().x));
+    position.y = std::clamp(position.y, 0.0f, static_cast<float>(Engine::Device::ScreenSize().y));
     if (!m_IsInitialized) {
         m_InitialPosition = m_PreviousPosition = m_Position = position;
         m_DistanceMovedInPixels = 0;

@@ -66,6 +66,16 @@ void TouchDispatcher::OnDisable() {
     m_MultiTouchHandler.Dispatch(TouchPhase::Cancelled, unswallowed);
 }
 
+void TouchDispatcher::OnUpdate() {
+    DeviceTouches device;
+    device.Fingers = Engine::Input::Touches();
+    device.MouseHeld = Engine::Input::MousePresent() && Engine::Input::GetMouseButton(0);
+    device.MouseWentDown = device.MouseHeld && !m_MouseWasHeld;
+    device.MousePosition = Engine::Input::MousePosition();
+    m_MouseWasHeld = device.MouseHeld;
+    Step(device);
+}
+
 void TouchDispatcher::Step(const DeviceTouches& device) {
     if (!IsActiveAndEnabled())
         return;

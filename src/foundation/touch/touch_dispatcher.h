@@ -48,6 +48,7 @@ public:
 
 private:
     void OnWake() override;
+    void OnUpdate() override;
     void OnDisable() override;
     void OnQuit() override;
 
@@ -65,6 +66,7 @@ private:
     SingleTouchHandler m_SingleTouchHandler;
     std::array<TouchList, TOUCH_PHASE_COUNT> m_Phases;  // indexed by phase value
     TouchList m_Touches;                                // in the order first seen
+    bool m_MouseWasHeld = false;                        // for telling the frame the button went down
 };
 
 }  // namespace KavoTouch

@@ -47,7 +47,7 @@ class TouchAllocationTest : public TouchTest {
 protected:
     /// Allocations made by one update in which every finger moves.
     int CountMovingFrame() {
-        Engine::World::Get().Frame(FRAME_SECONDS);
+        AdvanceTime(FRAME_SECONDS);
         for (int i = 0; i < FINGERS; ++i) {
             m_Fingers[static_cast<size_t>(i)].Phase = Engine::TouchPhase::Moved;
             m_Fingers[static_cast<size_t>(i)].Position.x += 1.0f;
@@ -66,7 +66,7 @@ protected:
             m_Fingers.push_back(Finger(i, Engine::TouchPhase::Began, {10.0f * static_cast<float>(i), 10}));
         KavoTouch::DeviceTouches device;
         device.Fingers = m_Fingers;
-        Engine::World::Get().Frame(FRAME_SECONDS);
+        AdvanceTime(FRAME_SECONDS);
         Dispatcher().Step(device);
         ASSERT_EQ(Dispatcher().TouchCount(), FINGERS);
     }

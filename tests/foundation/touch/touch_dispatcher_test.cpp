@@ -210,9 +210,9 @@ TEST_F(TouchTest, TapsAreShortAndSmallAtTheScreensDensity) {
     Frame({Finger(1, Device::Moved, {100, 100})});
     EXPECT_FLOAT_EQ(touch->DistanceMovedInPixels(), 40.0f);  // the largest, not the current
 
-    Engine::Screen::SetDpi(50.0f);  // counts as 72
+    Engine::Device::SetDpi(50.0f);  // counts as 72
     EXPECT_FLOAT_EQ(touch->DistanceMovedInInches(), 40.0f / 72.0f);
-    Engine::Screen::SetDpi(0.0f);
+    Engine::Device::SetDpi(0.0f);
     int errors = Engine::Log::ErrorCount();
     EXPECT_FLOAT_EQ(touch->DistanceMovedInInches(), -1.0f);
     EXPECT_EQ(Engine::Log::ErrorCount(), errors + 1);
@@ -229,7 +229,7 @@ TEST_F(TouchTest, PositionsAreClampedToTheScreenAndAStillFrameHasNoVelocity) {
     std::shared_ptr<Touch> touch = Dispatcher().Touches()[0];
     EXPECT_EQ(touch->Position(), Engine::Vector2(0, 800));
     EXPECT_EQ(touch->InitialPosition(), Engine::Vector2(0, 800));
-    Engine::World::Get().Frame(0.0f);
+    AdvanceTime(0.0f);
     DeviceTouches device;
     Engine::TouchState moved = Finger(1, Device::Moved, {30, 700});
     device.Fingers = std::span(&moved, 1);
@@ -251,4 +251,25 @@ TEST(TouchDispatcherInstance, MadeOncePersistentAndNeverAfterQuit) {
     // Quitting tears the scenes down; nothing is made again.
     EXPECT_EQ(TouchDispatcher::Instance(), nullptr);
     EXPECT_EQ(Engine::World::Get().LiveNodeCount(), 0u);
+}
+
+TEST(TouchDispatcherInput, TheDevicesPointersArriveThroughTheFrame) {
+    std::vector<std::string> journal;
+    Recorder recorder("r", &journal);
+    TouchDispatcher::Instance()->Add(&recorder, 0, true);
+    Engine::PointerEvent down;
+    down.Type = Engine::PointerEvent::Kind::Down;
+    down.Position = {100, 100};
+    down.FromMouse = true;
+    Engine::Input::Feed(down);
+    Engine::PointerEvent up = down;
+    up.Type = Engine::PointerEvent::Kind::Up;
+    Engine::Input::Feed(up);  // pressed and released in one frame: spread over two
+    Engine::World::Get().Frame(1.0f / 60.0f);
+    Engine::World::Get().Frame(1.0f / 60.0f);
+    Engine::World::Get().Frame(1.0f / 60.0f);
+    ASSERT_EQ(journal.size(), 2u);
+    EXPECT_TRUE(journal[0].starts_with("r:began:"));
+    EXPECT_TRUE(journal[1].starts_with("r:ended:"));
+    EXPECT_EQ(TouchDispatcher::Instance()->TouchCount(), 0);
 }

@@ -8,7 +8,7 @@
 
 #include "foundation/touch/touch_dispatcher.h"
 #include "platform/core/time.h"
-#include "platform/device/screen.h"
+#include "platform/device/device.h"
 #include "platform/scene/node.h"
 #include "platform/scene/world.h"
 
@@ -51,8 +51,8 @@ private:
 class TouchTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::Screen::SetSize(1000, 800);
-        Engine::Screen::SetDpi(160.0f);
+        Engine::Device::SetScreenSize(Engine::Vector2Int(1000, 800));
+        Engine::Device::SetDpi(160.0f);
         m_Dispatcher = TouchDispatcher::Instance();
     }
 
@@ -60,7 +60,7 @@ protected:
 
     /// Runs a frame in which the device reports these fingers.
     void Frame(std::vector<Engine::TouchState> fingers, bool mouseHeld = false, Engine::Vector2 mouse = {0, 0}) {
-        Engine::World::Get().Frame(FRAME_SECONDS);
+        AdvanceTime(FRAME_SECONDS);
         DeviceTouches device;
         device.Fingers = fingers;
         device.MouseHeld = mouseHeld;
@@ -69,6 +69,9 @@ protected:
         m_MouseWasHeld = mouseHeld;
         Dispatcher().Step(device);
     }
+
+    /// Moves the clock on by one frame without running the world, so that only the scripted device speaks.
+    static void AdvanceTime(float seconds) { Engine::Time::BeginFrame(seconds); }
 
     static Engine::TouchState Finger(int id, Engine::TouchPhase phase, Engine::Vector2 position = {10, 10}) {
         Engine::TouchState state;
