@@ -32,6 +32,8 @@ public:
     /// Found in the loaded scenes or made on first use; after quit, whatever it held, and nothing is made.
     static TouchDispatcher* Instance();
     static TouchDispatcherState State() { return s_State; }
+    /// The dispatcher if there is one, never making one: for those that only unregister.
+    static TouchDispatcher* ExistingInstance() { return s_Instance.Get(); }
 
     void Add(ISingleTouchObserver* observer, int priority, bool swallowsTouches);
     void Remove(ISingleTouchObserver* observer);
