@@ -1,7 +1,10 @@
 #include "platform/core/log.h"
 
+#include <cxxabi.h>
+
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <mutex>
 #include <typeinfo>
@@ -115,7 +118,10 @@ void Log::CurrentException(const Object* context) {
     try {
         throw;
     } catch (const std::exception& e) {
-        text = std::string(typeid(e).name()) + ": " + e.what();
+        int status = 0;
+        char* name = abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status);
+        text = std::string(status == 0 && name ? name : typeid(e).name()) + ": " + e.what();
+        std::free(name);
     } catch (...) {
     }
     Write(LogType::Exception, context, "{0}", {text});

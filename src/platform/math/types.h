@@ -1,6 +1,5 @@
 #pragma once
 
-#define GLM_FORCE_XYZW_ONLY 0
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 

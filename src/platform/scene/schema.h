@@ -115,6 +115,13 @@ struct FieldCodec<std::string> {
     static void Copy(const std::string& from, std::string& to, const CloneContext&) { to = from; }
 };
 
+template <>
+struct FieldCodec<Data> {
+    static void Read(Data& out, const Data& value, LoadContext&) { out = value; }
+    static void Write(const Data& in, Data& value) { value = in; }
+    static void Copy(const Data& from, Data& to, const CloneContext&) { to = from; }
+};
+
 /// Vectors and colours: [x, y, ...] or, for colours, "#RRGGBB" / "#RRGGBBAA".
 template <glm::length_t N, class V>
 struct FieldCodec<glm::vec<N, V, glm::defaultp>> {
@@ -173,7 +180,7 @@ struct FieldCodec<Ref<T>> {
         Object* found = context.FindObject(value, TypeRegistry::Find<T>());
         T* typed = found ? dynamic_cast<T*>(found) : nullptr;
         if (!typed)
-            context.Fail("", "no " + std::string(typeid(T).name()) + " at " + value.ToJson());
+            context.Fail("", "no " + TypeRegistry::DisplayName(typeid(T)) + " at " + value.ToJson());
         out = Ref<T>(typed);
     }
     static void Write(const Ref<T>&, Data& value) { value = Data(); }

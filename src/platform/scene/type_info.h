@@ -80,6 +80,8 @@ public:
         return Find(std::type_index(typeid(T)));
     }
     static std::vector<const TypeInfo*> All();
+    /// A type's registered name, or its C++ name.
+    static std::string DisplayName(std::type_index cpp);
     /// The description of an object's dynamic type, walking up to the nearest registered one.
     static const TypeInfo* Of(const Object& object);
 };

@@ -1,3 +1,6 @@
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <map>
 #include <unordered_map>
 
@@ -108,6 +111,16 @@ std::vector<const TypeInfo*> TypeRegistry::All() {
     for (const auto& [name, info] : GetTables().ByName)
         all.push_back(info.get());
     return all;
+}
+
+std::string TypeRegistry::DisplayName(std::type_index cpp) {
+    if (const TypeInfo* info = Find(cpp))
+        return info->Name;
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(cpp.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : cpp.name();
+    std::free(demangled);
+    return name;
 }
 
 const TypeInfo* TypeRegistry::Of(const Object& object) {

@@ -8,6 +8,7 @@
 #include "platform/routines/routine.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene_loader.h"
+#include "platform/scene/startup_hooks.h"
 
 namespace Engine {
 namespace {
@@ -91,7 +92,9 @@ void World::Frame(float deltaSeconds) {
     RunHook(1);
     Routines::Step();
     RunHook(2);
+    RunPhase(FramePhase::BeforeDraw);
     RunPhase(FramePhase::Draw);
+    RunPhase(FramePhase::BeforeGui);
     RunHook(3);
     RunPhase(FramePhase::Gui);
     FinishDestruction();
@@ -179,13 +182,13 @@ Scene& World::LoadScene(std::string path, const Data& data) {
     scene.m_Loaded = true;
     bool firstScene = !m_FirstSceneWoken;
     if (firstScene)
-        OnBeforeFirstSceneWake();
+        StartupHooks::Run(StartupPhase::BeforeFirstSceneWake);
     for (Node* root : scene.Roots())
         if (root->m_ActiveSelf && !root->m_MarkedForDestroy)
             Activate(*root);
     if (firstScene) {
         m_FirstSceneWoken = true;
-        OnAfterFirstSceneWake();
+        StartupHooks::Run(StartupPhase::AfterFirstSceneWake);
     }
     return scene;
 }
@@ -209,6 +212,27 @@ void World::ForEachComponent(const std::function<void(Component&)>& visit) const
             return true;
         });
     });
+}
+
+void World::VisitComponents(bool includeInactive, const std::function<bool(Component&)>& visit) const {
+    for (const auto& scene : m_Scenes) {
+        for (const auto& root : scene->m_Roots) {
+            bool going = root->Walk(includeInactive, [includeInactive, &visit](const Node& node) {
+                if (!includeInactive && !node.m_ActiveInHierarchy)
+                    return true;
+                for (size_t i = 0; i < node.m_Components.size(); ++i) {
+                    Component& component = *node.m_Components[i];
+                    if (component.m_MarkedForDestroy)
+                        continue;
+                    if (!visit(component))
+                        return false;
+                }
+                return true;
+            });
+            if (!going)
+                return;
+        }
+    }
 }
 
 // Activation: mark the whole subtree first, then walk it parents first, rechecking as we go.
