@@ -10,7 +10,7 @@ packages=(
     libcurl4-openssl-dev libssl-dev openssl nlohmann-json3-dev libzip-dev libstb-dev libsndfile1-dev
     libfmt-dev libcli11-dev
     libyaml-cpp-dev libpugixml-dev libsvgpp-dev libboost-dev libpolyclipping-dev libglu1-mesa-dev
-    libfluidsynth-dev fluidr3mono-gm-soundfont
+    libfluidsynth-dev fluidr3mono-gm-soundfont libogg-dev
     fonts-dejavu-core fonts-noto-core
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
 )

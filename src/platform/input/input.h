@@ -18,7 +18,7 @@ struct TouchState {
     TouchPhase Phase = TouchPhase::Began;
     Vector2 Position{0.0f};
     Vector2 DeltaPosition{0.0f};
-    float DeltaTime = 0;
+    float DeltaTime = 0;  // seconds since this touch last changed
     int TapCount = 1;
 };
 
@@ -26,9 +26,10 @@ struct TouchState {
 struct PointerEvent {
     enum class Kind { Down, Move, Up, Cancel };
     Kind Type = Kind::Down;
-    int FingerId = 0;
+    int FingerId = 0;        // the source's own id for the finger; ignored for the mouse
     Vector2 Position{0.0f};  // pixels from the bottom left
     bool FromMouse = false;
+    int Button = 0;  // mouse button: 0 left, 1 right, 2 middle. Only the left one touches.
 };
 
 /// The device's touches, keys and motion, rebuilt once a frame from the events fed to it. A press and release
@@ -39,13 +40,20 @@ public:
     /// Called by the window or a script driver as events arrive.
     static void Feed(const PointerEvent& event);
     static void FeedKey(int key, bool down);
-    /// Turns the events fed since the last frame into this frame's touches. Called at the start of a frame.
+    /// Turns the events fed since the last frame into this frame's touches. Runs in the frame's input step.
     static void BeginFrame();
 
+    /// Touch positions in the frame's order; fingers held still are Stationary every frame, and an ended finger
+    /// is reported Ended (or Canceled) for exactly one frame.
     static int TouchCount();
     static const TouchState& GetTouch(int index);
     static std::span<const TouchState> Touches();
-    /// Touch positions in the frame's order; fingers held still are Stationary every frame.
+    /// Fingers on the screen as the device counts them, whoever dispatches touches: this frame's touches plus
+    /// any faked ones.
+    static int RawTouchCount();
+    /// Pretends that many more fingers rest on the screen, for testing gestures without a touch screen.
+    /// Holding F3 fakes three.
+    static void SetFakeFingerCount(int count);
 
     static bool MousePresent();
     static Vector2 MousePosition();
@@ -67,6 +75,8 @@ public:
     static void Reset();
 
     static constexpr int KEY_ESCAPE = 27;
+    static constexpr int KEY_F3 = 0x4000003C;
+    static constexpr int FAKE_FINGERS = 3;  // how many fingers F3 stands for
 };
 
 }  // namespace Engine

@@ -109,6 +109,15 @@ void Display::Minimize() {
         SDL_MinimizeWindow(s_Window);
 }
 
+void Display::Clear(Color color) {
+    if (!s_Window)
+        return;
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClearDepthf(1.0f);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
 void Display::Present() {
     if (s_Window)
         SDL_GL_SwapWindow(s_Window);

@@ -32,6 +32,8 @@ public:
     static void SetFullscreen(bool fullscreen);
     static bool IsMinimized();
     static void Minimize();
+    /// Fills the whole window with one colour, for a frame with nothing else to draw.
+    static void Clear(Color color);
     /// Shows what was drawn this frame.
     static void Present();
     /// The native window, for the input layer (an SDL_Window*).

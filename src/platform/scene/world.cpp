@@ -92,6 +92,7 @@ void World::Frame(float deltaSeconds) {
     RunHook(1);
     Routines::Step();
     RunHook(2);
+    RunPhase(FramePhase::BeforeDraw);
     RunPhase(FramePhase::Draw);
     RunHook(3);
     RunPhase(FramePhase::Gui);
@@ -210,6 +211,27 @@ void World::ForEachComponent(const std::function<void(Component&)>& visit) const
             return true;
         });
     });
+}
+
+void World::VisitComponents(bool includeInactive, const std::function<bool(Component&)>& visit) const {
+    for (const auto& scene : m_Scenes) {
+        for (const auto& root : scene->m_Roots) {
+            bool going = root->Walk(includeInactive, [includeInactive, &visit](const Node& node) {
+                if (!includeInactive && !node.m_ActiveInHierarchy)
+                    return true;
+                for (size_t i = 0; i < node.m_Components.size(); ++i) {
+                    Component& component = *node.m_Components[i];
+                    if (component.m_MarkedForDestroy)
+                        continue;
+                    if (!visit(component))
+                        return false;
+                }
+                return true;
+            });
+            if (!going)
+                return;
+        }
+    }
 }
 
 // Activation: mark the whole subtree first, then walk it parents first, rechecking as we go.

@@ -16,7 +16,7 @@ class Data;
 class Node;
 
 /// Steps of a frame that other engine parts plug into, in the order they run.
-enum class FramePhase { Input, FixedStep, AfterFixedStep, Draw, Gui, EndOfFrame };
+enum class FramePhase { Input, FixedStep, AfterFixedStep, BeforeDraw, Draw, Gui, EndOfFrame, Count };
 
 /// A pending additive scene load. It reads done only after the scene's objects have woken.
 class SceneLoad {
@@ -82,6 +82,30 @@ public:
     size_t LiveNodeCount() const { return m_LiveNodes; }
     size_t LiveComponentCount() const { return m_LiveComponents; }
     void ForEachComponent(const std::function<void(Component&)>& visit) const;
+
+    /// Scene-wide search over every loaded scene, in load and hierarchy order. It finds components that are
+    /// still waking or have not woken; inactive nodes only when asked.
+    template <class T>
+    T* FindComponent(bool includeInactive = false) const {
+        T* found = nullptr;
+        VisitComponents(includeInactive, [&found](Component& component) {
+            found = dynamic_cast<T*>(&component);
+            return found == nullptr;
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> FindComponents(bool includeInactive = false) const {
+        std::vector<T*> all;
+        VisitComponents(includeInactive, [&all](Component& component) {
+            if (T* typed = dynamic_cast<T*>(&component))
+                all.push_back(typed);
+            return true;
+        });
+        return all;
+    }
+    /// Visits components until the visitor returns false.
+    void VisitComponents(bool includeInactive, const std::function<bool(Component&)>& visit) const;
     void ForEachRoot(const std::function<void(Node&)>& visit) const;
 
     // Used by nodes and components.
@@ -119,7 +143,7 @@ private:
     std::vector<Component*> m_Hooks[Component::HOOK_COUNT];
     std::vector<Ref<Component>> m_PendingStarts;
     std::vector<Object*> m_PendingDestroy;
-    std::vector<std::function<void()>> m_Phases[6];
+    std::vector<std::function<void()>> m_Phases[static_cast<int>(FramePhase::Count)];
     size_t m_LiveNodes = 0;
     size_t m_LiveComponents = 0;
     bool m_FirstSceneWoken = false;

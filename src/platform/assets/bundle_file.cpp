@@ -1,0 +1,422 @@
+#include "platform/assets/bundle_file.h"
+
+#include <zip.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+namespace Engine {
+
+namespace {
+
+constexpr const char* MANIFEST_FILE = "manifest.json";
+constexpr int MANIFEST_FORMAT = 1;
+// Every entry carries the same time stamp (1980-01-01 00:00, the zip epoch) so the clock never changes the bytes.
+constexpr zip_uint16_t FIXED_DOS_TIME = 0;
+constexpr zip_uint16_t FIXED_DOS_DATE = (1 << 5) | 1;
+constexpr zip_uint32_t FILE_ATTRIBUTES = 0100644u << 16;  // a plain file, rw-r--r--
+constexpr zip_uint32_t DEFLATE_LEVEL = 6;
+// Refuse to allocate for an entry claiming more than this; a corrupt header must not exhaust memory.
+constexpr zip_uint64_t MAX_ENTRY_BYTES = zip_uint64_t{1} << 30;  // bytes
+constexpr size_t MAX_GUID_LENGTH = 64;
+
+bool Fail(std::string* error, std::string message) {
+    if (error)
+        *error = std::move(message);
+    return false;
+}
+
+std::string ZipErrorText(int code) {
+    zip_error_t zipError;
+    zip_error_init_with_code(&zipError, code);
+    std::string text = zip_error_strerror(&zipError);
+    zip_error_fini(&zipError);
+    return text;
+}
+
+bool IsPlainName(std::string_view name) {
+    if (name.empty() || name.size() > MAX_GUID_LENGTH)
+        return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    });
+}
+
+// Adds one stored file with fixed metadata; the bytes must live until the archive is closed.
+bool AddFile(zip_t* zip, const std::string& name, const void* bytes, size_t size, std::string* error) {
+    zip_source_t* source = zip_source_buffer(zip, bytes, size, 0);
+    if (!source)
+        return Fail(error, std::string("cannot add ") + name + ": " + zip_strerror(zip));
+    zip_int64_t index = zip_file_add(zip, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
+        zip_source_free(source);
+        return Fail(error, std::string("cannot add ") + name + ": " + zip_strerror(zip));
+    }
+    auto at = static_cast<zip_uint64_t>(index);
+    if (zip_file_set_dostime(zip, at, FIXED_DOS_TIME, FIXED_DOS_DATE, 0) != 0 ||
+        zip_file_set_external_attributes(zip, at, 0, ZIP_OPSYS_UNIX, FILE_ATTRIBUTES) != 0 ||
+        zip_set_file_compression(zip, at, ZIP_CM_DEFLATE, DEFLATE_LEVEL) != 0)
+        return Fail(error, std::string("cannot describe ") + name + ": " + zip_strerror(zip));
+    return true;
+}
+
+std::optional<Bytes> TakeSourceBytes(zip_source_t* source, std::string* error) {
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_source_stat(source, &stat) != 0 || zip_source_open(source) != 0) {
+        Fail(error, "cannot read the written archive");
+        return std::nullopt;
+    }
+    Bytes bytes(stat.size);
+    zip_int64_t read = zip_source_read(source, bytes.data(), bytes.size());
+    zip_source_close(source);
+    if (read < 0 || static_cast<zip_uint64_t>(read) != stat.size) {
+        Fail(error, "cannot read the written archive");
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+}  // namespace
+
+bool IsSafeEntryName(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.back() == '/')
+        return false;
+    if (std::any_of(name.begin(), name.end(), [](char c) { return c == '\\' || c == ':' || (c >= 0 && c < ' '); }))
+        return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find('/', start);
+        if (end == std::string_view::npos)
+            end = name.size();
+        std::string_view segment = name.substr(start, end - start);
+        if (segment.empty() || segment == "." || segment == "..")
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Writing
+
+bool BundleWriter::AddAsset(std::string path, std::string guid, std::string type, Bytes bytes, std::string* error) {
+    if (path.empty())
+        return Fail(error, "an asset needs a path");
+    if (!IsPlainName(guid))
+        return Fail(error, "asset " + path + ": GUID \"" + guid + "\" must be letters, digits, '-' or '_'");
+    for (const Asset& asset : m_Assets) {
+        if (asset.Entry.Path == path)
+            return Fail(error, "asset " + path + " is already in the bundle");
+        if (asset.Entry.Guid == guid)
+            return Fail(error, "asset " + path + ": GUID " + guid + " is already used by " + asset.Entry.Path);
+    }
+    std::string file = "assets/" + guid;
+    m_Assets.push_back({{std::move(path), std::move(guid), std::move(type), std::move(file)}, std::move(bytes)});
+    return true;
+}
+
+bool BundleWriter::AddScene(std::string path, const Data& scene, std::string* error) {
+    if (path.empty())
+        return Fail(error, "a scene needs a path");
+    for (const Scene& existing : m_Scenes)
+        if (existing.Entry.Path == path)
+            return Fail(error, "scene " + path + " is already in the bundle");
+    m_Scenes.push_back({{std::move(path), {}}, scene.ToJson()});
+    return true;
+}
+
+std::optional<Bytes> BundleWriter::ToBytes(std::string* error) const {
+    std::vector<const Asset*> assets;
+    for (const Asset& asset : m_Assets)
+        assets.push_back(&asset);
+    std::sort(assets.begin(), assets.end(), [](auto* a, auto* b) { return a->Entry.Path < b->Entry.Path; });
+    std::vector<const Scene*> scenes;
+    for (const Scene& scene : m_Scenes)
+        scenes.push_back(&scene);
+    std::sort(scenes.begin(), scenes.end(), [](auto* a, auto* b) { return a->Entry.Path < b->Entry.Path; });
+
+    Data manifest = Data::MakeObject();
+    manifest["format"] = MANIFEST_FORMAT;
+    Data& assetList = manifest["assets"] = Data::MakeArray();
+    for (const Asset* asset : assets) {
+        Data& item = assetList.Append(Data::MakeObject());
+        item["path"] = asset->Entry.Path;
+        item["guid"] = asset->Entry.Guid;
+        item["type"] = asset->Entry.Type;
+        item["file"] = asset->Entry.File;
+    }
+    std::vector<std::string> sceneFiles;
+    Data& sceneList = manifest["scenes"] = Data::MakeArray();
+    for (size_t i = 0; i < scenes.size(); ++i) {
+        sceneFiles.push_back("scenes/" + std::to_string(i) + ".json");
+        Data& item = sceneList.Append(Data::MakeObject());
+        item["path"] = scenes[i]->Entry.Path;
+        item["file"] = sceneFiles.back();
+    }
+    const std::string manifestJson = manifest.ToJson(1);
+
+    zip_error_t zipError;
+    zip_error_init(&zipError);
+    zip_source_t* memory = zip_source_buffer_create(nullptr, 0, 0, &zipError);
+    if (!memory) {
+        Fail(error, std::string("cannot start an archive: ") + zip_error_strerror(&zipError));
+        zip_error_fini(&zipError);
+        return std::nullopt;
+    }
+    zip_source_keep(memory);
+    zip_t* zip = zip_open_from_source(memory, ZIP_TRUNCATE, &zipError);
+    if (!zip) {
+        Fail(error, std::string("cannot start an archive: ") + zip_error_strerror(&zipError));
+        zip_error_fini(&zipError);
+        zip_source_free(memory);
+        return std::nullopt;
+    }
+    zip_error_fini(&zipError);
+
+    bool ok = AddFile(zip, MANIFEST_FILE, manifestJson.data(), manifestJson.size(), error);
+    for (size_t i = 0; ok && i < assets.size(); ++i)
+        ok = AddFile(zip, assets[i]->Entry.File, assets[i]->Content.data(), assets[i]->Content.size(), error);
+    for (size_t i = 0; ok && i < scenes.size(); ++i)
+        ok = AddFile(zip, sceneFiles[i], scenes[i]->Json.data(), scenes[i]->Json.size(), error);
+    if (!ok) {
+        zip_discard(zip);
+        zip_source_free(memory);
+        return std::nullopt;
+    }
+    if (zip_close(zip) != 0) {
+        Fail(error, std::string("cannot write the archive: ") + zip_strerror(zip));
+        zip_discard(zip);
+        zip_source_free(memory);
+        return std::nullopt;
+    }
+    std::optional<Bytes> bytes = TakeSourceBytes(memory, error);
+    zip_source_free(memory);
+    return bytes;
+}
+
+bool BundleWriter::Write(const std::string& filePath, std::string* error) const {
+    std::optional<Bytes> bytes = ToBytes(error);
+    if (!bytes)
+        return false;
+    const std::string temporary = filePath + ".part";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+        if (!out.flush())
+            return Fail(error, "cannot write " + temporary);
+    }
+    std::error_code code;
+    std::filesystem::rename(temporary, filePath, code);
+    if (code) {
+        std::filesystem::remove(temporary, code);
+        return Fail(error, "cannot rename " + temporary + " to " + filePath);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Reading
+
+struct BundleReader::Archive {
+    zip_t* Zip = nullptr;
+    Bytes Buffer;  // the archive itself when opened from bytes; libzip reads it in place
+
+    ~Archive() {
+        if (Zip)
+            zip_discard(Zip);
+    }
+};
+
+BundleReader::BundleReader() = default;
+BundleReader::~BundleReader() = default;
+BundleReader::BundleReader(BundleReader&&) noexcept = default;
+BundleReader& BundleReader::operator=(BundleReader&&) noexcept = default;
+
+bool BundleReader::IsOpen() const {
+    return m_Archive != nullptr;
+}
+
+void BundleReader::Close() {
+    m_Archive.reset();
+    m_Entries.clear();
+    m_Scenes.clear();
+}
+
+bool BundleReader::Open(const std::string& filePath, std::string* error) {
+    Close();
+    int code = 0;
+    zip_t* zip = zip_open(filePath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    if (!zip)
+        return Fail(error, filePath + ": " + ZipErrorText(code));
+    m_Archive = std::make_unique<Archive>();
+    m_Archive->Zip = zip;
+    if (!ReadManifest(error)) {
+        Close();
+        if (error)
+            *error = filePath + ": " + *error;
+        return false;
+    }
+    return true;
+}
+
+bool BundleReader::OpenBytes(Bytes bytes, std::string* error) {
+    Close();
+    auto archive = std::make_unique<Archive>();
+    archive->Buffer = std::move(bytes);
+    zip_error_t zipError;
+    zip_error_init(&zipError);
+    zip_source_t* source = zip_source_buffer_create(archive->Buffer.data(), archive->Buffer.size(), 0, &zipError);
+    if (source)
+        archive->Zip = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &zipError);
+    if (!archive->Zip) {
+        Fail(error, std::string("not a bundle: ") + zip_error_strerror(&zipError));
+        zip_error_fini(&zipError);
+        if (source)
+            zip_source_free(source);
+        return false;
+    }
+    zip_error_fini(&zipError);
+    m_Archive = std::move(archive);
+    if (!ReadManifest(error)) {
+        Close();
+        return false;
+    }
+    return true;
+}
+
+bool BundleReader::ReadManifest(std::string* error) {
+    zip_int64_t count = zip_get_num_entries(m_Archive->Zip, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        const char* name = zip_get_name(m_Archive->Zip, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+        if (!name || !IsSafeEntryName(name))
+            return Fail(error, std::string("unsafe entry name \"") + (name ? name : "") + "\"");
+    }
+    std::optional<Bytes> bytes = ReadFile(MANIFEST_FILE, error);
+    if (!bytes)
+        return false;
+    std::string parseError;
+    std::optional<Data> manifest =
+        Data::ParseJson(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), &parseError);
+    if (!manifest || !manifest->IsObject())
+        return Fail(error, "bad manifest: " + parseError);
+    if (manifest->Get("format").AsInt() != MANIFEST_FORMAT)
+        return Fail(error, "unknown bundle format " + manifest->Get("format").ToJson());
+
+    auto checkFile = [&](const std::string& file) {
+        return IsSafeEntryName(file) && zip_name_locate(m_Archive->Zip, file.c_str(), 0) >= 0;
+    };
+    std::set<std::string> paths, guids;
+    for (const Data& item : manifest->Get("assets").Elements()) {
+        BundleEntry entry{item.Get("path").AsString(), item.Get("guid").AsString(), item.Get("type").AsString(),
+                          item.Get("file").AsString()};
+        if (entry.Path.empty() || entry.Guid.empty() || !checkFile(entry.File))
+            return Fail(error, "bad manifest entry " + item.ToJson());
+        if (!paths.insert(entry.Path).second || !guids.insert(entry.Guid).second)
+            return Fail(error, "asset listed twice: " + entry.Path);
+        m_Entries.push_back(std::move(entry));
+    }
+    for (const Data& item : manifest->Get("scenes").Elements()) {
+        BundleScene scene{item.Get("path").AsString(), item.Get("file").AsString()};
+        if (scene.Path.empty() || !checkFile(scene.File) || FindScene(scene.Path))
+            return Fail(error, "bad manifest scene " + item.ToJson());
+        m_Scenes.push_back(std::move(scene));
+    }
+    return true;
+}
+
+std::optional<Bytes> BundleReader::ReadFile(const std::string& file, std::string* error) const {
+    if (!m_Archive) {
+        Fail(error, "the bundle is not open");
+        return std::nullopt;
+    }
+    zip_t* zip = m_Archive->Zip;
+    zip_int64_t index = zip_name_locate(zip, file.c_str(), 0);
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (index < 0 || zip_stat_index(zip, static_cast<zip_uint64_t>(index), 0, &stat) != 0) {
+        Fail(error, "missing entry " + file);
+        return std::nullopt;
+    }
+    if (!(stat.valid & ZIP_STAT_SIZE) || stat.size > MAX_ENTRY_BYTES) {
+        Fail(error, "entry " + file + " has no believable size");
+        return std::nullopt;
+    }
+    zip_file_t* handle = zip_fopen_index(zip, static_cast<zip_uint64_t>(index), 0);
+    if (!handle) {
+        Fail(error, "cannot open entry " + file + ": " + zip_strerror(zip));
+        return std::nullopt;
+    }
+    Bytes bytes(stat.size);
+    zip_int64_t read = zip_fread(handle, bytes.data(), bytes.size());
+    // One more read reaches the end of the entry, which is where the checksum is compared.
+    uint8_t extra = 0;
+    zip_int64_t tail = read >= 0 ? zip_fread(handle, &extra, 1) : -1;
+    std::string reason = read < 0 || tail < 0 ? zip_file_strerror(handle) : "";
+    zip_fclose(handle);
+    if (read < 0 || tail != 0 || static_cast<zip_uint64_t>(read) != stat.size) {
+        Fail(error, "corrupt entry " + file + (reason.empty() ? "" : ": " + reason));
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+const BundleEntry* BundleReader::FindByPath(std::string_view path) const {
+    for (const BundleEntry& entry : m_Entries)
+        if (entry.Path == path)
+            return &entry;
+    return nullptr;
+}
+
+const BundleEntry* BundleReader::FindByGuid(std::string_view guid) const {
+    for (const BundleEntry& entry : m_Entries)
+        if (entry.Guid == guid)
+            return &entry;
+    return nullptr;
+}
+
+const BundleScene* BundleReader::FindScene(std::string_view path) const {
+    for (const BundleScene& scene : m_Scenes)
+        if (scene.Path == path)
+            return &scene;
+    return nullptr;
+}
+
+std::optional<Bytes> BundleReader::Read(const BundleEntry& entry, std::string* error) const {
+    return ReadFile(entry.File, error);
+}
+
+std::optional<Bytes> BundleReader::ReadByPath(std::string_view path, std::string* error) const {
+    if (const BundleEntry* entry = FindByPath(path))
+        return Read(*entry, error);
+    Fail(error, "no asset " + std::string(path));
+    return std::nullopt;
+}
+
+std::optional<Bytes> BundleReader::ReadByGuid(std::string_view guid, std::string* error) const {
+    if (const BundleEntry* entry = FindByGuid(guid))
+        return Read(*entry, error);
+    Fail(error, "no asset with GUID " + std::string(guid));
+    return std::nullopt;
+}
+
+std::optional<Data> BundleReader::ReadScene(std::string_view path, std::string* error) const {
+    const BundleScene* scene = FindScene(path);
+    if (!scene) {
+        Fail(error, "no scene " + std::string(path));
+        return std::nullopt;
+    }
+    std::optional<Bytes> bytes = ReadFile(scene->File, error);
+    if (!bytes)
+        return std::nullopt;
+    std::string parseError;
+    auto data =
+        Data::ParseJson(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), &parseError);
+    if (!data)
+        Fail(error, "scene " + std::string(path) + ": " + parseError);
+    return data;
+}
+
+}  // namespace Engine

@@ -1,0 +1,42 @@
+#pragma once
+
+// Drawing's own view of the GPU objects behind meshes, textures and shaders. Only render/*.cpp include this.
+
+#include <GLES3/gl3.h>
+
+#include <cstdint>
+
+#include "platform/math/types.h"
+
+namespace Engine {
+
+class Mesh;
+
+/// Whether a GL context is current; GPU objects are made and freed only then.
+bool HasGlContext();
+
+/// The layout every shader reads: position, colour, uv. 24 bytes.
+struct DrawVertex {
+    Vector3 Position;
+    uint8_t Rgba[4];
+    Vector2 Uv;
+};
+
+/// Binds the attribute pointers of DrawVertex to the bound array buffer.
+void BindDrawVertexLayout();
+
+/// A mesh's vertex and index buffers, refreshed when its revision moves on.
+struct MeshBuffers {
+    ~MeshBuffers();
+
+    GLuint VertexArray = 0;
+    GLuint VertexBuffer = 0;
+    GLuint IndexBuffer = 0;
+    GLsizei IndexCount = 0;
+    uint64_t Revision = ~uint64_t{0};
+};
+
+/// Uploads the mesh if it changed since the last draw; returns its buffers, bound.
+MeshBuffers& PrepareMesh(const Mesh& mesh);
+
+}  // namespace Engine

@@ -1,0 +1,447 @@
+#include "platform/render/graphics.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/core/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/display.h"
+#include "platform/render/gl_resources.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/render_texture.h"
+#include "platform/render/renderer.h"
+#include "platform/render/shader.h"
+#include "platform/render/texture.h"
+#include "platform/scene/node.h"
+#include "platform/scene/world.h"
+
+namespace Engine {
+namespace {
+
+// Meshes up to this size are merged with neighbours that share their material; bigger ones draw alone.
+constexpr size_t BATCH_VERTEX_LIMIT = 1024;
+
+struct DrawItem {
+    Renderer* Source;
+    const Mesh* Shape;
+    Material* Look;
+    const MaterialProperties* Block;  // nullptr when empty
+    Matrix4 Model;
+    float Depth;  // along the camera's view
+};
+
+struct State {
+    bool Installed = false;
+    bool Rasterizing = true;
+    int DrawCalls = 0;
+    Matrix4 Projection{1.0f};
+    Matrix4 View{1.0f};
+    Vector2Int TargetSize{0, 0};
+    GLuint StreamArray = 0, StreamVertices = 0, StreamIndices = 0;
+    GLuint White = 0;
+    std::vector<DrawVertex> Vertices;
+    std::vector<uint32_t> Indices;
+    std::vector<Renderer*> Renderers;
+    std::vector<DrawItem> Items;
+    std::unordered_set<const Renderer*> Seen;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+bool CanDraw() {
+    return S().Rasterizing && HasGlContext();
+}
+
+void CollectRenderers(std::vector<Renderer*>& out) {
+    out.clear();
+    // Depth first, parents before children: the order that breaks ties between equal depths.
+    auto walk = [&out](auto& self, Node& node) -> void {
+        if (!node.ActiveInHierarchy())
+            return;
+        for (size_t i = 0; i < node.ComponentCount(); ++i)
+            if (auto* renderer = dynamic_cast<Renderer*>(&node.GetComponentAt(i));
+                renderer && renderer->IsActiveAndEnabled())
+                out.push_back(renderer);
+        for (size_t i = 0; i < node.ChildCount(); ++i)
+            self(self, node.Child(i));
+    };
+    World::Get().ForEachRoot([&](Node& root) { walk(walk, root); });
+}
+
+GLuint WhiteTexture() {
+    State& s = S();
+    if (!s.White) {
+        const uint8_t white[4] = {255, 255, 255, 255};
+        glGenTextures(1, &s.White);
+        glBindTexture(GL_TEXTURE_2D, s.White);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+    return s.White;
+}
+
+GLenum StencilFunction(StencilCompare compare) {
+    constexpr GLenum table[] = {GL_ALWAYS,  GL_NEVER,    GL_LESS,   GL_EQUAL, GL_LEQUAL,
+                                GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
+    return table[static_cast<int>(compare)];
+}
+
+GLenum StencilOperation(StencilOp op) {
+    constexpr GLenum table[] = {GL_KEEP, GL_ZERO, GL_REPLACE, GL_INCR, GL_DECR, GL_INVERT, GL_INCR_WRAP, GL_DECR_WRAP};
+    return table[static_cast<int>(op)];
+}
+
+void ApplyRenderState(const Material& material) {
+    switch (material.Blending()) {
+        case BlendMode::Off:
+            glDisable(GL_BLEND);
+            break;
+        case BlendMode::Alpha:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Additive:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            break;
+    }
+    StencilCompare compare = material.GetStencilCompare();
+    StencilOp pass = material.GetStencilPass();
+    if (compare == StencilCompare::Disabled || (compare == StencilCompare::Always && pass == StencilOp::Keep)) {
+        glDisable(GL_STENCIL_TEST);
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(StencilFunction(compare), static_cast<GLint>(material.GetFloat("_Ref")),
+                  static_cast<GLuint>(material.GetFloat("_ReadMask")));
+    glStencilOp(GL_KEEP, GL_KEEP, StencilOperation(pass));
+    glStencilMask(static_cast<GLuint>(material.GetFloat("_WriteMask")));
+}
+
+/// Binds the material's program, uniforms and state; false when its shader cannot draw.
+bool ApplyMaterial(const Material& material, const MaterialProperties* block, const Matrix4& mvp,
+                   GLuint mainTextureOverride = 0) {
+    const Shader& shader = *material.GetShader();
+    GLuint program = shader.Program();
+    if (!program)
+        return false;
+    glUseProgram(program);
+    glUniformMatrix4fv(shader.UniformLocation("u_ModelViewProjection"), 1, GL_FALSE, &mvp[0][0]);
+    const MaterialProperties& own = material.Properties();
+    for (const Shader::Property& property : shader.Properties()) {
+        int location = shader.UniformLocation(property.Name);
+        if (location < 0)
+            continue;
+        const MaterialProperties* from = block && block->Has(property.Name) ? block : &own;
+        switch (property.Type) {
+            case ShaderPropertyType::Float:
+                glUniform1f(location, from->GetFloat(property.Name, property.Default.x));
+                break;
+            case ShaderPropertyType::Color:
+            case ShaderPropertyType::Vector: {
+                Color value = from->GetColor(property.Name, property.Default);
+                glUniform4fv(location, 1, &value[0]);
+                break;
+            }
+            case ShaderPropertyType::Texture: {
+                std::shared_ptr<Texture> texture = from->GetTexture(property.Name);
+                GLuint handle = mainTextureOverride ? mainTextureOverride : texture ? texture->Handle() : 0;
+                glActiveTexture(GL_TEXTURE0);
+                glBindTexture(GL_TEXTURE_2D, handle ? handle : WhiteTexture());
+                break;
+            }
+        }
+    }
+    ApplyRenderState(material);
+    return true;
+}
+
+Material& DefaultMaterial() {
+    static Material material(Shader::Default());
+    return material;
+}
+
+Material& BlitMaterial() {
+    static Material material(Shader::Find("Engine/Textured"));
+    material.SetBlending(BlendMode::Off);
+    return material;
+}
+
+/// Streams vertices and indices that live only for one draw.
+void DrawStream(GLenum mode) {
+    State& s = S();
+    if (!s.StreamArray) {
+        glGenVertexArrays(1, &s.StreamArray);
+        glGenBuffers(1, &s.StreamVertices);
+        glGenBuffers(1, &s.StreamIndices);
+        glBindVertexArray(s.StreamArray);
+        glBindBuffer(GL_ARRAY_BUFFER, s.StreamVertices);
+        BindDrawVertexLayout();
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.StreamIndices);
+    }
+    glBindVertexArray(s.StreamArray);
+    glBindBuffer(GL_ARRAY_BUFFER, s.StreamVertices);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.Vertices.size() * sizeof(DrawVertex)), s.Vertices.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.Indices.size() * sizeof(uint32_t)),
+                 s.Indices.data(), GL_STREAM_DRAW);
+    glDrawElements(mode, static_cast<GLsizei>(s.Indices.size()), GL_UNSIGNED_INT, nullptr);
+}
+
+void DrawMesh(const Mesh& mesh, const Material& material, const MaterialProperties* block, const Matrix4& mvp) {
+    ++S().DrawCalls;
+    if (!CanDraw() || !ApplyMaterial(material, block, mvp))
+        return;
+    MeshBuffers& buffers = PrepareMesh(mesh);
+    glDrawElements(GL_TRIANGLES, buffers.IndexCount, GL_UNSIGNED_INT, nullptr);
+}
+
+/// Appends a mesh's triangles, moved into world space, to the stream.
+void AppendWorld(const Mesh& mesh, const Matrix4& model) {
+    State& s = S();
+    const auto& positions = mesh.Vertices();
+    const auto& colors = mesh.Colors();
+    const auto& uvs = mesh.Uvs();
+    bool hasColors = colors.size() == positions.size();
+    bool hasUvs = uvs.size() == positions.size();
+    auto base = static_cast<uint32_t>(s.Vertices.size());
+    for (size_t i = 0; i < positions.size(); ++i) {
+        Color32 c = hasColors ? colors[i] : Color32{};
+        s.Vertices.push_back(
+            {Vector3(model * Vector4(positions[i], 1.0f)), {c.r, c.g, c.b, c.a}, hasUvs ? uvs[i] : Vector2(0.0f)});
+    }
+    const auto& indices = mesh.Indices();
+    for (size_t i = 0; i + 2 < indices.size(); i += 3)
+        if (indices[i] < positions.size() && indices[i + 1] < positions.size() && indices[i + 2] < positions.size())
+            s.Indices.insert(s.Indices.end(), {base + indices[i], base + indices[i + 1], base + indices[i + 2]});
+}
+
+bool Batchable(const DrawItem& item) {
+    return !item.Block && item.Shape->Vertices().size() <= BATCH_VERTEX_LIMIT;
+}
+
+/// Draws the sorted items, merging runs that share a material into one call.
+void DrawItems(const std::vector<DrawItem>& items, const Matrix4& viewProjection) {
+    State& s = S();
+    size_t i = 0;
+    while (i < items.size()) {
+        const DrawItem& first = items[i];
+        size_t end = i + 1;
+        if (Batchable(first))
+            while (end < items.size() && items[end].Look == first.Look && Batchable(items[end]))
+                ++end;
+        if (end - i == 1) {
+            DrawMesh(*first.Shape, *first.Look, first.Block, viewProjection * first.Model);
+        } else {
+            ++s.DrawCalls;
+            if (CanDraw() && ApplyMaterial(*first.Look, nullptr, viewProjection)) {
+                s.Vertices.clear();
+                s.Indices.clear();
+                for (size_t k = i; k < end; ++k)
+                    AppendWorld(*items[k].Shape, items[k].Model);
+                DrawStream(GL_TRIANGLES);
+            }
+        }
+        i = end;
+    }
+}
+
+void BeginTarget(RenderTexture* target, const Rect& pixels, Vector2Int size) {
+    S().TargetSize = size;
+    if (!CanDraw())
+        return;
+    if (!target || !target->BindForDrawing())
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    auto x = static_cast<GLint>(pixels.X), y = static_cast<GLint>(pixels.Y);
+    auto w = static_cast<GLsizei>(pixels.Width), h = static_cast<GLsizei>(pixels.Height);
+    glViewport(x, y, w, h);
+    glScissor(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    // Order alone decides what covers what, and both windings draw.
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+}
+
+void Clear(const Camera& camera) {
+    if (!CanDraw() || camera.ClearFlags() == CameraClearFlags::Nothing)
+        return;
+    glStencilMask(0xff);
+    glDepthMask(GL_TRUE);
+    GLbitfield bits = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+    if (camera.ClearFlags() == CameraClearFlags::Color) {
+        const Color& c = camera.BackgroundColor();
+        glClearColor(c[0], c[1], c[2], c[3]);
+        bits |= GL_COLOR_BUFFER_BIT;
+    }
+    glClear(bits);
+}
+
+void NotifyPostRender(Camera& camera) {
+    for (auto* listener : camera.GetNode().GetComponents<CameraPostRenderListener>()) {
+        try {
+            listener->OnPostRender(camera);
+        } catch (...) {
+            Log::CurrentException(&camera);
+        }
+    }
+    Camera::OnAfterRender().Raise(camera);
+}
+
+}  // namespace
+
+void Graphics::Install() {
+    if (S().Installed)
+        return;
+    S().Installed = true;
+    World::Get().AddPhase(FramePhase::Draw, &Graphics::RenderFrame);
+}
+
+bool Graphics::IsRasterizing() {
+    return S().Rasterizing;
+}
+
+void Graphics::SetRasterizing(bool rasterizing) {
+    S().Rasterizing = rasterizing;
+}
+
+int Graphics::DrawCallCount() {
+    return S().DrawCalls;
+}
+
+void Graphics::RenderFrame() {
+    State& s = S();
+    s.DrawCalls = 0;
+    s.Seen.clear();
+    std::vector<Camera*> cameras = Camera::AllCameras();
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
+    for (Camera* camera : cameras)
+        RenderCamera(*camera);
+    // Renderers that no camera saw, including those with no camera at all, are now invisible.
+    CollectRenderers(s.Renderers);
+    std::vector<Renderer*> renderers = s.Renderers;
+    for (Renderer* renderer : renderers)
+        renderer->UpdateVisibility(s.Seen.contains(renderer));
+}
+
+void Graphics::RenderCamera(Camera& camera) {
+    State& s = S();
+    RenderTexture* target = camera.TargetTexture().get();
+    BeginTarget(target, camera.PixelRect(), camera.TargetSize());
+    Clear(camera);
+    s.Projection = camera.ProjectionMatrix();
+    s.View = camera.ViewMatrix();
+
+    CollectRenderers(s.Renderers);
+    s.Items.clear();
+    for (Renderer* renderer : s.Renderers) {
+        const Mesh* mesh = renderer->DrawnMesh();
+        if (!renderer->IsVisibleTo(camera))
+            continue;
+        s.Seen.insert(renderer);
+        const MaterialProperties* block = renderer->PropertyBlock().IsEmpty() ? nullptr : &renderer->PropertyBlock();
+        const Matrix4& model = renderer->GetNode().LocalToWorld();
+        float depth = (s.View * Vector4(renderer->WorldBounds().Center, 1.0f)).z;
+        for (const auto& material : renderer->SharedMaterials())
+            s.Items.push_back({renderer, mesh, material ? material.get() : &DefaultMaterial(), block, model, depth});
+        if (renderer->SharedMaterials().empty())
+            s.Items.push_back({renderer, mesh, &DefaultMaterial(), block, model, depth});
+    }
+    std::stable_sort(s.Items.begin(), s.Items.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.Depth > b.Depth; });
+    DrawItems(s.Items, s.Projection * s.View);
+    if (target && CanDraw())
+        target->Resolve();
+    NotifyPostRender(camera);
+}
+
+void Graphics::Blit(Texture* source, RenderTexture* target, Material* material) {
+    ++S().DrawCalls;
+    if (!CanDraw())
+        return;
+    Vector2Int size = target ? Vector2Int(target->Width(), target->Height()) : Display::PixelSize();
+    BeginTarget(target, {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)}, size);
+    GLuint handle = source ? source->Handle() : 0;
+    if (!ApplyMaterial(material ? *material : BlitMaterial(), nullptr, Matrix4(1.0f), handle ? handle : WhiteTexture()))
+        return;
+    State& s = S();
+    s.Vertices = {{{-1, -1, 0}, {255, 255, 255, 255}, {0, 0}},
+                  {{1, -1, 0}, {255, 255, 255, 255}, {1, 0}},
+                  {{1, 1, 0}, {255, 255, 255, 255}, {1, 1}},
+                  {{-1, 1, 0}, {255, 255, 255, 255}, {0, 1}}};
+    s.Indices = {0, 1, 2, 0, 2, 3};
+    DrawStream(GL_TRIANGLES);
+    if (target)
+        target->Resolve();
+}
+
+void Graphics::LoadProjectionMatrix(const Matrix4& projection) {
+    S().Projection = projection;
+}
+
+void Graphics::LoadViewMatrix(const Matrix4& view) {
+    S().View = view;
+}
+
+const Matrix4& Graphics::ProjectionMatrix() {
+    return S().Projection;
+}
+
+const Matrix4& Graphics::ViewMatrix() {
+    return S().View;
+}
+
+void Graphics::DrawMeshNow(const Mesh& mesh, const Matrix4& model, Material* material,
+                           const MaterialProperties* block) {
+    DrawMesh(mesh, material ? *material : DefaultMaterial(), block && !block->IsEmpty() ? block : nullptr,
+             S().Projection * S().View * model);
+}
+
+namespace {
+
+void DrawColored(GLenum mode, std::span<const Vector3> points, const Color& color, const Matrix4& mvp) {
+    State& s = S();
+    ++s.DrawCalls;
+    if (!CanDraw() || points.empty() || !ApplyMaterial(DefaultMaterial(), nullptr, mvp))
+        return;
+    Color32 c = Color32::From(color);
+    s.Vertices.clear();
+    s.Indices.clear();
+    for (const Vector3& p : points) {
+        s.Indices.push_back(static_cast<uint32_t>(s.Vertices.size()));
+        s.Vertices.push_back({p, {c.r, c.g, c.b, c.a}, Vector2(0.0f)});
+    }
+    DrawStream(mode);
+}
+
+Matrix4 PixelProjection() {
+    Vector2 size = S().TargetSize;
+    if (size.x <= 0 || size.y <= 0)
+        size = Display::IsOpen() ? Vector2(Display::PixelSize()) : Vector2(1.0f);
+    return glm::ortho(0.0f, size.x, 0.0f, size.y, -1.0f, 1.0f);
+}
+
+}  // namespace
+
+void Graphics::DrawLines(std::span<const Vector3> points, const Color& color, const Matrix4& model) {
+    DrawColored(GL_LINES, points.first(points.size() & ~size_t{1}), color, S().Projection * S().View * model);
+}
+
+void Graphics::DrawPixelLine(Vector2 from, Vector2 to, const Color& color) {
+    const Vector3 points[] = {{from, 0}, {to, 0}};
+    DrawColored(GL_LINES, points, color, PixelProjection());
+}
+
+void Graphics::DrawPixelRect(const Rect& rect, const Color& color) {
+    Vector2 lo = rect.Min(), hi = rect.Max();
+    const Vector3 points[] = {{lo, 0}, {hi.x, lo.y, 0}, {hi, 0}, {lo, 0}, {hi, 0}, {lo.x, hi.y, 0}};
+    DrawColored(GL_TRIANGLES, points, color, PixelProjection());
+}
+
+}  // namespace Engine

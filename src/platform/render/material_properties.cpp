@@ -1,0 +1,51 @@
+#include "platform/render/material_properties.h"
+
+namespace Engine {
+
+const MaterialProperties::Entry* MaterialProperties::Find(std::string_view name) const {
+    for (const Entry& e : m_Entries)
+        if (e.Name == name)
+            return &e;
+    return nullptr;
+}
+
+void MaterialProperties::Set(std::string_view name, Value value, bool isVector) {
+    for (Entry& e : m_Entries)
+        if (e.Name == name) {
+            e.Item = std::move(value);
+            e.IsVector = isVector;
+            return;
+        }
+    m_Entries.push_back({std::string(name), std::move(value), isVector});
+}
+
+float MaterialProperties::GetFloat(std::string_view name, float fallback) const {
+    const Entry* e = Find(name);
+    const float* value = e ? std::get_if<float>(&e->Item) : nullptr;
+    return value ? *value : fallback;
+}
+
+Color MaterialProperties::GetColor(std::string_view name, const Color& fallback) const {
+    const Entry* e = Find(name);
+    const Color* value = e ? std::get_if<Color>(&e->Item) : nullptr;
+    return value ? *value : fallback;
+}
+
+std::shared_ptr<Texture> MaterialProperties::GetTexture(std::string_view name) const {
+    const Entry* e = Find(name);
+    const auto* value = e ? std::get_if<std::shared_ptr<Texture>>(&e->Item) : nullptr;
+    return value ? *value : nullptr;
+}
+
+bool MaterialProperties::operator==(const MaterialProperties& other) const {
+    if (m_Entries.size() != other.m_Entries.size())
+        return false;
+    for (const Entry& e : m_Entries) {
+        const Entry* o = other.Find(e.Name);
+        if (!o || o->Item != e.Item)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace Engine

@@ -1,0 +1,266 @@
+#include "platform/render/mesh.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+#include "platform/scene/schema.h"
+
+namespace Engine {
+
+ENGINE_REGISTER(Mesh, "Engine.Mesh");
+
+// The encoded form, all little-endian:
+//   "PMSH"  u8 version  u8 flags  u16 name length  name bytes
+//   u32 vertex count  u32 index count  6 x f32 bounds (centre, extents)
+//   vertex count x 3 f32 positions
+//   [flags & HAS_COLORS] vertex count x 4 u8 RGBA
+//   [flags & HAS_UVS]    vertex count x 2 f32
+//   index count x (u16 when flags & SHORT_INDICES, else u32)
+namespace {
+
+constexpr char MAGIC[4] = {'P', 'M', 'S', 'H'};
+constexpr uint8_t FLAG_DYNAMIC = 1;
+constexpr uint8_t FLAG_HAS_COLORS = 2;
+constexpr uint8_t FLAG_HAS_UVS = 4;
+constexpr uint8_t FLAG_SHORT_INDICES = 8;
+constexpr uint8_t KNOWN_FLAGS = FLAG_DYNAMIC | FLAG_HAS_COLORS | FLAG_HAS_UVS | FLAG_SHORT_INDICES;
+constexpr uint32_t SHORT_INDEX_LIMIT = 65536;  // vertices addressable by a u16 index
+
+class Writer {
+public:
+    void Bytes(const void* data, size_t size) {
+        const auto* p = static_cast<const uint8_t*>(data);
+        m_Out.insert(m_Out.end(), p, p + size);
+    }
+    void U8(uint8_t v) { m_Out.push_back(v); }
+    void U16(uint16_t v) {
+        U8(static_cast<uint8_t>(v));
+        U8(static_cast<uint8_t>(v >> 8));
+    }
+    void U32(uint32_t v) {
+        for (int shift = 0; shift < 32; shift += 8)
+            U8(static_cast<uint8_t>(v >> shift));
+    }
+    void F32(float v) { U32(std::bit_cast<uint32_t>(v)); }
+    std::vector<uint8_t> Take() { return std::move(m_Out); }
+
+private:
+    std::vector<uint8_t> m_Out;
+};
+
+class Reader {
+public:
+    explicit Reader(std::span<const uint8_t> bytes) : m_Bytes(bytes) {}
+
+    bool Has(size_t count) const { return m_Bytes.size() - m_At >= count; }
+    size_t Left() const { return m_Bytes.size() - m_At; }
+    uint8_t U8() { return m_Bytes[m_At++]; }
+    uint16_t U16() {
+        uint16_t lo = U8();
+        return static_cast<uint16_t>(lo | (U8() << 8));
+    }
+    uint32_t U32() {
+        uint32_t v = 0;
+        for (int shift = 0; shift < 32; shift += 8)
+            v |= static_cast<uint32_t>(U8()) << shift;
+        return v;
+    }
+    float F32() { return std::bit_cast<float>(U32()); }
+    const uint8_t* Skip(size_t count) {
+        const uint8_t* p = m_Bytes.data() + m_At;
+        m_At += count;
+        return p;
+    }
+
+private:
+    std::span<const uint8_t> m_Bytes;
+    size_t m_At = 0;
+};
+
+std::shared_ptr<Mesh> Fail(std::string* error, const char* why) {
+    if (error)
+        *error = why;
+    return nullptr;
+}
+
+}  // namespace
+
+Color32 Color32::From(const Color& c) {
+    auto channel = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    return {channel(c[0]), channel(c[1]), channel(c[2]), channel(c[3])};
+}
+
+void Mesh::Describe(Schema<Mesh>& schema) {
+    schema.Base<Asset>();
+    schema.Field("Dynamic", &Mesh::m_Dynamic);
+}
+
+Mesh::Mesh() = default;
+Mesh::~Mesh() = default;
+
+void Mesh::SetVertices(std::vector<Vector3> vertices) {
+    m_Vertices = std::move(vertices);
+    RecalculateBounds();
+    Touch();
+}
+
+void Mesh::SetColors(std::vector<Color32> colors) {
+    m_Colors = std::move(colors);
+    Touch();
+}
+
+void Mesh::SetUvs(std::vector<Vector2> uvs) {
+    m_Uvs = std::move(uvs);
+    Touch();
+}
+
+void Mesh::SetIndices(std::vector<uint32_t> indices) {
+    m_Indices = std::move(indices);
+    Touch();
+}
+
+void Mesh::Clear() {
+    m_Vertices.clear();
+    m_Colors.clear();
+    m_Uvs.clear();
+    m_Indices.clear();
+    m_Bounds = {};
+    Touch();
+}
+
+void Mesh::SetBounds(const Bounds& bounds) {
+    m_Bounds = bounds;
+}
+
+void Mesh::RecalculateBounds() {
+    if (m_Vertices.empty()) {
+        m_Bounds = {};
+        return;
+    }
+    Vector3 lo = m_Vertices.front();
+    Vector3 hi = lo;
+    for (const Vector3& v : m_Vertices) {
+        lo = glm::min(lo, v);
+        hi = glm::max(hi, v);
+    }
+    m_Bounds = Bounds::FromMinMax(lo, hi);
+}
+
+bool Mesh::IsValid() const {
+    size_t count = m_Vertices.size();
+    if (!m_Colors.empty() && m_Colors.size() != count)
+        return false;
+    if (!m_Uvs.empty() && m_Uvs.size() != count)
+        return false;
+    if (m_Indices.size() % 3 != 0)
+        return false;
+    return std::all_of(m_Indices.begin(), m_Indices.end(), [count](uint32_t i) { return i < count; });
+}
+
+std::vector<uint8_t> Mesh::Encode() const {
+    uint32_t vertexCount = static_cast<uint32_t>(m_Vertices.size());
+    bool hasColors = !m_Colors.empty() && m_Colors.size() == m_Vertices.size();
+    bool hasUvs = !m_Uvs.empty() && m_Uvs.size() == m_Vertices.size();
+    bool shortIndices = vertexCount <= SHORT_INDEX_LIMIT;
+    uint8_t flags = (m_Dynamic ? FLAG_DYNAMIC : 0) | (hasColors ? FLAG_HAS_COLORS : 0) | (hasUvs ? FLAG_HAS_UVS : 0) |
+                    (shortIndices ? FLAG_SHORT_INDICES : 0);
+    std::string name = Name().substr(0, UINT16_MAX);
+
+    Writer out;
+    out.Bytes(MAGIC, sizeof(MAGIC));
+    out.U8(FORMAT_VERSION);
+    out.U8(flags);
+    out.U16(static_cast<uint16_t>(name.size()));
+    out.Bytes(name.data(), name.size());
+    out.U32(vertexCount);
+    out.U32(static_cast<uint32_t>(m_Indices.size()));
+    for (int i = 0; i < 3; ++i)
+        out.F32(m_Bounds.Center[i]);
+    for (int i = 0; i < 3; ++i)
+        out.F32(m_Bounds.Extents[i]);
+    for (const Vector3& v : m_Vertices) {
+        out.F32(v.x);
+        out.F32(v.y);
+        out.F32(v.z);
+    }
+    if (hasColors)
+        for (const Color32& c : m_Colors)
+            out.Bytes(&c, 4);
+    if (hasUvs)
+        for (const Vector2& uv : m_Uvs) {
+            out.F32(uv.x);
+            out.F32(uv.y);
+        }
+    for (uint32_t index : m_Indices) {
+        if (shortIndices)
+            out.U16(static_cast<uint16_t>(index));
+        else
+            out.U32(index);
+    }
+    return out.Take();
+}
+
+std::shared_ptr<Mesh> Mesh::Decode(std::span<const uint8_t> bytes, std::string* error) {
+    Reader in(bytes);
+    if (!in.Has(8) || std::memcmp(in.Skip(4), MAGIC, 4) != 0)
+        return Fail(error, "not a mesh");
+    if (in.U8() != FORMAT_VERSION)
+        return Fail(error, "a mesh of another format version");
+    uint8_t flags = in.U8();
+    if (flags & ~KNOWN_FLAGS)
+        return Fail(error, "unknown mesh flags");
+    size_t nameLength = in.U16();
+    if (!in.Has(nameLength + 8 + 24))
+        return Fail(error, "mesh header cut short");
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetName(std::string(reinterpret_cast<const char*>(in.Skip(nameLength)), nameLength));
+    uint64_t vertexCount = in.U32();
+    uint64_t indexCount = in.U32();
+    Bounds bounds;
+    for (int i = 0; i < 3; ++i)
+        bounds.Center[i] = in.F32();
+    for (int i = 0; i < 3; ++i)
+        bounds.Extents[i] = in.F32();
+
+    // Sizes are checked against what is left before anything is allocated, so damaged counts cannot ask for gigabytes.
+    uint64_t perVertex = 12 + ((flags & FLAG_HAS_COLORS) ? 4 : 0) + ((flags & FLAG_HAS_UVS) ? 8 : 0);
+    uint64_t perIndex = (flags & FLAG_SHORT_INDICES) ? 2 : 4;
+    if (vertexCount * perVertex + indexCount * perIndex != in.Left())
+        return Fail(error, "mesh size does not match its counts");
+    if (indexCount % 3 != 0)
+        return Fail(error, "mesh indices are not whole triangles");
+
+    std::vector<Vector3> vertices(vertexCount);
+    for (Vector3& v : vertices)
+        v = {in.F32(), in.F32(), in.F32()};
+    std::vector<Color32> colors;
+    if (flags & FLAG_HAS_COLORS) {
+        colors.resize(vertexCount);
+        for (Color32& c : colors)
+            std::memcpy(&c, in.Skip(4), 4);
+    }
+    std::vector<Vector2> uvs;
+    if (flags & FLAG_HAS_UVS) {
+        uvs.resize(vertexCount);
+        for (Vector2& uv : uvs)
+            uv = {in.F32(), in.F32()};
+    }
+    std::vector<uint32_t> indices(indexCount);
+    for (uint32_t& index : indices) {
+        index = (flags & FLAG_SHORT_INDICES) ? in.U16() : in.U32();
+        if (index >= vertexCount)
+            return Fail(error, "mesh index names no vertex");
+    }
+    mesh->m_Vertices = std::move(vertices);
+    mesh->m_Colors = std::move(colors);
+    mesh->m_Uvs = std::move(uvs);
+    mesh->m_Indices = std::move(indices);
+    mesh->m_Bounds = bounds;
+    mesh->m_Dynamic = (flags & FLAG_DYNAMIC) != 0;
+    mesh->Touch();
+    return mesh;
+}
+
+}  // namespace Engine

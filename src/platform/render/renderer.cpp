@@ -1,0 +1,99 @@
+#include "platform/render/renderer.h"
+
+#include "platform/core/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/scene/node.h"
+#include "platform/scene/schema.h"
+
+namespace Engine {
+
+ENGINE_REGISTER(Renderer, "Engine.Renderer");
+
+void Renderer::Describe(Schema<Renderer>& schema) {
+    schema.Base<Component>();
+    schema.Field("Materials", &Renderer::m_Materials);
+}
+
+Renderer::~Renderer() = default;
+
+const std::shared_ptr<Material>& Renderer::SharedMaterial() const {
+    static const std::shared_ptr<Material> none;
+    return m_Materials.empty() ? none : m_Materials.front();
+}
+
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    if (m_Materials.empty())
+        m_Materials.push_back(std::move(material));
+    else
+        m_Materials.front() = std::move(material);
+    m_Instance.reset();
+}
+
+void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+    m_Materials = std::move(materials);
+    m_Instance.reset();
+}
+
+const std::shared_ptr<Material>& Renderer::GetMaterial() {
+    if (m_Materials.empty())
+        m_Materials.emplace_back();
+    std::shared_ptr<Material>& front = m_Materials.front();
+    if (!front)
+        front = std::make_shared<Material>();
+    else if (front != m_Instance)
+        front = front->Instantiate();
+    m_Instance = front;
+    return front;
+}
+
+Bounds Renderer::WorldBounds() const {
+    const Mesh* mesh = DrawnMesh();
+    const Node& node = GetNode();
+    if (!mesh || mesh->Vertices().empty())
+        return {node.Position(), Vector3(0.0f)};
+    const Bounds& local = mesh->GetBounds();
+    const Matrix4& toWorld = node.LocalToWorld();
+    Vector3 lo = local.Min();
+    Vector3 hi = local.Max();
+    Bounds world{Vector3(toWorld * Vector4(lo, 1.0f)), Vector3(0.0f)};
+    for (int corner = 1; corner < 8; ++corner) {
+        Vector3 p{corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z};
+        world.Encapsulate(Vector3(toWorld * Vector4(p, 1.0f)));
+    }
+    return world;
+}
+
+bool Renderer::IsVisibleTo(const Camera& camera) const {
+    if (!IsActiveAndEnabled() || !DrawnMesh() || DrawnMesh()->Vertices().empty())
+        return false;
+    if (!(camera.CullingMask() & (1u << (GetNode().Layer() & 31))))
+        return false;
+    return camera.Sees(WorldBounds());
+}
+
+void Renderer::UpdateVisibility(bool visible) {
+    if (visible == m_Visible)
+        return;
+    m_Visible = visible;
+    Node& node = GetNode();
+    // Listeners may add or remove components: walk by index and recheck the count.
+    for (size_t i = 0; i < node.ComponentCount(); ++i) {
+        Component& component = node.GetComponentAt(i);
+        try {
+            if (visible)
+                component.OnBecameVisible();
+            else
+                component.OnBecameInvisible();
+        } catch (...) {
+            Log::CurrentException(&component);
+        }
+    }
+}
+
+void Renderer::OnDisable() {
+    UpdateVisibility(false);
+}
+
+}  // namespace Engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/math/types.h"
+#include "platform/render/material_properties.h"
+#include "platform/scene/component.h"
+
+namespace Engine {
+
+template <class T>
+class Schema;
+class Camera;
+class Material;
+class Mesh;
+
+/// Base of components that draw a mesh with materials. Drawing orders renderers by depth, far first, and keeps
+/// hierarchy order among equals; each frame it works out which renderers some camera sees and tells the
+/// components on their node when that changes.
+class Renderer : public Component {
+public:
+    static void Describe(Schema<Renderer>& schema);
+
+    ~Renderer() override;
+
+    /// The mesh to draw this frame, or nullptr.
+    virtual const Mesh* DrawnMesh() const = 0;
+
+    /// The first shared material; writing it leaves any instance behind.
+    const std::shared_ptr<Material>& SharedMaterial() const;
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    const std::vector<std::shared_ptr<Material>>& SharedMaterials() const { return m_Materials; }
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+    /// This renderer's own copy of its material, made on first use, so that changing it touches no other renderer.
+    const std::shared_ptr<Material>& GetMaterial();
+    void SetMaterial(std::shared_ptr<Material> material) { SetSharedMaterial(std::move(material)); }
+
+    void GetPropertyBlock(MaterialPropertyBlock& out) const { out = m_Block; }
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { m_Block = block; }
+    const MaterialPropertyBlock& PropertyBlock() const { return m_Block; }
+
+    /// The world box round the mesh, from the current transform; zero-size at the node without a mesh.
+    Bounds WorldBounds() const;
+    /// Whether some camera saw it in the last frame's drawing.
+    bool IsVisible() const { return m_Visible; }
+    /// Whether that camera's layers and view include it now.
+    bool IsVisibleTo(const Camera& camera) const;
+
+    /// Called by drawing once a frame with the result of culling.
+    void UpdateVisibility(bool visible);
+
+protected:
+    void OnDisable() override;
+
+private:
+    std::vector<std::shared_ptr<Material>> m_Materials;
+    std::shared_ptr<Material> m_Instance;  // what m_Materials[0] was copied from, kept to spot a replacement
+    MaterialPropertyBlock m_Block;
+    bool m_Visible = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,181 @@
+#include "platform/assets/bundle_file.h"
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <filesystem>
+
+using namespace Engine;
+
+namespace {
+
+Bytes BytesOf(std::string_view text) {
+    return Bytes(text.begin(), text.end());
+}
+
+Data SceneData() {
+    auto scene = Data::ParseJson(R"({"roots": [{"name": "Home", "children": [{"name": "Door"}]}]})");
+    return *scene;
+}
+
+BundleWriter SampleWriter(bool reversed) {
+    BundleWriter writer;
+    std::vector<std::tuple<std::string, std::string, std::string>> assets = {
+        {"Art/Ball.mesh", "b0a11", "Engine.Mesh"},
+        {"Data/Settings.asset", "5e771", "Kavo.Settings"},
+        {"Art/Apple.mesh", "a991e", "Engine.Mesh"},
+    };
+    if (reversed)
+        std::reverse(assets.begin(), assets.end());
+    for (auto& [path, guid, type] : assets)
+        EXPECT_TRUE(writer.AddAsset(path, guid, type, BytesOf("bytes of " + path)));
+    EXPECT_TRUE(writer.AddScene(reversed ? "Scenes/B.scene" : "Scenes/A.scene", SceneData()));
+    EXPECT_TRUE(writer.AddScene(reversed ? "Scenes/A.scene" : "Scenes/B.scene", SceneData()));
+    return writer;
+}
+
+std::filesystem::path TempFolder() {
+    auto folder = std::filesystem::temp_directory_path() /
+                  ("pudlet-bundle-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+}  // namespace
+
+TEST(BundleFile, RoundTripsFromBytesAndFromFile) {
+    auto bytes = SampleWriter(false).ToBytes();
+    ASSERT_TRUE(bytes);
+    auto folder = TempFolder();
+    std::string path = (folder / "sample.bundle").string();
+    std::string error;
+    ASSERT_TRUE(SampleWriter(false).Write(path, &error)) << error;
+    EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+
+    BundleReader fromBytes, fromFile;
+    ASSERT_TRUE(fromBytes.OpenBytes(*bytes, &error)) << error;
+    ASSERT_TRUE(fromFile.Open(path, &error)) << error;
+    for (BundleReader* reader : {&fromBytes, &fromFile}) {
+        ASSERT_EQ(reader->Entries().size(), 3u);
+        EXPECT_EQ(reader->Entries()[0].Path, "Art/Apple.mesh");  // sorted by path
+        EXPECT_EQ(reader->Entries()[2].Type, "Kavo.Settings");
+        EXPECT_EQ(*reader->ReadByPath("Art/Ball.mesh"), BytesOf("bytes of Art/Ball.mesh"));
+        EXPECT_EQ(*reader->ReadByGuid("5e771"), BytesOf("bytes of Data/Settings.asset"));
+        EXPECT_FALSE(reader->ReadByPath("Art/Missing.mesh", &error));
+        EXPECT_FALSE(reader->ReadByGuid("missing"));
+        ASSERT_EQ(reader->Scenes().size(), 2u);
+        auto scene = reader->ReadScene("Scenes/B.scene", &error);
+        ASSERT_TRUE(scene) << error;
+        EXPECT_EQ(*scene, SceneData());
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(BundleFile, SameInputsGiveSameBytesWhateverTheOrder) {
+    auto first = SampleWriter(false).ToBytes();
+    auto second = SampleWriter(true).ToBytes();
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(*first, *second);
+    // The first local header's time and date fields hold the fixed 1980-01-01 00:00, not the clock.
+    ASSERT_GT(first->size(), 14u);
+    EXPECT_EQ(Bytes(first->begin() + 10, first->begin() + 14), (Bytes{0, 0, 0x21, 0}));
+}
+
+TEST(BundleFile, WriterRefusesBadOrRepeatedNames) {
+    BundleWriter writer;
+    std::string error;
+    for (const char* guid :
+         {"", "../up", "a/b", "a b", "0123456789012345678901234567890123456789012345678901234567890123x"})
+        EXPECT_FALSE(writer.AddAsset("Art/X.mesh", guid, "Engine.Mesh", {}, &error)) << guid;
+    EXPECT_FALSE(writer.AddAsset("", "abc", "Engine.Mesh", {}, &error));
+    EXPECT_TRUE(writer.AddAsset("Art/X.mesh", "abc", "Engine.Mesh", {}, &error));
+    EXPECT_FALSE(writer.AddAsset("Art/X.mesh", "abd", "Engine.Mesh", {}, &error));
+    EXPECT_FALSE(writer.AddAsset("Art/Y.mesh", "abc", "Engine.Mesh", {}, &error));
+    EXPECT_TRUE(writer.AddScene("S", Data()));
+    EXPECT_FALSE(writer.AddScene("S", Data()));
+    EXPECT_FALSE(writer.AddScene("", Data()));
+}
+
+TEST(BundleFile, SafeEntryNames) {
+    struct Case {
+        const char* Name;
+        bool Safe;
+    };
+    for (Case c : {Case{"assets/abc", true},
+                   {"manifest.json", true},
+                   {"a/b/c.json", true},
+                   {"", false},
+                   {"/etc/passwd", false},
+                   {"../up", false},
+                   {"a/../../up", false},
+                   {"a/..", false},
+                   {"./a", false},
+                   {"a//b", false},
+                   {"a/", false},
+                   {"a\\..\\b", false},
+                   {"C:/x", false},
+                   {"a\nb", false}})
+        EXPECT_EQ(IsSafeEntryName(c.Name), c.Safe) << c.Name;
+}
+
+// Every truncation and every flipped byte either fails to open, fails to read, or reads back exactly what was
+// written: never a crash and never wrong bytes.
+TEST(BundleFile, DamagedBundlesFailCleanly) {
+    BundleWriter writer;
+    ASSERT_TRUE(writer.AddAsset("Art/A.mesh", "aaa", "Engine.Mesh", BytesOf(std::string(300, 'x') + "tail")));
+    ASSERT_TRUE(writer.AddScene("Scenes/S.scene", SceneData()));
+    Bytes good = *writer.ToBytes();
+    const Bytes content = BytesOf(std::string(300, 'x') + "tail");
+
+    auto check = [&](Bytes damaged, const std::string& what) {
+        BundleReader reader;
+        std::string error;
+        if (!reader.OpenBytes(std::move(damaged), &error)) {
+            EXPECT_FALSE(error.empty()) << what;
+            return;
+        }
+        for (const BundleEntry& entry : reader.Entries()) {
+            auto bytes = reader.Read(entry, &error);
+            if (bytes)
+                EXPECT_EQ(*bytes, content) << what;
+            else
+                EXPECT_FALSE(error.empty()) << what;
+        }
+        for (const BundleScene& scene : reader.Scenes()) {
+            if (auto data = reader.ReadScene(scene.Path)) {
+                EXPECT_EQ(*data, SceneData()) << what;
+            }
+        }
+    };
+    for (size_t size = 0; size < good.size(); ++size)
+        check(Bytes(good.begin(), good.begin() + static_cast<long>(size)), "cut at " + std::to_string(size));
+    for (size_t at = 0; at < good.size(); ++at) {
+        Bytes damaged = good;
+        damaged[at] ^= 0x5a;
+        check(damaged, "flipped " + std::to_string(at));
+    }
+    BundleReader reader;
+    EXPECT_FALSE(reader.Open("/nonexistent/bundle"));
+}
+
+TEST(BundleFile, RefusesEntriesThatWouldEscape) {
+    auto folder = TempFolder();
+    std::string path = (folder / "evil.bundle").string();
+    int code = 0;
+    zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    ASSERT_TRUE(zip);
+    static const std::string manifest =
+        R"({"format": 1, "assets": [{"path": "A", "guid": "g", "type": "T", "file": "../escape"}], "scenes": []})";
+    static const std::string body = "payload";
+    zip_file_add(zip, "manifest.json", zip_source_buffer(zip, manifest.data(), manifest.size(), 0), 0);
+    zip_file_add(zip, "../escape", zip_source_buffer(zip, body.data(), body.size(), 0), 0);
+    ASSERT_EQ(zip_close(zip), 0);
+
+    BundleReader reader;
+    std::string error;
+    EXPECT_FALSE(reader.Open(path, &error));
+    EXPECT_NE(error.find("unsafe"), std::string::npos) << error;
+    std::filesystem::remove_all(folder);
+}

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/audio/audio_clip.h"
+
+using namespace Engine;
+
+namespace {
+
+std::vector<uint8_t> Encode(int format, const std::vector<float>& samples, int channels, int rate) {
+    auto path = std::filesystem::temp_directory_path() / ("clip-" + std::to_string(::getpid()) + ".snd");
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = channels;
+    info.format = format;
+    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    EXPECT_NE(file, nullptr) << sf_strerror(nullptr);
+    sf_writef_float(file, samples.data(), static_cast<sf_count_t>(samples.size()) / channels);
+    sf_close(file);
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(path);
+    return bytes;
+}
+
+std::vector<float> Stereo(int frames) {
+    std::vector<float> samples;
+    for (int i = 0; i < frames; ++i) {
+        samples.push_back(0.5f * std::sin(0.05f * static_cast<float>(i)));
+        samples.push_back(-0.25f);
+    }
+    return samples;
+}
+
+TEST(AudioClipTest, DecodesWavAndVorbisFromMemory) {
+    const std::vector<float> samples = Stereo(22050);
+    struct Case {
+        const char* name;
+        int format;
+        float tolerance;
+    };
+    const Case cases[] = {{"wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1.0f / 16000},
+                          {"vorbis", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 0.05f}};
+    for (const Case& c : cases) {
+        std::string error;
+        auto clip = AudioClip::Decode(Encode(c.format, samples, 2, 44100), &error);
+        ASSERT_NE(clip, nullptr) << c.name << ": " << error;
+        EXPECT_EQ(clip->Channels(), 2) << c.name;
+        EXPECT_EQ(clip->Frequency(), 44100) << c.name;
+        EXPECT_EQ(clip->FrameCount(), 22050) << c.name;
+        EXPECT_FLOAT_EQ(clip->Length(), 0.5f) << c.name;
+        float worst = 0;
+        for (size_t i = 1000; i < samples.size() - 1000; ++i)
+            worst = std::max(worst, std::fabs(clip->Samples()[i] - samples[i]));
+        EXPECT_LT(worst, c.tolerance) << c.name;
+    }
+}
+
+TEST(AudioClipTest, RejectsWhatIsNotASound) {
+    std::vector<uint8_t> wav = Encode(SF_FORMAT_WAV | SF_FORMAT_PCM_16, Stereo(1000), 2, 44100);
+    const std::vector<std::vector<uint8_t>> bad = {{}, {'n', 'o', 'p', 'e'}, {wav.begin(), wav.begin() + 30}};
+    for (const auto& bytes : bad) {
+        std::string error;
+        EXPECT_EQ(AudioClip::Decode(bytes, &error), nullptr) << bytes.size();
+        EXPECT_FALSE(error.empty()) << bytes.size();
+    }
+    auto surround = AudioClip::Decode(Encode(SF_FORMAT_WAV | SF_FORMAT_PCM_16, std::vector<float>(600), 6, 44100));
+    EXPECT_EQ(surround, nullptr);
+}
+
+}  // namespace

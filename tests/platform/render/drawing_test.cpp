@@ -1,0 +1,121 @@
+#include <ostream>
+
+#include "platform/render/render_fixture.h"
+
+using namespace Testing;
+
+TEST_F(RenderTest, NearerDrawsOverFartherWhateverTheHierarchyOrMaterial) {
+    // Listed nearest first, so that hierarchy order alone would get it wrong.
+    AddQuad("near", {24, 32, 0}, 20, BLUE, Blended());
+    AddQuad("middle", {32, 32, 5}, 20, GREEN, Opaque());
+    AddQuad("far", {40, 32, 10}, 20, RED, Blended());
+    Frame();
+    EXPECT_EQ(Pixel(20, 32), BLUE);
+    EXPECT_EQ(Pixel(30, 32), BLUE);   // over both
+    EXPECT_EQ(Pixel(38, 32), GREEN);  // green over red
+    EXPECT_EQ(Pixel(48, 32), RED);
+    EXPECT_EQ(Pixel(5, 5), BLACK);
+    SavePng("/tmp/pudlet_overlap.png");
+}
+
+TEST_F(RenderTest, EqualDepthsDrawInHierarchyOrder) {
+    Node& root = Node::Create("root");
+    AddQuad("first", {30, 32, 0}, 20, RED, Opaque(), &root);
+    MeshRenderer& parent = AddQuad("second", {34, 32, 0}, 20, GREEN, Blended(), &root);
+    AddQuad("child of second", {38, 32, 0}, 20, BLUE, Opaque(), &parent.GetNode());
+    Frame();
+    EXPECT_EQ(Pixel(22, 32), RED);
+    EXPECT_EQ(Pixel(26, 32), GREEN);
+    EXPECT_EQ(Pixel(34, 32), BLUE);
+}
+
+TEST_F(RenderTest, NearPlaneAndMirroredWindingsDraw) {
+    // The camera is at z -10 with near 1: a quad at z -9 lies on the plane; another at the far plane.
+    AddQuad("on near plane", {16, 16, -9}, 10, RED, Opaque());
+    AddQuad("on far plane", {48, 48, 90}, 10, GREEN, Opaque());
+    MeshRenderer& mirrored = AddQuad("mirrored", {48, 16, 0}, 10, BLUE, Opaque());
+    mirrored.GetNode().SetLocalEulerAngles({180, 0, 0});
+    AddQuad("behind camera", {16, 48, -10.5f}, 10, GREEN, Opaque());
+    Frame();
+    EXPECT_EQ(Pixel(16, 16), RED);
+    EXPECT_EQ(Pixel(48, 48), GREEN);
+    EXPECT_EQ(Pixel(48, 16), BLUE);
+    EXPECT_EQ(Pixel(16, 48), BLACK);
+}
+
+TEST_F(RenderTest, BlendedColourMixesWithWhatIsBehind) {
+    AddQuad("back", {32, 32, 5}, 40, RED, Opaque());
+    AddQuad("front", {32, 32, 0}, 20, Color32{0, 0, 255, 128}, Blended());
+    Frame();
+    Color32 mixed = Pixel(32, 32);
+    EXPECT_NEAR(mixed.r, 127, 2);
+    EXPECT_NEAR(mixed.b, 128, 2);
+}
+
+TEST_F(RenderTest, MaterialColourPropertyBlockAndInstances) {
+    auto shared = Opaque();
+    MeshRenderer& a = AddQuad("a", {16, 32, 0}, 10, Color32{}, shared);
+    MeshRenderer& b = AddQuad("b", {32, 32, 0}, 10, Color32{}, shared);
+    MeshRenderer& c = AddQuad("c", {48, 32, 0}, 10, Color32{}, shared);
+    shared->SetColor({1, 0, 0, 1});
+    // Writing one renderer's own material copies it once; the shared asset stays red for the others.
+    a.GetMaterial()->SetColor({0, 1, 0, 1});
+    EXPECT_NE(a.SharedMaterial(), shared);
+    EXPECT_EQ(a.GetMaterial(), a.SharedMaterial());
+    EXPECT_EQ(b.SharedMaterial(), shared);
+    MaterialPropertyBlock block;
+    block.SetColor("_Color", {0, 0, 1, 1});
+    c.SetPropertyBlock(block);
+    Frame();
+    EXPECT_EQ(Pixel(16, 32), GREEN);
+    EXPECT_EQ(Pixel(32, 32), RED);
+    EXPECT_EQ(Pixel(48, 32), BLUE);
+    MaterialPropertyBlock readBack;
+    c.GetPropertyBlock(readBack);
+    EXPECT_EQ(readBack.GetColor("_Color"), Color(0, 0, 1, 1));
+    EXPECT_TRUE(shared->HasProperty("_Color"));
+    EXPECT_TRUE(shared->HasProperty("_Ref"));
+    EXPECT_FALSE(shared->HasProperty("_Progress"));
+    EXPECT_TRUE(Material(Shader::Find("Engine/Sky Ramp")).HasProperty("_Progress"));
+}
+
+TEST_F(RenderTest, StencilMaskLimitsWhatDrawsBehindIt) {
+    auto mask = Opaque();
+    mask->SetStencil(StencilCompare::Always, StencilOp::Replace, 1);
+    auto masked = Opaque();
+    masked->SetStencil(StencilCompare::Equal, StencilOp::Keep, 1);
+    AddQuad("mask", {24, 32, 5}, 16, RED, mask);
+    AddQuad("masked", {40, 32, 0}, 32, GREEN, masked);
+    Frame();
+    SavePng("/tmp/pudlet_stencil.png");
+    EXPECT_EQ(Pixel(20, 32), RED);    // mask alone
+    EXPECT_EQ(Pixel(28, 32), GREEN);  // inside the mask
+    EXPECT_EQ(Pixel(50, 32), BLACK);  // outside it
+}
+
+TEST_F(RenderTest, SharedMaterialsBatchWithoutBreakingOrder) {
+    auto red = Opaque();
+    auto green = Opaque();
+    green->SetColor({0, 1, 0, 1});
+    for (int i = 0; i < 10; ++i)
+        AddQuad("batch", {4.0f + i * 6, 16, 10}, 4, RED, red);
+    EXPECT_EQ((Frame(), Graphics::DrawCallCount()), 1);
+    // A green quad between two red ones in depth splits the run: red, green, red.
+    AddQuad("between", {32, 16, 5}, 60, Color32{}, green);
+    AddQuad("front red", {32, 16, 0}, 4, RED, red);
+    Frame();
+    EXPECT_EQ(Graphics::DrawCallCount(), 3);
+    EXPECT_EQ(Pixel(32, 16), RED);
+    EXPECT_EQ(Pixel(10, 16), GREEN);
+}
+
+TEST_F(RenderTest, SkippingRasterisationStillCullsAndCounts) {
+    AddQuad("a", {32, 32, 0}, 10, RED, Opaque());
+    Graphics::SetRasterizing(false);
+    Frame();
+    EXPECT_EQ(Graphics::DrawCallCount(), 1);
+    EXPECT_EQ(Pixel(32, 32), (Color32{0, 0, 0, 0}));  // nothing was drawn, not even the clear
+    Graphics::SetRasterizing(true);
+    Frame();
+    EXPECT_EQ(Pixel(32, 32), RED);
+}
