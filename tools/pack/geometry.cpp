@@ -13,6 +13,9 @@ namespace {
 constexpr double DEGREES = std::numbers::pi / 180.0;
 // Upper bound on chords per piece, so that a degenerate tolerance cannot run away.
 constexpr int MAX_CHORDS_PER_PIECE = 512;
+// Arcs become cubics of at most this sweep: an eighth of a turn strays from the circle by under 5e-6 of its
+// radius, far below any flattening tolerance.
+constexpr double ARC_PIECE_RADIANS = std::numbers::pi / 4;
 
 }  // namespace
 
@@ -80,7 +83,7 @@ void AppendArc(std::vector<Cubic>& out, Point from, double rx, double ry, double
         sweepAngle -= 2 * std::numbers::pi;
     if (sweep && sweepAngle < 0)
         sweepAngle += 2 * std::numbers::pi;
-    int parts = static_cast<int>(std::ceil(std::abs(sweepAngle) / (std::numbers::pi / 2) - 1e-9));
+    int parts = static_cast<int>(std::ceil(std::abs(sweepAngle) / ARC_PIECE_RADIANS - 1e-9));
     double step = sweepAngle / parts;
     double alpha = 4.0 / 3.0 * std::tan(step / 4);
     auto onEllipse = [&](double t) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/core/log.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/scene/type_info.h"
@@ -272,6 +273,25 @@ void CheckTypes(const Engine::Data& node, const std::string& file, const std::st
         CheckTypes(child, file, path + "/" + child.Get("name").AsString(), knownAsset);
 }
 
+/// Keeps the loader's own report of problems off the log while the packer builds nodes to check them: the
+/// packer reports them itself, with the source file.
+class QuietLoader final : public Engine::LogHandler {
+public:
+    QuietLoader() : m_Previous(Engine::Log::Handler()) {}
+    /// Installs a quiet handler for as long as the returned guard lives.
+    static std::shared_ptr<void> Install() {
+        auto previous = Engine::Log::SetHandler(std::make_shared<QuietLoader>());
+        return std::shared_ptr<void>(nullptr, [previous](void*) { Engine::Log::SetHandler(previous); });
+    }
+    void Handle(const Engine::LogMessage& message) override {
+        if (message.Text().rfind("[SceneLoader]", 0) != 0 && m_Previous)
+            m_Previous->Handle(message);
+    }
+
+private:
+    std::shared_ptr<Engine::LogHandler> m_Previous;
+};
+
 }  // namespace
 
 void ValidateScene(const Engine::Data& expanded, const std::string& file, bool asTemplate,
@@ -281,7 +301,10 @@ void ValidateScene(const Engine::Data& expanded, const std::string& file, bool a
     // Building the nodes reads every field through its schema: enumerators, colours, vectors and references
     // by path. Assets were checked above, so the loader's own asset failures are not repeated.
     Engine::SceneLoader loader;
-    auto roots = loader.Build(expanded, nullptr, true);
+    {
+        auto quiet = QuietLoader::Install();
+        auto roots = loader.Build(expanded, nullptr, true);
+    }
     (void)asTemplate;
     for (const std::string& problem : loader.Problems()) {
         if (problem.find(": no asset ") != std::string::npos)
