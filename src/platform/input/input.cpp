@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 
+#include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/scene/world.h"
 

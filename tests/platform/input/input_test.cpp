@@ -103,12 +103,15 @@ TEST(Input, ATapStraightAfterAReleaseOfTheSamePointerWaitsItsTurn) {
     for (Kind kind : {Kind::Down, Kind::Up, Kind::Down, Kind::Up})
         Finger(kind, 4, {50, 50});
     std::vector<std::string> frames;
+    std::vector<int> tapCounts;
     for (int i = 0; i < 5; ++i) {
         Frame();
         frames.push_back(Touches());
+        tapCounts.push_back(Input::TouchCount() ? Input::GetTouch(0).TapCount : 0);
     }
     EXPECT_EQ(frames,
               (std::vector<std::string>{"0:began@50,50", "0:ended@50,50", "1:began@50,50", "1:ended@50,50", ""}));
+    EXPECT_EQ(tapCounts, (std::vector<int>{1, 1, 2, 2, 0}));  // the second tap on the spot counts as a double
 }
 
 TEST(Input, TheMouseIsOnePointerAndFingersAreOthers) {
