@@ -95,6 +95,10 @@ void OnWindow(const SDL_WindowEvent& window) {
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
             s_Minimized = true;
+            Input::CancelAll();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            Input::CancelAll();
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:

@@ -170,6 +170,23 @@ TEST(Input, TheRawCountIncludesFakeFingers) {
     EXPECT_EQ(Input::RawTouchCount(), 3);
 }
 
+TEST(Input, LosingTheWindowCancelsWhatWasHeld) {
+    Input::Reset();
+    Finger(Kind::Down, 3, {10, 10});
+    Mouse(Kind::Down, {20, 20});
+    Input::FeedKey('a', true);
+    Frame();
+    Finger(Kind::Move, 3, {15, 15});
+    Input::CancelAll();
+    Finger(Kind::Up, 3, {15, 15});  // a release after the cancel belongs to nothing
+    Frame();
+    EXPECT_EQ(Touches(), "0:canceled@15,15 1:canceled@20,20");
+    EXPECT_TRUE(Input::GetKeyUp('a'));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    Frame();
+    EXPECT_EQ(Touches(), "");
+}
+
 TEST(Input, GetTouchOutOfRangeThrows) {
     Input::Reset();
     Frame();
