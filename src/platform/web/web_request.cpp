@@ -138,6 +138,14 @@ WebRequest& WebRequest::Send() {
         Finish(Result::NetworkError, "only http and https URLs with a host are fetched: \"" + m_Url + "\"");
         return *this;
     }
+    for (const auto& [name, value] : m_RequestHeaders) {
+        // A line break inside a header would let its text write headers (or a body) of its own.
+        if (name.empty() || (name + value).find_first_of("\r\n") != std::string::npos ||
+            name.find(':') != std::string::npos) {
+            Finish(Result::NetworkError, "refused header \"" + name + "\"");
+            return *this;
+        }
+    }
     if (!m_DownloadFile.empty() && !OpenDownloadFile())
         return *this;
 

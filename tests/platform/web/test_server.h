@@ -71,6 +71,9 @@ public:
             }
             res.set_content(found->second, "application/octet-stream");
         });
+        m_Server.Get("/to-text", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/text"); });
+        m_Server.Get("/to-file",
+                     [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/passwd"); });
         m_Server.set_keep_alive_max_count(1);  // no idle connections to hold up stop()
         m_Port = m_Server.bind_to_any_port("127.0.0.1");
         m_Thread = std::thread([this] { m_Server.listen_after_bind(); });

@@ -57,8 +57,12 @@ TEST(WebRequest, GetAndPostCarryCodesHeadersAndBodies) {
     auto raw = WebRequest::Post(server.Url("/echo"), {0, 1, 2, 255}, "application/x-thing");
     raw->SetHeader("X-Token", "t0k");
     raw->Send();
-    for (auto* request : {get.get(), json.get(), raw.get()})
+    auto redirected = WebRequest::Get(server.Url("/to-text"));
+    redirected->Send();
+    for (auto* request : {get.get(), json.get(), raw.get(), redirected.get()})
         RunUntilDone(*request);
+    EXPECT_EQ(redirected->Text(), "hello");
+    EXPECT_EQ(redirected->ResponseCode(), 200);
 
     EXPECT_EQ(get->GetResult(), Result::Success) << get->Error();
     EXPECT_EQ(get->ResponseCode(), 200);
@@ -85,6 +89,7 @@ TEST(WebRequest, FailuresAreToldApart) {
         {server.Url("/missing"), Result::HttpError, 404},
         {server.Url("/broken"), Result::HttpError, 500},
         {server.Url("/short"), Result::NetworkError, 200},
+        {server.Url("/to-file"), Result::NetworkError, 302},  // a redirect may not leave http
         {"http://127.0.0.1:" + std::to_string(ClosedPort()) + "/text", Result::NetworkError, 0},
     };
     for (const Case& c : cases) {
@@ -108,6 +113,18 @@ TEST(WebRequest, OnlyHttpAndHttpsUrlsAreFetched) {
         request->Send();
         EXPECT_TRUE(request->IsDone()) << url;  // refused before any network work
         EXPECT_EQ(request->GetResult(), Result::NetworkError) << url;
+    }
+}
+
+TEST(WebRequest, HeadersCannotSmuggleLines) {
+    TestServer server;
+    for (auto [name, value] : std::vector<std::pair<std::string, std::string>>{
+             {"X-Token", "a\r\nX-Admin: yes"}, {"X-Token\r\nX-Admin", "yes"}, {"", "x"}, {"X-A: b", "c"}}) {
+        auto request = WebRequest::Get(server.Url("/text"));
+        request->SetHeader(name, value);
+        request->Send();
+        EXPECT_TRUE(request->IsDone()) << name;
+        EXPECT_EQ(request->GetResult(), Result::NetworkError) << name;
     }
 }
 
