@@ -70,11 +70,24 @@ public:
     }
 
     void Remove(WebRequest& request) {
-        curl_multi_remove_handle(m_Multi, static_cast<CURL*>(request.m_Easy));
-        m_Running.erase(request.m_Easy);
+        if (request.m_Easy) {
+            curl_multi_remove_handle(m_Multi, static_cast<CURL*>(request.m_Easy));
+            m_Running.erase(request.m_Easy);
+        }
+        std::erase_if(m_Answered, [&](const auto& item) { return item.first == &request; });
     }
 
+    std::shared_ptr<WebResponder> Responder;
+
+    void AddAnswered(WebRequest& request, WebAnswer answer) { m_Answered.emplace_back(&request, std::move(answer)); }
+
     void Pump() {
+        // Answers given in an earlier frame are delivered now; delivering removes them from the list.
+        while (!m_Answered.empty()) {
+            auto [request, answer] = std::move(m_Answered.front());
+            m_Answered.erase(m_Answered.begin());
+            request->Deliver(std::move(answer));
+        }
         if (m_Running.empty())
             return;
         int stillRunning = 0;
@@ -89,7 +102,7 @@ public:
         }
     }
 
-    size_t Count() const { return m_Running.size(); }
+    size_t Count() const { return m_Running.size() + m_Answered.size(); }
 
 private:
     Transfers() {
@@ -100,6 +113,7 @@ private:
 
     CURLM* m_Multi = nullptr;
     std::unordered_map<void*, WebRequest*> m_Running;
+    std::vector<std::pair<WebRequest*, WebAnswer>> m_Answered;
 };
 
 WebRequest::WebRequest(std::string method, std::string url) : m_Method(std::move(method)), m_Url(std::move(url)) {}
@@ -148,6 +162,11 @@ WebRequest& WebRequest::Send() {
     }
     if (!m_DownloadFile.empty() && !OpenDownloadFile())
         return *this;
+    if (auto& responder = Transfers::Get().Responder) {
+        m_Answered = true;
+        Transfers::Get().AddAnswered(*this, responder->Respond(*this));
+        return *this;
+    }
 
     CURL* easy = curl_easy_init();
     m_Easy = easy;
@@ -198,7 +217,31 @@ void WebRequest::Complete(int curlCode) {
     if (code != CURLE_OK) {
         std::string detail = m_CurlMessage.c_str();
         Finish(Result::NetworkError, detail.empty() ? curl_easy_strerror(code) : detail);
-    } else if (m_ResponseCode >= HTTP_ERROR_FROM) {
+    } else {
+        Conclude();
+    }
+}
+
+void WebRequest::Deliver(WebAnswer answer) {
+    m_Answered = false;
+    if (!answer.Reached) {
+        Finish(Result::NetworkError, answer.Error.empty() ? "no answer" : answer.Error);
+        return;
+    }
+    m_ResponseCode = answer.Code;
+    m_ResponseHeaders = std::move(answer.Headers);
+    m_Received = answer.Body.size();
+    if (m_File && std::fwrite(answer.Body.data(), 1, answer.Body.size(), m_File) != answer.Body.size()) {
+        Finish(Result::NetworkError, "cannot write " + m_DownloadFile);
+        return;
+    }
+    if (!m_File)
+        m_Body = std::move(answer.Body);
+    Conclude();
+}
+
+void WebRequest::Conclude() {
+    if (m_ResponseCode >= HTTP_ERROR_FROM) {
         Finish(Result::HttpError, "HTTP " + std::to_string(m_ResponseCode));
     } else if (m_ExpectImage && !LooksLikeImage(m_Body)) {
         Finish(Result::DataError, "the answer is not a PNG or JPEG image");
@@ -208,8 +251,11 @@ void WebRequest::Complete(int curlCode) {
 }
 
 void WebRequest::Finish(Result result, std::string error) {
-    if (m_Easy) {
+    if (m_Easy || m_Answered) {
         Transfers::Get().Remove(*this);
+        m_Answered = false;
+    }
+    if (m_Easy) {
         curl_easy_cleanup(static_cast<CURL*>(m_Easy));
         m_Easy = nullptr;
     }
@@ -291,6 +337,10 @@ float WebRequest::DownloadProgress() const {
 
 void WebRequest::Pump() {
     Transfers::Get().Pump();
+}
+
+void WebRequest::SetResponder(std::shared_ptr<WebResponder> responder) {
+    Transfers::Get().Responder = std::move(responder);
 }
 
 size_t WebRequest::ActiveCount() {

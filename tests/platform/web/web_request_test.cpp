@@ -206,3 +206,64 @@ TEST(WebRequest, DownloadsToAFileOnlyWhenWhole) {
     }
     std::filesystem::remove_all(folder);
 }
+
+namespace {
+
+// Answers by path, and notes what it was asked.
+class ScriptedResponder final : public WebResponder {
+public:
+    std::vector<std::string> Asked;
+    WebAnswer Respond(const WebRequest& request) override {
+        Asked.push_back(request.Method() + " " + request.Url() + " " +
+                        std::string(request.RequestBody().begin(), request.RequestBody().end()));
+        WebAnswer answer;
+        if (request.Url().ends_with("/gone")) {
+            answer.Code = 404;
+        } else if (request.Url().ends_with("/offline")) {
+            answer.Reached = false;
+            answer.Error = "offline";
+        } else {
+            answer.Headers["x-kind"] = "scripted";
+            answer.Body = {'o', 'k'};
+        }
+        return answer;
+    }
+};
+
+}  // namespace
+
+TEST(WebRequest, AStandInAnswersInTheNextFrameAndCanBeRemoved) {
+    auto responder = std::make_shared<ScriptedResponder>();
+    WebRequest::SetResponder(responder);
+    auto ok = WebRequest::PostJson("https://example.invalid/ok", "{}");
+    auto gone = WebRequest::Get("https://example.invalid/gone");
+    auto offline = WebRequest::Get("https://example.invalid/offline");
+    auto refused = WebRequest::Get("file:///etc/passwd");
+    for (auto* request : {ok.get(), gone.get(), offline.get(), refused.get()})
+        request->Send();
+    EXPECT_EQ(responder->Asked,
+              (std::vector<std::string>{"POST https://example.invalid/ok {}", "GET https://example.invalid/gone ",
+                                        "GET https://example.invalid/offline "}));
+    EXPECT_FALSE(ok->IsDone());
+    World::Get().Frame(1.0f / 60.0f);
+    EXPECT_EQ(ok->GetResult(), Result::Success);
+    EXPECT_EQ(ok->Text(), "ok");
+    EXPECT_EQ(ok->ResponseHeader("X-Kind"), "scripted");
+    EXPECT_EQ(gone->GetResult(), Result::HttpError);
+    EXPECT_EQ(offline->GetResult(), Result::NetworkError);
+    EXPECT_EQ(offline->Error(), "offline");
+    EXPECT_EQ(refused->GetResult(), Result::NetworkError);
+
+    auto dropped = WebRequest::Get("https://example.invalid/ok");
+    dropped->Send();
+    dropped.reset();  // a pending answer for a released request is never delivered
+    World::Get().Frame(1.0f / 60.0f);
+    EXPECT_EQ(WebRequest::ActiveCount(), 0u);
+
+    WebRequest::SetResponder(nullptr);
+    TestServer server;
+    auto real = WebRequest::Get(server.Url("/text"));
+    real->Send();
+    RunUntilDone(*real);
+    EXPECT_EQ(real->Text(), "hello");
+}
