@@ -66,9 +66,8 @@ bool BundleCache::IsValidName(std::string_view name) {
     if (!IsSafeEntryName(name))
         return false;
     // No segment may start with a dot: that keeps names off hidden and temporary folders.
-    for (size_t at = 0; at != std::string_view::npos; at = name.find('/', at + 1))
-        if (name[at == 0 ? 0 : at + 1] == '.')
-            return false;
+    if (name.front() == '.' || name.find("/.") != std::string_view::npos)
+        return false;
     return true;
 }
 

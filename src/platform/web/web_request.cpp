@@ -48,8 +48,9 @@ bool LooksLikeImage(const WebRequest::Bytes& bytes) {
     return startsWith(PNG, sizeof PNG) || startsWith(JPEG, sizeof JPEG);
 }
 
+// Never 0, which curl reads as "no limit".
 long Milliseconds(float seconds) {
-    return static_cast<long>(seconds * 1000.0f);
+    return std::max(1L, static_cast<long>(seconds * 1000.0f));
 }
 
 }  // namespace
@@ -190,7 +191,10 @@ WebRequest& WebRequest::Send() {
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
     if (m_Method == "POST") {
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, m_RequestBody.data());
+        // Never a null body: curl would then read the body from standard input.
+        static const char EMPTY[] = "";
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS,
+                         m_RequestBody.empty() ? EMPTY : reinterpret_cast<const char*>(m_RequestBody.data()));
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_RequestBody.size()));
     }
     curl_slist* headers = curl_slist_append(nullptr, "Expect:");  // no 100-continue round trip

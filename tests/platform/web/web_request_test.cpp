@@ -59,8 +59,12 @@ TEST(WebRequest, GetAndPostCarryCodesHeadersAndBodies) {
     raw->Send();
     auto redirected = WebRequest::Get(server.Url("/to-text"));
     redirected->Send();
-    for (auto* request : {get.get(), json.get(), raw.get(), redirected.get()})
+    auto empty = WebRequest::Post(server.Url("/echo"), {}, "text/plain");
+    empty->Send();
+    for (auto* request : {get.get(), json.get(), raw.get(), redirected.get(), empty.get()})
         RunUntilDone(*request);
+    EXPECT_EQ(empty->GetResult(), Result::Success) << empty->Error();
+    EXPECT_TRUE(empty->Body().empty());
     EXPECT_EQ(redirected->Text(), "hello");
     EXPECT_EQ(redirected->ResponseCode(), 200);
 
