@@ -145,6 +145,16 @@ WebRequest::~WebRequest() {
     Abort();
 }
 
+bool WebRequest::HasSafeHeaders() const {
+    for (const auto& [name, value] : m_RequestHeaders) {
+        // A line break inside a header would let its text write headers (or a body) of its own.
+        bool breaks = (name + value).find_first_of("\r\n") != std::string::npos;
+        if (name.empty() || breaks || name.find(':') != std::string::npos)
+            return false;
+    }
+    return true;
+}
+
 WebRequest& WebRequest::Send() {
     if (m_Sent)
         return *this;
@@ -153,13 +163,9 @@ WebRequest& WebRequest::Send() {
         Finish(Result::NetworkError, "only http and https URLs with a host are fetched: \"" + m_Url + "\"");
         return *this;
     }
-    for (const auto& [name, value] : m_RequestHeaders) {
-        // A line break inside a header would let its text write headers (or a body) of its own.
-        if (name.empty() || (name + value).find_first_of("\r\n") != std::string::npos ||
-            name.find(':') != std::string::npos) {
-            Finish(Result::NetworkError, "refused header \"" + name + "\"");
-            return *this;
-        }
+    if (!HasSafeHeaders()) {
+        Finish(Result::NetworkError, "refused a header with a line break or colon in its name");
+        return *this;
     }
     if (!m_DownloadFile.empty() && !OpenDownloadFile())
         return *this;
@@ -168,9 +174,15 @@ WebRequest& WebRequest::Send() {
         Transfers::Get().AddAnswered(*this, responder->Respond(*this));
         return *this;
     }
+    m_Easy = curl_easy_init();
+    Configure();
+    if (!Transfers::Get().Add(*this))
+        Finish(Result::NetworkError, "cannot start the transfer");
+    return *this;
+}
 
-    CURL* easy = curl_easy_init();
-    m_Easy = easy;
+void WebRequest::Configure() {
+    CURL* easy = static_cast<CURL*>(m_Easy);
     m_CurlMessage.assign(CURL_ERROR_SIZE, '\0');
     curl_easy_setopt(easy, CURLOPT_URL, m_Url.c_str());
     // The URL goes out byte for byte: no dot-segment squashing, no re-encoding.
@@ -190,11 +202,11 @@ WebRequest& WebRequest::Send() {
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WebRequest::OnHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
     if (m_Method == "POST") {
-        curl_easy_setopt(easy, CURLOPT_POST, 1L);
         // Never a null body: curl would then read the body from standard input.
         static const char EMPTY[] = "";
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS,
-                         m_RequestBody.empty() ? EMPTY : reinterpret_cast<const char*>(m_RequestBody.data()));
+        const char* body = m_RequestBody.empty() ? EMPTY : reinterpret_cast<const char*>(m_RequestBody.data());
+        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_RequestBody.size()));
     }
     curl_slist* headers = curl_slist_append(nullptr, "Expect:");  // no 100-continue round trip
@@ -202,12 +214,6 @@ WebRequest& WebRequest::Send() {
         headers = curl_slist_append(headers, (name + ": " + value).c_str());
     m_HeaderList = headers;
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
-
-    if (!Transfers::Get().Add(*this)) {
-        Finish(Result::NetworkError, "cannot start the transfer");
-        return *this;
-    }
-    return *this;
 }
 
 void WebRequest::Abort() {

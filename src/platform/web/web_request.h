@@ -98,6 +98,9 @@ private:
     class Transfers;
     friend class Transfers;
     WebRequest(std::string method, std::string url);
+    bool HasSafeHeaders() const;
+    /// Sets the curl handle up: protocols, verification, time limits, callbacks, body and headers.
+    void Configure();
     void Finish(Result result, std::string error);
     void Complete(int curlCode);
     /// Judges a whole answer: a status of 400 or more is an HTTP error, a texture must be an image.
