@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "asset_test_fixtures.h"
+#include "platform/core/time.h"
+#include "platform/routines/routine.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
 
@@ -136,4 +138,32 @@ TEST(Resources, DamagedBundlesAreErrorsAndTheRestStillMounts) {
     EXPECT_NE(error.find("b.bundle"), std::string::npos) << error;
     EXPECT_TRUE(Resources::Load<Settings>("Data/Settings"));
     EXPECT_FALSE(Resources::Mount((folder / "missing"), &error));
+}
+
+namespace {
+
+struct Loader : Component {
+    std::shared_ptr<TextAsset> Loaded;
+    int ResumedInFrame = -1;
+    Routine LoadNotes() {
+        auto request = Resources::LoadAsync("Texts/Notes", typeid(TextAsset));
+        co_await request;
+        Loaded = request->As<TextAsset>();
+        ResumedInFrame = Time::FrameCount();
+    }
+};
+
+}  // namespace
+
+TEST(Resources, ARoutineWaitingOnALoadResumesInTheFrameItEnds) {
+    Mounted mounted;
+    Frame();
+    Node& node = Node::Create("Loader");
+    auto& loader = node.AddComponent<Loader>();
+    const int started = Time::FrameCount();
+    loader.StartRoutine(loader.LoadNotes());
+    EXPECT_FALSE(loader.Loaded);
+    Frame();
+    EXPECT_EQ(loader.ResumedInFrame, started + 1);
+    EXPECT_EQ(loader.Loaded, Resources::Load<TextAsset>("Texts/Notes"));
 }
