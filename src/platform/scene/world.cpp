@@ -94,6 +94,7 @@ void World::Frame(float deltaSeconds) {
     RunHook(2);
     RunPhase(FramePhase::BeforeDraw);
     RunPhase(FramePhase::Draw);
+    RunPhase(FramePhase::BeforeGui);
     RunHook(3);
     RunPhase(FramePhase::Gui);
     FinishDestruction();

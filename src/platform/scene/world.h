@@ -16,7 +16,7 @@ class Data;
 class Node;
 
 /// Steps of a frame that other engine parts plug into, in the order they run.
-enum class FramePhase { Input, FixedStep, AfterFixedStep, BeforeDraw, Draw, Gui, EndOfFrame, Count };
+enum class FramePhase { Input, FixedStep, AfterFixedStep, BeforeDraw, Draw, BeforeGui, Gui, EndOfFrame, Count };
 
 /// A pending additive scene load. It reads done only after the scene's objects have woken.
 class SceneLoad {

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace SoundTests {
 
 /// Writes a sound source into a fresh folder of its own, which goes away with the test.
@@ -13,8 +15,8 @@ class TempSources {
 public:
     TempSources() {
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        m_Folder = std::filesystem::temp_directory_path() /
-                   (std::string("pudlet-sound-") + test->test_suite_name() + "-" + test->name());
+        m_Folder = std::filesystem::temp_directory_path() / (std::string("pudlet-sound-") + test->test_suite_name() +
+                                                             "-" + test->name() + "-" + std::to_string(getpid()));
         std::filesystem::remove_all(m_Folder);
         std::filesystem::create_directories(m_Folder);
     }

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/math/types.h"
+
+namespace Engine {
+
+/// The immediate-mode GUI for developer tools: one frame of it per app frame, begun before the components' GUI
+/// hooks and drawn after them over everything else. Coordinates are pixels from the top left, as on screen.
+/// It reads the same touches as the app and never keeps them from it.
+class Gui {
+public:
+    /// Plugs the GUI into the frame. Safe to call more than once.
+    static void Install();
+    /// True between the frame's begin and end, when widgets may be drawn.
+    static bool InFrame();
+    /// Vertices the last frame drew; zero when no window was open, which then cost no draw call.
+    static int LastVertexCount();
+
+    enum WindowFlags : int {
+        None = 0,
+        NoTitleBar = 1 << 0,
+        NoResize = 1 << 1,
+        NoMove = 1 << 2,
+        NoScrollbar = 1 << 3,
+        NoCollapse = 1 << 5,
+        AlwaysAutoResize = 1 << 6,
+        NoBackground = 1 << 7,
+        NoSavedSettings = 1 << 8,
+        NoInputs = (1 << 9) | (1 << 18) | (1 << 19),
+    };
+
+    // Windows
+    static void SetNextWindowPos(Vector2 position, bool always = true, Vector2 pivot = {0, 0});
+    static void SetNextWindowSize(Vector2 size, bool always = true);
+    static void SetNextWindowBgAlpha(float alpha);
+    /// Opens a window; returns false when it is collapsed. Call End() either way. `open` gets a close box.
+    static bool Begin(const std::string& title, bool* open = nullptr, int flags = None);
+    static void End();
+    static bool BeginChild(const std::string& id, Vector2 size = {0, 0}, bool border = false, int flags = None);
+    static void EndChild();
+    static Vector2 WindowPos();
+    static Vector2 WindowSize();
+    static void SetWindowFontScale(float scale);
+    static bool IsWindowHovered();
+    static float ScrollY();
+    static float ScrollMaxY();
+    static void SetScrollHereY(float ratio = 0.5f);
+
+    // Layout
+    static void SameLine(float offset = 0, float spacing = -1);
+    static void Separator();
+    static void Spacing();
+    static void Indent(float width = 0);
+    static void Unindent(float width = 0);
+    static Vector2 ContentRegionAvail();
+    static void PushId(const std::string& id);
+    static void PopId();
+
+    // Widgets
+    static void Text(std::string_view text);
+    static void TextColored(const Color& color, std::string_view text);
+    static void TextWrapped(std::string_view text);
+    static bool Button(const std::string& label, Vector2 size = {0, 0});
+    static bool SmallButton(const std::string& label);
+    static bool Checkbox(const std::string& label, bool* value);
+    static bool SliderFloat(const std::string& label, float* value, float min, float max, const char* format = "%.2f");
+    static bool SliderInt(const std::string& label, int* value, int min, int max);
+    static bool Combo(const std::string& label, int* current, std::span<const std::string> items);
+    static bool Selectable(const std::string& label, bool selected = false);
+    static bool InputText(const std::string& label, std::string& text);
+    static void PlotLines(const std::string& label, std::span<const float> values, float min, float max, Vector2 size);
+    static bool CollapsingHeader(const std::string& label, bool openByDefault = false);
+    static bool IsItemClicked();
+
+    /// Ends whatever a failed callback left open, so that the next frame starts clean; logs what it closed.
+    static void Recover();
+};
+
+}  // namespace Engine

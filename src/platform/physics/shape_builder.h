@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "platform/math/types.h"
+#include "platform/physics/collider_2d.h"
+
+class b2Shape;
+
+namespace Engine {
+
+/// Turns outlines into shapes the solver takes: convex pieces of at most eight corners, circles and edges.
+/// Used by the physics world only.
+namespace ShapeBuilder {
+
+/// Maps each outline through `frame` (node space to body space) and hands over its pieces. Degenerate pieces,
+/// which the solver cannot take, are left out.
+void Build(const std::vector<Shape2D>& shapes, const Matrix4& frame, const std::function<void(const b2Shape&)>& emit);
+
+/// Splits a simple polygon into triangles by ear clipping; the corners may wind either way.
+std::vector<std::array<Vector2, 3>> Triangulate(std::vector<Vector2> corners);
+
+}  // namespace ShapeBuilder
+}  // namespace Engine
