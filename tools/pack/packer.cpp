@@ -50,6 +50,7 @@ struct Content {
     std::string name;
     std::string folder;               // asset path of the folder, e.g. Assets/Pudlet
     std::vector<std::string> shared;  // further folders whose assets go into its resources (art shared by scenes)
+    bool takesRest = false;           // and every top folder that nothing else claims
     std::string type;
     std::string resources;
     std::string scenes;
@@ -107,8 +108,12 @@ Project ReadProject(const std::string& assetsDir) {
         content.type = item.Get("type").AsString();
         content.resources = item.Get("resources").AsString();
         content.scenes = item.Get("scenes").AsString();
-        for (const Engine::Data& folder : item.Get("also").Elements())
-            content.shared.push_back(std::string(ASSET_ROOT) + "/" + folder.AsString());
+        const Engine::Data& also = item.Get("also");
+        if (also.IsString() && also.AsString() == "rest")
+            content.takesRest = true;
+        else
+            for (const Engine::Data& folder : also.Elements())
+                content.shared.push_back(std::string(ASSET_ROOT) + "/" + folder.AsString());
         content.hostPath = item.Get("host-path").IsString() ? item.Get("host-path").AsString() : "";
         std::string source = item.Get("source").IsString() ? item.Get("source").AsString() : "StreamingAssets";
         content.adaptorType = AdaptorTypeValue(source);
@@ -157,7 +162,8 @@ private:
         std::sort(files.begin(), files.end());
         for (const fs::path& path : files) {
             std::string relative = fs::relative(path, m_AssetsDir).generic_string();
-            if (relative == "project.yaml" || path.extension() == ".md")
+            // Voices are read by the sound recipes that name them; the cache follows them as those sounds' inputs.
+            if (relative == "project.yaml" || path.extension() == ".md" || relative.ends_with(".voice.yaml"))
                 continue;
             AddSource(path.string(), relative);
         }
@@ -195,6 +201,10 @@ private:
                     if (StartsWithFolder(display, folder))
                         owner = &content;
             }
+            if (!owner)
+                for (const Content& content : m_Project.contents)
+                    if (content.takesRest)
+                        owner = &content;
             if (!owner)
                 throw PackError(display, 0, "",
                                 "the file is in no content's folder and not among the built-in resources");
