@@ -7,6 +7,7 @@
 #include "platform/assets/asset_library.h"
 #include "platform/assets/bundle_scenes.h"
 #include "platform/core/log.h"
+#include "platform/storage/paths.h"
 
 namespace Engine {
 
@@ -64,6 +65,10 @@ bool Resources::Mount(const std::string& folder, std::string* error) {
     if (error)
         *error = reasons;
     return ok;
+}
+
+bool Resources::MountBuiltIn(std::string* error) {
+    return Mount(Paths::Resources(), error);
 }
 
 bool Resources::MountFile(const std::string& filePath, std::string* error) {
