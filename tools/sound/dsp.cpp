@@ -30,6 +30,18 @@ double PolyBlep(double phase, double increment) {
     return 0.0;
 }
 
+// A triangle summed from its odd harmonics below the Nyquist frequency: its harmonics fall slowly enough that a
+// high triangle would otherwise fold back as audible whistles.
+double BandLimitedTriangle(double phase, double frequency) {
+    double sum = 0;
+    double sign = 1;
+    for (int k = 1; k * frequency < HIGHEST_FILTER_FREQUENCY; k += 2) {
+        sum += sign * std::sin(TWO_PI * k * phase) / (k * k);
+        sign = -sign;
+    }
+    return sum * 8.0 / (std::numbers::pi * std::numbers::pi);
+}
+
 }  // namespace
 
 float Oscillator::Next(double frequency) {
@@ -40,7 +52,7 @@ float Oscillator::Next(double frequency) {
             value = std::sin(TWO_PI * m_Phase);
             break;
         case Wave::Triangle:
-            value = 1.0 - 4.0 * std::abs(m_Phase - 0.5);
+            value = BandLimitedTriangle(m_Phase, frequency);
             break;
         case Wave::Square:
             value = (m_Phase < 0.5 ? 1.0 : -1.0) + PolyBlep(m_Phase, increment) -
@@ -66,23 +78,26 @@ float Noise::Next() {
     return static_cast<float>(m_State) / 2147483648.0f - 1.0f;
 }
 
+double Envelope::Held(double time) const {
+    if (time < attack) {
+        return time / attack;
+    }
+    if (time < attack + decay) {
+        return 1.0 - (1.0 - sustain) * (time - attack) / decay;
+    }
+    return sustain;
+}
+
 double Envelope::At(double time, double length) const {
     if (time < 0 || time >= length) {
         return 0;
     }
     const double releaseStart = std::max(0.0, length - release);
-    double level = sustain;
-    if (time < attack) {
-        level = time / attack;
-    } else if (time < attack + decay) {
-        level = 1.0 - (1.0 - sustain) * (time - attack) / decay;
+    if (time < releaseStart || release <= 0) {
+        return Held(time);
     }
-    if (time >= releaseStart && release > 0) {
-        // Release from wherever the envelope stands, so that a short part still ends at zero.
-        const double startLevel = At(releaseStart - 1e-9, length + 1.0);
-        level = std::min(level, startLevel * (length - time) / release);
-    }
-    return level;
+    // Release from wherever the envelope stands, so that a part shorter than its attack still ends at zero.
+    return std::min(Held(time), Held(releaseStart) * (length - time) / release);
 }
 
 void Biquad::Set(Type type, double frequency, double q) {

@@ -38,6 +38,9 @@ struct Envelope {
     double release = 0.05;  // seconds
 
     double At(double time, double length) const;
+
+private:
+    double Held(double time) const;  // the level while the key is held, before any release
 };
 
 /// A second-order filter after the well-known cookbook formulas; coefficients may change while it runs.

@@ -11,6 +11,7 @@ namespace {
 constexpr int CONTROL_SAMPLES = 32;
 // A voice's buzz is softened above this many hertz (times the formant scale), as a throat would.
 constexpr double VOICE_BRIGHTNESS = 3500.0;
+constexpr double THROAT_Q = 0.6;  // gentler than a flat filter: a throat has no sharp corner
 
 Dsp::Formants VowelAt(const std::string& vowels, double u) {
     std::vector<double> f[3];
@@ -27,7 +28,9 @@ Dsp::Formants VowelAt(const std::string& vowels, double u) {
 /// The state of one sounding repeat of a part.
 class PartVoice {
 public:
-    PartVoice(const Part& part, uint32_t seed) : m_Part(part), m_Oscillator(part.wave), m_Noise(seed) {}
+    PartVoice(const Part& part, uint32_t seed) : m_Part(part), m_Oscillator(part.wave), m_Noise(seed) {
+        m_Throat.Set(Dsp::Biquad::Type::LowPass, VOICE_BRIGHTNESS * part.formantScale, THROAT_Q);
+    }
 
     float Next(double time, int index, double pitchRatio) {
         const double u = time / m_Part.length;
@@ -63,13 +66,11 @@ private:
             return m_Noise.Next();
         }
         float x = m_Oscillator.Next(frequency);
-        if (m_Part.wave == Dsp::Wave::Voice) {
-            x = m_Throat.Process(x);
-        }
         if (m_Part.breath > 0) {
             x = static_cast<float>((1.0 - m_Part.breath) * x + m_Part.breath * m_Noise.Next());
         }
-        return x;
+        // The throat softens the breath as much as the buzz.
+        return m_Part.wave == Dsp::Wave::Voice ? m_Throat.Process(x) : x;
     }
 
     void UpdateFilters(double u) {
@@ -82,10 +83,6 @@ private:
         if (!m_Part.vowels.empty()) {
             m_Formants.Set(VowelAt(m_Part.vowels, u), m_Part.formantScale);
         }
-        if (!m_ThroatSet && m_Part.wave == Dsp::Wave::Voice) {
-            m_Throat.Set(Dsp::Biquad::Type::LowPass, VOICE_BRIGHTNESS * m_Part.formantScale, 0.6);
-            m_ThroatSet = true;
-        }
     }
 
     const Part& m_Part;
@@ -93,7 +90,6 @@ private:
     Dsp::Noise m_Noise;
     Dsp::Biquad m_LowPass, m_HighPass, m_Throat;
     Dsp::FormantFilter m_Formants;
-    bool m_ThroatSet = false;
 };
 
 }  // namespace

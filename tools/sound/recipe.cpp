@@ -105,6 +105,21 @@ Part ParsePart(const Fields& fields) {
     return part;
 }
 
+double PartEnd(const Part& part) {
+    return part.at + part.every * (part.repeat - 1) + part.length;
+}
+
+/// Keeps a clip short enough to be a sound: a slip of the pen in a repeat must not ask for an hour of samples.
+void CheckLength(const Fields& fields, const std::vector<Part>& parts) {
+    for (const Part& part : parts) {
+        if (PartEnd(part) > LONGEST_CLIP) {
+            fields.Fail("parts", "the sound would last " + std::to_string(static_cast<int>(PartEnd(part))) +
+                                     " s; longer than " + std::to_string(static_cast<int>(LONGEST_CLIP)) +
+                                     " s is music");
+        }
+    }
+}
+
 Kind ParseKind(const Fields& fields) {
     const std::string kind = fields.Text("kind", "effect");
     if (kind == "effect") {
@@ -160,6 +175,7 @@ Recipe LoadRecipe(const std::string& path) {
             recipe.parts.push_back(std::move(syllable));
         }
     }
+    CheckLength(fields, recipe.parts);
     return recipe;
 }
 

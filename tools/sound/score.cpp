@@ -12,7 +12,8 @@ namespace {
 
 constexpr int DRUM_CHANNEL = 9;  // General MIDI's percussion channel
 constexpr int CHANNELS = 16;
-constexpr double LONGEST_PIECE = 600.0;  // beats
+constexpr double LONGEST_PIECE = 600.0;    // beats
+constexpr double LONGEST_SECONDS = 300.0;  // a tune loops long before this
 
 Instrument ParseInstrument(const Fields& fields, const std::string& name, int channel) {
     fields.OnlyKeys({"program", "drums", "volume", "pan", "reverb"});
@@ -147,8 +148,17 @@ Score LoadScore(const std::string& path) {
     }
     const double bars = std::ceil(end / score.beatsPerBar - 1e-9);
     score.beats = fields.Number("bars", bars, 1, LONGEST_PIECE) * score.beatsPerBar;
+    const double lastBeat = std::max(score.beats, end);
+    if (score.Seconds(lastBeat) > LONGEST_SECONDS) {
+        fields.Fail("tracks", "the piece would last " + std::to_string(static_cast<int>(score.Seconds(lastBeat))) +
+                                  " s; the longest is " + std::to_string(static_cast<int>(LONGEST_SECONDS)) + " s");
+    }
     if (score.notes.empty()) {
         fields.Fail("tracks", "the piece has no notes");
+    }
+    if (score.loops && end > score.beats + 1e-9) {
+        fields.Fail("bars", "the tracks run to beat " + std::to_string(static_cast<int>(end)) +
+                                ", past the loop's end at beat " + std::to_string(static_cast<int>(score.beats)));
     }
     std::stable_sort(score.notes.begin(), score.notes.end(),
                      [](const Note& a, const Note& b) { return a.start < b.start; });

@@ -14,6 +14,7 @@ constexpr double HUM_LEAD = 0.045;
 constexpr double BREATH_LENGTH = 0.08;
 constexpr double BREATH_LEAD = 0.05;
 constexpr double BURST_LENGTH = 0.012;
+constexpr double SCOOP = 0.94;        // pitch ratio a syllable starts at, a quarter of it before it reaches its note
 constexpr double HUM_CUTOFF = 450.0;  // hertz: a closed mouth lets only the low buzz through
 
 /// One syllable of a line: an optional consonant, the vowels it glides through, and its length.
@@ -23,8 +24,37 @@ struct Syllable {
     double length = 0;   // seconds
 };
 
+// A burst of noise for a stop consonant: lips (b, p) are dark, the tongue's tip (d, t) bright, its back (g, k) between.
+// The voiceless ones (p, t, k) puff longer and louder before the vowel.
+struct Burst {
+    double lowPass, highPass;  // hertz
+    double length, gain;       // seconds, dB
+};
+
+bool StopBurst(char onset, Burst* burst) {
+    const bool voiceless = onset == 'p' || onset == 't' || onset == 'k';
+    const double length = voiceless ? 2.0 * BURST_LENGTH : BURST_LENGTH;
+    const double gain = voiceless ? -11.0 : -16.0;
+    switch (onset) {
+        case 'b':
+        case 'p':
+            *burst = {1200, 100, length, gain};
+            return true;
+        case 'd':
+        case 't':
+            *burst = {6000, 1800, length, gain};
+            return true;
+        case 'g':
+        case 'k':
+            *burst = {3000, 900, length, gain};
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool IsOnset(char c) {
-    return std::string_view("bdgmnhwy").find(c) != std::string_view::npos;
+    return std::string_view("bdgptkmnhwy").find(c) != std::string_view::npos;
 }
 
 Syllable ParseSyllable(const Fields& say, const std::string& token, const Voice& voice) {
@@ -51,7 +81,7 @@ Syllable ParseSyllable(const Fields& say, const std::string& token, const Voice&
     for (; i < sound.size(); ++i) {
         Dsp::Formants unused{};
         if (!Dsp::VowelFormants(sound[i], &unused)) {
-            say.Fail("say", "'" + token + "': expected one of b d g m n h w y, then vowels a e i o u");
+            say.Fail("say", "'" + token + "': expected one of b d g p t k m n h w y, then vowels a e i o u");
         }
         syllable.vowels += sound[i];
     }
@@ -71,8 +101,11 @@ Part VowelPart(const Syllable& syllable, const Voice& voice, double start, doubl
     part.wave = Dsp::Wave::Voice;
     part.at = start;
     part.length = syllable.length;
-    part.pitch = {pitchFrom, pitchTo};
-    const bool plosive = syllable.onset == 'b' || syllable.onset == 'd' || syllable.onset == 'g';
+    // A voice slides up into each syllable a little, as a child's does, before following the line's contour.
+    const double third = std::pow(pitchTo / pitchFrom, 1.0 / 3.0);
+    part.pitch = {pitchFrom * SCOOP, pitchFrom, pitchFrom * third, pitchFrom * third * third, pitchTo};
+    Burst unused{};
+    const bool plosive = StopBurst(syllable.onset, &unused);
     const double attack = plosive ? 0.006 : 0.03;
     const double release = std::min(0.07, syllable.length * 0.4);
     part.envelope = {std::min(attack, syllable.length * 0.3), 0.06, 0.75, release};
@@ -104,18 +137,19 @@ bool OnsetPart(const Syllable& syllable, const Voice& voice, double start, doubl
             part->envelope = {0.02, 0.02, 0.8, 0.04};
             part->gain = -10;
             break;
-        case 'b':
-        case 'd':
-        case 'g':
+        default: {
+            Burst burst{};
+            if (!StopBurst(syllable.onset, &burst)) {
+                return false;
+            }
             part->wave = Dsp::Wave::Noise;
-            part->length = BURST_LENGTH;
-            part->lowPass = {syllable.onset == 'b' ? 1200.0 : (syllable.onset == 'd' ? 5000.0 : 2500.0)};
-            part->highPass = {syllable.onset == 'b' ? 100.0 : 900.0};
+            part->length = burst.length;
+            part->lowPass = {burst.lowPass};
+            part->highPass = {burst.highPass};
             part->envelope = {0.001, 0.004, 0.4, 0.006};
-            part->gain = -16;
+            part->gain = burst.gain;
             break;
-        default:
-            return false;
+        }
     }
     part->at = start;
     return true;
@@ -128,7 +162,8 @@ double OnsetLead(char onset) {
     if (onset == 'h') {
         return BREATH_LEAD;
     }
-    return onset == 'b' || onset == 'd' || onset == 'g' ? BURST_LENGTH * 0.5 : 0.0;
+    Burst burst{};
+    return StopBurst(onset, &burst) ? burst.length * 0.5 : 0.0;
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ BABIES = {
         pale=CREAM, pale_sh=SAND,
         limb="#8A5C3D", limb_sh="#6C4630",
         sole="#C99B7A", brow="#6C4630", cheek=ROSE, cheek_op=0.6,
-        tab=LAGOON, tab_sh="#23889A", print_=LAGOON,
+        band="#CDEBEF", tab=LAGOON, tab_sh="#23889A", print_=LAGOON,
         nose="#4A3340",
     ),
     "tazzle": dict(
@@ -113,7 +113,7 @@ BABIES = {
         pale=CREAM, pale_sh=SAND,
         limb="#5E3B3C", limb_sh="#46303A",
         sole="#8A5A58", brow="#8E3F26", cheek=ROSE, cheek_op=0.7,
-        tab=MARIGOLD, tab_sh="#DE9A1F", print_=MARIGOLD,
+        band="#FCE6B8", tab=MARIGOLD, tab_sh="#DE9A1F", print_=MARIGOLD,
         nose=INK,
     ),
     "pomrik": dict(
@@ -121,7 +121,7 @@ BABIES = {
         pale="#D9C6EA", pale_sh="#BFA6D8",
         limb="#C7B0DF", limb_sh="#A98FC8",
         sole="#8E7AA6", brow="#A98FC8", cheek=ROSE, cheek_op=0.65,
-        tab=ROSE, tab_sh="#D9708F", print_=ROSE,
+        band="#FBD3E1", tab=ROSE, tab_sh="#D9708F", print_=ROSE,
         nose="#E0769B",
     ),
     "flinny": dict(
@@ -129,7 +129,7 @@ BABIES = {
         pale="#E6F2B8", pale_sh="#C9DE93",
         limb=LEAF, limb_sh="#45955A",
         sole="#E6F2B8", brow="#3E8250", cheek="#F58FA8", cheek_op=0.9,
-        tab=PLUM, tab_sh="#734C93", print_=PLUM,
+        band="#E2D4EE", tab=PLUM, tab_sh="#734C93", print_=PLUM,
         crest=MARIGOLD, crest_sh="#E0961B",
         nose=INK,
     ),
@@ -155,7 +155,7 @@ def diaper(c):
     band = "M-140 -46C-80 -38 -40 -22 0 -22C40 -22 80 -38 140 -46L140 -32C80 -24 40 -8 0 -8C-40 -8 -80 -24 -140 -32Z"
     out = path(d, DIAPER_SH)
     out += path(d, DIAPER, transform="translate(-10 -6)")
-    out += path(band, DIAPER_BAND)
+    out += path(band, c["band"])
     # printed dots on the diaper
     for (x, y) in [(-60, 10), (-20, 28), (24, 8), (64, 26), (-86, 38), (4, 50), (48, 52)]:
         out += circle(x, y, 5.5, c["print_"], opacity="0.55")
@@ -179,8 +179,8 @@ def torso(name, c):
         extra += path(smooth_closed(ellipse_pts(0, -88, 62, 58, 10)), CREAM)
         extra += path(smooth_closed(ellipse_pts(6, -80, 56, 52, 10)), CREAM)
     if name == "tazzle":
-        extra += path(smooth_closed(mirror_loop([(0, -158), (52, -150), (70, -112), (54, -66), (22, -36), (0, -30)])), c["limb"])
-        extra += ellipse(-18, -112, 14, 8, "#7A5250", transform="rotate(-25 -18 -112)")
+        extra += path(smooth_closed(mirror_loop([(0, -158), (52, -150), (70, -112), (54, -66), (22, -36), (0, -30)])), "#9A4428")
+        extra += ellipse(-18, -112, 14, 8, "#B65A38", transform="rotate(-25 -18 -112)")
     if name == "flinny":
         extra += path(smooth_closed(ellipse_pts(0, -86, 58, 62, 10)), c["pale"])
         for y in (-118, -96, -74, -52):
@@ -206,19 +206,19 @@ def torso(name, c):
 
 
 def arm(name, c, s):
-    tip = (s * 26, 74)
-    pts = capsule_pts((0, -6), tip, 27)
+    tip = (s * 34, 62)
+    pts = capsule_pts((0, -6), tip, 30)
     d = smooth_closed(pts)
     extra = ""
     if name == "pomrik":
         # a wool sleeve at the shoulder, the hoof at the end
         extra += path(smooth_closed(scallop(dense(ellipse_pts(s * 4, 4, 36, 32, 8), 4), 7, 6)), c["fur"])
-        extra += path(ell_d(tip[0], tip[1] + 14, 26, 14), c["sole"])
+        extra += path(ell_d(tip[0], tip[1] + 16, 30, 15), c["sole"])
     body = form(d, c["limb"], c["limb_sh"], off=(s * 6, 6), extra=extra)
     if name == "flinny":
         for k in (-1, 0, 1):
-            a = math.radians(90 - s * 18 + k * 32)
-            x, y = tip[0] + 26 * math.cos(a), tip[1] + 26 * math.sin(a)
+            a = math.radians(90 - s * 24 + k * 32)
+            x, y = tip[0] + 29 * math.cos(a), tip[1] + 29 * math.sin(a)
             body += circle(x, y, 9, c["limb_sh"]) + circle(x - 2, y - 2, 7.5, c["limb"])
     if name in ("wubbin", "tazzle"):
         body += ellipse(tip[0] - s * 2, tip[1] + 8, 13, 9, c["sole"])
@@ -228,8 +228,8 @@ def arm(name, c, s):
 
 def leg(name, c, s):
     foot = (s * 32, 50)
-    d = smooth_closed(capsule_pts((0, -6), (s * 20, 30), 30))
-    fd = ell_d(foot[0], foot[1], 34, 30)
+    d = smooth_closed(capsule_pts((0, -6), (s * 20, 30), 34))
+    fd = ell_d(foot[0], foot[1], 37, 32)
     body = form(d, c["limb"], c["limb_sh"], off=(s * 6, 6))
     body += form(fd, c["limb"], c["limb_sh"], off=(s * 5, 5))
     if name == "pomrik":
@@ -346,6 +346,8 @@ def eye_variant(v, s, c, scale=1.0):
         lid = "M-40 %sL40 %sL40 60L-40 60Z" % (f(-ry + 2 - s * 6 + 4), f(-ry + 2 + s * 10 + 4))
         out += clipped(lid, ellipse(0, 2, rx, ry, INK) + circle(-7 * scale, -4 * scale, 7.5 * scale, WHITE) + circle(6 * scale, 10 * scale, 4 * scale, WHITE))
         out += stroke("M%s -44Q0 %s %s -32" % (f(-s * 20), f(-46), f(s * 18)), brow, 7)
+        drop = smooth_closed([(s * 18, 22), (s * 25, 36), (s * 24, 46), (s * 17, 50), (s * 11, 45), (s * 12, 35)])
+        out += path(drop, TEAR) + ellipse(s * 16, 41, 2.5, 3.5, TEAR_HL)
     elif v == "very-low":
         out += stroke("M%s -4Q0 14 %s -4" % (f(-rx), f(rx)), INK, 9 * scale)
         out += stroke("M%s -40Q%s -42 %s -28" % (f(-s * 18), f(s * 2), f(s * 20)), brow, 7)
@@ -380,7 +382,7 @@ def mouth_variant(v, name, c):
         d = "M-34 -8Q0 -14 34 -8Q32 42 0 44Q-32 42 -34 -8Z"
         out += path(d, INK) + clipped(d, ellipse(0, 42, 22, 16, TONGUE) + ellipse(-6, 34, 7, 4, "#F7B5CB"))
     elif v == "low":
-        out += stroke("M-18 10Q0 -6 18 10", INK, 7)
+        out += stroke("M-22 12Q0 -8 22 12", INK, 8)
     elif v == "very-low":
         d = "M-30 22Q-32 -18 0 -20Q32 -18 30 22Q0 12 -30 22Z"
         out += path(d, INK) + clipped(d, ellipse(0, 24, 20, 12, TONGUE))
@@ -464,10 +466,12 @@ def hair(name, c):
         body = ""
         for (x, h, w) in ((-44, 34, 22), (44, 34, 22), (-20, 50, 26), (20, 50, 26), (0, 62, 28)):
             pass
-        for (x, y, rx, ry) in ((-34, -14, 20, 24), (34, -14, 20, 24), (0, -34, 26, 40)):
-            d = ell_d(x, y, rx, ry)
-            body += form(d, c["crest"], c["crest_sh"], off=(4, 6))
-        body += ellipse(-8, -54, 6, 11, "#FCD57F", transform="rotate(20 -8 -54)")
+        # three soft spines fanning out from the crown
+        for (x, rot, h, w) in ((-36, -30, 66, 27), (36, 30, 66, 27), (0, 0, 96, 34)):
+            pts = [(-w * 0.55, 8), (-w, -h * 0.35), (-w * 0.7, -h * 0.8), (0, -h), (w * 0.7, -h * 0.8), (w, -h * 0.35), (w * 0.55, 8)]
+            d = smooth_closed(pts, tension=0.9)
+            body += group(form(d, c["crest"], c["crest_sh"], off=(4, 6)) + stroke("M0 0L0 %s" % f(-h * 0.6), c["crest_sh"], 5, opacity="0.6"), None, x, 0, rot=rot)
+        body += ellipse(-9, -68, 6, 13, "#FCD57F", transform="rotate(15 -9 -68)")
         return group(body, "hair", 0, -112)
     return ""
 

@@ -56,11 +56,11 @@ def quombo_mouth(kind):
 
 
 def quombo():
-    top = [(0, -300), (110, -280), (190, -200), (222, -90), (214, -20)]
+    top = [(0, -350), (110, -323), (196, -248), (238, -140), (230, -60), (206, -20)]
     # the rim of the bell is a row of soft scallops
     rim = []
     for k in range(9):
-        x = 214 - k * 428 / 8
+        x = 206 - k * 412 / 8
         rim.append((x, -20 + (22 if k % 2 else 0) + (8 if k in (0, 8) else 0)))
     loop = top + rim[1:-1] + [(-x, y) for (x, y) in top[::-1]][:-1]
     d = smooth_closed(loop)
@@ -115,7 +115,7 @@ def bottle_outer():
 def bottle(collar=CORAL, collar_sh="#D65842"):
     outer = bottle_outer()
     inner = bottle_inner()
-    back = path(outer, GLASS_SH) + path(outer, GLASS, transform="translate(-5 -5)") if False else form(outer, GLASS, GLASS_SH, off=(7, 6))
+    back = form(outer, GLASS, GLASS_SH, off=(7, 6))
     milk = clipped(inner, path("M-70 -70L70 -70L70 130L-70 130Z", MILK_SH) + path("M-70 -70L70 -70L70 130L-70 130Z", MILK, transform="translate(-8 0)")
                    + path("M-70 -74Q-35 -84 0 -74Q35 -64 70 -74L70 -62Q35 -52 0 -62Q-35 -72 -70 -62Z", "#FFFFFF", opacity="0.7"))
     glass = stroke("M-40 -74Q-48 -20 -42 40", WHITE, 9, opacity="0.8") + stroke("M-38 62L-34 80", WHITE, 9, opacity="0.8")
@@ -314,7 +314,7 @@ def spinner():
 
 def main():
     set_clip_prefix("quo-")
-    write("characters/quombo/body.svg", quombo(), (-320, -340, 640, 780))
+    write("characters/quombo/body.svg", quombo(), (-320, -390, 640, 830))
     set_clip_prefix("quo-p")
     write("characters/quombo/arm-pieces.svg", quombo_pieces(), (-180, -90, 360, 200))
     set_clip_prefix("bot-")

@@ -191,8 +191,24 @@ def pretty(body):
     return "\n".join(out)
 
 
+def round_strokes(body):
+    """Every stroke is drawn with round caps and joins."""
+    import re
+
+    def fix(m):
+        t = m.group(0)
+        if ' stroke="' not in t:
+            return t
+        if "stroke-linecap" not in t:
+            t = t.replace("/>", ' stroke-linecap="round"/>')
+        if "stroke-linejoin" not in t:
+            t = t.replace("/>", ' stroke-linejoin="round"/>')
+        return t
+    return re.sub(r"<[a-z]+ [^>]*/>", fix, body)
+
+
 def svg_doc(body, vb, w=None, h=None):
     x, y, vw, vh = vb
-    body = pretty(body)
+    body = pretty(round_strokes(body))
     return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="%s %s %s %s" width="%s" height="%s">\n%s\n</svg>\n'
             % (f(x), f(y), f(vw), f(vh), f(w or vw), f(h or vh), body))

@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 
+#include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/scene/world.h"
 
@@ -87,6 +88,19 @@ void Track(const PointerEvent& event) {
     s_MousePosition = event.Position;
 }
 
+// Takes a pointer's next event. The mouse's other buttons touch nothing: for touches they are a move.
+PointerEvent Take(Pointer& pointer) {
+    PointerEvent event = pointer.Pending.front();
+    pointer.Pending.pop_front();
+    Track(event);
+    if (event.FromMouse && event.Button != 0) {
+        if (event.Button > 0 && event.Button < 3 && event.Type != PointerEvent::Kind::Move)
+            s_MouseButtons[event.Button] = event.Type == PointerEvent::Kind::Down;
+        event.Type = PointerEvent::Kind::Move;
+    }
+    return event;
+}
+
 // Drops the touches that showed their end last frame, remembering their ids for one more frame.
 void ForgetEndedTouches() {
     s_Cooling.clear();
@@ -116,9 +130,7 @@ void ForgetEndedTouches() {
 // A pointer that is not touching waits for a press; what it does before that only moves the mouse.
 bool TryBegin(Pointer& pointer) {
     while (!pointer.Pending.empty()) {
-        PointerEvent event = pointer.Pending.front();
-        pointer.Pending.pop_front();
-        Track(event);
+        PointerEvent event = Take(pointer);
         if (event.Type != PointerEvent::Kind::Down)
             continue;
         TouchState touch;
@@ -140,11 +152,11 @@ bool TryBegin(Pointer& pointer) {
 // Moves that follow a press in the same frame only move it; a release waits for the next frame.
 void FollowBegan(Pointer& pointer) {
     TouchState& touch = s_Touches[pointer.TouchIndex];
-    while (!pointer.Pending.empty() && pointer.Pending.front().Type == PointerEvent::Kind::Move) {
-        touch.Position = pointer.Pending.front().Position;
-        Track(pointer.Pending.front());
-        pointer.Pending.pop_front();
-    }
+    auto isMove = [](const PointerEvent& event) {
+        return event.Type == PointerEvent::Kind::Move || (event.FromMouse && event.Button != 0);
+    };
+    while (!pointer.Pending.empty() && isMove(pointer.Pending.front()))
+        touch.Position = Take(pointer).Position;
 }
 
 void EndTouch(Pointer& pointer, TouchState& touch, TouchPhase phase) {
@@ -162,12 +174,11 @@ void Advance(Pointer& pointer) {
     Vector2 before = touch.Position;
     touch.Phase = TouchPhase::Stationary;
     while (!pointer.Pending.empty()) {
-        PointerEvent event = pointer.Pending.front();
-        pointer.Pending.pop_front();
-        Track(event);
+        PointerEvent event = Take(pointer);
         if (event.Type == PointerEvent::Kind::Down)
             continue;  // a press on a pointer already down: its release was lost
-        touch.Position = event.Position;
+        if (event.Type != PointerEvent::Kind::Cancel)
+            touch.Position = event.Position;  // a cancelled touch stays where it was last seen
         if (event.Type == PointerEvent::Kind::Up || event.Type == PointerEvent::Kind::Cancel) {
             EndTouch(pointer, touch, event.Type == PointerEvent::Kind::Up ? TouchPhase::Ended : TouchPhase::Canceled);
             break;
@@ -184,13 +195,15 @@ void Advance(Pointer& pointer) {
 
 void StepPointers() {
     for (const auto& event : s_Fed) {
-        if (event.FromMouse && event.Button != 0) {
-            if (event.Button > 0 && event.Button < 3 && event.Type != PointerEvent::Kind::Move)
-                s_MouseButtons[event.Button] = event.Type == PointerEvent::Kind::Down;
-            Track(event);
-            continue;
-        }
-        PointerFor(event).Pending.push_back(event);
+        auto& pending = PointerFor(event).Pending;
+        // A frame shows where a pointer ended up, so moves in a row keep only the last: a flood of them cannot
+        // pile up behind a press that waits for its frame.
+        bool moves = event.Type == PointerEvent::Kind::Move && !pending.empty() &&
+                     pending.back().Type == PointerEvent::Kind::Move && pending.back().Button == event.Button;
+        if (moves)
+            pending.back() = event;
+        else
+            pending.push_back(event);
     }
     s_Fed.clear();
     for (auto& pointer : s_Pointers) {
@@ -308,6 +321,20 @@ Vector3 Input::UserAcceleration() {
 
 void Input::SetUserAcceleration(Vector3 acceleration) {
     s_UserAcceleration = acceleration;
+}
+
+void Input::CancelAll() {
+    for (const auto& pointer : s_Pointers) {
+        if (pointer.Touching)
+            Input::Feed({PointerEvent::Kind::Cancel, pointer.SourceId, s_Touches[pointer.TouchIndex].Position,
+                         pointer.FromMouse, 0});
+    }
+    for (auto& [key, state] : s_Keys) {
+        if (state.Down || !state.Pending.empty())
+            state.Pending.push_back(false);
+    }
+    s_MouseButtons[1] = false;
+    s_MouseButtons[2] = false;
 }
 
 void Input::Reset() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/device/device.h"
 #include "platform/render/display.h"
 #include "platform/render/graphics.h"
 #include "platform/render/render_texture.h"
@@ -20,7 +21,6 @@ ENGINE_REGISTER(Camera, "Engine.Camera");
 namespace {
 
 // Without a window, cameras still cull and convert points as if drawing to the design size.
-constexpr Vector2Int HEADLESS_SCREEN_SIZE{1136, 640};  // pixels
 // The clip planes are pushed out by this share of the view's depth, so that a quad lying exactly on either plane is
 // drawn rather than lost to rounding.
 constexpr float CLIP_SLACK = 1e-5f;
@@ -75,7 +75,8 @@ void Camera::OnDisable() {
 Vector2Int Camera::TargetSize() const {
     if (m_Target)
         return {m_Target->Width(), m_Target->Height()};
-    return Display::IsOpen() ? Display::PixelSize() : HEADLESS_SCREEN_SIZE;
+    // Headless, the screen is whatever the device facts say, so that a test can stand in for any device.
+    return Display::IsOpen() ? Display::PixelSize() : Device::ScreenSize();
 }
 
 Rect Camera::PixelRect() const {

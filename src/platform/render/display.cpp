@@ -3,6 +3,9 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <cstdlib>
+#include <string_view>
+
 #include "platform/core/log.h"
 
 namespace Engine {
@@ -52,6 +55,12 @@ bool Display::Open(const DisplayOptions& options, std::string* error) {
         return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return Fail(error, std::string("No display is available (") + SDL_GetError() + ").");
+    // SDL falls back to drawing nowhere when it finds no screen; only tests and tools ask for that, by name.
+    std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return Fail(error, "No display is available (neither DISPLAY nor WAYLAND_DISPLAY is set).");
+    }
     // Some drivers refuse a multisampled window: fall back to none rather than fail.
     if (!TryCreate(options, options.Samples) && (options.Samples == 0 || !TryCreate(options, 0)))
         return Fail(error, std::string("OpenGL ES 3 is not available on this display (") + SDL_GetError() + ").");

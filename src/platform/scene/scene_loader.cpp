@@ -38,6 +38,11 @@ void SceneLoader::SetAssetResolver(AssetResolver resolver) {
     Resolver() = std::move(resolver);
 }
 
+std::shared_ptr<Object> SceneLoader::ResolveAsset(const Data& reference, std::type_index type) {
+    auto& resolver = Resolver();
+    return resolver ? resolver(reference, type) : nullptr;
+}
+
 namespace {
 
 class BuildContext final : public LoadContext {
@@ -79,8 +84,7 @@ public:
     }
 
     std::shared_ptr<Object> FindAsset(const Data& reference, std::type_index type) override {
-        auto& resolver = Resolver();
-        return resolver ? resolver(reference, type) : nullptr;
+        return SceneLoader::ResolveAsset(reference, type);
     }
 
     void Fail(std::string_view field, std::string_view why) override {

@@ -25,6 +25,8 @@ public:
     using AssetResolver = std::function<std::shared_ptr<Object>(const Data& reference, std::type_index type)>;
     /// Installed by the asset layer; until then every asset reference fails.
     static void SetAssetResolver(AssetResolver resolver);
+    /// Resolves an asset reference through the installed resolver; none without one.
+    static std::shared_ptr<Object> ResolveAsset(const Data& reference, std::type_index type);
 
     /// Builds the roots of a scene (scene may be nullptr for a template) and reports problems to the log.
     std::vector<std::unique_ptr<Node>> Build(const Data& data, Scene* scene, bool asTemplate = false);

@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "platform/assets/bundle_file.h"
+#include "platform/render/mesh.h"
+#include "platform/scene/component.h"
+#include "platform/scene/node.h"
+#include "platform/scene/schema.h"
+#include "tools/pack/hash.h"
+#include "tools/pack/pack_error.h"
+#include "tools/pack/packer.h"
+
+namespace fs = std::filesystem;
+using Engine::Data;
+
+namespace Testing {
+
+enum class ToyMood { Happy = 0, Sad = 1 };
+
+/// A component for the fixture's scenes: a number, an enumeration, an asset and a reference.
+class Toy final : public Engine::Component {
+public:
+    static void Describe(Engine::Schema<Toy>& schema) {
+        schema.Field("Speed", &Toy::Speed);
+        schema.Field("Mood", &Toy::Mood);
+        schema.Field("Art", &Toy::Art);
+        schema.Field("Partner", &Toy::Partner);
+        schema.Field("Still", &Toy::Still);
+    }
+    float Speed = 0;
+    ToyMood Mood = ToyMood::Happy;
+    std::shared_ptr<Engine::Asset> Art;
+    Engine::Ref<Engine::Node> Partner;
+    std::shared_ptr<Engine::Mesh> Still;
+};
+
+}  // namespace Testing
+
+ENGINE_ENUM(Testing::ToyMood, {{"Happy", Testing::ToyMood::Happy}, {"Sad", Testing::ToyMood::Sad}});
+ENGINE_REGISTER(Testing::Toy, "Testing.Toy");
+
+namespace {
+
+const fs::path FIXTURE = fs::path(__FILE__).parent_path() / "fixture";
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteText(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+/// A fresh copy of the fixture and an output folder, so that tests can change sources.
+struct Workspace {
+    fs::path root;
+    fs::path assets;
+    fs::path out;
+    explicit Workspace(const std::string& name) {
+        root = fs::temp_directory_path() / ("pudlet-pack-" + name + "-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        assets = root / "assets";
+        out = root / "out";
+        fs::create_directories(root);
+        fs::copy(FIXTURE, assets, fs::copy_options::recursive);
+    }
+    ~Workspace() { fs::remove_all(root); }
+    Pack::PackReport Pack() const { return Pack::PackAssets(assets.string(), out.string()); }
+};
+
+Engine::BundleReader Open(const fs::path& file) {
+    Engine::BundleReader reader;
+    std::string error;
+    EXPECT_TRUE(reader.Open(file.string(), &error)) << error;
+    return reader;
+}
+
+Data ReadJsonEntry(const Engine::BundleReader& reader, const std::string& path) {
+    auto bytes = reader.ReadByPath(path);
+    EXPECT_TRUE(bytes) << path;
+    if (!bytes)
+        return Data();
+    auto data = Data::ParseJson(std::string(bytes->begin(), bytes->end()));
+    EXPECT_TRUE(data) << path;
+    return data ? *data : Data();
+}
+
+const Data* FindRecord(const Data& values, const std::string& key, const std::string& value) {
+    for (const Data& record : values.Elements())
+        if (record.Get(key).AsString() == value)
+            return &record;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(Packer, PacksTheFixtureIntoMapsAndBundles) {
+    Workspace workspace("tree");
+    workspace.Pack();
+
+    Engine::BundleReader builtin = Open(workspace.out / "resources.bundle");
+    Data resources = ReadJsonEntry(builtin, "ResourceMap").Get("m_Values");
+    const Data* greeting = FindRecord(resources, "AssetPath", "Assets/Builtin/Resources/Greeting.txt");
+    ASSERT_NE(greeting, nullptr);
+    EXPECT_EQ(greeting->Get("ResourcePath").AsString(), "Greeting");
+    EXPECT_EQ(greeting->Get("AssetBundleName").AsString(), "");
+    const Data* art = FindRecord(resources, "AssetPath", "Assets/Toys/Ball/ball.svg");
+    ASSERT_NE(art, nullptr);
+    EXPECT_EQ(art->Get("Guid").AsString(), Pack::GuidForPath("Assets/Toys/Ball/ball.svg"));
+    EXPECT_EQ(art->Get("AssetBundleName").AsString(), "toys_resources");
+
+    Data scenes = ReadJsonEntry(builtin, "SceneMap").Get("m_Values");
+    const Data* yard = FindRecord(scenes, "AssetPath", "Assets/Toys/Scenes/Yard.scene");
+    ASSERT_NE(yard, nullptr);
+    EXPECT_EQ(yard->Get("Guid").AsString(), "0123456789abcdef0123456789abcdef");  // pinned
+    EXPECT_EQ(yard->Get("AssetBundleName").AsString(), "toys_scenes");
+
+    Data submodules = ReadJsonEntry(builtin, "SubmoduleMap").Get("m_Elements");
+    const Data* toys = FindRecord(submodules, "SubmoduleType", "Toys.ContentInfo");
+    ASSERT_NE(toys, nullptr);
+    EXPECT_EQ(toys->Get("SubmodulePath").AsString(), "Assets/Toys");
+
+    // The bundle map's hash and checksum are those of the files written.
+    Data bundleMap = ReadJsonEntry(builtin, "AssetBundleMap").Get("assetBundles");
+    ASSERT_EQ(bundleMap.Size(), 2u);
+    for (const Data& entry : bundleMap.Elements()) {
+        std::string bytes = ReadText(workspace.out / entry.Get("name").AsString());
+        EXPECT_EQ(entry.Get("hash").AsString(), Pack::Md5Hex(bytes));
+        EXPECT_EQ(static_cast<uint32_t>(entry.Get("crc").AsNumber()),
+                  Pack::Crc32(Pack::Bytes(bytes.begin(), bytes.end())));
+        EXPECT_EQ(entry.Get("adaptorType").AsInt(), 3);
+        EXPECT_EQ(entry.Get("path").AsString(), "toys/v1");
+    }
+
+    // The still art is a mesh of coloured triangles.
+    Engine::BundleReader toysResources = Open(workspace.out / "toys_resources");
+    auto meshBytes = toysResources.ReadByPath("Assets/Toys/Ball/ball.svg");
+    ASSERT_TRUE(meshBytes);
+    auto mesh = Engine::Mesh::Decode(*meshBytes);
+    ASSERT_TRUE(mesh);
+    EXPECT_TRUE(mesh->IsValid());
+    EXPECT_GT(mesh->Indices().size(), 90u);
+    EXPECT_EQ(mesh->Colors().front(), (Engine::Color32{0xF2, 0x70, 0x5B, 0xFF}));
+}
+
+TEST(Packer, ScenesExpandTemplatesOverridesReferencesAndAssets) {
+    Workspace workspace("scenes");
+    workspace.Pack();
+    Engine::BundleReader reader = Open(workspace.out / "toys_scenes");
+    auto scene = reader.ReadScene("Assets/Toys/Scenes/Yard.scene");
+    ASSERT_TRUE(scene);
+    const Data& yard = scene->Get("nodes")[0];
+    EXPECT_FALSE(yard.Get("components")[0].Get("enabled").AsBool(true));
+    const Data& red = yard.Get("children")[0];
+    EXPECT_EQ(red.Get("name").AsString(), "Red");
+    EXPECT_EQ(red.Get("position")[0].AsNumber(), 2);
+    const Data& toy = red.Get("components")[0].Get("fields");
+    // The template's reference follows the instance to its place in the scene.
+    EXPECT_EQ(toy.Get("Partner").Get("ref").AsString(), "Yard/Red/Shadow");
+    EXPECT_EQ(toy.Get("Art").Get("guid").AsString(), Pack::GuidForPath("Assets/Toys/Ball/BounceRight.anim"));
+    const Data& shadow = red.Get("children")[0];
+    EXPECT_FALSE(shadow.Get("active").AsBool(true));
+    EXPECT_EQ(shadow.Get("components")[0].Get("fields").Get("Speed").AsNumber(), 3);
+}
+
+TEST(Packer, AnimationsBakeSharedFramesMirrorsMarkersAndCues) {
+    Workspace workspace("anim");
+    workspace.Pack();
+    Engine::BundleReader reader = Open(workspace.out / "toys_resources");
+    Data right = ReadJsonEntry(reader, "Assets/Toys/Ball/BounceRight.anim");
+    Data left = ReadJsonEntry(reader, "Assets/Toys/Ball/BounceLeft.anim");
+    ASSERT_EQ(right.Get("m_Frames").Size(), 8u);
+    EXPECT_EQ(right.Get("m_FramesPerSecond").AsInt(), 24);
+    EXPECT_EQ(right.Get("m_Layers").Size(), 1u);
+    EXPECT_TRUE(right.Get("m_Version").AsString().rfind("BounceRight_1_8_", 0) == 0);
+    auto meshOf = [](const Data& animation, int frame) {
+        return animation.Get("m_Frames")[frame].Get("m_Meshes")[0].Get("guid").AsString();
+    };
+    // Frames 4 to 6 hold still, so they share one mesh; frames that move do not.
+    EXPECT_EQ(meshOf(right, 4), meshOf(right, 6));
+    EXPECT_NE(meshOf(right, 0), meshOf(right, 2));
+    EXPECT_NE(meshOf(right, 2), meshOf(left, 2));
+    EXPECT_EQ(right.Get("m_Layers")[0].Get("m_Meshes")[3].Get("guid").AsString(), meshOf(right, 3));
+    // The cue sounds on its frame only.
+    EXPECT_EQ(right.Get("m_Frames")[4].Get("m_AudioClips").Size(), 1u);
+    EXPECT_EQ(right.Get("m_Frames")[3].Get("m_AudioClips").Size(), 0u);
+    EXPECT_EQ(right.Get("m_Frames")[4].Get("m_AudioClips")[0].Get("guid").AsString(),
+              Pack::GuidForPath("Assets/Toys/Ball/boing.sound"));
+    EXPECT_TRUE(reader.ReadByPath("Assets/Toys/Ball/boing.sound"));
+
+    // The marker rises with the eased move (40 art pixels = 0.4 m), and stays put in the mirrored copy's x.
+    const Data marker = ReadJsonEntry(reader, "Assets/Toys/Ball/BounceRight.Ball.marker").Get("m_Frames");
+    const Data mirrored = ReadJsonEntry(reader, "Assets/Toys/Ball/BounceLeft.Ball.marker").Get("m_Frames");
+    ASSERT_EQ(marker.Size(), 8u);
+    EXPECT_NEAR(marker[0].Get("Position")[1].AsNumber(), 0.0, 1e-6);
+    EXPECT_NEAR(marker[4].Get("Position")[1].AsNumber(), 0.4, 1e-6);
+    EXPECT_NEAR(marker[2].Get("Position")[1].AsNumber(), 0.4 * 0.75, 1e-6);  // "out" easing at half way
+    EXPECT_NEAR(mirrored[2].Get("Position")[1].AsNumber(), marker[2].Get("Position")[1].AsNumber(), 1e-6);
+    EXPECT_EQ(mirrored[0].Get("Skew")[0].AsNumber(), 180);
+
+    // The hidden shine appears on frame 4: that frame has more triangles than frame 3.
+    auto triangles = [&](const Data& animation, int frame) {
+        auto bytes = reader.ReadByGuid(meshOf(animation, frame));
+        auto mesh = bytes ? Engine::Mesh::Decode(*bytes) : nullptr;
+        return mesh ? mesh->Indices().size() : 0u;
+    };
+    EXPECT_GT(triangles(right, 4), triangles(right, 3));
+}
+
+TEST(Packer, SameSourcesGiveSameBytesAndOnlyChangesAreRebaked) {
+    Workspace workspace("again");
+    Pack::PackReport first = workspace.Pack();
+    EXPECT_EQ(first.baked, 4);  // the art, the animation, the sound and the text
+    std::map<std::string, std::string> before;
+    for (const auto& file : fs::directory_iterator(workspace.out))
+        if (file.is_regular_file())
+            before[file.path().filename().string()] = ReadText(file.path());
+
+    Pack::PackReport second = workspace.Pack();
+    EXPECT_EQ(second.baked, 0);
+    EXPECT_TRUE(second.written.empty());
+    fs::remove_all(workspace.out / ".pack-cache");
+    Pack::PackReport fresh = workspace.Pack();
+    EXPECT_EQ(fresh.baked, 4);
+    for (const auto& [name, bytes] : before)
+        EXPECT_EQ(ReadText(workspace.out / name), bytes) << name;
+
+    // A changed drawing rebakes itself and the animation made from it, and nothing else.
+    std::string svg = ReadText(workspace.assets / "Toys/Ball/ball.svg");
+    WriteText(workspace.assets / "Toys/Ball/ball.svg", std::regex_replace(svg, std::regex("#F2705B"), "#2FA9B8"));
+    Pack::PackReport changed = workspace.Pack();
+    EXPECT_EQ(changed.baked, 2);
+    EXPECT_NE(ReadText(workspace.out / "toys_resources"), before["toys_resources"]);
+}
+
+TEST(Packer, FaultsNameTheirFileLineAndKey) {
+    struct Case {
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* expected;  // a regular expression over the error
+    };
+    const Case cases[] = {
+        {"Toys/Ball/Ball.template.yaml", "Testing.Toy: {Speed: 1,", "Testing.Nope: {Speed: 1,",
+         "Ball.template.yaml:9: Ball/Shadow:Testing.Nope: unknown component type"},
+        {"Toys/Ball/Ball.template.yaml", "{Speed: 1,", "{Sped: 1,",
+         "Ball.template.yaml:9: .*Testing.Toy.Sped: no such field"},
+        {"Toys/Ball/Ball.template.yaml", "Mood: Sad", "Mood: Grumpy",
+         "Ball.template.yaml.*Mood: unknown enumerator 'Grumpy'"},
+        {"Toys/Ball/Ball.template.yaml", "{ref: Ball/Shadow}", "{ref: Ball/Nowhere}",
+         "Ball.template.yaml.*Partner: no .*Ball/Nowhere"},
+        {"Toys/Ball/Ball.template.yaml", "{asset: BounceRight.anim}", "{asset: Missing.anim}",
+         "Ball.template.yaml:4: asset: no asset Assets/Toys/Ball/Missing.anim"},
+        {"Toys/Ball/Ball.template.yaml", "nodes:", "guid: 0123456789abcdef0123456789abcdef\nnodes:",
+         "GUID 0123456789abcdef0123456789abcdef is also that of"},
+        {"Toys/Ball/Ball.template.yaml", "{asset: ball.svg}", "{asset: boing.sound.yaml}",
+         "Ball.template.yaml.*Still: the asset is a Engine.AudioClip, not a Engine.Mesh"},
+        {"Toys/Scenes/Yard.scene.yaml", "Shadow: {active", "Shade: {active",
+         "Yard.scene.yaml:13: overrides.Shade: the template has no such node"},
+        {"Toys/Ball/ball.svg", "<circle r=\"50\"", "<text>hi</text><circle r=\"50\"",
+         "ball.svg:3: <text>: .*not supported"},
+        {"Toys/Ball/ball.svg", "fill=\"#F2705B\"", "fill=\"url(#g)\"", "ball.svg:3: <circle> fill: unsupported paint"},
+        {"Toys/Ball/ball.svg", "<circle r=\"50\"", "<circle filter=\"blur\" r=\"50\"",
+         "ball.svg:3: <circle> filter: .*not supported"},
+        {"Toys/Ball/Bounce.anim.yaml", "group: Shine, frame: 0", "group: Sheen, frame: 0",
+         "Bounce.anim.yaml:2: keys: .*no group 'Sheen'"},
+        {"Toys/Ball/Bounce.anim.yaml", "ease: out", "ease: wobbly", "Bounce.anim.yaml:8: ease: unknown easing"},
+    };
+    for (const Case& c : cases) {
+        Workspace workspace("fault");
+        std::string text = ReadText(workspace.assets / c.file);
+        ASSERT_NE(text.find(c.from), std::string::npos) << c.from;
+        text.replace(text.find(c.from), std::string(c.from).size(), c.to);
+        WriteText(workspace.assets / c.file, text);
+        try {
+            workspace.Pack();
+            ADD_FAILURE() << "no error for " << c.to;
+        } catch (const Pack::PackError& e) {
+            EXPECT_TRUE(std::regex_search(e.what(), std::regex(c.expected)))
+                << e.what() << "\n  wanted: " << c.expected;
+        }
+    }
+}

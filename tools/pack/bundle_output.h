@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/data.h"
+#include "tools/pack/hash.h"
+
+namespace Pack {
+
+/// One asset as the packer hands it to a bundle: authored path, GUID, registered type and bytes.
+struct PackedAsset {
+    std::string path;
+    std::string guid;
+    std::string type;
+    Bytes bytes;
+};
+
+/// One scene as the loader reads it.
+struct PackedScene {
+    std::string path;
+    Engine::Data data;
+};
+
+/// What goes into one bundle file, in a fixed order so that the same sources give the same bytes.
+struct PackedBundle {
+    std::string name;
+    std::vector<PackedAsset> assets;
+    std::vector<PackedScene> scenes;
+};
+
+/// The whole bundle file in the engine's bundle container. Throws PackError when the container refuses an entry.
+Bytes EncodeBundle(const PackedBundle& bundle);
+
+}  // namespace Pack

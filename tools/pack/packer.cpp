@@ -1,0 +1,461 @@
+#include "tools/pack/packer.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "tools/pack/animation_baker.h"
+#include "tools/pack/bake_cache.h"
+#include "tools/pack/bundle_output.h"
+#include "tools/pack/hash.h"
+#include "tools/pack/pack_error.h"
+#include "tools/pack/registries.h"
+#include "tools/pack/scene_expander.h"
+#include "tools/pack/yaml_data.h"
+
+#if PUDLET_PACK_HAS_SOUND
+#include "tools/sound/sound.h"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace Pack {
+
+namespace {
+
+/// Every asset path begins with this folder, whatever the folder on disk is called.
+constexpr const char* ASSET_ROOT = "Assets";
+constexpr const char* BUILTIN_BUNDLE_FILE = "resources.bundle";
+constexpr const char* CACHE_FOLDER = ".pack-cache";
+constexpr const char* TEMPLATE_TYPE = "Engine.Template";
+constexpr const char* SCENE_TYPE = "Engine.Scene";
+constexpr const char* TEXT_TYPE = "Engine.TextAsset";
+constexpr const char* AUDIO_CLIP_TYPE = "Engine.AudioClip";
+constexpr const char* RESOURCES_FOLDER = "Resources/";
+
+enum class Kind { Scene, Template, Animation, Art, Sound, Text };
+
+/// The source suffixes and what each becomes; the asset path drops ".yaml".
+constexpr const char* VOICE_SUFFIX = ".voice.yaml";
+
+const std::vector<std::pair<std::string, Kind>> SUFFIXES = {
+    {".scene.yaml", Kind::Scene},    {".template.yaml", Kind::Template},
+    {".anim.yaml", Kind::Animation}, {".sound.yaml", Kind::Sound},
+    {".music.yaml", Kind::Sound},    {".svg", Kind::Art},
+    {".json", Kind::Text},           {".txt", Kind::Text},
+};
+
+struct Content {
+    std::string name;
+    std::string folder;               // asset path of the folder, e.g. Assets/Pudlet
+    std::vector<std::string> shared;  // further folders whose assets go into its resources (art shared by scenes)
+    bool takesRest = false;           // and every top folder that nothing else claims
+    std::string type;
+    std::string resources;
+    std::string scenes;
+    std::string hostPath;
+    int adaptorType = 1;
+};
+
+struct Project {
+    std::string builtin;  // asset path of the built-in folder
+    std::vector<Content> contents;
+    std::vector<SubmoduleRecord> submodules;
+};
+
+struct Source {
+    std::string file;       // on disk
+    std::string assetPath;  // Assets/...
+    Kind kind;
+    std::string bundle;        // empty for the built-in resources
+    std::string resourcePath;  // for built-in resources
+    Engine::Data yaml;         // scenes, templates and animations
+    std::string guid;
+};
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool StartsWithFolder(const std::string& path, const std::string& folder) {
+    return path.rfind(folder + "/", 0) == 0;
+}
+
+Project ReadProject(const std::string& assetsDir) {
+    std::string file = assetsDir + "/project.yaml";
+    const std::string display = std::string(ASSET_ROOT) + "/project.yaml";
+    Engine::Data data = ReadYamlFile(file, display);
+    Project project;
+    project.builtin = std::string(ASSET_ROOT) + "/" + data.Get("builtin").AsString();
+    if (!data.Get("builtin").IsString())
+        throw PackError(display, data.Line(), "builtin", "name the folder of the built-in resources");
+    for (const Engine::Data& item : data.Get("submodules").Elements())
+        project.submodules.push_back({item.Get("name").AsString(),
+                                      std::string(ASSET_ROOT) + "/" + item.Get("folder").AsString(),
+                                      item.Get("type").AsString()});
+    for (const Engine::Data& item : data.Get("contents").Elements()) {
+        Content content;
+        for (const char* key : {"name", "folder", "type", "resources", "scenes"})
+            if (!item.Get(key).IsString())
+                throw PackError(display, item.Line(), key,
+                                "each content needs name, folder, type, resources and scenes");
+        content.name = item.Get("name").AsString();
+        content.folder = std::string(ASSET_ROOT) + "/" + item.Get("folder").AsString();
+        content.type = item.Get("type").AsString();
+        content.resources = item.Get("resources").AsString();
+        content.scenes = item.Get("scenes").AsString();
+        const Engine::Data& also = item.Get("also");
+        if (also.IsString() && also.AsString() == "rest")
+            content.takesRest = true;
+        else
+            for (const Engine::Data& folder : also.Elements())
+                content.shared.push_back(std::string(ASSET_ROOT) + "/" + folder.AsString());
+        content.hostPath = item.Get("host-path").IsString() ? item.Get("host-path").AsString() : "";
+        std::string source = item.Get("source").IsString() ? item.Get("source").AsString() : "StreamingAssets";
+        content.adaptorType = AdaptorTypeValue(source);
+        if (content.adaptorType <= 0)
+            throw PackError(display, item.Get("source").Line(), "source", "unknown bundle source '" + source + "'");
+        project.contents.push_back(std::move(content));
+        project.submodules.push_back(
+            {project.contents.back().name, project.contents.back().folder, project.contents.back().type});
+    }
+    // No folder may hold another's assets.
+    std::vector<std::string> folders{project.builtin};
+    for (const Content& content : project.contents) {
+        folders.push_back(content.folder);
+        folders.insert(folders.end(), content.shared.begin(), content.shared.end());
+    }
+    for (const std::string& a : folders)
+        for (const std::string& b : folders)
+            if (&a != &b && (a == b || StartsWithFolder(b, a)))
+                throw PackError(display, 0, "contents", "the folder " + a + " holds the folder " + b);
+    return project;
+}
+
+class Packer {
+public:
+    Packer(std::string assetsDir, std::string outputDir)
+        : m_AssetsDir(std::move(assetsDir)),
+          m_OutputDir(std::move(outputDir)),
+          m_Cache(m_OutputDir + "/" + CACHE_FOLDER) {}
+
+    PackReport Run() {
+        m_Project = ReadProject(m_AssetsDir);
+        Scan();
+        BakeSlowSources();
+        ExpandScenes();
+        WriteBundles();
+        m_Cache.Save();
+        return m_Report;
+    }
+
+private:
+    void Scan() {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::recursive_directory_iterator(m_AssetsDir))
+            if (entry.is_regular_file())
+                files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        for (const fs::path& path : files) {
+            std::string relative = fs::relative(path, m_AssetsDir).generic_string();
+            // Voices are read by the sound recipes that name them; the cache follows them as those sounds' inputs.
+            if (relative == "project.yaml" || path.extension() == ".md" || relative.ends_with(".voice.yaml"))
+                continue;
+            AddSource(path.string(), relative);
+        }
+    }
+
+    void AddSource(const std::string& file, const std::string& relative) {
+        // A baby's voice is read by the recipes that speak in it; it is no asset of its own.
+        if (relative.ends_with(VOICE_SUFFIX))
+            return;
+        std::string display = std::string(ASSET_ROOT) + "/" + relative;
+        auto suffix = std::find_if(SUFFIXES.begin(), SUFFIXES.end(), [&](const auto& s) {
+            return relative.size() > s.first.size() &&
+                   relative.compare(relative.size() - s.first.size(), s.first.size(), s.first) == 0;
+        });
+        if (suffix == SUFFIXES.end())
+            throw PackError(display, 0, "", "the packer does not know what to make of this file");
+        if (relative.find('/') == std::string::npos)
+            throw PackError(display, 0, "", "every asset lives in a top folder");
+        Source source;
+        source.file = file;
+        source.kind = suffix->second;
+        source.assetPath = display;
+        if (source.assetPath.size() > 5 && source.assetPath.ends_with(".yaml"))
+            source.assetPath.resize(source.assetPath.size() - 5);
+        if (StartsWithFolder(display, m_Project.builtin)) {
+            std::string inside = display.substr(m_Project.builtin.size() + 1);
+            size_t resources = inside.find(RESOURCES_FOLDER);
+            std::string name = resources == std::string::npos
+                                   ? inside
+                                   : inside.substr(resources + std::string(RESOURCES_FOLDER).size());
+            source.resourcePath = name.substr(0, name.size() - suffix->first.size());
+        } else {
+            const Content* owner = nullptr;
+            for (const Content& content : m_Project.contents) {
+                if (StartsWithFolder(display, content.folder))
+                    owner = &content;
+                for (const std::string& folder : content.shared)
+                    if (StartsWithFolder(display, folder))
+                        owner = &content;
+            }
+            if (!owner)
+                for (const Content& content : m_Project.contents)
+                    if (content.takesRest)
+                        owner = &content;
+            if (!owner)
+                throw PackError(display, 0, "",
+                                "the file is in no content's folder and not among the built-in resources");
+            source.bundle = source.kind == Kind::Scene ? owner->scenes : owner->resources;
+        }
+        source.guid = GuidForPath(source.assetPath);
+        if (source.kind == Kind::Scene || source.kind == Kind::Template || source.kind == Kind::Animation) {
+            source.yaml = ReadYamlFile(file, display);
+            if (const Engine::Data* pinned = source.yaml.Find("guid")) {
+                const std::string& guid = pinned->AsString();
+                bool valid = guid.size() == 32 && std::all_of(guid.begin(), guid.end(), [](char c) {
+                                 return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+                             });
+                if (!valid)
+                    throw PackError(display, pinned->Line(), "guid", "a GUID is 32 lower-case hexadecimal digits");
+                source.guid = guid;
+            }
+        }
+        ++m_Report.sources;
+        m_ByAssetPath[source.assetPath] = m_Sources.size();
+        m_Sources.push_back(std::move(source));
+    }
+
+    SourceRef Resolve(const Source& from, const std::string& path, int line, const std::string& key) const {
+        std::string assetPath =
+            path.rfind(std::string(ASSET_ROOT) + "/", 0) == 0
+                ? path
+                : (fs::path(from.assetPath).parent_path() / path).lexically_normal().generic_string();
+        std::string file = m_AssetsDir + "/" + assetPath.substr(std::string(ASSET_ROOT).size() + 1);
+        if (!fs::exists(file))
+            throw PackError(from.assetPath + (from.kind == Kind::Art ? "" : ".yaml"), line, key,
+                            "no file " + assetPath);
+        return {file, assetPath};
+    }
+
+    std::string SourceDisplay(const Source& source) const {
+        return source.file.substr(m_AssetsDir.size() + 1).insert(0, std::string(ASSET_ROOT) + "/");
+    }
+
+    void AddAsset(const Source& from, PackedAsset asset) {
+        if (auto found = m_GuidOwner.find(asset.guid); found != m_GuidOwner.end() && found->second != asset.path)
+            throw PackError(SourceDisplay(from), 0, "guid",
+                            "the GUID " + asset.guid + " of " + asset.path + " is also that of " + found->second);
+        if (m_AssetByPath.count(asset.path))
+            throw PackError(SourceDisplay(from), 0, "", "two sources make the asset " + asset.path);
+        m_GuidOwner[asset.guid] = asset.path;
+        m_GuidType[asset.guid] = asset.type;
+        m_AssetByPath[asset.path] = asset.guid;
+        m_Placed.push_back({asset.path, asset.guid, from.bundle, from.resourcePath});
+        m_Bundles[from.bundle].assets.push_back(std::move(asset));
+    }
+
+    std::vector<PackedAsset> Bake(const Source& source) {
+        std::string display = SourceDisplay(source);
+        if (source.kind == Kind::Art)
+            return {BakeArt(source.file, display, source.assetPath, source.guid)};
+        if (source.kind == Kind::Text) {
+            std::string text = ReadAll(source.file);
+            return {{source.assetPath, source.guid, TEXT_TYPE, Bytes(text.begin(), text.end())}};
+        }
+        if (source.kind == Kind::Sound)
+            return BakeSound(source, display);
+        BakeContext context;
+        context.resolve = [&](const std::string& path, int line, const std::string& key) {
+            return Resolve(source, path, line, key);
+        };
+        context.soundGuid = [&](const SourceRef& sound, int line, const std::string& key) {
+            std::string assetPath = sound.assetPath;
+            if (assetPath.ends_with(".yaml"))
+                assetPath.resize(assetPath.size() - 5);
+            if (!m_ByAssetPath.count(assetPath) || m_Sources[m_ByAssetPath.at(assetPath)].kind != Kind::Sound)
+                throw PackError(display, line, key, sound.assetPath + " is not a sound source");
+            return m_Sources[m_ByAssetPath.at(assetPath)].guid;
+        };
+        std::vector<std::string> inputs;
+        auto assets = BakeAnimation(source.yaml, display, source.assetPath, context, inputs);
+        m_ExtraInputs = inputs;
+        return assets;
+    }
+
+    std::vector<PackedAsset> BakeSound(const Source& source, const std::string& display) {
+#if PUDLET_PACK_HAS_SOUND
+        std::string error;
+        Sound::Pcm pcm = Sound::Render(source.file, &error);
+        if (!error.empty())
+            throw PackError(error);
+        m_ExtraInputs = pcm.inputs;
+        return {{source.assetPath, source.guid, AUDIO_CLIP_TYPE, Sound::EncodeOgg(pcm)}};
+#else
+        (void)display;
+        if (!m_WarnedSound)
+            std::fprintf(stderr, "pudlet-pack: the sound renderer is not built in; sounds are left out\n");
+        m_WarnedSound = true;
+        return {};
+#endif
+    }
+
+    void BakeSlowSources() {
+        for (const Source& source : m_Sources) {
+            if (source.kind == Kind::Scene || source.kind == Kind::Template)
+                continue;
+            std::vector<PackedAsset> assets;
+            if (auto cached = m_Cache.Find(source.file)) {
+                assets = std::move(*cached);
+            } else {
+                m_ExtraInputs.clear();
+                assets = Bake(source);
+                std::vector<std::string> inputs{source.file};
+                for (const std::string& input : m_ExtraInputs)
+                    if (input != source.file)
+                        inputs.push_back(input);
+                m_Cache.Store(source.file, inputs, assets);
+                ++m_Report.baked;
+            }
+            for (PackedAsset& asset : assets)
+                AddAsset(source, std::move(asset));
+            if (source.kind == Kind::Sound)
+                m_SoundGuids.insert(source.guid);
+        }
+    }
+
+    void ExpandScenes() {
+        AssetLookup assets = [&](const std::string& fromFile, const std::string& path, int line) {
+            const Source& from = m_Sources[m_ByDisplay.at(fromFile)];
+            std::string assetPath =
+                path.rfind(std::string(ASSET_ROOT) + "/", 0) == 0
+                    ? path
+                    : (fs::path(from.assetPath).parent_path() / path).lexically_normal().generic_string();
+            if (assetPath.ends_with(".yaml"))
+                assetPath.resize(assetPath.size() - 5);
+            if (auto found = m_AssetByPath.find(assetPath); found != m_AssetByPath.end())
+                return found->second;
+            if (auto found = m_ByAssetPath.find(assetPath); found != m_ByAssetPath.end())
+                return m_Sources[found->second].guid;  // templates and scenes
+            throw PackError(fromFile, line, "asset", "no asset " + assetPath);
+        };
+        TemplateLookup templates = [&](const std::string& fromFile, const std::string& path, int line) {
+            const Source& from = m_Sources[m_ByDisplay.at(fromFile)];
+            SourceRef ref = Resolve(from, path, line, "template");
+            std::string assetPath = ref.assetPath.substr(0, ref.assetPath.size() - 5);
+            auto found = m_ByAssetPath.find(assetPath);
+            if (found == m_ByAssetPath.end() || m_Sources[found->second].kind != Kind::Template)
+                throw PackError(fromFile, line, "template", ref.assetPath + " is not a template");
+            const Source& target = m_Sources[found->second];
+            return std::pair<const Engine::Data*, std::string>(&target.yaml, SourceDisplay(target));
+        };
+        for (size_t i = 0; i < m_Sources.size(); ++i)
+            m_ByDisplay[SourceDisplay(m_Sources[i])] = i;
+        AssetTypeLookup assetType = [&](const std::string& guid) -> std::optional<std::string> {
+            if (auto found = m_GuidType.find(guid); found != m_GuidType.end())
+                return found->second;
+            if (m_SoundGuids.count(guid))
+                return std::string(AUDIO_CLIP_TYPE);
+            return std::nullopt;
+        };
+        for (const Source& source : m_Sources) {
+            if (source.kind == Kind::Scene || source.kind == Kind::Template) {
+                if (!m_GuidOwner.emplace(source.guid, source.assetPath).second)
+                    throw PackError(SourceDisplay(source), source.yaml.Get("guid").Line(), "guid",
+                                    "the GUID " + source.guid + " is also that of " + m_GuidOwner[source.guid]);
+                m_GuidType[source.guid] = source.kind == Kind::Scene ? SCENE_TYPE : TEMPLATE_TYPE;
+            }
+        }
+        for (const Source& source : m_Sources) {
+            if (source.kind != Kind::Scene && source.kind != Kind::Template)
+                continue;
+            std::string display = SourceDisplay(source);
+            SceneExpander expander(assets, templates);
+            Engine::Data expanded = expander.Expand(source.yaml, display);
+            ValidateScene(expanded, display, assetType);
+            if (source.kind == Kind::Scene) {
+                if (source.bundle.empty())
+                    throw PackError(display, 0, "",
+                                    "scenes live in a content's folder, not among the built-in resources");
+                m_Scenes.push_back({source.assetPath, source.guid, source.bundle, ""});
+                m_Bundles[source.bundle].scenes.push_back({source.assetPath, std::move(expanded)});
+            } else {
+                std::string json = expanded.ToJson();
+                m_Placed.push_back({source.assetPath, source.guid, source.bundle, source.resourcePath});
+                m_Bundles[source.bundle].assets.push_back(
+                    {source.assetPath, source.guid, TEMPLATE_TYPE, Bytes(json.begin(), json.end())});
+            }
+        }
+    }
+
+    void WriteFile(const std::string& name, const Bytes& bytes) {
+        std::string path = m_OutputDir + "/" + name;
+        if (fs::exists(path) && ReadAll(path) == std::string(bytes.begin(), bytes.end()))
+            return;
+        fs::create_directories(m_OutputDir);
+        std::string temporary = path + ".tmp";
+        std::ofstream(temporary, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        fs::rename(temporary, path);
+        m_Report.written.push_back(name);
+    }
+
+    void WriteBundles() {
+        std::vector<BundleRecord> records;
+        for (const Content& content : m_Project.contents) {
+            for (const std::string& name : {content.resources, content.scenes}) {
+                PackedBundle& bundle = m_Bundles[name];
+                bundle.name = name;
+                Bytes bytes = EncodeBundle(bundle);
+                records.push_back({name, Md5Hex(bytes), Crc32(bytes), content.hostPath, content.adaptorType});
+                WriteFile(name, bytes);
+            }
+        }
+        PackedBundle& builtin = m_Bundles[""];
+        builtin.name = BUILTIN_BUNDLE_FILE;
+        std::vector<MapRecord> resources = m_Placed;
+        std::sort(resources.begin(), resources.end(),
+                  [](const MapRecord& a, const MapRecord& b) { return a.assetPath < b.assetPath; });
+        auto addBuiltin = [&](const std::string& name, const std::string& type, const std::string& text) {
+            builtin.assets.push_back({name, GuidForPath(name), type, Bytes(text.begin(), text.end())});
+        };
+        addBuiltin("ResourceMap", "KavoCore.Resources.ResourceMap", ResourceMapData(resources).ToJson());
+        addBuiltin("SceneMap", "KavoCore.Scenes.SceneMap", SceneMapData(m_Scenes).ToJson());
+        addBuiltin("SubmoduleMap", "KavoCore.Submodules.SubmoduleMap", SubmoduleMapData(m_Project.submodules).ToJson());
+        addBuiltin("AssetBundleMap", TEXT_TYPE, AssetBundleMapJson(records));
+        WriteFile(BUILTIN_BUNDLE_FILE, EncodeBundle(builtin));
+    }
+
+    std::string m_AssetsDir;
+    std::string m_OutputDir;
+    BakeCache m_Cache;
+    Project m_Project;
+    PackReport m_Report;
+    std::vector<Source> m_Sources;
+    std::map<std::string, size_t> m_ByAssetPath;
+    std::map<std::string, size_t> m_ByDisplay;
+    std::map<std::string, std::string> m_GuidOwner;    // GUID -> asset path
+    std::map<std::string, std::string> m_GuidType;     // GUID -> registered type name
+    std::map<std::string, std::string> m_AssetByPath;  // asset path -> GUID, for packed assets
+    std::set<std::string> m_SoundGuids;
+    std::vector<MapRecord> m_Placed;
+    std::vector<MapRecord> m_Scenes;
+    std::map<std::string, PackedBundle> m_Bundles;  // by name; "" is the built-in resources
+    std::vector<std::string> m_ExtraInputs;
+    bool m_WarnedSound = false;
+};
+
+}  // namespace
+
+PackReport PackAssets(const std::string& assetsDir, const std::string& outputDir) {
+    return Packer(fs::absolute(assetsDir).lexically_normal().generic_string(), outputDir).Run();
+}
+
+}  // namespace Pack

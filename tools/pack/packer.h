@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Pack {
+
+/// What one pack did, for the command's report and for tests.
+struct PackReport {
+    int sources = 0;                   // source files read
+    int baked = 0;                     // art, animations and sounds made afresh rather than taken from the cache
+    std::vector<std::string> written;  // output files whose bytes changed
+};
+
+/// Turns an assets folder into the built-in resources bundle and each content's two bundles in `outputDir`,
+/// redoing only sources whose content changed. Throws PackError at the first fault in the sources.
+PackReport PackAssets(const std::string& assetsDir, const std::string& outputDir);
+
+}  // namespace Pack

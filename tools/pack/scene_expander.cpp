@@ -1,0 +1,329 @@
+#include "tools/pack/scene_expander.h"
+
+#include <algorithm>
+#include <set>
+
+#include "platform/core/log.h"
+#include "platform/scene/node.h"
+#include "platform/scene/scene_loader.h"
+#include "platform/scene/type_info.h"
+#include "tools/pack/pack_error.h"
+
+namespace Pack {
+
+namespace {
+
+const std::set<std::string> NODE_KEYS = {"name",  "active",     "layer",    "tag",      "position", "rotation",
+                                         "scale", "components", "children", "template", "overrides"};
+const std::set<std::string> NODE_PROPERTIES = {"name", "active", "layer", "tag", "position", "rotation", "scale"};
+
+/// Rewrites references that start at `from` (a template's root) to start at `to` (the instance's place).
+void MoveReferences(Engine::Data& value, const std::string& from, const std::string& to) {
+    if (value.IsObject()) {
+        if (const Engine::Data* ref = value.Find("ref"); ref && ref->IsString()) {
+            const std::string& path = ref->AsString();
+            if (path == from || path.rfind(from + "/", 0) == 0) {
+                int line = value["ref"].Line();
+                value["ref"] = to + path.substr(from.size());
+                value["ref"].SetLine(line);
+            }
+            return;
+        }
+        for (const auto& member : value.GetMembers())
+            MoveReferences(value[member.Key], from, to);
+    } else if (value.IsArray()) {
+        for (size_t i = 0; i < value.Size(); ++i)
+            MoveReferences(const_cast<Engine::Data&>(value[i]), from, to);
+    }
+}
+
+Engine::Data* FindChild(Engine::Data& node, const std::string& path) {
+    if (path.empty() || path == ".")
+        return &node;
+    size_t slash = path.find('/');
+    std::string head = path.substr(0, slash);
+    if (!node.Has("children"))
+        return nullptr;
+    Engine::Data& children = node["children"];
+    for (size_t i = 0; i < children.Size(); ++i) {
+        Engine::Data& child = const_cast<Engine::Data&>(children[i]);
+        if (child.Get("name").AsString() == head)
+            return slash == std::string::npos ? &child : FindChild(child, path.substr(slash + 1));
+    }
+    return nullptr;
+}
+
+void MergeFields(Engine::Data& fields, const Engine::Data& extra) {
+    for (const auto& member : extra.GetMembers())
+        fields[member.Key] = member.Value;
+}
+
+}  // namespace
+
+Engine::Data SceneExpander::Expand(const Engine::Data& source, const std::string& file) {
+    for (const auto& member : source.GetMembers())
+        if (member.Key != "nodes" && member.Key != "guid")
+            throw PackError(file, member.Value.Line(), member.Key,
+                            "unknown key (a scene or template has guid and nodes)");
+    const Engine::Data& nodes = source.Get("nodes");
+    if (!nodes.IsArray() || nodes.Size() == 0)
+        throw PackError(file, source.Line(), "nodes", "expected a list of nodes");
+    Engine::Data out = Engine::Data::MakeObject();
+    Engine::Data& roots = out["nodes"] = Engine::Data::MakeArray();
+    std::set<std::string> names;
+    for (const Engine::Data& node : nodes.Elements()) {
+        Engine::Data expanded = ExpandNode(node, file, "");
+        if (!names.insert(expanded.Get("name").AsString()).second)
+            throw PackError(file, node.Line(), "name",
+                            "two roots share the name '" + expanded.Get("name").AsString() + "'");
+        roots.Append(std::move(expanded));
+    }
+    return out;
+}
+
+Engine::Data SceneExpander::ExpandNode(const Engine::Data& node, const std::string& file,
+                                       const std::string& parentPath) {
+    if (!node.IsObject())
+        throw PackError(file, node.Line(), "", "a node is a map");
+    for (const auto& member : node.GetMembers())
+        if (!NODE_KEYS.count(member.Key))
+            throw PackError(file, member.Value.Line(), member.Key, "unknown node key");
+    if (node.Has("template"))
+        return Instance(node, file, parentPath);
+    if (node.Has("overrides"))
+        throw PackError(file, node.Get("overrides").Line(), "overrides",
+                        "only an instance of a template has overrides");
+    if (!node.Get("name").IsString() || node.Get("name").AsString().empty())
+        throw PackError(file, node.Line(), "name", "every node needs a name");
+    Engine::Data out = Engine::Data::MakeObject();
+    out.SetLine(node.Line());
+    for (const auto& member : node.GetMembers())
+        if (NODE_PROPERTIES.count(member.Key))
+            out[member.Key] = member.Value;
+    std::string path =
+        parentPath.empty() ? node.Get("name").AsString() : parentPath + "/" + node.Get("name").AsString();
+    if (node.Has("components")) {
+        Engine::Data& components = out["components"] = Engine::Data::MakeArray();
+        for (const Engine::Data& component : node.Get("components").Elements())
+            components.Append(ExpandComponent(component, file));
+    }
+    if (node.Has("children")) {
+        Engine::Data& children = out["children"] = Engine::Data::MakeArray();
+        std::set<std::string> names;
+        for (const Engine::Data& child : node.Get("children").Elements()) {
+            Engine::Data expanded = ExpandNode(child, file, path);
+            if (!names.insert(expanded.Get("name").AsString()).second)
+                throw PackError(
+                    file, child.Line(), "name",
+                    "two children of " + path + " share the name '" + expanded.Get("name").AsString() + "'");
+            children.Append(std::move(expanded));
+        }
+    }
+    return out;
+}
+
+Engine::Data SceneExpander::Instance(const Engine::Data& node, const std::string& file, const std::string& parentPath) {
+    const Engine::Data& templatePath = node.Get("template");
+    auto [templateData, templateFile] = m_Templates(file, templatePath.AsString(), templatePath.Line());
+    if (std::find(m_Instancing.begin(), m_Instancing.end(), templateFile) != m_Instancing.end())
+        throw PackError(file, templatePath.Line(), "template", "the template instances itself: " + templateFile);
+    m_Instancing.push_back(templateFile);
+    Engine::Data expanded = Expand(*templateData, templateFile);
+    m_Instancing.pop_back();
+    if (expanded.Get("nodes").Size() != 1)
+        throw PackError(templateFile, templateData->Line(), "nodes", "a template has exactly one root");
+    Engine::Data root = expanded.Get("nodes")[0];
+    std::string templateRoot = root.Get("name").AsString();
+    for (const auto& member : node.GetMembers())
+        if (NODE_PROPERTIES.count(member.Key))
+            root[member.Key] = member.Value;
+    std::string path =
+        parentPath.empty() ? root.Get("name").AsString() : parentPath + "/" + root.Get("name").AsString();
+    MoveReferences(root, templateRoot, path);
+    for (const auto& override : node.Get("overrides").GetMembers()) {
+        Engine::Data* target = FindChild(root, override.Key);
+        if (!target)
+            throw PackError(file, override.Value.Line(), "overrides." + override.Key, "the template has no such node");
+        for (const auto& change : override.Value.GetMembers()) {
+            if (NODE_PROPERTIES.count(change.Key)) {
+                (*target)[change.Key] = change.Value;
+                continue;
+            }
+            // Any other key names a component type whose fields change.
+            Engine::Data* component = nullptr;
+            if (target->Has("components"))
+                for (size_t i = 0; i < (*target)["components"].Size(); ++i) {
+                    auto& candidate = const_cast<Engine::Data&>((*target)["components"][i]);
+                    if (candidate.Get("type").AsString() == change.Key) {
+                        component = &candidate;
+                        break;
+                    }
+                }
+            if (!component)
+                throw PackError(file, change.Value.Line(), "overrides." + override.Key + "." + change.Key,
+                                "no such component or node key on that node of the template");
+            Engine::Data& fields = (*component)["fields"];
+            if (fields.IsNull())
+                fields = Engine::Data::MakeObject();
+            MergeFields(fields, ExpandValue(change.Value, file));
+        }
+    }
+    if (node.Has("components")) {
+        Engine::Data& components = root["components"];
+        if (components.IsNull())
+            components = Engine::Data::MakeArray();
+        for (const Engine::Data& component : node.Get("components").Elements())
+            components.Append(ExpandComponent(component, file));
+    }
+    if (node.Has("children")) {
+        Engine::Data& children = root["children"];
+        if (children.IsNull())
+            children = Engine::Data::MakeArray();
+        for (const Engine::Data& child : node.Get("children").Elements())
+            children.Append(ExpandNode(child, file, path));
+    }
+    return root;
+}
+
+Engine::Data SceneExpander::ExpandComponent(const Engine::Data& component, const std::string& file) {
+    Engine::Data out = Engine::Data::MakeObject();
+    out.SetLine(component.Line());
+    if (component.Has("type")) {
+        for (const auto& member : component.GetMembers())
+            if (member.Key != "type" && member.Key != "enabled" && member.Key != "fields")
+                throw PackError(file, member.Value.Line(), member.Key, "unknown component key (type, enabled, fields)");
+        out["type"] = component.Get("type");
+        if (component.Has("enabled"))
+            out["enabled"] = component.Get("enabled");
+        if (component.Has("fields"))
+            out["fields"] = ExpandValue(component.Get("fields"), file);
+        return out;
+    }
+    // The short form: one key, the type, whose value holds the fields.
+    if (!component.IsObject() || component.Size() != 1)
+        throw PackError(file, component.Line(), "", "a component is {Type.Name: {fields}} or {type, enabled, fields}");
+    const auto& only = component.GetMembers().front();
+    out["type"] = only.Key;
+    out["type"].SetLine(component.Line());
+    if (!only.Value.IsNull())
+        out["fields"] = ExpandValue(only.Value, file);
+    return out;
+}
+
+Engine::Data SceneExpander::ExpandValue(const Engine::Data& value, const std::string& file) {
+    if (value.IsObject()) {
+        if (const Engine::Data* asset = value.Find("asset")) {
+            Engine::Data ref = Engine::Data::MakeObject();
+            ref["guid"] = m_Assets(file, asset->AsString(), asset->Line());
+            ref.SetLine(value.Line());
+            return ref;
+        }
+        Engine::Data out = Engine::Data::MakeObject();
+        out.SetLine(value.Line());
+        for (const auto& member : value.GetMembers())
+            out[member.Key] = ExpandValue(member.Value, file);
+        return out;
+    }
+    if (value.IsArray()) {
+        Engine::Data out = Engine::Data::MakeArray();
+        out.SetLine(value.Line());
+        for (const Engine::Data& element : value.Elements())
+            out.Append(ExpandValue(element, file));
+        return out;
+    }
+    return value;
+}
+
+// Validation
+
+namespace {
+
+void CheckAssets(const Engine::Data& value, const std::string& file, const std::string& key,
+                 const AssetTypeLookup& assetType) {
+    if (value.IsObject()) {
+        if (const Engine::Data* guid = value.Find("guid"); guid && value.Size() == 1) {
+            if (!assetType(guid->AsString()))
+                throw PackError(file, value.Line(), key, "no packed asset has the GUID " + guid->AsString());
+            return;
+        }
+        for (const auto& member : value.GetMembers())
+            CheckAssets(member.Value, file, key + "." + member.Key, assetType);
+    } else if (value.IsArray()) {
+        for (const Engine::Data& element : value.Elements())
+            CheckAssets(element, file, key, assetType);
+    }
+}
+
+void CheckTypes(const Engine::Data& node, const std::string& file, const std::string& path,
+                const AssetTypeLookup& assetType) {
+    for (const Engine::Data& component : node.Get("components").Elements()) {
+        const std::string& typeName = component.Get("type").AsString();
+        const Engine::TypeInfo* type = Engine::TypeRegistry::Find(typeName);
+        std::string where = path + ":" + typeName;
+        if (!type || !type->IsComponent || !type->Create)
+            throw PackError(file, component.Line(), where,
+                            type ? "not a component type that can be added" : "unknown component type");
+        for (const auto& field : component.Get("fields").GetMembers()) {
+            if (!type->FindField(field.Key))
+                throw PackError(file, field.Value.Line(), where + "." + field.Key, "no such field on " + typeName);
+            CheckAssets(field.Value, file, where + "." + field.Key, assetType);
+        }
+    }
+    for (const Engine::Data& child : node.Get("children").Elements())
+        CheckTypes(child, file, path + "/" + child.Get("name").AsString(), assetType);
+}
+
+/// Keeps the loader's own report of problems off the log while the packer builds nodes to check them: the
+/// packer reports them itself, with the source file.
+class QuietLoader final : public Engine::LogHandler {
+public:
+    QuietLoader() : m_Previous(Engine::Log::Handler()) {}
+    /// Installs a quiet handler for as long as the returned guard lives.
+    static std::shared_ptr<void> Install() {
+        auto previous = Engine::Log::SetHandler(std::make_shared<QuietLoader>());
+        return std::shared_ptr<void>(nullptr, [previous](void*) { Engine::Log::SetHandler(previous); });
+    }
+    void Handle(const Engine::LogMessage& message) override {
+        if (message.Text().rfind("[SceneLoader]", 0) != 0 && m_Previous)
+            m_Previous->Handle(message);
+    }
+
+private:
+    std::shared_ptr<Engine::LogHandler> m_Previous;
+};
+
+}  // namespace
+
+void ValidateScene(const Engine::Data& expanded, const std::string& file, const AssetTypeLookup& assetType) {
+    for (const Engine::Data& root : expanded.Get("nodes").Elements())
+        CheckTypes(root, file, root.Get("name").AsString(), assetType);
+    // Building the nodes reads every field through its schema: enumerators, colours, vectors and references
+    // by path. Every asset field asks the resolver, which can tell a wrong kind of asset; the assets themselves
+    // are not loaded, so the loader's "no asset" is a fault only for those.
+    std::map<std::string, std::string> wrongKind;
+    Engine::SceneLoader::SetAssetResolver([&](const Engine::Data& reference, std::type_index type) {
+        const std::string& guid = reference.Get("guid").AsString();
+        const Engine::TypeInfo* wanted = Engine::TypeRegistry::Find(type);
+        auto actualName = assetType(guid);
+        const Engine::TypeInfo* actual = actualName ? Engine::TypeRegistry::Find(*actualName) : nullptr;
+        if (wanted && actual && !actual->Is(*wanted))
+            wrongKind[guid] = "the asset is a " + *actualName + ", not a " + wanted->Name;
+        return std::shared_ptr<Engine::Object>();
+    });
+    Engine::SceneLoader loader;
+    {
+        auto quiet = QuietLoader::Install();
+        auto roots = loader.Build(expanded, nullptr, true);
+    }
+    Engine::SceneLoader::SetAssetResolver(nullptr);
+    for (const std::string& problem : loader.Problems()) {
+        size_t noAsset = problem.find(": no asset ");
+        if (noAsset == std::string::npos)
+            throw PackError(file, 0, "", problem);
+        for (const auto& [guid, why] : wrongKind)
+            if (problem.find(guid, noAsset) != std::string::npos)
+                throw PackError(file, 0, "", problem.substr(0, noAsset) + ": " + why);
+    }
+}
+
+}  // namespace Pack
