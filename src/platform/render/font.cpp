@@ -36,6 +36,10 @@ constexpr const char* DEFAULT_FACES[] = {
     "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",  // Hangul, which the Droid fallback lacks
 };
 
+uint64_t GlyphKey(char32_t character, FontStyle style) {
+    return (static_cast<uint64_t>(character) << 8) | static_cast<uint64_t>(style);
+}
+
 FT_Library Library() {
     static FT_Library library = [] {
         FT_Library made = nullptr;
@@ -158,10 +162,8 @@ bool Font::HasCharacter(char32_t character) const {
 }
 
 const Glyph* Font::FindGlyph(char32_t character, FontStyle style) const {
-    for (const Slot& slot : m_Slots)
-        if (slot.Character == character && slot.Style == style)
-            return &slot.Metrics;
-    return nullptr;
+    auto found = m_SlotIndex.find(GlyphKey(character, style));
+    return found == m_SlotIndex.end() ? nullptr : &m_Slots[found->second].Metrics;
 }
 
 void Font::RequestCharacters(std::u32string_view characters, FontStyle style) {
@@ -220,6 +222,7 @@ bool Font::Rasterize(char32_t character, FontStyle style) {
         }
         Grow();
     }
+    m_SlotIndex[GlyphKey(character, style)] = m_Slots.size();
     m_Slots.push_back(std::move(slot));
     return true;
 }

@@ -381,6 +381,25 @@ void Graphics::Blit(Texture* source, RenderTexture* target, Material* material) 
         target->Resolve();
 }
 
+bool Graphics::ReadScreen(Texture2D& image) {
+    Vector2Int size = Display::PixelSize();
+    if (!HasGlContext() || size.x <= 0 || size.y <= 0)
+        return false;
+    // The window's own buffer may be multisampled: reading it resolves, which a framebuffer of ours would refuse.
+    std::vector<Color32> pixels(static_cast<size_t>(size.x) * size.y);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    if (glGetError() != GL_NO_ERROR)
+        return false;
+    image.Resize(size.x, size.y);
+    image.SetPixels(std::move(pixels));
+    image.Apply();
+    return true;
+}
+
 void Graphics::LoadProjectionMatrix(const Matrix4& projection) {
     S().Projection = projection;
 }
