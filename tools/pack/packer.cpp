@@ -39,6 +39,8 @@ constexpr const char* RESOURCES_FOLDER = "Resources/";
 enum class Kind { Scene, Template, Animation, Art, Sound, Text };
 
 /// The source suffixes and what each becomes; the asset path drops ".yaml".
+constexpr const char* VOICE_SUFFIX = ".voice.yaml";
+
 const std::vector<std::pair<std::string, Kind>> SUFFIXES = {
     {".scene.yaml", Kind::Scene},    {".template.yaml", Kind::Template},
     {".anim.yaml", Kind::Animation}, {".sound.yaml", Kind::Sound},
@@ -170,6 +172,9 @@ private:
     }
 
     void AddSource(const std::string& file, const std::string& relative) {
+        // A baby's voice is read by the recipes that speak in it; it is no asset of its own.
+        if (relative.ends_with(VOICE_SUFFIX))
+            return;
         std::string display = std::string(ASSET_ROOT) + "/" + relative;
         auto suffix = std::find_if(SUFFIXES.begin(), SUFFIXES.end(), [&](const auto& s) {
             return relative.size() > s.first.size() &&
