@@ -70,9 +70,8 @@ struct Source {
     std::string file;       // on disk
     std::string assetPath;  // Assets/...
     Kind kind;
-    std::string bundle;        // empty for the built-in resources
-    std::string resourcePath;  // for built-in resources
-    Engine::Data yaml;         // scenes, templates and animations
+    std::string bundle;  // empty for the built-in resources
+    Engine::Data yaml;   // scenes, templates and animations
     std::string guid;
 };
 
@@ -190,14 +189,7 @@ private:
         source.assetPath = display;
         if (source.assetPath.size() > 5 && source.assetPath.ends_with(".yaml"))
             source.assetPath.resize(source.assetPath.size() - 5);
-        if (StartsWithFolder(display, m_Project.builtin)) {
-            std::string inside = display.substr(m_Project.builtin.size() + 1);
-            size_t resources = inside.find(RESOURCES_FOLDER);
-            std::string name = resources == std::string::npos
-                                   ? inside
-                                   : inside.substr(resources + std::string(RESOURCES_FOLDER).size());
-            source.resourcePath = name.substr(0, name.size() - suffix->first.size());
-        } else {
+        if (!StartsWithFolder(display, m_Project.builtin)) {
             const Content* owner = nullptr;
             for (const Content& content : m_Project.contents) {
                 if (StartsWithFolder(display, content.folder))
@@ -249,6 +241,17 @@ private:
         return source.file.substr(m_AssetsDir.size() + 1).insert(0, std::string(ASSET_ROOT) + "/");
     }
 
+    /// The name under which the built-in resources load an asset: its path inside the built-in folder (and
+    /// inside its Resources folder, if any), without extensions.
+    std::string ResourcePathOf(const std::string& assetPath) const {
+        std::string inside = assetPath.substr(m_Project.builtin.size() + 1);
+        if (size_t resources = inside.find(RESOURCES_FOLDER); resources != std::string::npos)
+            inside = inside.substr(resources + std::string(RESOURCES_FOLDER).size());
+        size_t slash = inside.rfind('/');
+        size_t dot = inside.find('.', slash == std::string::npos ? 0 : slash);
+        return inside.substr(0, dot);
+    }
+
     void AddAsset(const Source& from, PackedAsset asset) {
         if (auto found = m_GuidOwner.find(asset.guid); found != m_GuidOwner.end() && found->second != asset.path)
             throw PackError(SourceDisplay(from), 0, "guid",
@@ -258,7 +261,11 @@ private:
         m_GuidOwner[asset.guid] = asset.path;
         m_GuidType[asset.guid] = asset.type;
         m_AssetByPath[asset.path] = asset.guid;
-        m_Placed.push_back({asset.path, asset.guid, from.bundle, from.resourcePath});
+        std::string resourcePath = from.bundle.empty() ? ResourcePathOf(asset.path) : "";
+        m_Placed.push_back({asset.path, asset.guid, from.bundle, resourcePath});
+        // The built-in resources find their entries by name, so there the entry's path is the resource path.
+        if (from.bundle.empty())
+            asset.path = resourcePath;
         m_Bundles[from.bundle].assets.push_back(std::move(asset));
     }
 
@@ -388,9 +395,11 @@ private:
                 m_Bundles[source.bundle].scenes.push_back({source.assetPath, std::move(expanded)});
             } else {
                 std::string json = expanded.ToJson();
-                m_Placed.push_back({source.assetPath, source.guid, source.bundle, source.resourcePath});
-                m_Bundles[source.bundle].assets.push_back(
-                    {source.assetPath, source.guid, TEMPLATE_TYPE, Bytes(json.begin(), json.end())});
+                std::string resourcePath = source.bundle.empty() ? ResourcePathOf(source.assetPath) : "";
+                m_Placed.push_back({source.assetPath, source.guid, source.bundle, resourcePath});
+                m_Bundles[source.bundle].assets.push_back({source.bundle.empty() ? resourcePath : source.assetPath,
+                                                           source.guid, TEMPLATE_TYPE,
+                                                           Bytes(json.begin(), json.end())});
             }
         }
     }
@@ -429,7 +438,7 @@ private:
         addBuiltin("ResourceMap", "KavoCore.Resources.ResourceMap", ResourceMapData(resources).ToJson());
         addBuiltin("SceneMap", "KavoCore.Scenes.SceneMap", SceneMapData(m_Scenes).ToJson());
         addBuiltin("SubmoduleMap", "KavoCore.Submodules.SubmoduleMap", SubmoduleMapData(m_Project.submodules).ToJson());
-        addBuiltin("AssetBundleMap", TEXT_TYPE, AssetBundleMapJson(records));
+        addBuiltin("AssetBundleMap.json", TEXT_TYPE, AssetBundleMapJson(records));
         WriteFile(BUILTIN_BUNDLE_FILE, EncodeBundle(builtin));
     }
 

@@ -5,7 +5,11 @@
 #include <regex>
 #include <sstream>
 
+#include "platform/assets/asset_bundle.h"
 #include "platform/assets/bundle_file.h"
+#include "platform/assets/resources.h"
+#include "platform/assets/template.h"
+#include "platform/assets/text_asset.h"
 #include "platform/render/mesh.h"
 #include "platform/scene/component.h"
 #include "platform/scene/node.h"
@@ -128,7 +132,9 @@ TEST(Packer, PacksTheFixtureIntoMapsAndBundles) {
     EXPECT_EQ(toys->Get("SubmodulePath").AsString(), "Assets/Toys");
 
     // The bundle map's hash and checksum are those of the files written.
-    Data bundleMap = ReadJsonEntry(builtin, "AssetBundleMap").Get("assetBundles");
+    // The built-in resources load by name: their entries' paths are resource paths.
+    EXPECT_TRUE(builtin.ReadByPath("Greeting"));
+    Data bundleMap = ReadJsonEntry(builtin, "AssetBundleMap.json").Get("assetBundles");
     ASSERT_EQ(bundleMap.Size(), 2u);
     for (const Data& entry : bundleMap.Elements()) {
         std::string bytes = ReadText(workspace.out / entry.Get("name").AsString());
@@ -148,6 +154,28 @@ TEST(Packer, PacksTheFixtureIntoMapsAndBundles) {
     EXPECT_TRUE(mesh->IsValid());
     EXPECT_GT(mesh->Indices().size(), 90u);
     EXPECT_EQ(mesh->Colors().front(), (Engine::Color32{0xF2, 0x70, 0x5B, 0xFF}));
+}
+
+TEST(Packer, TheAppLoadsWhatItPacks) {
+    Workspace workspace("load");
+    workspace.Pack();
+    ASSERT_TRUE(Engine::Resources::Mount(workspace.out.string()));
+    auto greeting = Engine::Resources::Load<Engine::TextAsset>("Greeting");
+    ASSERT_TRUE(greeting);
+    EXPECT_EQ(greeting->Text(), "hello\n");
+    auto map = Engine::Resources::Load<Engine::TextAsset>("AssetBundleMap");
+    ASSERT_TRUE(map);
+    EXPECT_TRUE(Data::ParseJson(map->Text()));
+
+    std::string error;
+    auto bundle = Engine::AssetBundle::LoadFromFile((workspace.out / "toys_resources").string(), &error);
+    ASSERT_TRUE(bundle) << error;
+    auto ball = bundle->LoadAsset<Engine::Template>("Assets/Toys/Ball/Ball.template");
+    ASSERT_TRUE(ball);
+    auto* toy = ball->Root().GetComponent<Testing::Toy>();
+    ASSERT_NE(toy, nullptr);
+    EXPECT_EQ(toy->Mood, Testing::ToyMood::Sad);
+    EXPECT_EQ(toy->Partner.Get(), ball->Root().Find("Shadow"));
 }
 
 TEST(Packer, ScenesExpandTemplatesOverridesReferencesAndAssets) {
