@@ -8,7 +8,7 @@ namespace Pudlet {
 struct Options {
     bool Fullscreen = false;
     bool Hidden = false;  // a window nobody sees, for the script driver
-    int Width = 1136;  // window size in screen points
+    int Width = 1136;     // window size in screen points
     int Height = 640;
     std::string DataFolder;    // empty: the user's XDG folders
     std::string SettingsFile;  // empty: no hosts, tokens or keys

@@ -138,7 +138,8 @@ void Monkey::Advance(int slot) {
         return;
     }
     Engine::Vector2 wobble{(Value() - 0.5f) * 2 * JITTER, (Value() - 0.5f) * 2 * JITTER};
-    Engine::Vector2 next = finger.Position + finger.Velocity + (finger.Kind == Gesture::Tap ? Engine::Vector2(0.0f) : wobble);
+    Engine::Vector2 next =
+        finger.Position + finger.Velocity + (finger.Kind == Gesture::Tap ? Engine::Vector2(0.0f) : wobble);
     // Fingers may slide off the window's edge; the window reports them clamped to it.
     Engine::Vector2Int size = Engine::Display::PixelSize();
     next = glm::clamp(next, Engine::Vector2(0.0f), Engine::Vector2(size) - 1.0f);

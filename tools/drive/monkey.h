@@ -37,7 +37,7 @@ private:
     Engine::Vector2 PickPoint();
 
     uint64_t NextBits();
-    float Value();  // in [0, 1)
+    float Value();                 // in [0, 1)
     int Range(int low, int high);  // in [low, high]
 
     static constexpr int FINGERS = 10;
