@@ -350,13 +350,14 @@ std::vector<PackedAsset> BakeAnimation(const Engine::Data& source, const std::st
                     mf["Position"] = Engine::Data::MakeArray();
                     mf["Position"].Append(position.x);
                     mf["Position"].Append(position.y);
-                    mf["Rotation"] = mirrored ? 180 - rotation : rotation;
+                    // A mirrored frame's turn already reads 180 - t here; the skew of half a turn marks it flipped.
+                    mf["Rotation"] = rotation;
                     mf["Scale"] = Engine::Data::MakeArray();
                     mf["Scale"].Append(std::hypot(matrix.a, matrix.b) * PIXELS_PER_METER);
                     mf["Scale"].Append(std::hypot(matrix.c, matrix.d) * PIXELS_PER_METER);
                     mf["Skew"] = Engine::Data::MakeArray();
                     mf["Skew"].Append(mirrored ? 180.0 : 0.0);
-                    mf["Skew"].Append(mirrored ? 180 - rotation : 0.0);
+                    mf["Skew"].Append(mirrored ? rotation : 0.0);
                     markerFrames[m].Append(std::move(mf));
                 }
             }

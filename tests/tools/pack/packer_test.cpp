@@ -231,7 +231,10 @@ TEST(Packer, AnimationsBakeSharedFramesMirrorsMarkersAndCues) {
     EXPECT_NEAR(marker[4].Get("Position")[1].AsNumber(), 0.4, 1e-6);
     EXPECT_NEAR(marker[2].Get("Position")[1].AsNumber(), 0.4 * 0.75, 1e-6);  // "out" easing at half way
     EXPECT_NEAR(mirrored[2].Get("Position")[1].AsNumber(), marker[2].Get("Position")[1].AsNumber(), 1e-6);
+    // Mirrored frames are flipped: a skew of (180, 180 - turn), so that the Euler angles are (180, 0, 180).
     EXPECT_EQ(mirrored[0].Get("Skew")[0].AsNumber(), 180);
+    EXPECT_NEAR(mirrored[0].Get("Skew")[1].AsNumber(), 180, 1e-9);
+    EXPECT_NEAR(marker[0].Get("Rotation").AsNumber(), 0, 1e-9);
 
     // The hidden shine appears on frame 4: that frame has more triangles than frame 3.
     auto triangles = [&](const Data& animation, int frame) {
