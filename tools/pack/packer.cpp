@@ -11,6 +11,7 @@
 #include "tools/pack/bake_cache.h"
 #include "tools/pack/bundle_output.h"
 #include "tools/pack/hash.h"
+#include "tools/pack/mesh_output.h"
 #include "tools/pack/pack_error.h"
 #include "tools/pack/registries.h"
 #include "tools/pack/scene_expander.h"
@@ -256,8 +257,12 @@ private:
         if (auto found = m_GuidOwner.find(asset.guid); found != m_GuidOwner.end() && found->second != asset.path)
             throw PackError(SourceDisplay(from), 0, "guid",
                             "the GUID " + asset.guid + " of " + asset.path + " is also that of " + found->second);
-        if (m_AssetByPath.count(asset.path))
+        if (auto found = m_AssetByPath.find(asset.path); found != m_AssetByPath.end()) {
+            // Meshes are named by their content, so two animations that draw the same frame share it.
+            if (asset.type == MESH_TYPE && found->second == asset.guid)
+                return;
             throw PackError(SourceDisplay(from), 0, "", "two sources make the asset " + asset.path);
+        }
         m_GuidOwner[asset.guid] = asset.path;
         m_GuidType[asset.guid] = asset.type;
         m_AssetByPath[asset.path] = asset.guid;
@@ -416,15 +421,44 @@ private:
         m_Report.written.push_back(name);
     }
 
+    /// What a bundle holds, in short: when it matches the last pack's and the file is still there, the bundle
+    /// need not be compressed again.
+    static std::string DigestOf(const PackedBundle& bundle) {
+        std::string all;
+        for (const PackedAsset& asset : bundle.assets)
+            all += asset.path + "\n" + asset.guid + "\n" + asset.type + "\n" + Md5Hex(asset.bytes) + "\n";
+        for (const PackedScene& scene : bundle.scenes)
+            all += scene.path + "\n" + Md5Hex(scene.data.ToJson()) + "\n";
+        return Md5Hex(all);
+    }
+
+    /// Writes a bundle file unless it is up to date; gives its hash and checksum.
+    std::pair<std::string, uint32_t> WriteBundle(const PackedBundle& bundle, const std::string& file) {
+        std::string digest = DigestOf(bundle);
+        std::string note = m_OutputDir + "/" + CACHE_FOLDER + "/" + file + ".bundle-digest";
+        std::stringstream last(ReadAll(note));
+        std::string lastDigest, lastHash;
+        uint32_t lastCrc = 0;
+        last >> lastDigest >> lastHash >> lastCrc;
+        if (lastDigest == digest && fs::exists(m_OutputDir + "/" + file))
+            return {lastHash, lastCrc};
+        Bytes bytes = EncodeBundle(bundle);
+        std::string hash = Md5Hex(bytes);
+        uint32_t crc = Crc32(bytes);
+        WriteFile(file, bytes);
+        fs::create_directories(fs::path(note).parent_path());
+        std::ofstream(note, std::ios::binary) << digest << " " << hash << " " << crc << "\n";
+        return {hash, crc};
+    }
+
     void WriteBundles() {
         std::vector<BundleRecord> records;
         for (const Content& content : m_Project.contents) {
             for (const std::string& name : {content.resources, content.scenes}) {
                 PackedBundle& bundle = m_Bundles[name];
                 bundle.name = name;
-                Bytes bytes = EncodeBundle(bundle);
-                records.push_back({name, Md5Hex(bytes), Crc32(bytes), content.hostPath, content.adaptorType});
-                WriteFile(name, bytes);
+                auto [hash, crc] = WriteBundle(bundle, name);
+                records.push_back({name, hash, crc, content.hostPath, content.adaptorType});
             }
         }
         PackedBundle& builtin = m_Bundles[""];
@@ -439,7 +473,7 @@ private:
         addBuiltin("SceneMap", "KavoCore.Scenes.SceneMap", SceneMapData(m_Scenes).ToJson());
         addBuiltin("SubmoduleMap", "KavoCore.Submodules.SubmoduleMap", SubmoduleMapData(m_Project.submodules).ToJson());
         addBuiltin("AssetBundleMap.json", TEXT_TYPE, AssetBundleMapJson(records));
-        WriteFile(BUILTIN_BUNDLE_FILE, EncodeBundle(builtin));
+        WriteBundle(builtin, BUILTIN_BUNDLE_FILE);
     }
 
     std::string m_AssetsDir;

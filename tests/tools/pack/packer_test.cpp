@@ -216,6 +216,8 @@ TEST(Packer, AnimationsBakeSharedFramesMirrorsMarkersAndCues) {
     EXPECT_NE(meshOf(right, 0), meshOf(right, 2));
     EXPECT_NE(meshOf(right, 2), meshOf(left, 2));
     EXPECT_EQ(right.Get("m_Layers")[0].Get("m_Meshes")[3].Get("guid").AsString(), meshOf(right, 3));
+    // Another animation drawing the same picture shares the mesh too.
+    EXPECT_EQ(meshOf(ReadJsonEntry(reader, "Assets/Toys/Ball/Rest.anim"), 0), meshOf(right, 0));
     // The cue sounds on its frame only.
     EXPECT_EQ(right.Get("m_Frames")[4].Get("m_AudioClips").Size(), 1u);
     EXPECT_EQ(right.Get("m_Frames")[3].Get("m_AudioClips").Size(), 0u);
@@ -248,7 +250,7 @@ TEST(Packer, AnimationsBakeSharedFramesMirrorsMarkersAndCues) {
 TEST(Packer, SameSourcesGiveSameBytesAndOnlyChangesAreRebaked) {
     Workspace workspace("again");
     Pack::PackReport first = workspace.Pack();
-    EXPECT_EQ(first.baked, 4);  // the art, the animation, the sound and the text
+    EXPECT_EQ(first.baked, 5);  // the art, two animations, the sound and the text
     std::map<std::string, std::string> before;
     for (const auto& file : fs::directory_iterator(workspace.out))
         if (file.is_regular_file())
@@ -259,15 +261,15 @@ TEST(Packer, SameSourcesGiveSameBytesAndOnlyChangesAreRebaked) {
     EXPECT_TRUE(second.written.empty());
     fs::remove_all(workspace.out / ".pack-cache");
     Pack::PackReport fresh = workspace.Pack();
-    EXPECT_EQ(fresh.baked, 4);
+    EXPECT_EQ(fresh.baked, 5);
     for (const auto& [name, bytes] : before)
         EXPECT_EQ(ReadText(workspace.out / name), bytes) << name;
 
-    // A changed drawing rebakes itself and the animation made from it, and nothing else.
+    // A changed drawing rebakes itself and the animations made from it, and nothing else.
     std::string svg = ReadText(workspace.assets / "Toys/Ball/ball.svg");
     WriteText(workspace.assets / "Toys/Ball/ball.svg", std::regex_replace(svg, std::regex("#F2705B"), "#2FA9B8"));
     Pack::PackReport changed = workspace.Pack();
-    EXPECT_EQ(changed.baked, 2);
+    EXPECT_EQ(changed.baked, 3);
     EXPECT_NE(ReadText(workspace.out / "toys_resources"), before["toys_resources"]);
 }
 
