@@ -1,0 +1,93 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/assets/bundle_file.h"
+#include "platform/core/log.h"
+#include "platform/scene/component.h"
+#include "platform/scene/schema.h"
+
+namespace ContentTests {
+
+/// A component for object templates to carry.
+class Badge final : public Engine::Component {
+public:
+    static void Describe(Engine::Schema<Badge>& schema);
+    int Value = 0;
+};
+
+/// A component that no template carries.
+class Absent final : public Engine::Component {
+public:
+    static void Describe(Engine::Schema<Absent>&) {}
+};
+
+inline Engine::Bytes BytesOf(std::string_view text) {
+    return Engine::Bytes(text.begin(), text.end());
+}
+
+/// A folder of its own under the system's temporary folder, removed at the end.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    std::string operator/(const std::string& name) const { return (m_Path / name).string(); }
+    const std::filesystem::path& Path() const { return m_Path; }
+
+private:
+    std::filesystem::path m_Path;
+};
+
+/// Keeps every message logged while it lives.
+class LogCapture final : public Engine::LogHandler {
+public:
+    static std::shared_ptr<LogCapture> Install();
+    void Handle(const Engine::LogMessage& message) override { Messages.push_back({message.Type, message.Text()}); }
+    /// How many messages of that kind contain the text.
+    int Count(Engine::LogType type, const std::string& text) const;
+
+    std::vector<std::pair<Engine::LogType, std::string>> Messages;
+};
+
+inline constexpr const char* POND_RESOURCES = "pond-resources";
+inline constexpr const char* POND_SCENES = "pond-scenes";
+inline constexpr const char* STORY_GUID = "57027e11000000000000000000000001";
+inline constexpr const char* DUCK_GUID = "d0c0000000000000000000000000d0c1";
+inline constexpr const char* HELLO_GUID = "he110000000000000000000000000001";
+inline constexpr const char* LOST_GUID = "10570000000000000000000000000001";
+inline constexpr const char* POND_SCENE_GUID = "5ce0e000000000000000000000000001";
+
+/// One line of the bundle map written into the built-in resources.
+struct BundleLine {
+    std::string Name;
+    std::string Hash;
+    uint32_t Crc = 0;
+    std::string Path;
+    int AdaptorType = 1;
+};
+
+/// The built-in resources and packaged bundles of a small app, written and mounted in a folder of its own: the
+/// registries, a text among the resources, and a content whose resource bundle holds a text and a template.
+class ContentWorld {
+public:
+    /// With no bundle lines, the pond's two bundles are packaged with the app.
+    explicit ContentWorld(std::vector<BundleLine> bundles = {}, bool withMaps = true);
+
+    const TempFolder& Folder() const { return m_Folder; }
+    /// The pond's resource bundle file as bytes.
+    static Engine::Bytes PondResourcesBytes();
+
+private:
+    TempFolder m_Folder;
+};
+
+/// Runs frames until the condition holds or the wall-clock limit passes; true when it held.
+bool FramesUntil(const std::function<bool()>& condition, float limitSeconds = 10.0f);
+void Frame();
+
+}  // namespace ContentTests
