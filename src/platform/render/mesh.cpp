@@ -1,4 +1,5 @@
 #include "platform/render/mesh.h"
+#include "platform/assets/asset_readers.h"
 
 #include "platform/assets/asset_readers.h"
 
