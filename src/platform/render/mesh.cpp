@@ -1,8 +1,6 @@
 #include "platform/render/mesh.h"
 #include "platform/assets/asset_readers.h"
 
-#include "platform/assets/asset_readers.h"
-
 #include <algorithm>
 #include <bit>
 #include <cmath>

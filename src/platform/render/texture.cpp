@@ -1,8 +1,6 @@
 #include "platform/render/texture.h"
 #include "platform/assets/asset_readers.h"
 
-#include "platform/assets/asset_readers.h"
-
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
@@ -45,13 +43,6 @@ void Texture::ApplySampling(unsigned handle) const {
 }
 
 void Texture2D::Describe(Schema<Texture2D>& schema) {
-    AssetReaders::Register("Engine.Texture2D", [](const Bytes& bytes, std::string& error) -> std::shared_ptr<Asset> {
-        auto texture = std::make_shared<Texture2D>();
-        if (texture->LoadImage(bytes))
-            return texture;
-        error = "not an image";
-        return nullptr;
-    });
     schema.Base<Texture>();
     // Packed textures are PNG (or JPEG) files.
     AssetReaders::Register("Engine.Texture2D", [](const Bytes& bytes, std::string& error) -> std::shared_ptr<Asset> {
