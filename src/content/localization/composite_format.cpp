@@ -1,5 +1,6 @@
 #include "content/localization/composite_format.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 
@@ -52,6 +53,8 @@ std::string CustomNumber(double value, std::string_view pattern) {
 }
 
 std::string StandardNumber(double value, bool integral, std::string_view format) {
+    if (!std::isalpha(static_cast<unsigned char>(format[0])))
+        return CustomNumber(value, format);
     char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(format[0])));
     std::string_view digitsText = format.substr(1);
     for (char c : digitsText)
