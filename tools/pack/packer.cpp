@@ -11,6 +11,7 @@
 #include "tools/pack/bake_cache.h"
 #include "tools/pack/bundle_output.h"
 #include "tools/pack/hash.h"
+#include "tools/pack/mesh_output.h"
 #include "tools/pack/pack_error.h"
 #include "tools/pack/registries.h"
 #include "tools/pack/scene_expander.h"
@@ -31,6 +32,7 @@ constexpr const char* ASSET_ROOT = "Assets";
 constexpr const char* BUILTIN_BUNDLE_FILE = "resources.bundle";
 constexpr const char* CACHE_FOLDER = ".pack-cache";
 constexpr const char* TEMPLATE_TYPE = "Engine.Template";
+constexpr const char* SCENE_TYPE = "Engine.Scene";
 constexpr const char* TEXT_TYPE = "Engine.TextAsset";
 constexpr const char* AUDIO_CLIP_TYPE = "Engine.AudioClip";
 constexpr const char* RESOURCES_FOLDER = "Resources/";
@@ -51,6 +53,7 @@ struct Content {
     std::string name;
     std::string folder;               // asset path of the folder, e.g. Assets/Pudlet
     std::vector<std::string> shared;  // further folders whose assets go into its resources (art shared by scenes)
+    bool takesRest = false;           // and every top folder that nothing else claims
     std::string type;
     std::string resources;
     std::string scenes;
@@ -68,9 +71,8 @@ struct Source {
     std::string file;       // on disk
     std::string assetPath;  // Assets/...
     Kind kind;
-    std::string bundle;        // empty for the built-in resources
-    std::string resourcePath;  // for built-in resources
-    Engine::Data yaml;         // scenes, templates and animations
+    std::string bundle;  // empty for the built-in resources
+    Engine::Data yaml;   // scenes, templates and animations
     std::string guid;
 };
 
@@ -108,8 +110,12 @@ Project ReadProject(const std::string& assetsDir) {
         content.type = item.Get("type").AsString();
         content.resources = item.Get("resources").AsString();
         content.scenes = item.Get("scenes").AsString();
-        for (const Engine::Data& folder : item.Get("also").Elements())
-            content.shared.push_back(std::string(ASSET_ROOT) + "/" + folder.AsString());
+        const Engine::Data& also = item.Get("also");
+        if (also.IsString() && also.AsString() == "rest")
+            content.takesRest = true;
+        else
+            for (const Engine::Data& folder : also.Elements())
+                content.shared.push_back(std::string(ASSET_ROOT) + "/" + folder.AsString());
         content.hostPath = item.Get("host-path").IsString() ? item.Get("host-path").AsString() : "";
         std::string source = item.Get("source").IsString() ? item.Get("source").AsString() : "StreamingAssets";
         content.adaptorType = AdaptorTypeValue(source);
@@ -158,7 +164,8 @@ private:
         std::sort(files.begin(), files.end());
         for (const fs::path& path : files) {
             std::string relative = fs::relative(path, m_AssetsDir).generic_string();
-            if (relative == "project.yaml" || path.extension() == ".md")
+            // Voices are read by the sound recipes that name them; the cache follows them as those sounds' inputs.
+            if (relative == "project.yaml" || path.extension() == ".md" || relative.ends_with(".voice.yaml"))
                 continue;
             AddSource(path.string(), relative);
         }
@@ -183,14 +190,7 @@ private:
         source.assetPath = display;
         if (source.assetPath.size() > 5 && source.assetPath.ends_with(".yaml"))
             source.assetPath.resize(source.assetPath.size() - 5);
-        if (StartsWithFolder(display, m_Project.builtin)) {
-            std::string inside = display.substr(m_Project.builtin.size() + 1);
-            size_t resources = inside.find(RESOURCES_FOLDER);
-            std::string name = resources == std::string::npos
-                                   ? inside
-                                   : inside.substr(resources + std::string(RESOURCES_FOLDER).size());
-            source.resourcePath = name.substr(0, name.size() - suffix->first.size());
-        } else {
+        if (!StartsWithFolder(display, m_Project.builtin)) {
             const Content* owner = nullptr;
             for (const Content& content : m_Project.contents) {
                 if (StartsWithFolder(display, content.folder))
@@ -199,6 +199,10 @@ private:
                     if (StartsWithFolder(display, folder))
                         owner = &content;
             }
+            if (!owner)
+                for (const Content& content : m_Project.contents)
+                    if (content.takesRest)
+                        owner = &content;
             if (!owner)
                 throw PackError(display, 0, "",
                                 "the file is in no content's folder and not among the built-in resources");
@@ -238,15 +242,35 @@ private:
         return source.file.substr(m_AssetsDir.size() + 1).insert(0, std::string(ASSET_ROOT) + "/");
     }
 
+    /// The name under which the built-in resources load an asset: its path inside the built-in folder (and
+    /// inside its Resources folder, if any), without extensions.
+    std::string ResourcePathOf(const std::string& assetPath) const {
+        std::string inside = assetPath.substr(m_Project.builtin.size() + 1);
+        if (size_t resources = inside.find(RESOURCES_FOLDER); resources != std::string::npos)
+            inside = inside.substr(resources + std::string(RESOURCES_FOLDER).size());
+        size_t slash = inside.rfind('/');
+        size_t dot = inside.find('.', slash == std::string::npos ? 0 : slash);
+        return inside.substr(0, dot);
+    }
+
     void AddAsset(const Source& from, PackedAsset asset) {
         if (auto found = m_GuidOwner.find(asset.guid); found != m_GuidOwner.end() && found->second != asset.path)
             throw PackError(SourceDisplay(from), 0, "guid",
                             "the GUID " + asset.guid + " of " + asset.path + " is also that of " + found->second);
-        if (m_AssetByPath.count(asset.path))
+        if (auto found = m_AssetByPath.find(asset.path); found != m_AssetByPath.end()) {
+            // Meshes are named by their content, so two animations that draw the same frame share it.
+            if (asset.type == MESH_TYPE && found->second == asset.guid)
+                return;
             throw PackError(SourceDisplay(from), 0, "", "two sources make the asset " + asset.path);
+        }
         m_GuidOwner[asset.guid] = asset.path;
+        m_GuidType[asset.guid] = asset.type;
         m_AssetByPath[asset.path] = asset.guid;
-        m_Placed.push_back({asset.path, asset.guid, from.bundle, from.resourcePath});
+        std::string resourcePath = from.bundle.empty() ? ResourcePathOf(asset.path) : "";
+        m_Placed.push_back({asset.path, asset.guid, from.bundle, resourcePath});
+        // The built-in resources find their entries by name, so there the entry's path is the resource path.
+        if (from.bundle.empty())
+            asset.path = resourcePath;
         m_Bundles[from.bundle].assets.push_back(std::move(asset));
     }
 
@@ -346,21 +370,28 @@ private:
         };
         for (size_t i = 0; i < m_Sources.size(); ++i)
             m_ByDisplay[SourceDisplay(m_Sources[i])] = i;
-        auto knownAsset = [&](const std::string& guid) {
-            return m_GuidOwner.count(guid) > 0 || m_SoundGuids.count(guid) > 0;
+        AssetTypeLookup assetType = [&](const std::string& guid) -> std::optional<std::string> {
+            if (auto found = m_GuidType.find(guid); found != m_GuidType.end())
+                return found->second;
+            if (m_SoundGuids.count(guid))
+                return std::string(AUDIO_CLIP_TYPE);
+            return std::nullopt;
         };
-        for (const Source& source : m_Sources)
-            if (source.kind == Kind::Scene || source.kind == Kind::Template)
+        for (const Source& source : m_Sources) {
+            if (source.kind == Kind::Scene || source.kind == Kind::Template) {
                 if (!m_GuidOwner.emplace(source.guid, source.assetPath).second)
                     throw PackError(SourceDisplay(source), source.yaml.Get("guid").Line(), "guid",
                                     "the GUID " + source.guid + " is also that of " + m_GuidOwner[source.guid]);
+                m_GuidType[source.guid] = source.kind == Kind::Scene ? SCENE_TYPE : TEMPLATE_TYPE;
+            }
+        }
         for (const Source& source : m_Sources) {
             if (source.kind != Kind::Scene && source.kind != Kind::Template)
                 continue;
             std::string display = SourceDisplay(source);
             SceneExpander expander(assets, templates);
             Engine::Data expanded = expander.Expand(source.yaml, display);
-            ValidateScene(expanded, display, source.kind == Kind::Template, knownAsset);
+            ValidateScene(expanded, display, assetType);
             if (source.kind == Kind::Scene) {
                 if (source.bundle.empty())
                     throw PackError(display, 0, "",
@@ -369,9 +400,11 @@ private:
                 m_Bundles[source.bundle].scenes.push_back({source.assetPath, std::move(expanded)});
             } else {
                 std::string json = expanded.ToJson();
-                m_Placed.push_back({source.assetPath, source.guid, source.bundle, source.resourcePath});
-                m_Bundles[source.bundle].assets.push_back(
-                    {source.assetPath, source.guid, TEMPLATE_TYPE, Bytes(json.begin(), json.end())});
+                std::string resourcePath = source.bundle.empty() ? ResourcePathOf(source.assetPath) : "";
+                m_Placed.push_back({source.assetPath, source.guid, source.bundle, resourcePath});
+                m_Bundles[source.bundle].assets.push_back({source.bundle.empty() ? resourcePath : source.assetPath,
+                                                           source.guid, TEMPLATE_TYPE,
+                                                           Bytes(json.begin(), json.end())});
             }
         }
     }
@@ -388,15 +421,44 @@ private:
         m_Report.written.push_back(name);
     }
 
+    /// What a bundle holds, in short: when it matches the last pack's and the file is still there, the bundle
+    /// need not be compressed again.
+    static std::string DigestOf(const PackedBundle& bundle) {
+        std::string all;
+        for (const PackedAsset& asset : bundle.assets)
+            all += asset.path + "\n" + asset.guid + "\n" + asset.type + "\n" + Md5Hex(asset.bytes) + "\n";
+        for (const PackedScene& scene : bundle.scenes)
+            all += scene.path + "\n" + Md5Hex(scene.data.ToJson()) + "\n";
+        return Md5Hex(all);
+    }
+
+    /// Writes a bundle file unless it is up to date; gives its hash and checksum.
+    std::pair<std::string, uint32_t> WriteBundle(const PackedBundle& bundle, const std::string& file) {
+        std::string digest = DigestOf(bundle);
+        std::string note = m_OutputDir + "/" + CACHE_FOLDER + "/" + file + ".bundle-digest";
+        std::stringstream last(ReadAll(note));
+        std::string lastDigest, lastHash;
+        uint32_t lastCrc = 0;
+        last >> lastDigest >> lastHash >> lastCrc;
+        if (lastDigest == digest && fs::exists(m_OutputDir + "/" + file))
+            return {lastHash, lastCrc};
+        Bytes bytes = EncodeBundle(bundle);
+        std::string hash = Md5Hex(bytes);
+        uint32_t crc = Crc32(bytes);
+        WriteFile(file, bytes);
+        fs::create_directories(fs::path(note).parent_path());
+        std::ofstream(note, std::ios::binary) << digest << " " << hash << " " << crc << "\n";
+        return {hash, crc};
+    }
+
     void WriteBundles() {
         std::vector<BundleRecord> records;
         for (const Content& content : m_Project.contents) {
             for (const std::string& name : {content.resources, content.scenes}) {
                 PackedBundle& bundle = m_Bundles[name];
                 bundle.name = name;
-                Bytes bytes = EncodeBundle(bundle);
-                records.push_back({name, Md5Hex(bytes), Crc32(bytes), content.hostPath, content.adaptorType});
-                WriteFile(name, bytes);
+                auto [hash, crc] = WriteBundle(bundle, name);
+                records.push_back({name, hash, crc, content.hostPath, content.adaptorType});
             }
         }
         PackedBundle& builtin = m_Bundles[""];
@@ -410,8 +472,8 @@ private:
         addBuiltin("ResourceMap", "KavoCore.Resources.ResourceMap", ResourceMapData(resources).ToJson());
         addBuiltin("SceneMap", "KavoCore.Scenes.SceneMap", SceneMapData(m_Scenes).ToJson());
         addBuiltin("SubmoduleMap", "KavoCore.Submodules.SubmoduleMap", SubmoduleMapData(m_Project.submodules).ToJson());
-        addBuiltin("AssetBundleMap", TEXT_TYPE, AssetBundleMapJson(records));
-        WriteFile(BUILTIN_BUNDLE_FILE, EncodeBundle(builtin));
+        addBuiltin("AssetBundleMap.json", TEXT_TYPE, AssetBundleMapJson(records));
+        WriteBundle(builtin, BUILTIN_BUNDLE_FILE);
     }
 
     std::string m_AssetsDir;
@@ -423,6 +485,7 @@ private:
     std::map<std::string, size_t> m_ByAssetPath;
     std::map<std::string, size_t> m_ByDisplay;
     std::map<std::string, std::string> m_GuidOwner;    // GUID -> asset path
+    std::map<std::string, std::string> m_GuidType;     // GUID -> registered type name
     std::map<std::string, std::string> m_AssetByPath;  // asset path -> GUID, for packed assets
     std::set<std::string> m_SoundGuids;
     std::vector<MapRecord> m_Placed;

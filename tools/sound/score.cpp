@@ -156,6 +156,10 @@ Score LoadScore(const std::string& path) {
     if (score.notes.empty()) {
         fields.Fail("tracks", "the piece has no notes");
     }
+    if (score.loops && end > score.beats + 1e-9) {
+        fields.Fail("bars", "the tracks run to beat " + std::to_string(static_cast<int>(end)) +
+                                ", past the loop's end at beat " + std::to_string(static_cast<int>(score.beats)));
+    }
     std::stable_sort(score.notes.begin(), score.notes.end(),
                      [](const Note& a, const Note& b) { return a.start < b.start; });
     return score;

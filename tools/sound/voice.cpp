@@ -14,6 +14,7 @@ constexpr double HUM_LEAD = 0.045;
 constexpr double BREATH_LENGTH = 0.08;
 constexpr double BREATH_LEAD = 0.05;
 constexpr double BURST_LENGTH = 0.012;
+constexpr double SCOOP = 0.94;        // pitch ratio a syllable starts at, a quarter of it before it reaches its note
 constexpr double HUM_CUTOFF = 450.0;  // hertz: a closed mouth lets only the low buzz through
 
 /// One syllable of a line: an optional consonant, the vowels it glides through, and its length.
@@ -100,7 +101,9 @@ Part VowelPart(const Syllable& syllable, const Voice& voice, double start, doubl
     part.wave = Dsp::Wave::Voice;
     part.at = start;
     part.length = syllable.length;
-    part.pitch = {pitchFrom, pitchTo};
+    // A voice slides up into each syllable a little, as a child's does, before following the line's contour.
+    const double third = std::pow(pitchTo / pitchFrom, 1.0 / 3.0);
+    part.pitch = {pitchFrom * SCOOP, pitchFrom, pitchFrom * third, pitchFrom * third * third, pitchTo};
     Burst unused{};
     const bool plosive = StopBurst(syllable.onset, &unused);
     const double attack = plosive ? 0.006 : 0.03;

@@ -346,7 +346,7 @@ void Graphics::RenderCamera(Camera& camera) {
             continue;
         s.Seen.insert(renderer);
         const MaterialProperties* block = renderer->PropertyBlock().IsEmpty() ? nullptr : &renderer->PropertyBlock();
-        const Matrix4& model = renderer->GetNode().LocalToWorld();
+        const Matrix4 model = renderer->DrawnMatrix();
         float depth = (s.View * Vector4(renderer->WorldBounds().Center, 1.0f)).z;
         for (const auto& material : renderer->SharedMaterials())
             s.Items.push_back({renderer, mesh, material ? material.get() : &DefaultMaterial(), block, model, depth});
@@ -379,6 +379,25 @@ void Graphics::Blit(Texture* source, RenderTexture* target, Material* material) 
     DrawStream(GL_TRIANGLES);
     if (target)
         target->Resolve();
+}
+
+bool Graphics::ReadScreen(Texture2D& image) {
+    Vector2Int size = Display::PixelSize();
+    if (!HasGlContext() || size.x <= 0 || size.y <= 0)
+        return false;
+    // The window's own buffer may be multisampled: reading it resolves, which a framebuffer of ours would refuse.
+    std::vector<Color32> pixels(static_cast<size_t>(size.x) * size.y);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    if (glGetError() != GL_NO_ERROR)
+        return false;
+    image.Resize(size.x, size.y);
+    image.SetPixels(std::move(pixels));
+    image.Apply();
+    return true;
 }
 
 void Graphics::LoadProjectionMatrix(const Matrix4& projection) {

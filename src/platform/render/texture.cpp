@@ -26,7 +26,7 @@ void Texture::SetFilterMode(FilterMode filter) {
     m_SamplingDirty = true;
 }
 
-void Texture::SetWrapMode(WrapMode wrap) {
+void Texture::SetWrapMode(TextureWrapMode wrap) {
     m_Wrap = wrap;
     m_SamplingDirty = true;
 }
@@ -34,7 +34,7 @@ void Texture::SetWrapMode(WrapMode wrap) {
 void Texture::ApplySampling(unsigned handle) const {
     glBindTexture(GL_TEXTURE_2D, handle);
     GLint filter = m_Filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
-    GLint wrap = m_Wrap == WrapMode::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+    GLint wrap = m_Wrap == TextureWrapMode::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);

@@ -242,6 +242,36 @@ struct FieldCodec<std::vector<T>> {
     }
 };
 
+/// A shared array: data that asks "is it the same array?" holds its list behind a shared pointer.
+template <class T>
+struct FieldCodec<std::shared_ptr<std::vector<T>>> {
+    static void Read(std::shared_ptr<std::vector<T>>& out, const Data& value, LoadContext& context) {
+        if (value.IsNull()) {
+            out.reset();
+            return;
+        }
+        auto array = std::make_shared<std::vector<T>>();
+        FieldCodec<std::vector<T>>::Read(*array, value, context);
+        out = std::move(array);
+    }
+    static void Write(const std::shared_ptr<std::vector<T>>& in, Data& value) {
+        if (in)
+            FieldCodec<std::vector<T>>::Write(*in, value);
+        else
+            value = Data();
+    }
+    static void Copy(const std::shared_ptr<std::vector<T>>& from, std::shared_ptr<std::vector<T>>& to,
+                     const CloneContext& context) {
+        if (!from) {
+            to.reset();
+            return;
+        }
+        auto array = std::make_shared<std::vector<T>>();
+        FieldCodec<std::vector<T>>::Copy(*from, *array, context);
+        to = std::move(array);
+    }
+};
+
 template <class T, size_t N>
 struct FieldCodec<std::array<T, N>> {
     static void Read(std::array<T, N>& out, const Data& value, LoadContext& context) {

@@ -47,10 +47,9 @@ TEST(SoundContent, EveryBabyHasAWholeVoiceAndLoopingMusicIsLongEnough) {
         }
     }
     constexpr double SHORTEST_TUNE = 30.0;  // seconds
-    for (const char* tune : {"title/title", "hub/main", "hub/outdoor", "hub/dance"}) {
+    for (const char* tune : {"title/music", "world/music/main", "world/music/outdoor", "world/music/dance"}) {
         std::string error;
-        const Sound::Pcm pcm =
-            Sound::Render((ASSETS / "scenes" / (std::string(tune) + ".music.yaml")).string(), &error);
+        const Sound::Pcm pcm = Sound::Render((ASSETS / (std::string(tune) + ".music.yaml")).string(), &error);
         EXPECT_EQ(error, "");
         EXPECT_TRUE(pcm.loops) << tune;
         EXPECT_GE(pcm.Seconds(), SHORTEST_TUNE) << tune;

@@ -157,6 +157,10 @@ TEST(SoundRender, AFaultySourceNamesFileLineAndKey) {
          "tempo: 20\ninstruments: {piano: {}}\ntracks:\n  - instrument: piano\n    notes: \"c4:4 |\"\n"
          "    repeat: 64\n",
          "a.music.yaml:4: tracks", "768 s"},
+        {"a.music.yaml",
+         "tempo: 90\nloop: true\nbars: 1\ninstruments: {piano: {}}\ntracks:\n  - instrument: piano\n"
+         "    notes: \"c4:4 | d4:4 |\"\n",
+         "a.music.yaml:3: bars", "past the loop's end at beat 4"},
         {"a.wav", "", "a.wav", "ends in"},
     };
     for (const Fault& fault : faults) {
