@@ -3,6 +3,7 @@
 #include "platform/core/log.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
+#include "platform/ui/text.h"
 
 namespace KavoApp {
 
@@ -10,8 +11,6 @@ ENGINE_REGISTER(LoadingSpinner, "KavoApp.LoadingSpinner");
 
 void LoadingSpinner::Describe(Engine::Schema<LoadingSpinner>& schema) {
     schema.Base<KavoNavigation::LoadingIndicator>();
-    schema.Field("ProgressText", &LoadingSpinner::m_ProgressText);
-    schema.Field("ProgressTextEnabled", &LoadingSpinner::m_ProgressTextEnabled);
 }
 
 LoadingSpinner* LoadingSpinner::Create() {
@@ -49,9 +48,26 @@ void LoadingSpinner::OnSceneWillTransitionIn(KavoNavigation::SceneController*, K
     GetNode().SetActive(false);
 }
 
+Engine::Text* LoadingSpinner::ProgressText() {
+    if (!m_ProgressText.WasSet())
+        m_ProgressText = GetNode().GetComponentInChildren<Engine::Text>(true);
+    return m_ProgressText.Get();
+}
+
+bool LoadingSpinner::IsProgressTextEnabled() {
+    Engine::Text* text = ProgressText();
+    return text && text->Enabled();
+}
+
+void LoadingSpinner::SetIsProgressTextEnabled(bool enabled) {
+    if (Engine::Text* text = ProgressText())
+        text->SetEnabled(enabled);
+}
+
 void LoadingSpinner::OnUpdate() {
-    if (m_ProgressTextEnabled && UpdateProgressImpl)
-        m_ProgressText = std::to_string(UpdateProgressImpl()) + "%";
+    Engine::Text* text = ProgressText();
+    if (text && UpdateProgressImpl)
+        text->SetText(std::to_string(UpdateProgressImpl()) + "%");
 }
 
 }  // namespace KavoApp

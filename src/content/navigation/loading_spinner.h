@@ -8,6 +8,10 @@
 #include "content/seams/resource_seam.h"
 #include "platform/scene/ref.h"
 
+namespace Engine {
+class Text;
+}
+
 namespace KavoApp {
 
 /// The app's loading indicator: a looping animation with an optional percentage, shown only between the end
@@ -24,10 +28,9 @@ public:
 
     /// The first animation on the spinner's node or below; looked up again once the cached one is gone.
     KavoSeams::IPlayableAnimation* Animator();
-    /// The percentage as shown ("57%"). Until the canvas has a text graphic the text lives here.
-    const std::string& ProgressText() const { return m_ProgressText; }
-    bool IsProgressTextEnabled() const { return m_ProgressTextEnabled; }
-    void SetIsProgressTextEnabled(bool enabled) { m_ProgressTextEnabled = enabled; }
+    /// Whether there is a percentage text and it is on; turning it on or off needs one.
+    bool IsProgressTextEnabled();
+    void SetIsProgressTextEnabled(bool enabled);
 
     void OnSceneDidTransitionOut(KavoNavigation::SceneController* sceneController,
                                  KavoNavigation::SceneTransition* transition) override;
@@ -35,10 +38,13 @@ public:
                                  KavoNavigation::SceneTransition* transition) override;
     void OnUpdate() override;
 
+protected:
+    /// The first UI text on the spinner's node or below, or none.
+    Engine::Text* ProgressText();
+
 private:
     Engine::Ref<KavoSeams::IPlayableAnimation> m_Animator;
-    std::string m_ProgressText;
-    bool m_ProgressTextEnabled = true;
+    Engine::Ref<Engine::Text> m_ProgressText;
 };
 
 }  // namespace KavoApp

@@ -26,7 +26,8 @@ struct ResourceReference {
 
 /// What the content layer needs of the resource registries and the resource loader, until they land: the scene
 /// map's path lookup, synchronous loads of object templates and text assets by GUID, and the resource map's
-/// paths. Each is a replaceable function; the defaults find nothing.
+/// paths. Each is a replaceable function; the defaults go to the engine's asset library and built-in resources,
+/// and the resource map's paths read none.
 struct ResourceSeam {
     struct TemplateLoad {
         std::shared_ptr<const Engine::Node> Template;  // kept alive by the loader

@@ -65,5 +65,5 @@ TEST(LocalizedResourceReference, AnAssetOfAnotherKindLoadsAsNone) {
     auto request = prefab.LoadAsync(Language("en"));
     EXPECT_FALSE(request->KeepWaiting());
     EXPECT_EQ(request->Template(), nullptr);
-    EXPECT_EQ(request->Error(), "The resource loader is not available");
+    EXPECT_EQ(request->Error(), "The resource could not be found");
 }

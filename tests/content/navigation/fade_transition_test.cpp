@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/text.h"
 
 using namespace KavoNavigation;
 using Testing::NavigationWorld;
@@ -94,11 +95,15 @@ TEST(LoadingSpinner, ShowsThePercentAndRefusesATemplateOfAnotherKind) {
     spinner->OnSceneDidTransitionOut(nullptr, nullptr);
     EXPECT_TRUE(spinner->GetNode().ActiveSelf());
     EXPECT_EQ(spinner->GetNode().Find("Wheel")->GetComponent<Testing::CountingAnimation>()->Plays, 1);
+    Engine::Text* percent = spinner->GetNode().Find("Percent")->GetComponent<Engine::Text>();
     world.Frame();
-    EXPECT_EQ(spinner->ProgressText(), "");  // without a source the text keeps what the template holds
+    EXPECT_EQ(percent->GetText(), "...");  // without a source the text keeps what the template holds
     spinner->UpdateProgressImpl = [] { return 57; };
     world.Frame();
-    EXPECT_EQ(spinner->ProgressText(), "57%");
+    EXPECT_EQ(percent->GetText(), "57%");
+    EXPECT_TRUE(spinner->IsProgressTextEnabled());
+    spinner->SetIsProgressTextEnabled(false);
+    EXPECT_FALSE(percent->Enabled());
 
     auto& seam = KavoSeams::ResourceSeam::Get();
     seam.LoadTemplate = [&world](const std::string&) {

@@ -45,7 +45,8 @@ NavigationWorld::NavigationWorld() {
         "fields": {"CameraDepth": 100, "Duration": 0.5, "Layer": 1}}]}]})");
     FadeTemplate->GetComponent<KavoNavigation::FadeTransition>()->SetMaterial(std::make_shared<Engine::Material>());
     SpinnerTemplate = Template(R"({"nodes": [{"name": "Spinner", "components": [{"type": "KavoApp.LoadingSpinner"}],
-        "children": [{"name": "Wheel", "components": [{"type": "Testing.CountingAnimation"}]}]}]})");
+        "children": [{"name": "Wheel", "components": [{"type": "Testing.CountingAnimation"}]},
+                     {"name": "Percent", "components": [{"type": "Engine.Text", "fields": {"Text": "..."}}]}]}]})");
     auto& seam = KavoSeams::ResourceSeam::Get();
     seam.FindScene = [](const std::string& path) { return KavoNavigation::SceneReference{"guid:" + path, path}; };
     seam.LoadTemplate = [this](const std::string& guid) -> KavoSeams::ResourceSeam::TemplateLoad {
