@@ -7,7 +7,8 @@ namespace Pudlet {
 /// What the command line asks of the app.
 struct Options {
     bool Fullscreen = false;
-    int Width = 1136;  // window size in screen points
+    bool Hidden = false;  // a window nobody sees, for the script driver
+    int Width = 1136;     // window size in screen points
     int Height = 640;
     std::string DataFolder;    // empty: the user's XDG folders
     std::string SettingsFile;  // empty: no hosts, tokens or keys

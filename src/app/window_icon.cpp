@@ -22,7 +22,7 @@ constexpr std::array<std::string_view, ICON_SIDE> PICTURE = {
     "...bbbbccccccccccccccccccbbbb...", "...bbbccccccccccccccccccccbbb...", "...bbbccccckcccccccckcccccbbb...",
     "...bbbcccckkwcccccckkwccccbbb...", "...bbbcccckkkcccccckkkccccbbb...", "...bbdcccckkkmmmmmmkkkccccdbb...",
     "...bbbccccckmmmkkmmmkcccccbbb...", "...bbbccrrcmmmkkkkmmmcrrccbbb...", "...bbbdrrrrmmmmmmmmmmrrrrdbbb...",
-    "...bbbdcrrmmmmmmmmmmmmrrcdbbb...", "...bbbbdcccmmmkkkkmmmcccdbbbb...", "...bbbbbdcccmmmmmmmmcccdbbbbb...",
+    "...bbbdcrrmmmmmmmmmmmmrrcdbbb...", "...bbbbdcccmmkmmmmkmmcccdbbbb...", "...bbbbbdcccmmkkkkmmcccdbbbbb...",
     "...bbbbbbddccmmmmmmccddbbbbbb...", "....bbbbbbddddccccddddbbbbbb....", ".....bbbbbbbbddddddbbbbbbbb.....",
     "......bbbbbbbbbbbbbbbbbbbb......", ".......bbbbbbbbbbbbbbbbbb.......", "................................",
     "................................", "................................",

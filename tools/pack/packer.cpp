@@ -31,6 +31,7 @@ constexpr const char* ASSET_ROOT = "Assets";
 constexpr const char* BUILTIN_BUNDLE_FILE = "resources.bundle";
 constexpr const char* CACHE_FOLDER = ".pack-cache";
 constexpr const char* TEMPLATE_TYPE = "Engine.Template";
+constexpr const char* SCENE_TYPE = "Engine.Scene";
 constexpr const char* TEXT_TYPE = "Engine.TextAsset";
 constexpr const char* AUDIO_CLIP_TYPE = "Engine.AudioClip";
 constexpr const char* RESOURCES_FOLDER = "Resources/";
@@ -51,6 +52,7 @@ struct Content {
     std::string name;
     std::string folder;               // asset path of the folder, e.g. Assets/Pudlet
     std::vector<std::string> shared;  // further folders whose assets go into its resources (art shared by scenes)
+    bool takesRest = false;           // and every top folder that nothing else claims
     std::string type;
     std::string resources;
     std::string scenes;
@@ -108,8 +110,12 @@ Project ReadProject(const std::string& assetsDir) {
         content.type = item.Get("type").AsString();
         content.resources = item.Get("resources").AsString();
         content.scenes = item.Get("scenes").AsString();
-        for (const Engine::Data& folder : item.Get("also").Elements())
-            content.shared.push_back(std::string(ASSET_ROOT) + "/" + folder.AsString());
+        const Engine::Data& also = item.Get("also");
+        if (also.IsString() && also.AsString() == "rest")
+            content.takesRest = true;
+        else
+            for (const Engine::Data& folder : also.Elements())
+                content.shared.push_back(std::string(ASSET_ROOT) + "/" + folder.AsString());
         content.hostPath = item.Get("host-path").IsString() ? item.Get("host-path").AsString() : "";
         std::string source = item.Get("source").IsString() ? item.Get("source").AsString() : "StreamingAssets";
         content.adaptorType = AdaptorTypeValue(source);
@@ -158,7 +164,8 @@ private:
         std::sort(files.begin(), files.end());
         for (const fs::path& path : files) {
             std::string relative = fs::relative(path, m_AssetsDir).generic_string();
-            if (relative == "project.yaml" || path.extension() == ".md")
+            // Voices are read by the sound recipes that name them; the cache follows them as those sounds' inputs.
+            if (relative == "project.yaml" || path.extension() == ".md" || relative.ends_with(".voice.yaml"))
                 continue;
             AddSource(path.string(), relative);
         }
@@ -199,6 +206,10 @@ private:
                     if (StartsWithFolder(display, folder))
                         owner = &content;
             }
+            if (!owner)
+                for (const Content& content : m_Project.contents)
+                    if (content.takesRest)
+                        owner = &content;
             if (!owner)
                 throw PackError(display, 0, "",
                                 "the file is in no content's folder and not among the built-in resources");
@@ -245,6 +256,7 @@ private:
         if (m_AssetByPath.count(asset.path))
             throw PackError(SourceDisplay(from), 0, "", "two sources make the asset " + asset.path);
         m_GuidOwner[asset.guid] = asset.path;
+        m_GuidType[asset.guid] = asset.type;
         m_AssetByPath[asset.path] = asset.guid;
         m_Placed.push_back({asset.path, asset.guid, from.bundle, from.resourcePath});
         m_Bundles[from.bundle].assets.push_back(std::move(asset));
@@ -346,21 +358,28 @@ private:
         };
         for (size_t i = 0; i < m_Sources.size(); ++i)
             m_ByDisplay[SourceDisplay(m_Sources[i])] = i;
-        auto knownAsset = [&](const std::string& guid) {
-            return m_GuidOwner.count(guid) > 0 || m_SoundGuids.count(guid) > 0;
+        AssetTypeLookup assetType = [&](const std::string& guid) -> std::optional<std::string> {
+            if (auto found = m_GuidType.find(guid); found != m_GuidType.end())
+                return found->second;
+            if (m_SoundGuids.count(guid))
+                return std::string(AUDIO_CLIP_TYPE);
+            return std::nullopt;
         };
-        for (const Source& source : m_Sources)
-            if (source.kind == Kind::Scene || source.kind == Kind::Template)
+        for (const Source& source : m_Sources) {
+            if (source.kind == Kind::Scene || source.kind == Kind::Template) {
                 if (!m_GuidOwner.emplace(source.guid, source.assetPath).second)
                     throw PackError(SourceDisplay(source), source.yaml.Get("guid").Line(), "guid",
                                     "the GUID " + source.guid + " is also that of " + m_GuidOwner[source.guid]);
+                m_GuidType[source.guid] = source.kind == Kind::Scene ? SCENE_TYPE : TEMPLATE_TYPE;
+            }
+        }
         for (const Source& source : m_Sources) {
             if (source.kind != Kind::Scene && source.kind != Kind::Template)
                 continue;
             std::string display = SourceDisplay(source);
             SceneExpander expander(assets, templates);
             Engine::Data expanded = expander.Expand(source.yaml, display);
-            ValidateScene(expanded, display, source.kind == Kind::Template, knownAsset);
+            ValidateScene(expanded, display, assetType);
             if (source.kind == Kind::Scene) {
                 if (source.bundle.empty())
                     throw PackError(display, 0, "",
@@ -423,6 +442,7 @@ private:
     std::map<std::string, size_t> m_ByAssetPath;
     std::map<std::string, size_t> m_ByDisplay;
     std::map<std::string, std::string> m_GuidOwner;    // GUID -> asset path
+    std::map<std::string, std::string> m_GuidType;     // GUID -> registered type name
     std::map<std::string, std::string> m_AssetByPath;  // asset path -> GUID, for packed assets
     std::set<std::string> m_SoundGuids;
     std::vector<MapRecord> m_Placed;

@@ -239,23 +239,23 @@ Engine::Data SceneExpander::ExpandValue(const Engine::Data& value, const std::st
 namespace {
 
 void CheckAssets(const Engine::Data& value, const std::string& file, const std::string& key,
-                 const std::function<bool(const std::string&)>& knownAsset) {
+                 const AssetTypeLookup& assetType) {
     if (value.IsObject()) {
         if (const Engine::Data* guid = value.Find("guid"); guid && value.Size() == 1) {
-            if (!knownAsset(guid->AsString()))
+            if (!assetType(guid->AsString()))
                 throw PackError(file, value.Line(), key, "no packed asset has the GUID " + guid->AsString());
             return;
         }
         for (const auto& member : value.GetMembers())
-            CheckAssets(member.Value, file, key + "." + member.Key, knownAsset);
+            CheckAssets(member.Value, file, key + "." + member.Key, assetType);
     } else if (value.IsArray()) {
         for (const Engine::Data& element : value.Elements())
-            CheckAssets(element, file, key, knownAsset);
+            CheckAssets(element, file, key, assetType);
     }
 }
 
 void CheckTypes(const Engine::Data& node, const std::string& file, const std::string& path,
-                const std::function<bool(const std::string&)>& knownAsset) {
+                const AssetTypeLookup& assetType) {
     for (const Engine::Data& component : node.Get("components").Elements()) {
         const std::string& typeName = component.Get("type").AsString();
         const Engine::TypeInfo* type = Engine::TypeRegistry::Find(typeName);
@@ -266,11 +266,11 @@ void CheckTypes(const Engine::Data& node, const std::string& file, const std::st
         for (const auto& field : component.Get("fields").GetMembers()) {
             if (!type->FindField(field.Key))
                 throw PackError(file, field.Value.Line(), where + "." + field.Key, "no such field on " + typeName);
-            CheckAssets(field.Value, file, where + "." + field.Key, knownAsset);
+            CheckAssets(field.Value, file, where + "." + field.Key, assetType);
         }
     }
     for (const Engine::Data& child : node.Get("children").Elements())
-        CheckTypes(child, file, path + "/" + child.Get("name").AsString(), knownAsset);
+        CheckTypes(child, file, path + "/" + child.Get("name").AsString(), assetType);
 }
 
 /// Keeps the loader's own report of problems off the log while the packer builds nodes to check them: the
@@ -294,22 +294,35 @@ private:
 
 }  // namespace
 
-void ValidateScene(const Engine::Data& expanded, const std::string& file, bool asTemplate,
-                   const std::function<bool(const std::string& guid)>& knownAsset) {
+void ValidateScene(const Engine::Data& expanded, const std::string& file, const AssetTypeLookup& assetType) {
     for (const Engine::Data& root : expanded.Get("nodes").Elements())
-        CheckTypes(root, file, root.Get("name").AsString(), knownAsset);
+        CheckTypes(root, file, root.Get("name").AsString(), assetType);
     // Building the nodes reads every field through its schema: enumerators, colours, vectors and references
-    // by path. Assets were checked above, so the loader's own asset failures are not repeated.
+    // by path. Every asset field asks the resolver, which can tell a wrong kind of asset; the assets themselves
+    // are not loaded, so the loader's "no asset" is a fault only for those.
+    std::map<std::string, std::string> wrongKind;
+    Engine::SceneLoader::SetAssetResolver([&](const Engine::Data& reference, std::type_index type) {
+        const std::string& guid = reference.Get("guid").AsString();
+        const Engine::TypeInfo* wanted = Engine::TypeRegistry::Find(type);
+        auto actualName = assetType(guid);
+        const Engine::TypeInfo* actual = actualName ? Engine::TypeRegistry::Find(*actualName) : nullptr;
+        if (wanted && actual && !actual->Is(*wanted))
+            wrongKind[guid] = "the asset is a " + *actualName + ", not a " + wanted->Name;
+        return std::shared_ptr<Engine::Object>();
+    });
     Engine::SceneLoader loader;
     {
         auto quiet = QuietLoader::Install();
         auto roots = loader.Build(expanded, nullptr, true);
     }
-    (void)asTemplate;
+    Engine::SceneLoader::SetAssetResolver(nullptr);
     for (const std::string& problem : loader.Problems()) {
-        if (problem.find(": no asset ") != std::string::npos)
-            continue;
-        throw PackError(file, 0, "", problem);
+        size_t noAsset = problem.find(": no asset ");
+        if (noAsset == std::string::npos)
+            throw PackError(file, 0, "", problem);
+        for (const auto& [guid, why] : wrongKind)
+            if (problem.find(guid, noAsset) != std::string::npos)
+                throw PackError(file, 0, "", problem.substr(0, noAsset) + ": " + why);
     }
 }
 

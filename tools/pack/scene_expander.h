@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/core/data.h"
@@ -35,9 +36,11 @@ private:
     std::vector<std::string> m_Instancing;  // templates being expanded, to refuse cycles
 };
 
+/// The registered type name of the packed asset with a GUID; none when no asset has it.
+using AssetTypeLookup = std::function<std::optional<std::string>(const std::string& guid)>;
+
 /// Checks expanded node data against the registered types: component types, field names, then (by building the
-/// nodes) enumerators and references. `knownAsset` tells whether a GUID names a packed asset. Throws PackError.
-void ValidateScene(const Engine::Data& expanded, const std::string& file, bool asTemplate,
-                   const std::function<bool(const std::string& guid)>& knownAsset);
+/// nodes) enumerators, references by path and the types of assets. Throws PackError.
+void ValidateScene(const Engine::Data& expanded, const std::string& file, const AssetTypeLookup& assetType);
 
 }  // namespace Pack

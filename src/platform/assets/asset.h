@@ -18,6 +18,10 @@ public:
 
     const TypeInfo* GetTypeInfo() const override;
 
+    /// Runs once a data asset's stored fields have been read, before anyone else sees it: the place to build
+    /// indexes and fill in what an editor would have baked.
+    virtual void OnLoaded() {}
+
 private:
     std::string m_Guid;
 };

@@ -62,21 +62,62 @@ bool AddFile(zip_t* zip, const std::string& name, const void* bytes, size_t size
     return true;
 }
 
-std::optional<Bytes> TakeSourceBytes(zip_source_t* source, std::string* error) {
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_source_stat(source, &stat) != 0 || zip_source_open(source) != 0) {
-        Fail(error, "cannot read the written archive");
-        return std::nullopt;
+// A zip archive written into memory; whatever is left unfinished is discarded.
+class MemoryArchive {
+public:
+    MemoryArchive(const MemoryArchive&) = delete;
+    MemoryArchive() = default;
+    ~MemoryArchive() {
+        if (m_Zip)
+            zip_discard(m_Zip);
+        if (m_Source)
+            zip_source_free(m_Source);
     }
-    Bytes bytes(stat.size);
-    zip_int64_t read = zip_source_read(source, bytes.data(), bytes.size());
-    zip_source_close(source);
-    if (read < 0 || static_cast<zip_uint64_t>(read) != stat.size) {
-        Fail(error, "cannot read the written archive");
-        return std::nullopt;
+
+    zip_t* Start(std::string* error) {
+        zip_error_t zipError;
+        zip_error_init(&zipError);
+        m_Source = zip_source_buffer_create(nullptr, 0, 0, &zipError);
+        if (m_Source) {
+            zip_source_keep(m_Source);  // the bytes must outlive the archive that writes them
+            m_Zip = zip_open_from_source(m_Source, ZIP_TRUNCATE, &zipError);
+        }
+        if (!m_Zip)
+            Fail(error, std::string("cannot start an archive: ") + zip_error_strerror(&zipError));
+        zip_error_fini(&zipError);
+        return m_Zip;
     }
-    return bytes;
+
+    std::optional<Bytes> Finish(std::string* error) {
+        if (zip_close(m_Zip) != 0) {
+            Fail(error, std::string("cannot write the archive: ") + zip_strerror(m_Zip));
+            return std::nullopt;
+        }
+        m_Zip = nullptr;
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        Bytes bytes;
+        bool ok = zip_source_stat(m_Source, &stat) == 0 && zip_source_open(m_Source) == 0;
+        if (ok) {
+            bytes.resize(stat.size);
+            zip_int64_t read = zip_source_read(m_Source, bytes.data(), bytes.size());
+            zip_source_close(m_Source);
+            ok = read >= 0 && static_cast<zip_uint64_t>(read) == stat.size;
+        }
+        if (!ok) {
+            Fail(error, "cannot read the written archive");
+            return std::nullopt;
+        }
+        return bytes;
+    }
+
+private:
+    zip_source_t* m_Source = nullptr;
+    zip_t* m_Zip = nullptr;
+};
+
+std::string SceneFile(size_t index) {
+    return "scenes/" + std::to_string(index) + ".json";
 }
 
 }  // namespace
@@ -114,7 +155,10 @@ bool BundleWriter::AddAsset(std::string path, std::string guid, std::string type
             return Fail(error, "asset " + path + ": GUID " + guid + " is already used by " + asset.Entry.Path);
     }
     std::string file = "assets/" + guid;
-    m_Assets.push_back({{std::move(path), std::move(guid), std::move(type), std::move(file)}, std::move(bytes)});
+    // Kept in path order, so that the order of the calls never changes the bytes.
+    auto at = std::upper_bound(m_Assets.begin(), m_Assets.end(), path,
+                               [](const std::string& key, const Asset& asset) { return key < asset.Entry.Path; });
+    m_Assets.insert(at, {{std::move(path), std::move(guid), std::move(type), std::move(file)}, std::move(bytes)});
     return true;
 }
 
@@ -124,77 +168,42 @@ bool BundleWriter::AddScene(std::string path, const Data& scene, std::string* er
     for (const Scene& existing : m_Scenes)
         if (existing.Entry.Path == path)
             return Fail(error, "scene " + path + " is already in the bundle");
-    m_Scenes.push_back({{std::move(path), {}}, scene.ToJson()});
+    auto at = std::upper_bound(m_Scenes.begin(), m_Scenes.end(), path,
+                               [](const std::string& key, const Scene& item) { return key < item.Entry.Path; });
+    m_Scenes.insert(at, {{std::move(path), {}}, scene.ToJson()});
     return true;
 }
 
-std::optional<Bytes> BundleWriter::ToBytes(std::string* error) const {
-    std::vector<const Asset*> assets;
-    for (const Asset& asset : m_Assets)
-        assets.push_back(&asset);
-    std::sort(assets.begin(), assets.end(), [](auto* a, auto* b) { return a->Entry.Path < b->Entry.Path; });
-    std::vector<const Scene*> scenes;
-    for (const Scene& scene : m_Scenes)
-        scenes.push_back(&scene);
-    std::sort(scenes.begin(), scenes.end(), [](auto* a, auto* b) { return a->Entry.Path < b->Entry.Path; });
-
+std::string BundleWriter::ManifestJson() const {
     Data manifest = Data::MakeObject();
     manifest["format"] = MANIFEST_FORMAT;
     Data& assetList = manifest["assets"] = Data::MakeArray();
-    for (const Asset* asset : assets) {
+    for (const Asset& asset : m_Assets) {
         Data& item = assetList.Append(Data::MakeObject());
-        item["path"] = asset->Entry.Path;
-        item["guid"] = asset->Entry.Guid;
-        item["type"] = asset->Entry.Type;
-        item["file"] = asset->Entry.File;
+        item["path"] = asset.Entry.Path;
+        item["guid"] = asset.Entry.Guid;
+        item["type"] = asset.Entry.Type;
+        item["file"] = asset.Entry.File;
     }
-    std::vector<std::string> sceneFiles;
     Data& sceneList = manifest["scenes"] = Data::MakeArray();
-    for (size_t i = 0; i < scenes.size(); ++i) {
-        sceneFiles.push_back("scenes/" + std::to_string(i) + ".json");
+    for (size_t i = 0; i < m_Scenes.size(); ++i) {
         Data& item = sceneList.Append(Data::MakeObject());
-        item["path"] = scenes[i]->Entry.Path;
-        item["file"] = sceneFiles.back();
+        item["path"] = m_Scenes[i].Entry.Path;
+        item["file"] = SceneFile(i);
     }
-    const std::string manifestJson = manifest.ToJson(1);
+    return manifest.ToJson(1);
+}
 
-    zip_error_t zipError;
-    zip_error_init(&zipError);
-    zip_source_t* memory = zip_source_buffer_create(nullptr, 0, 0, &zipError);
-    if (!memory) {
-        Fail(error, std::string("cannot start an archive: ") + zip_error_strerror(&zipError));
-        zip_error_fini(&zipError);
-        return std::nullopt;
-    }
-    zip_source_keep(memory);
-    zip_t* zip = zip_open_from_source(memory, ZIP_TRUNCATE, &zipError);
-    if (!zip) {
-        Fail(error, std::string("cannot start an archive: ") + zip_error_strerror(&zipError));
-        zip_error_fini(&zipError);
-        zip_source_free(memory);
-        return std::nullopt;
-    }
-    zip_error_fini(&zipError);
-
-    bool ok = AddFile(zip, MANIFEST_FILE, manifestJson.data(), manifestJson.size(), error);
-    for (size_t i = 0; ok && i < assets.size(); ++i)
-        ok = AddFile(zip, assets[i]->Entry.File, assets[i]->Content.data(), assets[i]->Content.size(), error);
-    for (size_t i = 0; ok && i < scenes.size(); ++i)
-        ok = AddFile(zip, sceneFiles[i], scenes[i]->Json.data(), scenes[i]->Json.size(), error);
-    if (!ok) {
-        zip_discard(zip);
-        zip_source_free(memory);
-        return std::nullopt;
-    }
-    if (zip_close(zip) != 0) {
-        Fail(error, std::string("cannot write the archive: ") + zip_strerror(zip));
-        zip_discard(zip);
-        zip_source_free(memory);
-        return std::nullopt;
-    }
-    std::optional<Bytes> bytes = TakeSourceBytes(memory, error);
-    zip_source_free(memory);
-    return bytes;
+std::optional<Bytes> BundleWriter::ToBytes(std::string* error) const {
+    const std::string manifest = ManifestJson();
+    MemoryArchive archive;
+    zip_t* zip = archive.Start(error);
+    bool ok = zip && AddFile(zip, MANIFEST_FILE, manifest.data(), manifest.size(), error);
+    for (size_t i = 0; ok && i < m_Assets.size(); ++i)
+        ok = AddFile(zip, m_Assets[i].Entry.File, m_Assets[i].Content.data(), m_Assets[i].Content.size(), error);
+    for (size_t i = 0; ok && i < m_Scenes.size(); ++i)
+        ok = AddFile(zip, SceneFile(i), m_Scenes[i].Json.data(), m_Scenes[i].Json.size(), error);
+    return ok ? archive.Finish(error) : std::nullopt;
 }
 
 bool BundleWriter::Write(const std::string& filePath, std::string* error) const {

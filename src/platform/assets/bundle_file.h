@@ -47,6 +47,8 @@ public:
     bool Write(const std::string& filePath, std::string* error = nullptr) const;
 
 private:
+    std::string ManifestJson() const;
+
     struct Asset {
         BundleEntry Entry;
         Bytes Content;
@@ -55,8 +57,8 @@ private:
         BundleScene Entry;
         std::string Json;
     };
-    std::vector<Asset> m_Assets;
-    std::vector<Scene> m_Scenes;
+    std::vector<Asset> m_Assets;  // in path order
+    std::vector<Scene> m_Scenes;  // in path order
 };
 
 /// Reads a bundle file written by BundleWriter. Anything malformed (a truncated or corrupt archive, a bad

@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 
+#include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/scene/world.h"
 
@@ -176,7 +177,8 @@ void Advance(Pointer& pointer) {
         PointerEvent event = Take(pointer);
         if (event.Type == PointerEvent::Kind::Down)
             continue;  // a press on a pointer already down: its release was lost
-        touch.Position = event.Position;
+        if (event.Type != PointerEvent::Kind::Cancel)
+            touch.Position = event.Position;  // a cancelled touch stays where it was last seen
         if (event.Type == PointerEvent::Kind::Up || event.Type == PointerEvent::Kind::Cancel) {
             EndTouch(pointer, touch, event.Type == PointerEvent::Kind::Up ? TouchPhase::Ended : TouchPhase::Canceled);
             break;
@@ -319,6 +321,20 @@ Vector3 Input::UserAcceleration() {
 
 void Input::SetUserAcceleration(Vector3 acceleration) {
     s_UserAcceleration = acceleration;
+}
+
+void Input::CancelAll() {
+    for (const auto& pointer : s_Pointers) {
+        if (pointer.Touching)
+            Input::Feed({PointerEvent::Kind::Cancel, pointer.SourceId, s_Touches[pointer.TouchIndex].Position,
+                         pointer.FromMouse, 0});
+    }
+    for (auto& [key, state] : s_Keys) {
+        if (state.Down || !state.Pending.empty())
+            state.Pending.push_back(false);
+    }
+    s_MouseButtons[1] = false;
+    s_MouseButtons[2] = false;
 }
 
 void Input::Reset() {

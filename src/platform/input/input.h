@@ -71,6 +71,10 @@ public:
     static Vector3 UserAcceleration();
     static void SetUserAcceleration(Vector3 acceleration);
 
+    /// Cancels every touch and lets go of every key, as when the window loses the user's attention: what was
+    /// held then never sees its release.
+    static void CancelAll();
+
     /// Forgets every finger and key; for tests.
     static void Reset();
 

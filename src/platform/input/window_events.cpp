@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+
 #include "platform/input/input.h"
 #include "platform/render/display.h"
 
@@ -82,7 +84,8 @@ void OnFinger(const SDL_TouchFingerEvent& finger, PointerEvent::Kind kind) {
     PointerEvent event;
     event.Type = kind;
     // Finger ids are unique per touch device; fold the device in so two screens never share one.
-    event.FingerId = static_cast<int>((finger.fingerId * 31 + finger.touchId) & 0x7fffffff);
+    uint64_t id = static_cast<uint64_t>(finger.fingerId) * 31u + static_cast<uint64_t>(finger.touchId);
+    event.FingerId = static_cast<int>(id & 0x7fffffffu);
     event.Position = FromTouch(finger.x, finger.y);
     Input::Feed(event);
 }
@@ -92,6 +95,10 @@ void OnWindow(const SDL_WindowEvent& window) {
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
             s_Minimized = true;
+            Input::CancelAll();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            Input::CancelAll();
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
@@ -144,8 +151,9 @@ void Handle(const SDL_Event& event) {
 
 void WindowEvents::Poll() {
     // Each pointer is reported once: fingers as touches, the mouse as the mouse.
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    static const bool s_OnePointerEach =
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0") && SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    (void)s_OnePointerEach;
     SDL_Event event;
     while (SDL_PollEvent(&event))
         Handle(event);

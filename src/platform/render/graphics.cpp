@@ -346,7 +346,7 @@ void Graphics::RenderCamera(Camera& camera) {
             continue;
         s.Seen.insert(renderer);
         const MaterialProperties* block = renderer->PropertyBlock().IsEmpty() ? nullptr : &renderer->PropertyBlock();
-        const Matrix4& model = renderer->GetNode().LocalToWorld();
+        const Matrix4 model = renderer->DrawnMatrix();
         float depth = (s.View * Vector4(renderer->WorldBounds().Center, 1.0f)).z;
         for (const auto& material : renderer->SharedMaterials())
             s.Items.push_back({renderer, mesh, material ? material.get() : &DefaultMaterial(), block, model, depth});

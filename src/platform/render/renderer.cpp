@@ -48,13 +48,17 @@ const std::shared_ptr<Material>& Renderer::GetMaterial() {
     return front;
 }
 
+Matrix4 Renderer::DrawnMatrix() const {
+    return GetNode().LocalToWorld();
+}
+
 Bounds Renderer::WorldBounds() const {
     const Mesh* mesh = DrawnMesh();
     const Node& node = GetNode();
     if (!mesh || mesh->Vertices().empty())
         return {node.Position(), Vector3(0.0f)};
     const Bounds& local = mesh->GetBounds();
-    const Matrix4& toWorld = node.LocalToWorld();
+    const Matrix4 toWorld = DrawnMatrix();
     Vector3 lo = local.Min();
     Vector3 hi = local.Max();
     Bounds world{Vector3(toWorld * Vector4(lo, 1.0f)), Vector3(0.0f)};

@@ -26,6 +26,8 @@ public:
 
     /// The mesh to draw this frame, or nullptr.
     virtual const Mesh* DrawnMesh() const = 0;
+    /// Where the drawn mesh's coordinates live: the node's frame, unless the renderer builds in another space.
+    virtual Matrix4 DrawnMatrix() const;
 
     /// The first shared material; writing it leaves any instance behind.
     const std::shared_ptr<Material>& SharedMaterial() const;

@@ -329,6 +329,7 @@ void World::Unregister(Component& component, int hook) {
         return;
     m_Hooks[hook][static_cast<size_t>(slot)] = nullptr;
     component.m_HookSlots[hook] = -1;
+    ++m_HookHoles[hook];
 }
 
 void World::RunStarts() {
@@ -376,7 +377,10 @@ void World::RunHook(int hook) {
         if ((component->m_SkippedHooks & bit) && list[i] == component)
             Unregister(*component, hook);
     }
-    // Compact away the holes left by components that left the list.
+    // Compact away the holes left by components that left the list; a list with none is not touched again.
+    if (m_HookHoles[hook] == 0)
+        return;
+    m_HookHoles[hook] = 0;
     size_t write = 0;
     for (size_t read = 0; read < list.size(); ++read) {
         Component* component = list[read];

@@ -141,6 +141,7 @@ private:
     std::vector<std::shared_ptr<SceneSource>> m_Sources;
     std::vector<std::shared_ptr<SceneLoad>> m_Loads;
     std::vector<Component*> m_Hooks[Component::HOOK_COUNT];
+    size_t m_HookHoles[Component::HOOK_COUNT] = {};
     std::vector<Ref<Component>> m_PendingStarts;
     std::vector<Object*> m_PendingDestroy;
     std::vector<std::function<void()>> m_Phases[static_cast<int>(FramePhase::Count)];

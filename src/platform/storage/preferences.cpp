@@ -62,7 +62,8 @@ bool ReadKind(const Data& data, std::string_view kind, std::vector<Entry>& entri
         const Data& value = member.Value;
         bool ok = kind == STRINGS ? value.IsString() : value.IsNumber() && std::isfinite(value.AsNumber());
         if (kind == INTS && ok)
-            ok = value.AsNumber() == std::floor(value.AsNumber()) && std::abs(value.AsNumber()) <= INT32_MAX;
+            ok = value.AsNumber() == std::floor(value.AsNumber()) && value.AsNumber() >= INT32_MIN &&
+                 value.AsNumber() <= INT32_MAX;
         if (!ok) {
             reason = "\"" + std::string(kind) + "." + member.Key + "\" has the wrong kind of value";
             return false;

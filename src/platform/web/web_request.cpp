@@ -48,8 +48,9 @@ bool LooksLikeImage(const WebRequest::Bytes& bytes) {
     return startsWith(PNG, sizeof PNG) || startsWith(JPEG, sizeof JPEG);
 }
 
+// Never 0, which curl reads as "no limit".
 long Milliseconds(float seconds) {
-    return static_cast<long>(seconds * 1000.0f);
+    return std::max(1L, static_cast<long>(seconds * 1000.0f));
 }
 
 }  // namespace
@@ -70,11 +71,24 @@ public:
     }
 
     void Remove(WebRequest& request) {
-        curl_multi_remove_handle(m_Multi, static_cast<CURL*>(request.m_Easy));
-        m_Running.erase(request.m_Easy);
+        if (request.m_Easy) {
+            curl_multi_remove_handle(m_Multi, static_cast<CURL*>(request.m_Easy));
+            m_Running.erase(request.m_Easy);
+        }
+        std::erase_if(m_Answered, [&](const auto& item) { return item.first == &request; });
     }
 
+    std::shared_ptr<WebResponder> Responder;
+
+    void AddAnswered(WebRequest& request, WebAnswer answer) { m_Answered.emplace_back(&request, std::move(answer)); }
+
     void Pump() {
+        // Answers given in an earlier frame are delivered now; delivering removes them from the list.
+        while (!m_Answered.empty()) {
+            auto [request, answer] = std::move(m_Answered.front());
+            m_Answered.erase(m_Answered.begin());
+            request->Deliver(std::move(answer));
+        }
         if (m_Running.empty())
             return;
         int stillRunning = 0;
@@ -89,7 +103,7 @@ public:
         }
     }
 
-    size_t Count() const { return m_Running.size(); }
+    size_t Count() const { return m_Running.size() + m_Answered.size(); }
 
 private:
     Transfers() {
@@ -100,6 +114,7 @@ private:
 
     CURLM* m_Multi = nullptr;
     std::unordered_map<void*, WebRequest*> m_Running;
+    std::vector<std::pair<WebRequest*, WebAnswer>> m_Answered;
 };
 
 WebRequest::WebRequest(std::string method, std::string url) : m_Method(std::move(method)), m_Url(std::move(url)) {}
@@ -130,6 +145,16 @@ WebRequest::~WebRequest() {
     Abort();
 }
 
+bool WebRequest::HasSafeHeaders() const {
+    for (const auto& [name, value] : m_RequestHeaders) {
+        // A line break inside a header would let its text write headers (or a body) of its own.
+        bool breaks = (name + value).find_first_of("\r\n") != std::string::npos;
+        if (name.empty() || breaks || name.find(':') != std::string::npos)
+            return false;
+    }
+    return true;
+}
+
 WebRequest& WebRequest::Send() {
     if (m_Sent)
         return *this;
@@ -138,11 +163,26 @@ WebRequest& WebRequest::Send() {
         Finish(Result::NetworkError, "only http and https URLs with a host are fetched: \"" + m_Url + "\"");
         return *this;
     }
+    if (!HasSafeHeaders()) {
+        Finish(Result::NetworkError, "refused a header with a line break or colon in its name");
+        return *this;
+    }
     if (!m_DownloadFile.empty() && !OpenDownloadFile())
         return *this;
+    if (auto& responder = Transfers::Get().Responder) {
+        m_Answered = true;
+        Transfers::Get().AddAnswered(*this, responder->Respond(*this));
+        return *this;
+    }
+    m_Easy = curl_easy_init();
+    Configure();
+    if (!Transfers::Get().Add(*this))
+        Finish(Result::NetworkError, "cannot start the transfer");
+    return *this;
+}
 
-    CURL* easy = curl_easy_init();
-    m_Easy = easy;
+void WebRequest::Configure() {
+    CURL* easy = static_cast<CURL*>(m_Easy);
     m_CurlMessage.assign(CURL_ERROR_SIZE, '\0');
     curl_easy_setopt(easy, CURLOPT_URL, m_Url.c_str());
     // The URL goes out byte for byte: no dot-segment squashing, no re-encoding.
@@ -162,8 +202,11 @@ WebRequest& WebRequest::Send() {
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WebRequest::OnHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
     if (m_Method == "POST") {
+        // Never a null body: curl would then read the body from standard input.
+        static const char EMPTY[] = "";
+        const char* body = m_RequestBody.empty() ? EMPTY : reinterpret_cast<const char*>(m_RequestBody.data());
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, m_RequestBody.data());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_RequestBody.size()));
     }
     curl_slist* headers = curl_slist_append(nullptr, "Expect:");  // no 100-continue round trip
@@ -171,12 +214,6 @@ WebRequest& WebRequest::Send() {
         headers = curl_slist_append(headers, (name + ": " + value).c_str());
     m_HeaderList = headers;
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
-
-    if (!Transfers::Get().Add(*this)) {
-        Finish(Result::NetworkError, "cannot start the transfer");
-        return *this;
-    }
-    return *this;
 }
 
 void WebRequest::Abort() {
@@ -190,7 +227,31 @@ void WebRequest::Complete(int curlCode) {
     if (code != CURLE_OK) {
         std::string detail = m_CurlMessage.c_str();
         Finish(Result::NetworkError, detail.empty() ? curl_easy_strerror(code) : detail);
-    } else if (m_ResponseCode >= HTTP_ERROR_FROM) {
+    } else {
+        Conclude();
+    }
+}
+
+void WebRequest::Deliver(WebAnswer answer) {
+    m_Answered = false;
+    if (!answer.Reached) {
+        Finish(Result::NetworkError, answer.Error.empty() ? "no answer" : answer.Error);
+        return;
+    }
+    m_ResponseCode = answer.Code;
+    m_ResponseHeaders = std::move(answer.Headers);
+    m_Received = answer.Body.size();
+    if (m_File && std::fwrite(answer.Body.data(), 1, answer.Body.size(), m_File) != answer.Body.size()) {
+        Finish(Result::NetworkError, "cannot write " + m_DownloadFile);
+        return;
+    }
+    if (!m_File)
+        m_Body = std::move(answer.Body);
+    Conclude();
+}
+
+void WebRequest::Conclude() {
+    if (m_ResponseCode >= HTTP_ERROR_FROM) {
         Finish(Result::HttpError, "HTTP " + std::to_string(m_ResponseCode));
     } else if (m_ExpectImage && !LooksLikeImage(m_Body)) {
         Finish(Result::DataError, "the answer is not a PNG or JPEG image");
@@ -200,8 +261,11 @@ void WebRequest::Complete(int curlCode) {
 }
 
 void WebRequest::Finish(Result result, std::string error) {
-    if (m_Easy) {
+    if (m_Easy || m_Answered) {
         Transfers::Get().Remove(*this);
+        m_Answered = false;
+    }
+    if (m_Easy) {
         curl_easy_cleanup(static_cast<CURL*>(m_Easy));
         m_Easy = nullptr;
     }
@@ -283,6 +347,10 @@ float WebRequest::DownloadProgress() const {
 
 void WebRequest::Pump() {
     Transfers::Get().Pump();
+}
+
+void WebRequest::SetResponder(std::shared_ptr<WebResponder> responder) {
+    Transfers::Get().Responder = std::move(responder);
 }
 
 size_t WebRequest::ActiveCount() {

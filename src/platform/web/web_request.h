@@ -11,6 +11,18 @@
 
 namespace Engine {
 
+class WebResponder;
+
+/// An answer given by a stand-in for the network.
+struct WebAnswer {
+    /// False means no answer came (a network error, with Error); true means this status, headers and body.
+    bool Reached = true;
+    long Code = 200;
+    std::map<std::string, std::string> Headers;  // names in lower case
+    std::vector<uint8_t> Body;
+    std::string Error;
+};
+
 /// One HTTP request, driven once a frame without ever blocking it; a routine can wait on it. Speaks http and https
 /// only, always verifies certificates, sends the URL exactly as given, and is aborted when the last handle to it
 /// goes.
@@ -56,6 +68,9 @@ public:
     void Abort();
 
     const std::string& Url() const { return m_Url; }
+    const std::string& Method() const { return m_Method; }
+    const Headers& RequestHeaders() const { return m_RequestHeaders; }
+    const Bytes& RequestBody() const { return m_RequestBody; }
     bool IsDone() const { return m_Result != Result::InProgress; }
     bool KeepWaiting() override { return !IsDone(); }
     Result GetResult() const { return m_Result; }
@@ -75,13 +90,22 @@ public:
     /// Moves every running request on; the frame does this in its input step. Never waits.
     static void Pump();
     static size_t ActiveCount();
+    /// Answers every request from now on in place of the network (none puts the network back), so that a
+    /// scripted run gets the same answers each time. Answers arrive in the next frame, as from a fast server.
+    static void SetResponder(std::shared_ptr<WebResponder> responder);
 
 private:
     class Transfers;
     friend class Transfers;
     WebRequest(std::string method, std::string url);
+    bool HasSafeHeaders() const;
+    /// Sets the curl handle up: protocols, verification, time limits, callbacks, body and headers.
+    void Configure();
     void Finish(Result result, std::string error);
     void Complete(int curlCode);
+    /// Judges a whole answer: a status of 400 or more is an HTTP error, a texture must be an image.
+    void Conclude();
+    void Deliver(WebAnswer answer);
     bool OpenDownloadFile();
     void CloseDownloadFile(bool keep);
     static size_t OnBody(char* data, size_t size, size_t count, void* self);
@@ -100,6 +124,7 @@ private:
     std::FILE* m_File = nullptr;
     Result m_Result = Result::InProgress;
     bool m_Sent = false;
+    bool m_Answered = false;  // waiting for a stand-in's answer to be delivered
     std::string m_Error;
     std::string m_CurlMessage;  // curl's own account of a failure
     long m_ResponseCode = 0;
@@ -107,6 +132,13 @@ private:
     Bytes m_Body;
     uint64_t m_Received = 0;
     uint64_t m_ExpectedLength = 0;
+};
+
+/// Stands in for the network: gives the answer to a request.
+class WebResponder {
+public:
+    virtual ~WebResponder() = default;
+    virtual WebAnswer Respond(const WebRequest& request) = 0;
 };
 
 }  // namespace Engine

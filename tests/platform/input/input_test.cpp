@@ -103,12 +103,15 @@ TEST(Input, ATapStraightAfterAReleaseOfTheSamePointerWaitsItsTurn) {
     for (Kind kind : {Kind::Down, Kind::Up, Kind::Down, Kind::Up})
         Finger(kind, 4, {50, 50});
     std::vector<std::string> frames;
+    std::vector<int> tapCounts;
     for (int i = 0; i < 5; ++i) {
         Frame();
         frames.push_back(Touches());
+        tapCounts.push_back(Input::TouchCount() ? Input::GetTouch(0).TapCount : 0);
     }
     EXPECT_EQ(frames,
               (std::vector<std::string>{"0:began@50,50", "0:ended@50,50", "1:began@50,50", "1:ended@50,50", ""}));
+    EXPECT_EQ(tapCounts, (std::vector<int>{1, 1, 2, 2, 0}));  // the second tap on the spot counts as a double
 }
 
 TEST(Input, TheMouseIsOnePointerAndFingersAreOthers) {
@@ -165,6 +168,23 @@ TEST(Input, TheRawCountIncludesFakeFingers) {
     Input::SetFakeFingerCount(2);
     Frame();
     EXPECT_EQ(Input::RawTouchCount(), 3);
+}
+
+TEST(Input, LosingTheWindowCancelsWhatWasHeld) {
+    Input::Reset();
+    Finger(Kind::Down, 3, {10, 10});
+    Mouse(Kind::Down, {20, 20});
+    Input::FeedKey('a', true);
+    Frame();
+    Finger(Kind::Move, 3, {15, 15});
+    Input::CancelAll();
+    Finger(Kind::Up, 3, {15, 15});  // a release after the cancel belongs to nothing
+    Frame();
+    EXPECT_EQ(Touches(), "0:canceled@15,15 1:canceled@20,20");
+    EXPECT_TRUE(Input::GetKeyUp('a'));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    Frame();
+    EXPECT_EQ(Touches(), "");
 }
 
 TEST(Input, GetTouchOutOfRangeThrows) {

@@ -52,6 +52,10 @@ TEST(Preferences, ValuesKeepTheirKindThroughASaveAndAReload) {
     Preferences::SetInt("launches", 3);
     Preferences::SetFloat("volume", 0.75f);
     Preferences::SetString("locale", "{\"localeIdentifier\": \"de-DE\"}");
+    const float floats[] = {0.1f, 1e-7f, 3.4e38f, -2.5f};
+    for (float f : floats)
+        Preferences::SetFloat("float " + std::to_string(f), f);
+    Preferences::SetInt("min", INT32_MIN);
     Preferences::SetInt("gone", 1);
     Preferences::Delete("gone");
     ASSERT_TRUE(Preferences::Save());
@@ -62,6 +66,9 @@ TEST(Preferences, ValuesKeepTheirKindThroughASaveAndAReload) {
     EXPECT_EQ(Preferences::GetFloat("volume"), 0.75f);
     EXPECT_EQ(Preferences::GetString("locale"), "{\"localeIdentifier\": \"de-DE\"}");
     EXPECT_FALSE(Preferences::Has("gone"));
+    for (float f : floats)
+        EXPECT_EQ(Preferences::GetFloat("float " + std::to_string(f)), f);  // to the last bit
+    EXPECT_EQ(Preferences::GetInt("min"), INT32_MIN);
     // A key of another kind reads as missing.
     EXPECT_EQ(Preferences::GetInt("volume", -1), -1);
     EXPECT_EQ(Preferences::GetString("launches", "none"), "none");

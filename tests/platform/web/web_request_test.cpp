@@ -1,7 +1,6 @@
 #include "platform/web/web_request.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -13,85 +12,17 @@
 #include <thread>
 
 #include "platform/scene/world.h"
+#include "platform/web/test_server.h"
 
 using namespace Engine;
 using Result = WebRequest::Result;
 
+using Testing::PNG_BYTES;
+using Testing::TestServer;
+
 namespace {
 
 constexpr auto GIVE_UP_AFTER = std::chrono::seconds(10);
-const std::string PNG_BYTES = std::string("\x89PNG\r\n\x1a\n", 8) + "rest of an image";
-
-/// A server on 127.0.0.1 that answers well, badly, late and not at all.
-class TestServer {
-public:
-    TestServer() {
-        m_Server.Get("/text", [](const httplib::Request&, httplib::Response& res) {
-            res.set_header("X-Kind", "greeting");
-            res.set_content("hello", "text/plain");
-        });
-        m_Server.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
-            res.set_header("X-Got-Type", req.get_header_value("Content-Type"));
-            res.set_header("X-Got-Token", req.get_header_value("X-Token"));
-            res.set_content(req.body, "application/octet-stream");
-        });
-        m_Server.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
-            res.status = 404;
-            res.set_content("no such page", "text/plain");
-        });
-        m_Server.Get("/broken", [](const httplib::Request&, httplib::Response& res) {
-            res.status = 500;
-            res.set_content("oops", "text/plain");
-        });
-        m_Server.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
-            res.set_chunked_content_provider("text/plain", [this](size_t, httplib::DataSink&) {
-                for (int i = 0; i < 500 && !m_Stopping; ++i)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                return false;
-            });
-        });
-        m_Server.Get("/short", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content_provider(1000, "application/octet-stream",
-                                     [](size_t offset, size_t, httplib::DataSink& sink) {
-                                         if (offset > 0)
-                                             return false;  // hang up after the first bytes
-                                         sink.write("0123456789", 10);
-                                         return true;
-                                     });
-        });
-        m_Server.Get("/image.png",
-                     [](const httplib::Request&, httplib::Response& res) { res.set_content(PNG_BYTES, "image/png"); });
-        m_Server.Get("/fake.png", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content("<html>not an image</html>", "image/png");
-        });
-        m_Server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content(std::string(BIG_BYTES, 'b'), "application/octet-stream");
-        });
-        m_Server.Get(R"(/raw/.*)", [](const httplib::Request& req, httplib::Response& res) {
-            res.set_content(req.target, "text/plain");
-        });
-        m_Server.set_keep_alive_max_count(1);  // no idle connections to hold up stop()
-        m_Port = m_Server.bind_to_any_port("127.0.0.1");
-        m_Thread = std::thread([this] { m_Server.listen_after_bind(); });
-        // stop() is lost on a server that is not yet listening.
-        while (!m_Server.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~TestServer() {
-        m_Stopping = true;
-        m_Server.stop();
-        m_Thread.join();
-    }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_Port) + path; }
-
-    static constexpr size_t BIG_BYTES = 256 * 1024;
-
-private:
-    httplib::Server m_Server;
-    std::thread m_Thread;
-    std::atomic<bool> m_Stopping = false;
-    int m_Port = 0;
-};
 
 // A port on which nothing listens.
 int ClosedPort() {
@@ -126,8 +57,16 @@ TEST(WebRequest, GetAndPostCarryCodesHeadersAndBodies) {
     auto raw = WebRequest::Post(server.Url("/echo"), {0, 1, 2, 255}, "application/x-thing");
     raw->SetHeader("X-Token", "t0k");
     raw->Send();
-    for (auto* request : {get.get(), json.get(), raw.get()})
+    auto redirected = WebRequest::Get(server.Url("/to-text"));
+    redirected->Send();
+    auto empty = WebRequest::Post(server.Url("/echo"), {}, "text/plain");
+    empty->Send();
+    for (auto* request : {get.get(), json.get(), raw.get(), redirected.get(), empty.get()})
         RunUntilDone(*request);
+    EXPECT_EQ(empty->GetResult(), Result::Success) << empty->Error();
+    EXPECT_TRUE(empty->Body().empty());
+    EXPECT_EQ(redirected->Text(), "hello");
+    EXPECT_EQ(redirected->ResponseCode(), 200);
 
     EXPECT_EQ(get->GetResult(), Result::Success) << get->Error();
     EXPECT_EQ(get->ResponseCode(), 200);
@@ -154,6 +93,7 @@ TEST(WebRequest, FailuresAreToldApart) {
         {server.Url("/missing"), Result::HttpError, 404},
         {server.Url("/broken"), Result::HttpError, 500},
         {server.Url("/short"), Result::NetworkError, 200},
+        {server.Url("/to-file"), Result::NetworkError, 302},  // a redirect may not leave http
         {"http://127.0.0.1:" + std::to_string(ClosedPort()) + "/text", Result::NetworkError, 0},
     };
     for (const Case& c : cases) {
@@ -177,6 +117,18 @@ TEST(WebRequest, OnlyHttpAndHttpsUrlsAreFetched) {
         request->Send();
         EXPECT_TRUE(request->IsDone()) << url;  // refused before any network work
         EXPECT_EQ(request->GetResult(), Result::NetworkError) << url;
+    }
+}
+
+TEST(WebRequest, HeadersCannotSmuggleLines) {
+    TestServer server;
+    for (auto [name, value] : std::vector<std::pair<std::string, std::string>>{
+             {"X-Token", "a\r\nX-Admin: yes"}, {"X-Token\r\nX-Admin", "yes"}, {"", "x"}, {"X-A: b", "c"}}) {
+        auto request = WebRequest::Get(server.Url("/text"));
+        request->SetHeader(name, value);
+        request->Send();
+        EXPECT_TRUE(request->IsDone()) << name;
+        EXPECT_EQ(request->GetResult(), Result::NetworkError) << name;
     }
 }
 
@@ -257,4 +209,65 @@ TEST(WebRequest, DownloadsToAFileOnlyWhenWhole) {
         }
     }
     std::filesystem::remove_all(folder);
+}
+
+namespace {
+
+// Answers by path, and notes what it was asked.
+class ScriptedResponder final : public WebResponder {
+public:
+    std::vector<std::string> Asked;
+    WebAnswer Respond(const WebRequest& request) override {
+        Asked.push_back(request.Method() + " " + request.Url() + " " +
+                        std::string(request.RequestBody().begin(), request.RequestBody().end()));
+        WebAnswer answer;
+        if (request.Url().ends_with("/gone")) {
+            answer.Code = 404;
+        } else if (request.Url().ends_with("/offline")) {
+            answer.Reached = false;
+            answer.Error = "offline";
+        } else {
+            answer.Headers["x-kind"] = "scripted";
+            answer.Body = {'o', 'k'};
+        }
+        return answer;
+    }
+};
+
+}  // namespace
+
+TEST(WebRequest, AStandInAnswersInTheNextFrameAndCanBeRemoved) {
+    auto responder = std::make_shared<ScriptedResponder>();
+    WebRequest::SetResponder(responder);
+    auto ok = WebRequest::PostJson("https://example.invalid/ok", "{}");
+    auto gone = WebRequest::Get("https://example.invalid/gone");
+    auto offline = WebRequest::Get("https://example.invalid/offline");
+    auto refused = WebRequest::Get("file:///etc/passwd");
+    for (auto* request : {ok.get(), gone.get(), offline.get(), refused.get()})
+        request->Send();
+    EXPECT_EQ(responder->Asked,
+              (std::vector<std::string>{"POST https://example.invalid/ok {}", "GET https://example.invalid/gone ",
+                                        "GET https://example.invalid/offline "}));
+    EXPECT_FALSE(ok->IsDone());
+    World::Get().Frame(1.0f / 60.0f);
+    EXPECT_EQ(ok->GetResult(), Result::Success);
+    EXPECT_EQ(ok->Text(), "ok");
+    EXPECT_EQ(ok->ResponseHeader("X-Kind"), "scripted");
+    EXPECT_EQ(gone->GetResult(), Result::HttpError);
+    EXPECT_EQ(offline->GetResult(), Result::NetworkError);
+    EXPECT_EQ(offline->Error(), "offline");
+    EXPECT_EQ(refused->GetResult(), Result::NetworkError);
+
+    auto dropped = WebRequest::Get("https://example.invalid/ok");
+    dropped->Send();
+    dropped.reset();  // a pending answer for a released request is never delivered
+    World::Get().Frame(1.0f / 60.0f);
+    EXPECT_EQ(WebRequest::ActiveCount(), 0u);
+
+    WebRequest::SetResponder(nullptr);
+    TestServer server;
+    auto real = WebRequest::Get(server.Url("/text"));
+    real->Send();
+    RunUntilDone(*real);
+    EXPECT_EQ(real->Text(), "hello");
 }

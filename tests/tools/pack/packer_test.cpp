@@ -29,11 +29,13 @@ public:
         schema.Field("Mood", &Toy::Mood);
         schema.Field("Art", &Toy::Art);
         schema.Field("Partner", &Toy::Partner);
+        schema.Field("Still", &Toy::Still);
     }
     float Speed = 0;
     ToyMood Mood = ToyMood::Happy;
     std::shared_ptr<Engine::Asset> Art;
     Engine::Ref<Engine::Node> Partner;
+    std::shared_ptr<Engine::Mesh> Still;
 };
 
 }  // namespace Testing
@@ -246,9 +248,9 @@ TEST(Packer, FaultsNameTheirFileLineAndKey) {
         const char* expected;  // a regular expression over the error
     };
     const Case cases[] = {
-        {"Toys/Ball/Ball.template.yaml", "Testing.Toy: {Speed: 1}", "Testing.Nope: {Speed: 1}",
+        {"Toys/Ball/Ball.template.yaml", "Testing.Toy: {Speed: 1,", "Testing.Nope: {Speed: 1,",
          "Ball.template.yaml:9: Ball/Shadow:Testing.Nope: unknown component type"},
-        {"Toys/Ball/Ball.template.yaml", "{Speed: 1}", "{Sped: 1}",
+        {"Toys/Ball/Ball.template.yaml", "{Speed: 1,", "{Sped: 1,",
          "Ball.template.yaml:9: .*Testing.Toy.Sped: no such field"},
         {"Toys/Ball/Ball.template.yaml", "Mood: Sad", "Mood: Grumpy",
          "Ball.template.yaml.*Mood: unknown enumerator 'Grumpy'"},
@@ -258,6 +260,8 @@ TEST(Packer, FaultsNameTheirFileLineAndKey) {
          "Ball.template.yaml:4: asset: no asset Assets/Toys/Ball/Missing.anim"},
         {"Toys/Ball/Ball.template.yaml", "nodes:", "guid: 0123456789abcdef0123456789abcdef\nnodes:",
          "GUID 0123456789abcdef0123456789abcdef is also that of"},
+        {"Toys/Ball/Ball.template.yaml", "{asset: ball.svg}", "{asset: boing.sound.yaml}",
+         "Ball.template.yaml.*Still: the asset is a Engine.AudioClip, not a Engine.Mesh"},
         {"Toys/Scenes/Yard.scene.yaml", "Shadow: {active", "Shade: {active",
          "Yard.scene.yaml:13: overrides.Shade: the template has no such node"},
         {"Toys/Ball/ball.svg", "<circle r=\"50\"", "<text>hi</text><circle r=\"50\"",

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/scene/component.h"
+#include "platform/scene/schema.h"
+
+namespace KavoAudio {
+
+enum class AudioSessionRecordPermission { Unknown = 0, Yes = 1, No = 2 };
+
+/// The device's audio session. On this platform there is none to set up, and no microphone is asked for.
+class AudioSessionUtil final : public Engine::Component {
+public:
+    static void Describe(Engine::Schema<AudioSessionUtil>& schema);
+
+    static void ConfigureAudioSession() {}
+    static void BeginMicrophoneRecording() {}
+    static void EndMicrophoneRecording() {}
+    static AudioSessionRecordPermission HasMicrophoneAccess() { return AudioSessionRecordPermission::Unknown; }
+};
+
+/// Marks an object that only sound designers listen to: it removes itself as soon as the app starts it.
+class AudioPreview final : public Engine::Component {
+public:
+    static void Describe(Engine::Schema<AudioPreview>& schema);
+
+private:
+    void OnStart() override;
+};
+
+}  // namespace KavoAudio

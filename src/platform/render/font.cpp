@@ -1,0 +1,283 @@
+#include "platform/render/font.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "platform/core/log.h"
+#include "platform/render/material.h"
+#include "platform/render/shader.h"
+#include "platform/render/texture.h"
+#include "platform/scene/schema.h"
+
+namespace Engine {
+
+ENGINE_REGISTER(Font, "Engine.Font");
+
+namespace {
+
+constexpr int ATLAS_START_SIDE = 256;       // pixels
+constexpr int ATLAS_MAX_SIDE = 4096;        // pixels
+constexpr int GLYPH_PADDING = 1;            // pixels kept empty round each glyph, so bilinear sampling never bleeds
+constexpr int MIN_PIXEL_SIZE = 1;           // pixels
+constexpr int MAX_PIXEL_SIZE = 512;         // pixels
+constexpr float BOLD_STRENGTH = 1 / 24.0f;  // outline growth in em, for faces with no bold cut of their own
+constexpr float FIXED_26_6 = 64.0f;         // FreeType's 26.6 fixed point
+
+// Tried in order; the first that exists is the main face, the rest are fallbacks.
+constexpr const char* DEFAULT_FACES[] = {
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
+    "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
+    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",  // Hangul, which the Droid fallback lacks
+};
+
+FT_Library Library() {
+    static FT_Library library = [] {
+        FT_Library made = nullptr;
+        if (FT_Init_FreeType(&made) != 0)
+            Log::Error("Font: FreeType could not start");
+        return made;
+    }();
+    return library;
+}
+
+bool ReadFile(const std::string& path, std::vector<uint8_t>& out) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return false;
+    out.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return true;
+}
+
+}  // namespace
+
+/// One FreeType face with the bytes it reads from, shared by every font that falls back to it.
+struct Font::Face {
+    std::vector<uint8_t> Bytes;
+    FT_Face Handle = nullptr;
+
+    ~Face() {
+        if (Handle)
+            FT_Done_Face(Handle);
+    }
+};
+
+/// A drawn glyph, its coverage kept so that the atlas can be laid out again when it grows.
+struct Font::Slot {
+    char32_t Character = 0;
+    FontStyle Style = FontStyle::Normal;
+    Glyph Metrics;
+    Vector2Int Size{0, 0};
+    Vector2Int Position{0, 0};  // in the atlas
+    std::vector<uint8_t> Coverage;
+};
+
+void Font::Describe(Schema<Font>& schema) {
+    schema.Base<Asset>();
+}
+
+Font::Font() = default;
+Font::~Font() = default;
+
+std::shared_ptr<Font> Font::FromFile(const std::string& path, int pixelSize, std::string* error) {
+    std::vector<uint8_t> bytes;
+    if (!ReadFile(path, bytes)) {
+        if (error)
+            *error = "cannot read " + path;
+        return nullptr;
+    }
+    auto font = FromBytes(std::move(bytes), pixelSize, error);
+    if (font)
+        font->SetName(path.substr(path.find_last_of('/') + 1));
+    return font;
+}
+
+std::shared_ptr<Font> Font::FromBytes(std::vector<uint8_t> bytes, int pixelSize, std::string* error) {
+    auto font = std::make_shared<Font>();
+    if (!font->Open(std::move(bytes), pixelSize, error))
+        return nullptr;
+    return font;
+}
+
+std::shared_ptr<Font> Font::Default(int pixelSize) {
+    static std::map<int, std::shared_ptr<Font>> bySize;
+    pixelSize = std::clamp(pixelSize, MIN_PIXEL_SIZE, MAX_PIXEL_SIZE);
+    std::shared_ptr<Font>& font = bySize[pixelSize];
+    if (font)
+        return font;
+    for (const char* path : DEFAULT_FACES) {
+        std::shared_ptr<Font> face = FromFile(path, pixelSize);
+        if (!face)
+            continue;
+        if (!font)
+            font = face;
+        else
+            font->AddFallback(*face);
+    }
+    return font;
+}
+
+bool Font::Open(std::vector<uint8_t> bytes, int pixelSize, std::string* error) {
+    auto face = std::make_shared<Face>();
+    face->Bytes = std::move(bytes);
+    if (!Library() || FT_New_Memory_Face(Library(), face->Bytes.data(), static_cast<FT_Long>(face->Bytes.size()), 0,
+                                         &face->Handle) != 0) {
+        if (error)
+            *error = "not a font file FreeType can read";
+        return false;
+    }
+    m_PixelSize = std::clamp(pixelSize, MIN_PIXEL_SIZE, MAX_PIXEL_SIZE);
+    FT_Set_Pixel_Sizes(face->Handle, 0, static_cast<FT_UInt>(m_PixelSize));
+    const FT_Size_Metrics& metrics = face->Handle->size->metrics;
+    m_Ascent = static_cast<float>(metrics.ascender) / FIXED_26_6;
+    m_Descent = static_cast<float>(-metrics.descender) / FIXED_26_6;
+    m_LineHeight = static_cast<float>(metrics.height) / FIXED_26_6;
+    m_Faces.push_back(std::move(face));
+    m_Atlas = std::make_shared<Texture2D>(ATLAS_START_SIDE, ATLAS_START_SIDE);
+    m_Atlas->SetPixels(std::vector<Color32>(ATLAS_START_SIDE * ATLAS_START_SIDE, Color32{255, 255, 255, 0}));
+    m_Pen = {GLYPH_PADDING, GLYPH_PADDING};
+    return true;
+}
+
+void Font::AddFallback(const Font& other) {
+    for (const auto& face : other.m_Faces)
+        if (std::find(m_Faces.begin(), m_Faces.end(), face) == m_Faces.end())
+            m_Faces.push_back(face);
+}
+
+bool Font::HasCharacter(char32_t character) const {
+    for (const auto& face : m_Faces)
+        if (FT_Get_Char_Index(face->Handle, character) != 0)
+            return true;
+    return false;
+}
+
+const Glyph* Font::FindGlyph(char32_t character, FontStyle style) const {
+    for (const Slot& slot : m_Slots)
+        if (slot.Character == character && slot.Style == style)
+            return &slot.Metrics;
+    return nullptr;
+}
+
+void Font::RequestCharacters(std::u32string_view characters, FontStyle style) {
+    if (m_Faces.empty())
+        return;
+    bool added = false;
+    for (char32_t c : characters)
+        if (!FindGlyph(c, style))
+            added |= Rasterize(c, style);
+    if (!added)
+        return;
+    Upload();
+    OnAtlasRebuilt.Raise();
+}
+
+bool Font::Rasterize(char32_t character, FontStyle style) {
+    FT_Face face = m_Faces.front()->Handle;
+    FT_UInt index = 0;
+    for (const auto& candidate : m_Faces) {
+        index = FT_Get_Char_Index(candidate->Handle, character);
+        if (index) {
+            face = candidate->Handle;
+            break;
+        }
+    }
+    // Faces are shared between fonts of several sizes, so the size is set before every use.
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(m_PixelSize));
+    if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) != 0)
+        return false;
+    FT_GlyphSlot glyph = face->glyph;
+    float extra = 0;
+    if (style == FontStyle::Bold && glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+        auto strength = static_cast<FT_Pos>(static_cast<float>(m_PixelSize) * BOLD_STRENGTH * FIXED_26_6);
+        FT_Outline_EmboldenXY(&glyph->outline, strength, strength);
+        extra = static_cast<float>(strength) / FIXED_26_6;
+    }
+    if (FT_Render_Glyph(glyph, FT_RENDER_MODE_NORMAL) != 0)
+        return false;
+    const FT_Bitmap& bitmap = glyph->bitmap;
+    Slot slot;
+    slot.Character = character;
+    slot.Style = style;
+    slot.Size = {static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows)};
+    slot.Coverage.resize(static_cast<size_t>(slot.Size.x) * slot.Size.y);
+    for (int row = 0; row < slot.Size.y; ++row)
+        for (int x = 0; x < slot.Size.x; ++x)
+            slot.Coverage[static_cast<size_t>(row) * slot.Size.x + x] =
+                bitmap.buffer[static_cast<ptrdiff_t>(row) * bitmap.pitch + x];
+    slot.Metrics.Size = Vector2(slot.Size);
+    slot.Metrics.Offset = {static_cast<float>(glyph->bitmap_left), static_cast<float>(glyph->bitmap_top - slot.Size.y)};
+    slot.Metrics.Advance = static_cast<float>(glyph->advance.x) / FIXED_26_6 + extra;
+    while (!Place(slot)) {
+        if (m_Atlas->Width() >= ATLAS_MAX_SIDE && m_Atlas->Height() >= ATLAS_MAX_SIDE) {
+            Log::Warning("Font {}: the glyph atlas is full", Name());
+            return false;
+        }
+        Grow();
+    }
+    m_Slots.push_back(std::move(slot));
+    return true;
+}
+
+/// Shelf packing: glyphs go left to right, and a new shelf starts above the tallest glyph of the last one.
+bool Font::Place(Slot& slot) {
+    int width = m_Atlas->Width(), height = m_Atlas->Height();
+    if (m_Pen.x + slot.Size.x + GLYPH_PADDING > width) {
+        m_Pen = {GLYPH_PADDING, m_Pen.y + m_ShelfHeight + GLYPH_PADDING};
+        m_ShelfHeight = 0;
+    }
+    if (slot.Size.x + 2 * GLYPH_PADDING > width || m_Pen.y + slot.Size.y + GLYPH_PADDING > height)
+        return false;
+    slot.Position = m_Pen;
+    m_Pen.x += slot.Size.x + GLYPH_PADDING;
+    m_ShelfHeight = std::max(m_ShelfHeight, slot.Size.y);
+    auto fw = static_cast<float>(width), fh = static_cast<float>(height);
+    slot.Metrics.UvMin = {static_cast<float>(slot.Position.x) / fw, static_cast<float>(slot.Position.y) / fh};
+    slot.Metrics.UvMax = {static_cast<float>(slot.Position.x + slot.Size.x) / fw,
+                          static_cast<float>(slot.Position.y + slot.Size.y) / fh};
+    return true;
+}
+
+/// Doubles the atlas's shorter side and lays every glyph out again.
+void Font::Grow() {
+    int width = m_Atlas->Width(), height = m_Atlas->Height();
+    if (height < width)
+        height *= 2;
+    else
+        width *= 2;
+    m_Atlas->Resize(width, height);
+    m_Pen = {GLYPH_PADDING, GLYPH_PADDING};
+    m_ShelfHeight = 0;
+    for (Slot& slot : m_Slots)
+        Place(slot);
+}
+
+void Font::Upload() {
+    int width = m_Atlas->Width();
+    std::vector<Color32> pixels(static_cast<size_t>(width) * m_Atlas->Height(), Color32{255, 255, 255, 0});
+    // Bitmap rows run top down, atlas rows bottom up: flip so that uv y grows upwards like the text.
+    for (const Slot& slot : m_Slots)
+        for (int row = 0; row < slot.Size.y; ++row)
+            for (int x = 0; x < slot.Size.x; ++x) {
+                size_t at = static_cast<size_t>(slot.Position.y + slot.Size.y - 1 - row) * width + slot.Position.x + x;
+                pixels[at].a = slot.Coverage[static_cast<size_t>(row) * slot.Size.x + x];
+            }
+    m_Atlas->SetPixels(std::move(pixels));
+    m_Atlas->Apply();
+}
+
+const std::shared_ptr<Material>& Font::GetMaterial() {
+    if (!m_Material) {
+        m_Material = std::make_shared<Material>(Shader::Find("Engine/Textured"));
+        m_Material->SetName(Name() + " Material");
+        m_Material->SetMainTexture(m_Atlas);
+    }
+    return m_Material;
+}
+
+}  // namespace Engine
