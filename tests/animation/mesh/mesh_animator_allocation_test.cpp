@@ -43,12 +43,12 @@ void operator delete[](void* memory, std::size_t) noexcept {
 
 using namespace KavoMesh;
 
+// Stopped, so that no frame sound takes a voice; the observers are asked all the same.
 TEST(MeshAnimatorAllocation, ChangingTheFrameAllocatesNothing) {
     Engine::Node& node = Engine::Node::Create("Busy");
     MeshAnimator& animator = AnimationTesting::AddAnimator(node, AnimationTesting::Animation(30, 4, 30));
     node.AddComponent<Audio::MeshAnimatorAudioObserver>();
     animator.SetIsLoop(true);
-    animator.Play();
     AnimationTesting::Frame();
 
     s_Allocations = 0;

@@ -30,9 +30,6 @@ protected:
 
 // Ten frames at ten a second, each with a sound: every sound once, a stop at 1.0 s, and frame 9 stays.
 TEST_F(MeshAnimatorRender, TenFramesPlayOnceSoundEachFrameAndLeaveTheLastShown) {
-    int sounds = 0;
-    Audio::MeshAnimatorAudioObserver::SetClipPlayer(
-        [&sounds](const std::shared_ptr<Engine::AudioClip>&, Node&) { ++sounds; });
     Node& node = Node::Create("Walker");
     MeshAnimator& animator = AddAnimator(node, Animation(10, 1, 10, Testing::RED));
     node.AddComponent<Audio::MeshAnimatorAudioObserver>();
@@ -57,8 +54,7 @@ TEST_F(MeshAnimatorRender, TenFramesPlayOnceSoundEachFrameAndLeaveTheLastShown) 
         Engine::World::Get().Frame(0.1f);
     EXPECT_EQ(AtFrame(9), Testing::RED);
     EXPECT_EQ(AtFrame(8), Testing::BLACK);
-    EXPECT_EQ(sounds, 10);
-    Audio::MeshAnimatorAudioObserver::SetClipPlayer(nullptr);
+    EXPECT_EQ(AnimationTesting::SoundingClips(node).size(), 10u);
 }
 
 TEST_F(MeshAnimatorRender, AMultiplexerSwitchLeavesOneAnimatorVisible) {

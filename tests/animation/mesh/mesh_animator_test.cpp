@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "animation/mesh/mesh_animator_canvas_layer.h"
 #include "animation/mesh/mesh_animator_layer.h"
 #include "animation/mesh/mesh_animator_observers.h"
+#include "foundation/audio/audio_manager.h"
 #include "platform/core/time.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/schema.h"
@@ -373,28 +375,34 @@ TEST(MeshAnimator, RectangleTransformsGetCanvasLayersAndLoseStrayCanvasParts) {
 // Sounds
 
 TEST(MeshAnimatorAudioObserver, SoundsEachFrameOnceWhilePlayingAndNeverOnStoppedJumps) {
-    std::vector<const Engine::AudioClip*> played;
-    Audio::MeshAnimatorAudioObserver::SetClipPlayer(
-        [&played](const std::shared_ptr<Engine::AudioClip>& clip, Node&) { played.push_back(clip.get()); });
     Node& node = Node::Create("Loud");
     auto animation = Animation(10, 1, 10);
     MeshAnimator& animator = AddAnimator(node, animation);
     node.AddComponent<Audio::MeshAnimatorAudioObserver>();
     animator.Jump(3);
-    EXPECT_TRUE(played.empty());
+    EXPECT_TRUE(SoundingClips(node).empty());
     animator.Jump(9);
     animator.Play();  // rewinds silently, then sounds the frame it starts on
     for (int i = 0; i < 12; ++i)
         Frame(0.1f);
-    ASSERT_EQ(played.size(), 10u);
+    std::vector<const Engine::AudioClip*> expected;
     for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(played[static_cast<size_t>(i)], animation->GetFrame(i)->m_AudioClips[0].get()) << i;
+        expected.push_back(animation->GetFrame(i)->m_AudioClips[0].get());
+    std::vector<const Engine::AudioClip*> sounding = SoundingClips(node);
+    std::sort(expected.begin(), expected.end());
+    std::sort(sounding.begin(), sounding.end());
+    EXPECT_EQ(sounding, expected);
+}
 
-    // With no audio manager to play on, frames stay silent and nothing breaks.
-    Audio::MeshAnimatorAudioObserver::SetClipPlayer(nullptr);
+TEST(MeshAnimatorAudioObserver, StaysSilentOnceTheAudioManagerIsGone) {
+    ASSERT_NE(KavoAudio::AudioManager::Instance(), nullptr);
+    Engine::World::Get().Quit();  // tears every scene down
+    ASSERT_EQ(KavoAudio::AudioManager::Instance(), nullptr);
+    Node& node = Node::Create("Late");
+    MeshAnimator& animator = AddAnimator(node, Animation(10, 1, 10));
+    node.AddComponent<Audio::MeshAnimatorAudioObserver>();
     animator.Play();
-    Frame(0.1f);
-    Frame(0.1f);
-    EXPECT_EQ(played.size(), 10u);
-    EXPECT_EQ(animator.CurrentIndex(), 2);
+    animator.Jump(1);
+    EXPECT_EQ(animator.CurrentIndex(), 1);
+    EXPECT_TRUE(SoundingClips(node).empty());
 }

@@ -2,6 +2,7 @@
 
 #include "animation/mesh/mesh_animation.h"
 #include "animation/mesh/mesh_animator.h"
+#include "foundation/audio/audio_manager.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
@@ -9,21 +10,6 @@
 namespace KavoMesh::Audio {
 
 ENGINE_REGISTER(MeshAnimatorAudioObserver, "KavoMesh.Audio.MeshAnimatorAudioObserver");
-
-namespace {
-MeshAnimatorAudioObserver::ClipPlayer& Player() {
-    static MeshAnimatorAudioObserver::ClipPlayer player;
-    return player;
-}
-}  // namespace
-
-void MeshAnimatorAudioObserver::SetClipPlayer(ClipPlayer player) {
-    Player() = std::move(player);
-}
-
-bool MeshAnimatorAudioObserver::HasClipPlayer() {
-    return static_cast<bool>(Player());
-}
 
 void MeshAnimatorAudioObserver::OnMeshAnimatorJump(MeshAnimator& animator) {
     PlayCurrentFrame(animator);
@@ -38,12 +24,14 @@ void MeshAnimatorAudioObserver::PlayCurrentFrame(MeshAnimator& animator) {
     if (!animation || !animator.IsPlaying())
         return;
     const MeshAnimationFrame* frame = animation->GetFrame(animator.CurrentIndex());
-    // No player means no audio manager: nothing to sound on.
-    if (!frame || !Player())
+    if (!frame || frame->m_AudioClips.empty())
+        return;
+    // None once the app has quit: frames then stay silent.
+    KavoAudio::AudioManager* manager = KavoAudio::AudioManager::Instance();
+    if (!manager)
         return;
     for (size_t i = 0; i < frame->m_AudioClips.size(); ++i)
-        if (frame->m_AudioClips[i])
-            Player()(frame->m_AudioClips[i], GetNode());
+        manager->Play(frame->m_AudioClips[i], &GetNode());
 }
 
 }  // namespace KavoMesh::Audio
