@@ -11,6 +11,8 @@
 #include "animation/mesh/mesh_animator_layer.h"
 #include "animation/mesh/mesh_animator_observers.h"
 #include "platform/core/time.h"
+#include "platform/render/material.h"
+#include "platform/render/shader.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "platform/ui/canvas.h"
@@ -389,6 +391,18 @@ void MeshAnimator::Build(bool force) {
         RemoveGraphicRaycaster();
         RemoveSubCanvas();
     }
+}
+
+std::shared_ptr<Engine::Material> MeshAnimator::FindDefaultMaterial() {
+    // Held weakly, so that no GPU object outlives the layers that use it.
+    static std::weak_ptr<Engine::Material> s_Material;
+    std::shared_ptr<Engine::Material> material = s_Material.lock();
+    if (!material) {
+        material = std::make_shared<Engine::Material>(Engine::Shader::Default());
+        material->SetName("Mesh Animator Layer");
+        s_Material = material;
+    }
+    return material;
 }
 
 // Canvas

@@ -109,8 +109,9 @@ public:
     void RemoveSubCanvas();
     void AddGraphicRaycaster();
     void RemoveGraphicRaycaster();
-    /// Layers made at run time get no material, as the app has never given them one.
-    std::shared_ptr<Engine::Material> FindDefaultMaterial() const { return nullptr; }
+    /// What world layers made at run time draw with: one vertex-colour material, blended, shared by every such
+    /// layer while any of them lives. (Layers from scene data bring their own.)
+    static std::shared_ptr<Engine::Material> FindDefaultMaterial();
 
 private:
     void OnWake() override;

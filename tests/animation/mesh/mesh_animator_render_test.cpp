@@ -5,8 +5,12 @@
 #include "animation/mesh/abstract_mesh_animator_layer.h"
 #include "animation/mesh/animator_fixture.h"
 #include "animation/mesh/audio/mesh_animator_audio_observer.h"
+#include "animation/mesh/canvas_mesh_graphic.h"
+#include "animation/mesh/mesh_animator_canvas_layer.h"
 #include "animation/mesh/mesh_animator_multiplexer.h"
 #include "platform/render/render_fixture.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
 
 using namespace KavoMesh;
 using AnimationTesting::AddAnimator;
@@ -32,8 +36,7 @@ protected:
 TEST_F(MeshAnimatorRender, TenFramesPlayOnceSoundEachFrameAndLeaveTheLastShown) {
     Node& node = Node::Create("Walker");
     MeshAnimator& animator = AddAnimator(node, Animation(10, 1, 10, Testing::RED));
-    node.AddComponent<Audio::MeshAnimatorAudioObserver>();
-    GiveMaterials(animator);
+    node.AddComponent<Audio::MeshAnimatorAudioObserver>();  // layers made here draw with the default material
     Frame();
     EXPECT_EQ(AtFrame(0), Testing::RED);
     // Started between frames at time 0: each later frame of 0.1 s shows the next one.
@@ -77,4 +80,35 @@ TEST_F(MeshAnimatorRender, AMultiplexerSwitchLeavesOneAnimatorVisible) {
     Engine::World::Get().Frame(0.1f);
     EXPECT_EQ(AtFrame(1), Testing::GREEN);
     EXPECT_EQ(AtFrame(0), Testing::BLACK);
+}
+
+// On a canvas the layers are mesh graphics; with one canvas pixel per mesh unit the squares land where they do
+// in the world test.
+TEST_F(MeshAnimatorRender, CanvasLayersPlayOnACanvas) {
+    Node& canvasNode = Node::Create("Canvas");
+    canvasNode.AddComponent<Engine::RectTransform>();
+    auto& canvas = canvasNode.AddComponent<Engine::Canvas>();
+    canvas.SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceCamera);
+    canvas.SetWorldCamera(Cam);
+    canvas.SetPlaneDistance(5);
+    Node& node = Node::Create("Ui", &canvasNode);
+    auto& rect = node.AddComponent<Engine::RectTransform>();
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({0, 0});
+    rect.SetSizeDelta({0, 0});
+    MeshAnimator& animator = AddAnimator(node, Animation(4, 1, 10, Testing::GREEN));
+    ASSERT_EQ(animator.Layers().size(), 1u);
+    auto* layer = dynamic_cast<MeshAnimatorCanvasLayer*>(animator.Layers()[0].Get());
+    ASSERT_NE(layer, nullptr);
+    layer->Renderer()->SetPixelsPerUnit(1);
+    animator.SetIsLoop(true);
+    animator.Play();
+    Frame();
+    EXPECT_EQ(AtFrame(0), Testing::GREEN);
+    Engine::World::Get().Frame(0.1f);
+    Engine::World::Get().Frame(0.1f);
+    EXPECT_EQ(AtFrame(2), Testing::GREEN);
+    EXPECT_EQ(AtFrame(0), Testing::BLACK);
+    Engine::World::Get().Frame(0.2f);
+    EXPECT_EQ(AtFrame(0), Testing::GREEN);  // wrapped round
 }
