@@ -7,8 +7,9 @@
 #include "animation/mesh/animator_fixture.h"
 #include "animation/mesh/audio/mesh_animator_audio_observer.h"
 
-// Counts every allocation while a test is watching. It stands in for the global operator new of this test
-// binary, and counts nothing otherwise.
+// Counts every allocation while a test is watching. These stand in for the global operators new and delete of
+// this test binary (the plain and the non-throwing forms, which must pair with the deletes here), and count
+// nothing otherwise.
 namespace {
 std::atomic<bool> s_Watching{false};
 std::atomic<int> s_Allocations{0};
@@ -27,6 +28,22 @@ void* operator new(std::size_t size) {
 }
 void* operator new[](std::size_t size) {
     return Allocate(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return Allocate(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
+void operator delete(void* memory, const std::nothrow_t&) noexcept {
+    std::free(memory);
+}
+void operator delete[](void* memory, const std::nothrow_t&) noexcept {
+    std::free(memory);
 }
 void operator delete(void* memory) noexcept {
     std::free(memory);
