@@ -287,6 +287,14 @@ std::vector<PackedAsset> BakeAnimation(const Engine::Data& source, const std::st
             if (!document.Find(name))
                 throw PackError(file, variant.line, "layers",
                                 "the art " + variant.art.assetPath + " has no group '" + name + "'");
+        // A group without a pivot turns and scales about its own origin: where its transform puts (0, 0).
+        Motion posed = motion;
+        for (const auto& [group, channels] : motion.tracks)
+            if (!posed.pivots.count(group))
+                posed.pivots[group] = document.Find(group)->transform.Apply({0, 0});
+        for (const std::string& name : markers)
+            if (!posed.pivots.count(name))
+                posed.pivots[name] = document.Find(name)->transform.Apply({0, 0});
         for (bool mirrored : directional ? std::vector<bool>{false, true} : std::vector<bool>{false}) {
             std::string name = directional ? Replace(pattern, "{0}", mirrored ? "Left" : "Right") : pattern;
             std::string base = folder + "/" + (variant.character.empty() ? "" : variant.character + "/") + name;
@@ -296,7 +304,7 @@ std::vector<PackedAsset> BakeAnimation(const Engine::Data& source, const std::st
             std::vector<Engine::Data> markerFrames(markers.size(), Engine::Data::MakeArray());
             std::string contentHash;
             for (int f = 0; f < frameCount; ++f) {
-                Poses poses = PosesAt(motion, f);
+                Poses poses = PosesAt(posed, f);
                 Engine::Data frame = Engine::Data::MakeObject();
                 Engine::Data& clips = frame["m_AudioClips"] = Engine::Data::MakeArray();
                 for (const std::string& guid : clipsAt[f])
@@ -323,7 +331,7 @@ std::vector<PackedAsset> BakeAnimation(const Engine::Data& source, const std::st
                     const std::string& marker = markers[m];
                     Poses parentPoses = poses;
                     Affine matrix = *GroupMatrix(document, marker, output, parentPoses);
-                    Point pivot = motion.pivots.count(marker) ? motion.pivots.at(marker) : Point{0, 0};
+                    Point pivot = posed.pivots.at(marker);
                     // The group's own transform is part of the matrix; its pivot is in its parent's space.
                     Affine own = document.Find(marker)->transform;
                     Affine inverseOwn;
@@ -342,13 +350,14 @@ std::vector<PackedAsset> BakeAnimation(const Engine::Data& source, const std::st
                     mf["Position"] = Engine::Data::MakeArray();
                     mf["Position"].Append(position.x);
                     mf["Position"].Append(position.y);
-                    mf["Rotation"] = mirrored ? 180 - rotation : rotation;
+                    // A mirrored frame's turn already reads 180 - t here; the skew of half a turn marks it flipped.
+                    mf["Rotation"] = rotation;
                     mf["Scale"] = Engine::Data::MakeArray();
                     mf["Scale"].Append(std::hypot(matrix.a, matrix.b) * PIXELS_PER_METER);
                     mf["Scale"].Append(std::hypot(matrix.c, matrix.d) * PIXELS_PER_METER);
                     mf["Skew"] = Engine::Data::MakeArray();
                     mf["Skew"].Append(mirrored ? 180.0 : 0.0);
-                    mf["Skew"].Append(mirrored ? 180 - rotation : 0.0);
+                    mf["Skew"].Append(mirrored ? rotation : 0.0);
                     markerFrames[m].Append(std::move(mf));
                 }
             }

@@ -14,7 +14,7 @@ namespace Pack {
 namespace {
 
 // Raised whenever what the bakers write changes, so that old results are not reused.
-constexpr int CACHE_FORMAT = 3;
+constexpr int CACHE_FORMAT = 4;
 
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

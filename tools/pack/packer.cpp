@@ -11,6 +11,7 @@
 #include "tools/pack/bake_cache.h"
 #include "tools/pack/bundle_output.h"
 #include "tools/pack/hash.h"
+#include "tools/pack/mesh_output.h"
 #include "tools/pack/pack_error.h"
 #include "tools/pack/registries.h"
 #include "tools/pack/scene_expander.h"
@@ -70,9 +71,8 @@ struct Source {
     std::string file;       // on disk
     std::string assetPath;  // Assets/...
     Kind kind;
-    std::string bundle;        // empty for the built-in resources
-    std::string resourcePath;  // for built-in resources
-    Engine::Data yaml;         // scenes, templates and animations
+    std::string bundle;  // empty for the built-in resources
+    Engine::Data yaml;   // scenes, templates and animations
     std::string guid;
 };
 
@@ -190,14 +190,7 @@ private:
         source.assetPath = display;
         if (source.assetPath.size() > 5 && source.assetPath.ends_with(".yaml"))
             source.assetPath.resize(source.assetPath.size() - 5);
-        if (StartsWithFolder(display, m_Project.builtin)) {
-            std::string inside = display.substr(m_Project.builtin.size() + 1);
-            size_t resources = inside.find(RESOURCES_FOLDER);
-            std::string name = resources == std::string::npos
-                                   ? inside
-                                   : inside.substr(resources + std::string(RESOURCES_FOLDER).size());
-            source.resourcePath = name.substr(0, name.size() - suffix->first.size());
-        } else {
+        if (!StartsWithFolder(display, m_Project.builtin)) {
             const Content* owner = nullptr;
             for (const Content& content : m_Project.contents) {
                 if (StartsWithFolder(display, content.folder))
@@ -249,16 +242,35 @@ private:
         return source.file.substr(m_AssetsDir.size() + 1).insert(0, std::string(ASSET_ROOT) + "/");
     }
 
+    /// The name under which the built-in resources load an asset: its path inside the built-in folder (and
+    /// inside its Resources folder, if any), without extensions.
+    std::string ResourcePathOf(const std::string& assetPath) const {
+        std::string inside = assetPath.substr(m_Project.builtin.size() + 1);
+        if (size_t resources = inside.find(RESOURCES_FOLDER); resources != std::string::npos)
+            inside = inside.substr(resources + std::string(RESOURCES_FOLDER).size());
+        size_t slash = inside.rfind('/');
+        size_t dot = inside.find('.', slash == std::string::npos ? 0 : slash);
+        return inside.substr(0, dot);
+    }
+
     void AddAsset(const Source& from, PackedAsset asset) {
         if (auto found = m_GuidOwner.find(asset.guid); found != m_GuidOwner.end() && found->second != asset.path)
             throw PackError(SourceDisplay(from), 0, "guid",
                             "the GUID " + asset.guid + " of " + asset.path + " is also that of " + found->second);
-        if (m_AssetByPath.count(asset.path))
+        if (auto found = m_AssetByPath.find(asset.path); found != m_AssetByPath.end()) {
+            // Meshes are named by their content, so two animations that draw the same frame share it.
+            if (asset.type == MESH_TYPE && found->second == asset.guid)
+                return;
             throw PackError(SourceDisplay(from), 0, "", "two sources make the asset " + asset.path);
+        }
         m_GuidOwner[asset.guid] = asset.path;
         m_GuidType[asset.guid] = asset.type;
         m_AssetByPath[asset.path] = asset.guid;
-        m_Placed.push_back({asset.path, asset.guid, from.bundle, from.resourcePath});
+        std::string resourcePath = from.bundle.empty() ? ResourcePathOf(asset.path) : "";
+        m_Placed.push_back({asset.path, asset.guid, from.bundle, resourcePath});
+        // The built-in resources find their entries by name, so there the entry's path is the resource path.
+        if (from.bundle.empty())
+            asset.path = resourcePath;
         m_Bundles[from.bundle].assets.push_back(std::move(asset));
     }
 
@@ -388,9 +400,11 @@ private:
                 m_Bundles[source.bundle].scenes.push_back({source.assetPath, std::move(expanded)});
             } else {
                 std::string json = expanded.ToJson();
-                m_Placed.push_back({source.assetPath, source.guid, source.bundle, source.resourcePath});
-                m_Bundles[source.bundle].assets.push_back(
-                    {source.assetPath, source.guid, TEMPLATE_TYPE, Bytes(json.begin(), json.end())});
+                std::string resourcePath = source.bundle.empty() ? ResourcePathOf(source.assetPath) : "";
+                m_Placed.push_back({source.assetPath, source.guid, source.bundle, resourcePath});
+                m_Bundles[source.bundle].assets.push_back({source.bundle.empty() ? resourcePath : source.assetPath,
+                                                           source.guid, TEMPLATE_TYPE,
+                                                           Bytes(json.begin(), json.end())});
             }
         }
     }
@@ -407,15 +421,44 @@ private:
         m_Report.written.push_back(name);
     }
 
+    /// What a bundle holds, in short: when it matches the last pack's and the file is still there, the bundle
+    /// need not be compressed again.
+    static std::string DigestOf(const PackedBundle& bundle) {
+        std::string all;
+        for (const PackedAsset& asset : bundle.assets)
+            all += asset.path + "\n" + asset.guid + "\n" + asset.type + "\n" + Md5Hex(asset.bytes) + "\n";
+        for (const PackedScene& scene : bundle.scenes)
+            all += scene.path + "\n" + Md5Hex(scene.data.ToJson()) + "\n";
+        return Md5Hex(all);
+    }
+
+    /// Writes a bundle file unless it is up to date; gives its hash and checksum.
+    std::pair<std::string, uint32_t> WriteBundle(const PackedBundle& bundle, const std::string& file) {
+        std::string digest = DigestOf(bundle);
+        std::string note = m_OutputDir + "/" + CACHE_FOLDER + "/" + file + ".bundle-digest";
+        std::stringstream last(ReadAll(note));
+        std::string lastDigest, lastHash;
+        uint32_t lastCrc = 0;
+        last >> lastDigest >> lastHash >> lastCrc;
+        if (lastDigest == digest && fs::exists(m_OutputDir + "/" + file))
+            return {lastHash, lastCrc};
+        Bytes bytes = EncodeBundle(bundle);
+        std::string hash = Md5Hex(bytes);
+        uint32_t crc = Crc32(bytes);
+        WriteFile(file, bytes);
+        fs::create_directories(fs::path(note).parent_path());
+        std::ofstream(note, std::ios::binary) << digest << " " << hash << " " << crc << "\n";
+        return {hash, crc};
+    }
+
     void WriteBundles() {
         std::vector<BundleRecord> records;
         for (const Content& content : m_Project.contents) {
             for (const std::string& name : {content.resources, content.scenes}) {
                 PackedBundle& bundle = m_Bundles[name];
                 bundle.name = name;
-                Bytes bytes = EncodeBundle(bundle);
-                records.push_back({name, Md5Hex(bytes), Crc32(bytes), content.hostPath, content.adaptorType});
-                WriteFile(name, bytes);
+                auto [hash, crc] = WriteBundle(bundle, name);
+                records.push_back({name, hash, crc, content.hostPath, content.adaptorType});
             }
         }
         PackedBundle& builtin = m_Bundles[""];
@@ -429,8 +472,8 @@ private:
         addBuiltin("ResourceMap", "KavoCore.Resources.ResourceMap", ResourceMapData(resources).ToJson());
         addBuiltin("SceneMap", "KavoCore.Scenes.SceneMap", SceneMapData(m_Scenes).ToJson());
         addBuiltin("SubmoduleMap", "KavoCore.Submodules.SubmoduleMap", SubmoduleMapData(m_Project.submodules).ToJson());
-        addBuiltin("AssetBundleMap", TEXT_TYPE, AssetBundleMapJson(records));
-        WriteFile(BUILTIN_BUNDLE_FILE, EncodeBundle(builtin));
+        addBuiltin("AssetBundleMap.json", TEXT_TYPE, AssetBundleMapJson(records));
+        WriteBundle(builtin, BUILTIN_BUNDLE_FILE);
     }
 
     std::string m_AssetsDir;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/assets/asset_library.h"
 #include "platform/core/log.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene_loader.h"
@@ -315,7 +316,8 @@ void ValidateScene(const Engine::Data& expanded, const std::string& file, const 
         auto quiet = QuietLoader::Install();
         auto roots = loader.Build(expanded, nullptr, true);
     }
-    Engine::SceneLoader::SetAssetResolver(nullptr);
+    // Back to the asset library's resolver, which the engine installs for every process.
+    Engine::SceneLoader::SetAssetResolver(&Engine::AssetLibrary::Resolve);
     for (const std::string& problem : loader.Problems()) {
         size_t noAsset = problem.find(": no asset ");
         if (noAsset == std::string::npos)

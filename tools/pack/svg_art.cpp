@@ -381,7 +381,7 @@ Contours ClipArea(const ArtDocument& document, const ArtElement& user, const Aff
         throw PackError(document.file, user.line, "clip-path", "no clip path with id '" + user.clipPath + "'");
     Contours area;
     for (const ArtElement& shape : found->second.children) {
-        Contours part = Flatten(shape.path, matrix * shape.transform, tolerance, true);
+        Contours part = Flatten(shape.path, matrix * found->second.transform * shape.transform, tolerance, true);
         // Each shape's own rule decides its area; the union of areas is what NonZero then sees.
         Contours resolved = Intersect(part, shape.fillRule, part);
         area.insert(area.end(), resolved.begin(), resolved.end());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "platform/assets/asset_readers.h"
@@ -20,6 +21,7 @@ struct Library {
     std::map<std::string, std::weak_ptr<Asset>, std::less<>> Live;  // identity, whoever holds it
     std::map<std::string, std::shared_ptr<Asset>, std::less<>> Held;
     std::vector<const BundleReader*> Sources;
+    std::set<std::string, std::less<>> Decoding;  // GUIDs being read now, to catch assets that hold themselves
 };
 
 Library& Get() {
@@ -48,10 +50,16 @@ std::shared_ptr<Asset> AssetLibrary::LoadEntry(const BundleReader& reader, const
             library.Held[entry.Guid] = live;
             return live;
         }
+    if (library.Decoding.contains(entry.Guid)) {
+        error = entry.Path + " refers to itself";
+        return nullptr;
+    }
     std::optional<Bytes> bytes = reader.Read(entry, &error);
     if (!bytes)
         return nullptr;
+    library.Decoding.insert(entry.Guid);
     std::shared_ptr<Asset> asset = AssetReaders::Read(entry.Type, *bytes, error);
+    library.Decoding.erase(entry.Guid);
     if (!asset)
         return nullptr;
     asset->SetGuid(entry.Guid);

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/assets/bundle_file.h"
+#include "platform/storage/paths.h"
 #include "platform/web/web_request.h"
 
 namespace Engine {
@@ -19,10 +20,17 @@ namespace {
 constexpr size_t HASH_DIGITS = 32;
 constexpr const char* DOWNLOADING_FOLDER = ".downloading";  // never a valid name, so never listed
 constexpr size_t CRC_CHUNK_BYTES = 64 * 1024;
+constexpr const char* DEFAULT_SUBFOLDER = "bundles";  // inside the app's cache folder
 
-std::string& CacheFolder() {
+std::string& ChosenFolder() {
     static std::string folder;
     return folder;
+}
+
+const std::string& CacheFolder() {
+    if (ChosenFolder().empty() && !Paths::Cache().empty())
+        ChosenFolder() = (fs::path(Paths::Cache()) / DEFAULT_SUBFOLDER).string();
+    return ChosenFolder();
 }
 
 std::string Lower(std::string_view text) {
@@ -55,7 +63,7 @@ std::optional<uint32_t> FileCrc32(const std::string& filePath) {
 }
 
 void BundleCache::SetFolder(std::string folder) {
-    CacheFolder() = std::move(folder);
+    ChosenFolder() = std::move(folder);
 }
 
 const std::string& BundleCache::Folder() {

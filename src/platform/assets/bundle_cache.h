@@ -20,6 +20,7 @@ class BundleCache {
 public:
     static constexpr const char* EXTENSION = ".bundle";
 
+    /// The folder of the cache; "bundles" in the app's cache folder unless another is set.
     static void SetFolder(std::string folder);
     static const std::string& Folder();
 

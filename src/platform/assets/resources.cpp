@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <vector>
 
 #include "platform/assets/asset_library.h"
 #include "platform/assets/bundle_scenes.h"
 #include "platform/core/log.h"
+#include "platform/storage/paths.h"
 
 namespace Engine {
 
@@ -15,6 +17,17 @@ namespace {
 struct Mounted {
     BundleReader Reader;
     std::shared_ptr<BundleScenes> Scenes;
+    std::multimap<std::string, const BundleEntry*, std::less<>> ByName;  // by path and by path without extension
+
+    void Index() {
+        for (const BundleEntry& entry : Reader.Entries()) {
+            ByName.emplace(entry.Path, &entry);
+            size_t dot = entry.Path.rfind('.');
+            size_t slash = entry.Path.rfind('/');
+            if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
+                ByName.emplace(entry.Path.substr(0, dot), &entry);
+        }
+    }
 };
 
 std::vector<std::unique_ptr<Mounted>>& AllMounted() {
@@ -66,10 +79,15 @@ bool Resources::Mount(const std::string& folder, std::string* error) {
     return ok;
 }
 
+bool Resources::MountBuiltIn(std::string* error) {
+    return Mount(Paths::Resources(), error);
+}
+
 bool Resources::MountFile(const std::string& filePath, std::string* error) {
     auto mounted = std::make_unique<Mounted>();
     if (!mounted->Reader.Open(filePath, error))
         return false;
+    mounted->Index();
     mounted->Scenes = std::make_shared<BundleScenes>(mounted->Reader);
     World::Get().AddSceneSource(mounted->Scenes);
     AssetLibrary::AddSource(mounted->Reader);
@@ -79,8 +97,10 @@ bool Resources::MountFile(const std::string& filePath, std::string* error) {
 
 std::shared_ptr<Object> Resources::Load(std::string_view name, std::type_index type) {
     for (const auto& mounted : AllMounted()) {
-        for (const BundleEntry& entry : mounted->Reader.Entries()) {
-            if (!AssetPathMatches(entry.Path, name) || !AssetLibrary::MayBe(entry, type))
+        auto [first, last] = mounted->ByName.equal_range(name);
+        for (auto it = first; it != last; ++it) {
+            const BundleEntry& entry = *it->second;
+            if (!AssetLibrary::MayBe(entry, type))
                 continue;
             std::string error;
             if (auto found = AssetLibrary::Narrow(AssetLibrary::LoadEntry(mounted->Reader, entry, error), type))

@@ -19,6 +19,8 @@ public:
     /// Opens every bundle file in the folder, in name order, and makes their scenes loadable. False, with the
     /// reasons, when one cannot be read; the others stay open.
     static bool Mount(const std::string& folder, std::string* error = nullptr);
+    /// Mounts the app's own resources folder.
+    static bool MountBuiltIn(std::string* error = nullptr);
     static bool MountFile(const std::string& filePath, std::string* error = nullptr);
 
     static std::shared_ptr<Object> Load(std::string_view name, std::type_index type);

@@ -67,9 +67,11 @@ std::string Crypto::Md5Hex(std::string_view text) {
 
 Bytes Crypto::Pbkdf2Sha1(std::string_view password, const Bytes& salt, int iterations, size_t keyBytes) {
     Bytes key(keyBytes);
-    PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(), static_cast<int>(salt.size()),
-                      iterations, EVP_sha1(), static_cast<int>(key.size()), key.data());
-    return key;
+    bool ok = iterations > 0 && keyBytes > 0 &&
+              PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
+                                static_cast<int>(salt.size()), iterations, EVP_sha1(), static_cast<int>(key.size()),
+                                key.data()) == 1;
+    return ok ? key : Bytes();
 }
 
 std::optional<Bytes> Crypto::AesCbcEncrypt(const Bytes& key, const Bytes& iv, const Bytes& plain, Padding padding,

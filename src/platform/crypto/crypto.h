@@ -22,7 +22,7 @@ public:
 
     /// The MD5 digest as 32 lower-case hex digits.
     static std::string Md5Hex(std::string_view text);
-    /// PBKDF2 with HMAC-SHA1.
+    /// PBKDF2 with HMAC-SHA1; empty when it cannot be computed (no iterations, no length), never a key of zeros.
     static Bytes Pbkdf2Sha1(std::string_view password, const Bytes& salt, int iterations, size_t keyBytes);
 
     /// AES-128 in CBC mode with a 16-byte key and IV. None, with the reason, for a bad key, IV, length or padding.

@@ -1,4 +1,5 @@
 #include "platform/render/font.h"
+#include "platform/assets/asset_readers.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -24,6 +25,7 @@ namespace {
 constexpr int ATLAS_START_SIDE = 256;       // pixels
 constexpr int ATLAS_MAX_SIDE = 4096;        // pixels
 constexpr int GLYPH_PADDING = 1;            // pixels kept empty round each glyph, so bilinear sampling never bleeds
+constexpr int PACKED_FONT_PIXELS = 48;      // the size a font read from a bundle opens at
 constexpr int MIN_PIXEL_SIZE = 1;           // pixels
 constexpr int MAX_PIXEL_SIZE = 512;         // pixels
 constexpr float BOLD_STRENGTH = 1 / 24.0f;  // outline growth in em, for faces with no bold cut of their own
@@ -35,6 +37,10 @@ constexpr const char* DEFAULT_FACES[] = {
     "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
     "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",  // Hangul, which the Droid fallback lacks
 };
+
+uint64_t GlyphKey(char32_t character, FontStyle style) {
+    return (static_cast<uint64_t>(character) << 8) | static_cast<uint64_t>(style);
+}
 
 FT_Library Library() {
     static FT_Library library = [] {
@@ -79,6 +85,10 @@ struct Font::Slot {
 
 void Font::Describe(Schema<Font>& schema) {
     schema.Base<Asset>();
+    // Packed fonts are the font files themselves, opened at one size.
+    AssetReaders::Register("Engine.Font", [](const Bytes& bytes, std::string& error) -> std::shared_ptr<Asset> {
+        return FromBytes(bytes, PACKED_FONT_PIXELS, &error);
+    });
 }
 
 Font::Font() = default;
@@ -158,10 +168,8 @@ bool Font::HasCharacter(char32_t character) const {
 }
 
 const Glyph* Font::FindGlyph(char32_t character, FontStyle style) const {
-    for (const Slot& slot : m_Slots)
-        if (slot.Character == character && slot.Style == style)
-            return &slot.Metrics;
-    return nullptr;
+    auto found = m_SlotIndex.find(GlyphKey(character, style));
+    return found == m_SlotIndex.end() ? nullptr : &m_Slots[found->second].Metrics;
 }
 
 void Font::RequestCharacters(std::u32string_view characters, FontStyle style) {
@@ -220,6 +228,7 @@ bool Font::Rasterize(char32_t character, FontStyle style) {
         }
         Grow();
     }
+    m_SlotIndex[GlyphKey(character, style)] = m_Slots.size();
     m_Slots.push_back(std::move(slot));
     return true;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/assets/asset.h"
@@ -80,6 +81,7 @@ private:
 
     std::vector<std::shared_ptr<Face>> m_Faces;  // own face first, then fallbacks
     std::vector<Slot> m_Slots;
+    std::unordered_map<uint64_t, size_t> m_SlotIndex;  // character and style to their slot
     int m_PixelSize = 0;
     float m_LineHeight = 0;
     float m_Ascent = 0;

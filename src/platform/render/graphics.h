@@ -12,6 +12,7 @@ class MaterialProperties;
 class Mesh;
 class RenderTexture;
 class Texture;
+class Texture2D;
 
 /// Drawing: every frame it culls, sorts and batches the renderers for each camera, by ascending camera depth, and
 /// draws them into the window or the cameras' targets. Immediate calls draw at once into the current target.
@@ -33,6 +34,10 @@ public:
     /// Draws source over the whole of target (the window when target is nullptr) through material, which
     /// receives source as "_MainTex"; without a material, a plain copy.
     static void Blit(Texture* source, RenderTexture* target, Material* material = nullptr);
+
+    /// Copies what was drawn into the window this frame (call it before Display::Present) into image, resized to
+    /// the window's pixel size; row 0 is the bottom row. False, leaving image alone, when there is no window.
+    static bool ReadScreen(Texture2D& image);
 
     /// The matrices immediate drawing uses. Drawing a camera sets them to its own; DrawMeshNow keeps that view.
     static void LoadProjectionMatrix(const Matrix4& projection);

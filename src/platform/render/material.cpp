@@ -12,12 +12,57 @@ ENGINE_ENUM(Engine::BlendMode, {{"Off", Engine::BlendMode::Off},
 
 namespace Engine {
 
+/// Material properties in data: an object from property name to a number (a float), a list of four numbers (a
+/// colour or vector) or a texture's GUID or resource name.
+template <>
+struct FieldCodec<MaterialProperties> {
+    static void Read(MaterialProperties& out, const Data& value, LoadContext& context) {
+        if (value.IsNull())
+            return;
+        if (!value.IsObject()) {
+            context.Fail("", "expected property names with their values");
+            return;
+        }
+        for (const auto& member : value.GetMembers()) {
+            const Data& item = member.Value;
+            if (item.IsNumber()) {
+                out.SetFloat(member.Key, item.AsFloat());
+            } else if (item.IsArray() && item.Size() == 4) {
+                Color color(0.0f);
+                FieldCodec<Color>::Read(color, item, context);
+                out.SetColor(member.Key, color);
+            } else if (item.IsString() || item.IsNull()) {
+                std::shared_ptr<Texture> texture;
+                FieldCodec<std::shared_ptr<Texture>>::Read(texture, item, context);
+                out.SetTexture(member.Key, std::move(texture));
+            } else {
+                context.Fail(member.Key, "expected a number, four numbers or a texture");
+            }
+        }
+    }
+    static void Write(const MaterialProperties& in, Data& value) {
+        value = Data::MakeObject();
+        for (const MaterialProperties::Entry& entry : in.Entries()) {
+            Data& item = value[entry.Name];
+            if (const float* number = std::get_if<float>(&entry.Item))
+                item = Data(*number);
+            else if (const Color* color = std::get_if<Color>(&entry.Item))
+                FieldCodec<Color>::Write(*color, item);
+            else
+                FieldCodec<std::shared_ptr<Texture>>::Write(std::get<std::shared_ptr<Texture>>(entry.Item), item);
+        }
+    }
+    static void Copy(const MaterialProperties& from, MaterialProperties& to, const CloneContext&) { to = from; }
+};
+
 ENGINE_REGISTER(Material, "Engine.Material");
 
 void Material::Describe(Schema<Material>& schema) {
     schema.Base<Asset>();
     schema.Field("Shader", &Material::m_Shader);
     schema.Field("RenderQueue", &Material::m_RenderQueue);
+    schema.Field("Properties", &Material::m_Properties);
+    schema.Field("Blending", &Material::m_Blending);
 }
 
 Material::Material(std::shared_ptr<Shader> shader) : m_Shader(shader ? std::move(shader) : Shader::Default()) {}
@@ -30,8 +75,12 @@ std::shared_ptr<Material> Material::Instantiate() const {
     copy->m_Properties = m_Properties;
     copy->m_RenderQueue = m_RenderQueue;
     copy->m_Blending = m_Blending;
-    copy->m_BlendingSet = m_BlendingSet;
     return copy;
+}
+
+const std::shared_ptr<Shader>& Material::GetShader() const {
+    static const std::shared_ptr<Shader> fallback = Shader::Default();
+    return m_Shader ? m_Shader : fallback;
 }
 
 void Material::SetShader(std::shared_ptr<Shader> shader) {
@@ -39,12 +88,12 @@ void Material::SetShader(std::shared_ptr<Shader> shader) {
 }
 
 float Material::GetFloat(std::string_view name) const {
-    const Shader::Property* p = m_Shader->FindProperty(name);
+    const Shader::Property* p = GetShader()->FindProperty(name);
     return m_Properties.GetFloat(name, p ? p->Default.x : 0.0f);
 }
 
 Color Material::GetColor(std::string_view name) const {
-    const Shader::Property* p = m_Shader->FindProperty(name);
+    const Shader::Property* p = GetShader()->FindProperty(name);
     return m_Properties.GetColor(name, p ? p->Default : Color(0.0f));
 }
 
@@ -53,17 +102,17 @@ void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> textur
 }
 
 bool Material::HasProperty(std::string_view name) const {
-    return m_Shader->HasProperty(name);
+    return GetShader()->HasProperty(name);
 }
 
 int Material::RenderQueue() const {
-    return m_RenderQueue >= 0 ? m_RenderQueue : m_Shader->RenderQueue();
+    return m_RenderQueue >= 0 ? m_RenderQueue : GetShader()->RenderQueue();
 }
 
 BlendMode Material::Blending() const {
-    if (m_BlendingSet)
-        return m_Blending;
-    return m_Shader->IsBlended() ? BlendMode::Alpha : BlendMode::Off;
+    if (m_Blending)
+        return *m_Blending;
+    return GetShader()->IsBlended() ? BlendMode::Alpha : BlendMode::Off;
 }
 
 void Material::SetStencil(StencilCompare compare, StencilOp pass, int reference, int readMask, int writeMask) {

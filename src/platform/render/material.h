@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "platform/assets/asset.h"
@@ -37,7 +38,8 @@ public:
     /// A copy with the same shader and values, named "<name> (Instance)".
     std::shared_ptr<Material> Instantiate() const;
 
-    const std::shared_ptr<Shader>& GetShader() const { return m_Shader; }
+    /// Never null: a material loaded without a shader draws with the default one.
+    const std::shared_ptr<Shader>& GetShader() const;
     void SetShader(std::shared_ptr<Shader> shader);
 
     /// "_Color".
@@ -64,10 +66,7 @@ public:
     int RenderQueue() const;
     void SetRenderQueue(int queue) { m_RenderQueue = queue; }
     BlendMode Blending() const;
-    void SetBlending(BlendMode mode) {
-        m_Blending = mode;
-        m_BlendingSet = true;
-    }
+    void SetBlending(BlendMode mode) { m_Blending = mode; }
 
     /// Stencil through "_Ref", "_ReadMask", "_WriteMask", "_StencilComp" and "_StencilOp".
     void SetStencil(StencilCompare compare, StencilOp pass, int reference, int readMask = 255, int writeMask = 255);
@@ -78,8 +77,7 @@ private:
     std::shared_ptr<Shader> m_Shader;
     MaterialProperties m_Properties;
     int m_RenderQueue = -1;
-    BlendMode m_Blending = BlendMode::Alpha;
-    bool m_BlendingSet = false;
+    std::optional<BlendMode> m_Blending;  // none follows the shader
 };
 
 }  // namespace Engine

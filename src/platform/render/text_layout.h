@@ -8,21 +8,9 @@
 #include "platform/math/types.h"
 #include "platform/render/font.h"
 #include "platform/render/mesh.h"
+#include "platform/render/text_anchor.h"
 
 namespace Engine {
-
-/// Which point of the text box sits on the layout area's matching point.
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
 
 /// How a text is set: its font and scale, colour, placement and line handling.
 struct TextSettings {

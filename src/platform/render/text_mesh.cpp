@@ -4,18 +4,8 @@
 
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
+#include "platform/render/text_enum_names.h"
 #include "platform/scene/schema.h"
-
-ENGINE_ENUM(Engine::TextAnchor, {{"UpperLeft", Engine::TextAnchor::UpperLeft},
-                                 {"UpperCenter", Engine::TextAnchor::UpperCenter},
-                                 {"UpperRight", Engine::TextAnchor::UpperRight},
-                                 {"MiddleLeft", Engine::TextAnchor::MiddleLeft},
-                                 {"MiddleCenter", Engine::TextAnchor::MiddleCenter},
-                                 {"MiddleRight", Engine::TextAnchor::MiddleRight},
-                                 {"LowerLeft", Engine::TextAnchor::LowerLeft},
-                                 {"LowerCenter", Engine::TextAnchor::LowerCenter},
-                                 {"LowerRight", Engine::TextAnchor::LowerRight}});
-ENGINE_ENUM(Engine::FontStyle, {{"Normal", Engine::FontStyle::Normal}, {"Bold", Engine::FontStyle::Bold}});
 
 namespace Engine {
 

@@ -1,4 +1,5 @@
 #include "platform/render/texture.h"
+#include "platform/assets/asset_readers.h"
 
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
@@ -26,7 +27,7 @@ void Texture::SetFilterMode(FilterMode filter) {
     m_SamplingDirty = true;
 }
 
-void Texture::SetWrapMode(WrapMode wrap) {
+void Texture::SetWrapMode(TextureWrapMode wrap) {
     m_Wrap = wrap;
     m_SamplingDirty = true;
 }
@@ -34,7 +35,7 @@ void Texture::SetWrapMode(WrapMode wrap) {
 void Texture::ApplySampling(unsigned handle) const {
     glBindTexture(GL_TEXTURE_2D, handle);
     GLint filter = m_Filter == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
-    GLint wrap = m_Wrap == WrapMode::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+    GLint wrap = m_Wrap == TextureWrapMode::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -43,6 +44,14 @@ void Texture::ApplySampling(unsigned handle) const {
 
 void Texture2D::Describe(Schema<Texture2D>& schema) {
     schema.Base<Texture>();
+    // Packed textures are PNG (or JPEG) files.
+    AssetReaders::Register("Engine.Texture2D", [](const Bytes& bytes, std::string& error) -> std::shared_ptr<Asset> {
+        auto texture = std::make_shared<Texture2D>();
+        if (texture->LoadImage(bytes))
+            return texture;
+        error = "not an image that can be read";
+        return nullptr;
+    });
 }
 
 Texture2D::Texture2D(int width, int height) {

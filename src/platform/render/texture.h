@@ -14,7 +14,8 @@ template <class T>
 class Schema;
 
 enum class FilterMode { Point, Bilinear };
-enum class WrapMode { Clamp, Repeat };
+/// How a texture is sampled past its edges. (Named apart from the curves' WrapMode, which shares the namespace.)
+enum class TextureWrapMode { Clamp, Repeat };
 
 /// Base of images the GPU samples: a size, filtering and wrapping, and a GL texture name.
 class Texture : public Asset {
@@ -25,8 +26,8 @@ public:
     int Height() const { return m_Height; }
     FilterMode GetFilterMode() const { return m_Filter; }
     void SetFilterMode(FilterMode filter);
-    WrapMode GetWrapMode() const { return m_Wrap; }
-    void SetWrapMode(WrapMode wrap);
+    TextureWrapMode GetWrapMode() const { return m_Wrap; }
+    void SetWrapMode(TextureWrapMode wrap);
 
     /// The GL texture to sample, made or refreshed on demand; 0 when none can be made.
     virtual unsigned Handle() = 0;
@@ -37,7 +38,7 @@ protected:
     int m_Width = 0;
     int m_Height = 0;
     FilterMode m_Filter = FilterMode::Bilinear;
-    WrapMode m_Wrap = WrapMode::Clamp;
+    TextureWrapMode m_Wrap = TextureWrapMode::Clamp;
     bool m_SamplingDirty = true;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/device/device.h"
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "platform/scene/node.h"
@@ -29,7 +30,8 @@ std::vector<Canvas*>& EnabledCanvases() {
 }
 
 Vector2 ScreenSize() {
-    Vector2Int size = Display::PixelSize();
+    // Headless, the device facts stand in for the window, as they do for cameras.
+    Vector2Int size = Display::IsOpen() ? Display::PixelSize() : Device::ScreenSize();
     return {static_cast<float>(size.x), static_cast<float>(size.y)};
 }
 

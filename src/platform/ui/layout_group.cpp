@@ -3,20 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/render/text_enum_names.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
-
-ENGINE_ENUM(Engine::TextAnchor, {{"UpperLeft", Engine::TextAnchor::UpperLeft},
-                                 {"UpperCenter", Engine::TextAnchor::UpperCenter},
-                                 {"UpperRight", Engine::TextAnchor::UpperRight},
-                                 {"MiddleLeft", Engine::TextAnchor::MiddleLeft},
-                                 {"MiddleCenter", Engine::TextAnchor::MiddleCenter},
-                                 {"MiddleRight", Engine::TextAnchor::MiddleRight},
-                                 {"LowerLeft", Engine::TextAnchor::LowerLeft},
-                                 {"LowerCenter", Engine::TextAnchor::LowerCenter},
-                                 {"LowerRight", Engine::TextAnchor::LowerRight}});
 
 namespace Engine {
 

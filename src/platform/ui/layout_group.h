@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/math/types.h"
+#include "platform/render/text_anchor.h"
 #include "platform/scene/component.h"
 
 namespace Engine {
@@ -8,18 +9,6 @@ namespace Engine {
 template <class T>
 class Schema;
 class RectTransform;
-
-enum class TextAnchor {
-    UpperLeft = 0,
-    UpperCenter = 1,
-    UpperRight = 2,
-    MiddleLeft = 3,
-    MiddleCenter = 4,
-    MiddleRight = 5,
-    LowerLeft = 6,
-    LowerCenter = 7,
-    LowerRight = 8
-};
 
 /// Inner margins of a layout group, in canvas units.
 struct RectOffset {

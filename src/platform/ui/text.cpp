@@ -1,6 +1,7 @@
 #include "platform/ui/text.h"
 
 #include "platform/render/material.h"
+#include "platform/render/text_enum_names.h"
 #include "platform/scene/schema.h"
 #include "platform/ui/rect_transform.h"
 

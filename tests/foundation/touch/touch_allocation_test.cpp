@@ -13,6 +13,13 @@ std::atomic<bool> g_Counting{false};
 std::atomic<int> g_Allocations{0};
 }  // namespace
 
+// Under the address sanitizer the allocator is the sanitizer's own: replacing it there would make every other test
+// of this binary mix two allocators, so the counts are taken in ordinary builds only.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool COUNTING_ALLOCATIONS = false;
+#else
+constexpr bool COUNTING_ALLOCATIONS = true;
+
 void* operator new(std::size_t size) {
     if (g_Counting.load(std::memory_order_relaxed))
         g_Allocations.fetch_add(1, std::memory_order_relaxed);
@@ -26,6 +33,7 @@ void operator delete(void* memory) noexcept {
 void operator delete(void* memory, std::size_t) noexcept {
     std::free(memory);
 }
+#endif
 
 using namespace TouchTesting;
 
@@ -78,6 +86,8 @@ protected:
 }  // namespace
 
 TEST_F(TouchAllocationTest, SwallowedTouchesCostNothingPerFrame) {
+    if (!COUNTING_ALLOCATIONS)
+        GTEST_SKIP() << "allocations are counted in builds without the address sanitizer";
     for (int i = 0; i < OBSERVERS; ++i)
         Dispatcher().Add(&m_Holders[static_cast<size_t>(i)], i % 7, true);
     PutFingersDown();
@@ -86,6 +96,8 @@ TEST_F(TouchAllocationTest, SwallowedTouchesCostNothingPerFrame) {
 }
 
 TEST_F(TouchAllocationTest, UnswallowedTouchesCostOnlyTheReturnedList) {
+    if (!COUNTING_ALLOCATIONS)
+        GTEST_SKIP() << "allocations are counted in builds without the address sanitizer";
     for (int i = 0; i < OBSERVERS; ++i)
         Dispatcher().Add(&m_Holders[static_cast<size_t>(i)], i % 7, false);
     PutFingersDown();

@@ -156,3 +156,14 @@ TEST(AssetBundle, BadFilesAreLoadErrors) {
     }
     EXPECT_TRUE(AssetBundle::AllLoaded().empty());
 }
+
+TEST(AssetBundle, AnAssetThatHoldsItselfIsAnErrorNotARecursion) {
+    BundleWriter writer;
+    ASSERT_TRUE(writer.AddAsset("Loop.template", "100p", "Engine.Template", BytesOf(R"({"nodes": [{"name": "Loop",
+        "components": [{"type": "AssetTests.Marker", "fields": {"Prefab": {"guid": "100p"}}}]}]})")));
+    auto bundle = AssetBundle::LoadFromBytes("loop", *writer.ToBytes());
+    ASSERT_TRUE(bundle);
+    auto loop = bundle->LoadAsset<Template>("Loop.template");
+    ASSERT_TRUE(loop);  // the template loads, without the reference to itself
+    EXPECT_FALSE(loop->Root().GetComponent<Marker>()->Prefab);
+}

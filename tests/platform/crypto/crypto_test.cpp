@@ -29,6 +29,7 @@ TEST(Crypto, HashesAndKeysMatchTheCommandLine) {
               "8b09c61e3ddee1285f60003548fcfb09");
     EXPECT_EQ(Crypto::ToHex(Crypto::Pbkdf2Sha1("password", Crypto::ToBytes("salt"), 2, 32)),
               "ea6c014dc72d6f8ccd1ed92ace1d41f0d8de8957cae93136266537a8d7bf4b76");
+    EXPECT_TRUE(Crypto::Pbkdf2Sha1("password", Crypto::ToBytes("salt"), 0, 16).empty());
 }
 
 TEST(Crypto, AesCbcInEveryPadding) {

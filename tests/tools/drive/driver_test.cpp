@@ -70,13 +70,19 @@ TEST(DriverTest, EveryCommandRunsOnTheFixtureScene) {
     // The tap and the first finger began on the box; the paused frames ran nothing.
     EXPECT_GE(Notes().Began, 3);
     nlohmann::json tree = nlohmann::json::parse(printed);
-    ASSERT_EQ(tree["nodes"].size(), 2u);
-    const nlohmann::json& box = tree["nodes"][1];
-    EXPECT_EQ(box["name"], "Box");
+    // The fixture's two nodes, whatever the app's own persistent services add beside them.
+    auto named = [&tree](const char* name) {
+        for (const nlohmann::json& node : tree["nodes"])
+            if (node["name"] == name)
+                return node;
+        return nlohmann::json();
+    };
+    const nlohmann::json box = named("Box");
+    ASSERT_FALSE(box.is_null());
     EXPECT_NEAR(box["screen"][0].get<float>(), BOX_ON_SCREEN.x, 8.0f);
     EXPECT_NEAR(box["screen"][1].get<float>(), BOX_ON_SCREEN.y, 8.0f);
     EXPECT_EQ(box["components"], nlohmann::json({"DriveTesting.Toy", "Engine.BoxCollider2D", "Engine.MeshRenderer"}));
-    EXPECT_EQ(tree["nodes"][0]["components"], nlohmann::json({"Engine.Camera"}));
+    EXPECT_EQ(named("Camera")["components"], nlohmann::json({"Engine.Camera"}));
 
     // until 1 + wait 5 + tap 2 + down, move 4, up + down, cancel + back 2 + shot 1; the app in the background runs
     // no frames.

@@ -5,7 +5,11 @@
 #include <regex>
 #include <sstream>
 
+#include "platform/assets/asset_bundle.h"
 #include "platform/assets/bundle_file.h"
+#include "platform/assets/resources.h"
+#include "platform/assets/template.h"
+#include "platform/assets/text_asset.h"
 #include "platform/render/mesh.h"
 #include "platform/scene/component.h"
 #include "platform/scene/node.h"
@@ -128,7 +132,9 @@ TEST(Packer, PacksTheFixtureIntoMapsAndBundles) {
     EXPECT_EQ(toys->Get("SubmodulePath").AsString(), "Assets/Toys");
 
     // The bundle map's hash and checksum are those of the files written.
-    Data bundleMap = ReadJsonEntry(builtin, "AssetBundleMap").Get("assetBundles");
+    // The built-in resources load by name: their entries' paths are resource paths.
+    EXPECT_TRUE(builtin.ReadByPath("Greeting"));
+    Data bundleMap = ReadJsonEntry(builtin, "AssetBundleMap.json").Get("assetBundles");
     ASSERT_EQ(bundleMap.Size(), 2u);
     for (const Data& entry : bundleMap.Elements()) {
         std::string bytes = ReadText(workspace.out / entry.Get("name").AsString());
@@ -148,6 +154,28 @@ TEST(Packer, PacksTheFixtureIntoMapsAndBundles) {
     EXPECT_TRUE(mesh->IsValid());
     EXPECT_GT(mesh->Indices().size(), 90u);
     EXPECT_EQ(mesh->Colors().front(), (Engine::Color32{0xF2, 0x70, 0x5B, 0xFF}));
+}
+
+TEST(Packer, TheAppLoadsWhatItPacks) {
+    Workspace workspace("load");
+    workspace.Pack();
+    ASSERT_TRUE(Engine::Resources::Mount(workspace.out.string()));
+    auto greeting = Engine::Resources::Load<Engine::TextAsset>("Greeting");
+    ASSERT_TRUE(greeting);
+    EXPECT_EQ(greeting->Text(), "hello\n");
+    auto map = Engine::Resources::Load<Engine::TextAsset>("AssetBundleMap");
+    ASSERT_TRUE(map);
+    EXPECT_TRUE(Data::ParseJson(map->Text()));
+
+    std::string error;
+    auto bundle = Engine::AssetBundle::LoadFromFile((workspace.out / "toys_resources").string(), &error);
+    ASSERT_TRUE(bundle) << error;
+    auto ball = bundle->LoadAsset<Engine::Template>("Assets/Toys/Ball/Ball.template");
+    ASSERT_TRUE(ball);
+    auto* toy = ball->Root().GetComponent<Testing::Toy>();
+    ASSERT_NE(toy, nullptr);
+    EXPECT_EQ(toy->Mood, Testing::ToyMood::Sad);
+    EXPECT_EQ(toy->Partner.Get(), ball->Root().Find("Shadow"));
 }
 
 TEST(Packer, ScenesExpandTemplatesOverridesReferencesAndAssets) {
@@ -188,6 +216,8 @@ TEST(Packer, AnimationsBakeSharedFramesMirrorsMarkersAndCues) {
     EXPECT_NE(meshOf(right, 0), meshOf(right, 2));
     EXPECT_NE(meshOf(right, 2), meshOf(left, 2));
     EXPECT_EQ(right.Get("m_Layers")[0].Get("m_Meshes")[3].Get("guid").AsString(), meshOf(right, 3));
+    // Another animation drawing the same picture shares the mesh too.
+    EXPECT_EQ(meshOf(ReadJsonEntry(reader, "Assets/Toys/Ball/Rest.anim"), 0), meshOf(right, 0));
     // The cue sounds on its frame only.
     EXPECT_EQ(right.Get("m_Frames")[4].Get("m_AudioClips").Size(), 1u);
     EXPECT_EQ(right.Get("m_Frames")[3].Get("m_AudioClips").Size(), 0u);
@@ -203,7 +233,10 @@ TEST(Packer, AnimationsBakeSharedFramesMirrorsMarkersAndCues) {
     EXPECT_NEAR(marker[4].Get("Position")[1].AsNumber(), 0.4, 1e-6);
     EXPECT_NEAR(marker[2].Get("Position")[1].AsNumber(), 0.4 * 0.75, 1e-6);  // "out" easing at half way
     EXPECT_NEAR(mirrored[2].Get("Position")[1].AsNumber(), marker[2].Get("Position")[1].AsNumber(), 1e-6);
+    // Mirrored frames are flipped: a skew of (180, 180 - turn), so that the Euler angles are (180, 0, 180).
     EXPECT_EQ(mirrored[0].Get("Skew")[0].AsNumber(), 180);
+    EXPECT_NEAR(mirrored[0].Get("Skew")[1].AsNumber(), 180, 1e-9);
+    EXPECT_NEAR(marker[0].Get("Rotation").AsNumber(), 0, 1e-9);
 
     // The hidden shine appears on frame 4: that frame has more triangles than frame 3.
     auto triangles = [&](const Data& animation, int frame) {
@@ -217,7 +250,7 @@ TEST(Packer, AnimationsBakeSharedFramesMirrorsMarkersAndCues) {
 TEST(Packer, SameSourcesGiveSameBytesAndOnlyChangesAreRebaked) {
     Workspace workspace("again");
     Pack::PackReport first = workspace.Pack();
-    EXPECT_EQ(first.baked, 4);  // the art, the animation, the sound and the text
+    EXPECT_EQ(first.baked, 5);  // the art, two animations, the sound and the text
     std::map<std::string, std::string> before;
     for (const auto& file : fs::directory_iterator(workspace.out))
         if (file.is_regular_file())
@@ -228,15 +261,15 @@ TEST(Packer, SameSourcesGiveSameBytesAndOnlyChangesAreRebaked) {
     EXPECT_TRUE(second.written.empty());
     fs::remove_all(workspace.out / ".pack-cache");
     Pack::PackReport fresh = workspace.Pack();
-    EXPECT_EQ(fresh.baked, 4);
+    EXPECT_EQ(fresh.baked, 5);
     for (const auto& [name, bytes] : before)
         EXPECT_EQ(ReadText(workspace.out / name), bytes) << name;
 
-    // A changed drawing rebakes itself and the animation made from it, and nothing else.
+    // A changed drawing rebakes itself and the animations made from it, and nothing else.
     std::string svg = ReadText(workspace.assets / "Toys/Ball/ball.svg");
     WriteText(workspace.assets / "Toys/Ball/ball.svg", std::regex_replace(svg, std::regex("#F2705B"), "#2FA9B8"));
     Pack::PackReport changed = workspace.Pack();
-    EXPECT_EQ(changed.baked, 2);
+    EXPECT_EQ(changed.baked, 3);
     EXPECT_NE(ReadText(workspace.out / "toys_resources"), before["toys_resources"]);
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/device/date_time.h"
+
+/// Date-time text in fixed invariant forms, epoch milliseconds, and dates written for a language.
+namespace KavoUtils::DateTimeUtil {
+
+/// Text that is not in the form asked for.
+class FormatError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The earliest date-time: what failed parses give.
+inline constexpr Engine::DateTime MIN_DATE_TIME{1, 1, 1, 0, 0, 0, 0};
+
+/// "2024-05-01 13:45:00Z"; the value is written as it is, not converted to UTC.
+std::string ToString(const Engine::DateTime& value);
+/// That form first, then the usual invariant forms of a date with an optional time.
+bool TryParse(std::string_view value, Engine::DateTime& dateTime);
+/// The parse, or MIN_DATE_TIME.
+Engine::DateTime ToDateTime(std::string_view value);
+/// "2024-05-01T13:45:00.123Z", without conversion to UTC.
+std::string ToIso8601String(const Engine::DateTime& value);
+/// Exactly that form; FormatError for anything else.
+Engine::DateTime Iso8601StringToDateTime(std::string_view value);
+bool TryParseIso8601StringToDateTime(std::string_view value, Engine::DateTime& result);
+Engine::DateTime ToUtcDateTime(double millisecondsSinceEpoch);
+double ToUtcMillisecondsSinceEpoch(const Engine::DateTime& dateTime);
+double UtcNowMillisecondsSinceEpoch();
+
+/// The culture a language identifier writes dates in; exact matches only, else "en-US".
+std::string CultureFor(std::string_view activeLanguageIdentifier);
+/// Formats with a pattern of yyyy, yy, MMMM, MMM, MM, M, dddd, ddd, dd, d, HH, H, hh, h, mm, m, ss, s, fff,
+/// tt and quoted literals, in the culture of the language. A date the culture cannot write is logged and
+/// written in the device's.
+std::string ToLocalizedString(const Engine::DateTime& dateTime, std::string_view activeLanguageIdentifier,
+                              std::string_view dateTimeFormat, bool capitalizeFirstLetter);
+
+}  // namespace KavoUtils::DateTimeUtil
