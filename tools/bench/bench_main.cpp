@@ -2,10 +2,13 @@
 
 #include <GLES3/gl3.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "platform/render/camera.h"
@@ -20,7 +23,30 @@
 
 using namespace Engine;
 
+// Every heap allocation of the run is counted, so that steady frames can show they make none.
 namespace {
+std::atomic<long> s_Allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    s_Allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size ? size : 1))
+        return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+namespace {
+
+struct FrameCost {
+    double Milliseconds = 0;
+    double AllocationsPerFrame = 0;
+};
 
 constexpr int WIDTH = 1136;  // pixels
 constexpr int HEIGHT = 640;  // pixels
@@ -30,6 +56,8 @@ constexpr float RADIUS = 20.0f;  // pixels
 constexpr int WARM_UP_FRAMES = 20;
 constexpr int TIMED_FRAMES = 200;
 constexpr float FRAME_SECONDS = 1.0f / 60.0f;
+
+double s_LastAllocations = 0;  // allocations per frame of the last update-only run
 
 using Clock = std::chrono::steady_clock;
 
@@ -87,6 +115,17 @@ double TimeFrames(const Step& step) {
     return Milliseconds(Clock::now() - begin) / TIMED_FRAMES;
 }
 
+/// Heap allocations a frame makes once warm.
+template <class Step>
+double AllocationsPerFrame(const Step& step) {
+    for (int f = 0; f < WARM_UP_FRAMES; ++f)
+        step(f);
+    long before = s_Allocations.load();
+    for (int f = 0; f < TIMED_FRAMES; ++f)
+        step(WARM_UP_FRAMES + f);
+    return static_cast<double>(s_Allocations.load() - before) / TIMED_FRAMES;
+}
+
 double UpdateOnly(int count) {
     std::vector<Node*> nodes;
     for (int i = 0; i < count; ++i) {
@@ -99,6 +138,7 @@ double UpdateOnly(int count) {
     for (int f = 0; f < TIMED_FRAMES; ++f)
         World::Get().Frame(FRAME_SECONDS);
     double ms = Milliseconds(Clock::now() - begin) / TIMED_FRAMES;
+    s_LastAllocations = AllocationsPerFrame([](int) { World::Get().Frame(FRAME_SECONDS); });
     for (Node* node : nodes)
         Node::Destroy(*node);
     World::Get().Frame(FRAME_SECONDS);
@@ -121,7 +161,9 @@ double EngineFrames(const std::shared_ptr<Mesh>& disc) {
         renderer.SetSharedMaterial(material);
         node.AddComponent<Wanderer>().Index = i;
     }
-    return TimeFrames([](int) { World::Get().Frame(FRAME_SECONDS); });
+    double ms = TimeFrames([](int) { World::Get().Frame(FRAME_SECONDS); });
+    s_LastAllocations = AllocationsPerFrame([](int) { World::Get().Frame(FRAME_SECONDS); });
+    return ms;
 }
 
 double BareFrames(const Mesh& disc) {
@@ -181,8 +223,11 @@ double BareFrames(const Mesh& disc) {
 
 int main() {
     double moveTen = UpdateOnly(10000);
+    double moveTenAllocations = s_LastAllocations;
     double moveHundred = UpdateOnly(100000);
-    std::printf("10,000 components moving their nodes: %.3f ms per frame (100,000: %.3f ms)\n", moveTen, moveHundred);
+    std::printf(
+        "10,000 components moving their nodes: %.3f ms per frame (100,000: %.3f ms), %.1f allocations a frame\n",
+        moveTen, moveHundred, moveTenAllocations);
 
     DisplayOptions options;
     options.Width = WIDTH;
@@ -198,7 +243,9 @@ int main() {
     double bare = BareFrames(*disc);
     double engine = EngineFrames(disc);
     std::printf("1,000 discs, bare OpenGL loop: %.3f ms per frame\n", bare);
-    std::printf("1,000 discs, engine frame:     %.3f ms per frame (%.2f times the bare loop)\n", engine, engine / bare);
+    std::printf(
+        "1,000 discs, engine frame:     %.3f ms per frame (%.2f times the bare loop), %.1f allocations a frame\n",
+        engine, engine / bare, s_LastAllocations);
     Display::Close();
     return 0;
 }

@@ -18,13 +18,4 @@ public:
     static AudioSessionRecordPermission HasMicrophoneAccess() { return AudioSessionRecordPermission::Unknown; }
 };
 
-/// Marks an object that only sound designers listen to: it removes itself as soon as the app starts it.
-class AudioPreview final : public Engine::Component {
-public:
-    static void Describe(Engine::Schema<AudioPreview>& schema);
-
-private:
-    void OnStart() override;
-};
-
 }  // namespace KavoAudio

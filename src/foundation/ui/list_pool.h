@@ -1,7 +1,7 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
-#include <stack>
 #include <vector>
 
 namespace KavoUI {
@@ -14,6 +14,15 @@ public:
 
     ObjectPool(Action actionOnGet = nullptr, Action actionOnPut = nullptr)
         : m_ActionOnGet(std::move(actionOnGet)), m_ActionOnPut(std::move(actionOnPut)) {}
+    ObjectPool(const ObjectPool&) = delete;
+    ObjectPool& operator=(const ObjectPool&) = delete;
+    /// Frees the elements it holds; one put back twice is freed once.
+    ~ObjectPool() {
+        std::sort(m_Stack.begin(), m_Stack.end());
+        m_Stack.erase(std::unique(m_Stack.begin(), m_Stack.end()), m_Stack.end());
+        for (T* element : m_Stack)
+            delete element;
+    }
 
     T* Get() {
         T* element = nullptr;
@@ -38,7 +47,6 @@ public:
     size_t FreeCount() const { return m_Stack.size(); }
 
 private:
-    // Elements live as long as the program: the pools are static and their lists are reused, never freed.
     std::vector<T*> m_Stack;
     Action m_ActionOnGet;
     Action m_ActionOnPut;

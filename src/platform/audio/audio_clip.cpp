@@ -1,5 +1,7 @@
 #include "platform/audio/audio_clip.h"
 
+#include "platform/assets/asset_readers.h"
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alext.h>
@@ -62,7 +64,11 @@ std::shared_ptr<AudioClip> Fail(std::string* error, std::string why) {
 
 ENGINE_REGISTER(AudioClip, "Engine.AudioClip");
 
-void AudioClip::Describe(Schema<AudioClip>&) {}
+void AudioClip::Describe(Schema<AudioClip>&) {
+    AssetReaders::Register("Engine.AudioClip", [](const Bytes& bytes, std::string& error) -> std::shared_ptr<Asset> {
+        return Decode(bytes, &error);
+    });
+}
 
 AudioClip::~AudioClip() {
     if (m_Buffer && m_BufferDevice == Audio::Generation())

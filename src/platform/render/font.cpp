@@ -1,4 +1,5 @@
 #include "platform/render/font.h"
+#include "platform/assets/asset_readers.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -24,6 +25,7 @@ namespace {
 constexpr int ATLAS_START_SIDE = 256;       // pixels
 constexpr int ATLAS_MAX_SIDE = 4096;        // pixels
 constexpr int GLYPH_PADDING = 1;            // pixels kept empty round each glyph, so bilinear sampling never bleeds
+constexpr int PACKED_FONT_PIXELS = 48;      // the size a font read from a bundle opens at
 constexpr int MIN_PIXEL_SIZE = 1;           // pixels
 constexpr int MAX_PIXEL_SIZE = 512;         // pixels
 constexpr float BOLD_STRENGTH = 1 / 24.0f;  // outline growth in em, for faces with no bold cut of their own
@@ -83,6 +85,10 @@ struct Font::Slot {
 
 void Font::Describe(Schema<Font>& schema) {
     schema.Base<Asset>();
+    // Packed fonts are the font files themselves, opened at one size.
+    AssetReaders::Register("Engine.Font", [](const Bytes& bytes, std::string& error) -> std::shared_ptr<Asset> {
+        return FromBytes(bytes, PACKED_FONT_PIXELS, &error);
+    });
 }
 
 Font::Font() = default;

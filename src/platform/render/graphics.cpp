@@ -30,7 +30,8 @@ struct DrawItem {
     Material* Look;
     const MaterialProperties* Block;  // nullptr when empty
     Matrix4 Model;
-    float Depth;  // along the camera's view
+    float Depth;     // along the camera's view
+    uint32_t Order;  // place in hierarchy order, which breaks ties
 };
 
 struct State {
@@ -46,7 +47,9 @@ struct State {
     std::vector<uint32_t> Indices;
     std::vector<Renderer*> Renderers;
     std::vector<DrawItem> Items;
-    std::unordered_set<const Renderer*> Seen;
+    uint64_t SeenStamp = 0;  // rises every frame; renderers a camera saw carry this frame's
+    std::vector<Camera*> Cameras;
+    std::vector<Renderer*> Visibility;
 };
 
 State& S() {
@@ -318,16 +321,19 @@ int Graphics::DrawCallCount() {
 void Graphics::RenderFrame() {
     State& s = S();
     s.DrawCalls = 0;
-    s.Seen.clear();
-    std::vector<Camera*> cameras = Camera::AllCameras();
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
-    for (Camera* camera : cameras)
-        RenderCamera(*camera);
+    ++s.SeenStamp;
+    s.Cameras.assign(Camera::AllCameras().begin(), Camera::AllCameras().end());
+    // Insertion sort keeps equal depths in their order and, on a handful of cameras, needs no buffer.
+    for (size_t i = 1; i < s.Cameras.size(); ++i)
+        for (size_t j = i; j > 0 && s.Cameras[j]->Depth() < s.Cameras[j - 1]->Depth(); --j)
+            std::swap(s.Cameras[j], s.Cameras[j - 1]);
+    for (size_t i = 0; i < s.Cameras.size(); ++i)
+        RenderCamera(*s.Cameras[i]);
     // Renderers that no camera saw, including those with no camera at all, are now invisible.
     CollectRenderers(s.Renderers);
-    std::vector<Renderer*> renderers = s.Renderers;
-    for (Renderer* renderer : renderers)
-        renderer->UpdateVisibility(s.Seen.contains(renderer));
+    s.Visibility.assign(s.Renderers.begin(), s.Renderers.end());
+    for (Renderer* renderer : s.Visibility)
+        renderer->UpdateVisibility(renderer->SeenIn(s.SeenStamp));
 }
 
 void Graphics::RenderCamera(Camera& camera) {
@@ -344,17 +350,21 @@ void Graphics::RenderCamera(Camera& camera) {
         const Mesh* mesh = renderer->DrawnMesh();
         if (!renderer->IsVisibleTo(camera))
             continue;
-        s.Seen.insert(renderer);
+        renderer->MarkSeen(s.SeenStamp);
         const MaterialProperties* block = renderer->PropertyBlock().IsEmpty() ? nullptr : &renderer->PropertyBlock();
         const Matrix4 model = renderer->DrawnMatrix();
         float depth = (s.View * Vector4(renderer->WorldBounds().Center, 1.0f)).z;
         for (const auto& material : renderer->SharedMaterials())
-            s.Items.push_back({renderer, mesh, material ? material.get() : &DefaultMaterial(), block, model, depth});
+            s.Items.push_back({renderer, mesh, material ? material.get() : &DefaultMaterial(), block, model, depth,
+                               static_cast<uint32_t>(s.Items.size())});
         if (renderer->SharedMaterials().empty())
-            s.Items.push_back({renderer, mesh, &DefaultMaterial(), block, model, depth});
+            s.Items.push_back(
+                {renderer, mesh, &DefaultMaterial(), block, model, depth, static_cast<uint32_t>(s.Items.size())});
     }
-    std::stable_sort(s.Items.begin(), s.Items.end(),
-                     [](const DrawItem& a, const DrawItem& b) { return a.Depth > b.Depth; });
+    // Far first; equal depths keep hierarchy order. A plain sort with the order as tie-break needs no buffer.
+    std::sort(s.Items.begin(), s.Items.end(), [](const DrawItem& a, const DrawItem& b) {
+        return a.Depth != b.Depth ? a.Depth > b.Depth : a.Order < b.Order;
+    });
     DrawItems(s.Items, s.Projection * s.View);
     if (target && CanDraw())
         target->Resolve();

@@ -1,4 +1,5 @@
 #include "platform/render/mesh.h"
+#include "platform/assets/asset_readers.h"
 
 #include <algorithm>
 #include <bit>
@@ -95,6 +96,9 @@ Color32 Color32::From(const Color& c) {
 void Mesh::Describe(Schema<Mesh>& schema) {
     schema.Base<Asset>();
     schema.Field("Dynamic", &Mesh::m_Dynamic);
+    AssetReaders::Register("Engine.Mesh", [](const Bytes& bytes, std::string& error) -> std::shared_ptr<Asset> {
+        return Decode(bytes, &error);
+    });
 }
 
 Mesh::Mesh() = default;

@@ -51,6 +51,9 @@ public:
 
     /// Called by drawing once a frame with the result of culling.
     void UpdateVisibility(bool visible);
+    /// Drawing stamps each renderer a camera saw with the frame's number, so that no set is rebuilt per frame.
+    void MarkSeen(uint64_t stamp) { m_SeenStamp = stamp; }
+    bool SeenIn(uint64_t stamp) const { return m_SeenStamp == stamp; }
 
 protected:
     void OnDisable() override;
@@ -60,6 +63,7 @@ private:
     std::shared_ptr<Material> m_Instance;  // what m_Materials[0] was copied from, kept to spot a replacement
     MaterialPropertyBlock m_Block;
     bool m_Visible = false;
+    uint64_t m_SeenStamp = 0;
 };
 
 }  // namespace Engine

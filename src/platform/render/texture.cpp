@@ -1,4 +1,5 @@
 #include "platform/render/texture.h"
+#include "platform/assets/asset_readers.h"
 
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
@@ -43,6 +44,14 @@ void Texture::ApplySampling(unsigned handle) const {
 
 void Texture2D::Describe(Schema<Texture2D>& schema) {
     schema.Base<Texture>();
+    // Packed textures are PNG (or JPEG) files.
+    AssetReaders::Register("Engine.Texture2D", [](const Bytes& bytes, std::string& error) -> std::shared_ptr<Asset> {
+        auto texture = std::make_shared<Texture2D>();
+        if (texture->LoadImage(bytes))
+            return texture;
+        error = "not an image that can be read";
+        return nullptr;
+    });
 }
 
 Texture2D::Texture2D(int width, int height) {

@@ -199,9 +199,12 @@ void World::EmptyScene(Scene& scene) {
 }
 
 void World::ForEachRoot(const std::function<void(Node&)>& visit) const {
-    for (const auto& scene : m_Scenes)
-        for (Node* root : scene->Roots())
-            visit(*root);
+    // By index, so that walking every frame copies nothing; roots added on the way are visited too.
+    for (size_t s = 0; s < m_Scenes.size(); ++s) {
+        const auto& roots = m_Scenes[s]->m_Roots;
+        for (size_t r = 0; r < roots.size(); ++r)
+            visit(*roots[r]);
+    }
 }
 
 void World::ForEachComponent(const std::function<void(Component&)>& visit) const {

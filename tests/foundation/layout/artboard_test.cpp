@@ -3,6 +3,7 @@
 #include "foundation/layout/align.h"
 #include "foundation/layout/anchor.h"
 #include "foundation/layout/artboard.h"
+#include "foundation/layout/overlay.h"
 #include "foundation/layout/scale.h"
 #include "foundation/layout/screen_utility.h"
 #include "foundation/layout/size_in_points.h"
@@ -168,4 +169,18 @@ TEST(SizeInPoints, WritingAHeightOfAFlatElementLeavesItsScale) {
     flat.SetLocalScale(Vector3(2.0f));
     flat.GetComponent<SizeInPoints>()->SetHeightInPoints(100.0f);
     EXPECT_EQ(flat.LocalScale(), Vector3(2.0f));
+}
+
+TEST(Overlay, ShowsOnlyTheCutOutsOfTheChosenScreen) {
+    Node& root = Node::Create("Overlay");
+    auto& overlay = root.AddComponent<KavoLayout::Overlay>();
+    Node& left = Node::Create("Left", &root);
+    Node& right = Node::Create("Right", &root);
+    left.AddComponent<KavoLayout::OverlayElement>();
+    right.AddComponent<KavoLayout::OverlayElement>();
+    overlay.SetActiveOverlay(KavoLayout::OverlayType::None);
+    EXPECT_TRUE(left.ActiveSelf());  // both are of type None
+    overlay.SetActiveOverlay(KavoLayout::OverlayType::iPhoneX_Notch_Left);
+    EXPECT_FALSE(left.ActiveSelf());
+    EXPECT_FALSE(right.ActiveSelf());
 }

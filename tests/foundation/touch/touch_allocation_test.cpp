@@ -1,4 +1,5 @@
-// Counts heap allocations around the dispatcher's update, with this file's replacement of operator new.
+// Counts heap allocations around the dispatcher's update, with this file's replacement of operator new
+// (every plain and nothrow form, so that each pairs with its delete).
 // g++ cannot see that the replaced new and delete below are a pair.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
@@ -26,6 +27,14 @@ void* operator new(std::size_t size) {
     if (void* memory = std::malloc(size ? size : 1))
         return memory;
     throw std::bad_alloc();
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    if (g_Counting.load(std::memory_order_relaxed))
+        g_Allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
+void operator delete(void* memory, const std::nothrow_t&) noexcept {
+    std::free(memory);
 }
 void operator delete(void* memory) noexcept {
     std::free(memory);

@@ -171,4 +171,5 @@ TEST(ListPool, APutRightAfterThePutOfTheSameListIsIgnored) {
     EXPECT_EQ(ListPool<int>::FreeCount(), before + 1);
     EXPECT_TRUE(list->empty());
     EXPECT_EQ(ListPool<int>::Get(), list);
+    ListPool<int>::Put(list);
 }

@@ -1,3 +1,8 @@
+#include <fstream>
+#include <iterator>
+
+#include "platform/assets/asset_readers.h"
+#include "platform/render/font.h"
 #include "platform/render/render_fixture.h"
 #include "platform/scene/schema.h"
 
@@ -116,4 +121,31 @@ TEST(MaterialDataTest, PropertiesAndBlendingAreStoredFields) {
     EXPECT_TRUE(context.Failures.empty()) << context.Failures.front();
     // Without a stored blending, the shader decides.
     EXPECT_EQ(Material(Shader::Find("Kavo Kavo/Core/Vertex Color Opaque")).Blending(), BlendMode::Off);
+}
+
+TEST(AssetReadersTest, TexturesMeshesAndFontsReadFromPackedBytes) {
+    Texture2D image(3, 2);
+    image.SetPixel(2, 1, RED);
+    std::string error;
+    auto texture =
+        std::dynamic_pointer_cast<Texture2D>(AssetReaders::Read("Engine.Texture2D", image.EncodeToPng(), error));
+    ASSERT_TRUE(texture) << error;
+    EXPECT_EQ(texture->GetPixel(2, 1), RED);
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    mesh->SetIndices({0, 1, 2});
+    auto read = std::dynamic_pointer_cast<Mesh>(AssetReaders::Read("Engine.Mesh", mesh->Encode(), error));
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->Vertices(), mesh->Vertices());
+    std::ifstream file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
+    Bytes fontBytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    auto font = std::dynamic_pointer_cast<Font>(AssetReaders::Read("Engine.Font", fontBytes, error));
+    ASSERT_TRUE(font) << error;
+    EXPECT_TRUE(font->HasCharacter(U'ß'));
+    // Damaged bytes give no asset and a reason.
+    for (const char* type : {"Engine.Texture2D", "Engine.Mesh", "Engine.Font"}) {
+        error.clear();
+        EXPECT_FALSE(AssetReaders::Read(type, Bytes{1, 2, 3}, error)) << type;
+        EXPECT_FALSE(error.empty()) << type;
+    }
 }

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "content/localization/localized_resource_reference.h"
+
+using namespace KavoLocalization;
+
+namespace {
+
+Locale Preferring(const char* identifier) {
+    return Locale(identifier, {Language(identifier)});
+}
+
+}  // namespace
+
+TEST(LocalizedResourceReference, TakesTheFirstPreferredLanguageWithAGuid) {
+    LocalizedResourceReference reference;
+    reference.SetEntries({"de", "en"}, {"A", "B"});
+    EXPECT_EQ(reference.GetInfo(Preferring("fr-CA")).Guid, "B");
+    Locale::SetCurrent(Preferring("fr-CA"));
+    EXPECT_EQ(reference.Guid(), "B");
+
+    LocalizedPrefabReference british;
+    british.SetEntries({"en", "en-GB"}, {"", "C"});
+    EXPECT_EQ(british.GetInfo(Preferring("en-GB")).Guid, "C");
+    EXPECT_FALSE(british.GetInfo(Preferring("en-US")).IsValid());
+    Locale::SetCurrent(Preferring("en-US"));
+    // No entry: every path reads none, and a load reports the invalid reference without reaching the maps.
+    EXPECT_EQ(british.Guid(), std::nullopt);
+    EXPECT_EQ(british.AssetPath(), std::nullopt);
+    EXPECT_EQ(british.ResourcePath(), std::nullopt);
+    EXPECT_EQ(british.AssetBundleName(), std::nullopt);
+    auto request = british.Load();
+    EXPECT_EQ(request->Error(), LocalizedResourceReferenceLoaderRequest::INVALID_REFERENCE);
+    EXPECT_EQ(request->Template(), nullptr);
+    EXPECT_TRUE(request->IsDone());
+}
+
+TEST(LocalizedResourceReference, EntriesPairTheListsAndKeepTheirReferences) {
+    LocalizedResourceReference reference;
+    reference.SetEntries({"en", "fr", "ru", "en"}, {"D", "F", "", "E"});
+    EXPECT_EQ(reference.GetInfo("en").Guid, "E");  // the later GUID wins
+    reference.SetEntries({"en", "fr", "ru"}, {"D", "F"});
+    EXPECT_EQ(reference.GetInfo("ru").Identifier, "");  // beyond the shorter list
+    auto first = reference.GetResourceReference(Language("fr"));
+    auto second = reference.GetResourceReference(Language("fr"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first->Guid, "F");
+    EXPECT_EQ(reference.GetResourceReference(std::string()), nullptr);
+
+    reference.Reset();
+    EXPECT_EQ(reference.Identifiers().size(), 9u);
+    EXPECT_EQ(reference.Guids().size(), 9u);
+    for (const Language& language : Language::DefaultLanguages())
+        EXPECT_FALSE(reference.GetInfo(language).IsValid()) << language.Identifier();
+    EXPECT_EQ(reference.GetInfo("de").Identifier, "de");
+}
+
+TEST(LocalizedResourceReference, AnAssetOfAnotherKindLoadsAsNone) {
+    KavoSeams::ResourceSeam::Get().LoadText = [](const std::string&) {
+        return KavoSeams::ResourceSeam::TextLoad{std::nullopt, "The asset is not a text asset"};
+    };
+    LocalizedPrefabReference prefab;
+    prefab.SetEntries({"en"}, {"G"});
+    auto request = prefab.LoadAsync(Language("en"));
+    EXPECT_FALSE(request->KeepWaiting());
+    EXPECT_EQ(request->Template(), nullptr);
+    EXPECT_EQ(request->Error(), "The resource could not be found");
+}
