@@ -277,4 +277,85 @@ bool Gui::IsItemClicked() {
     return ImGui::IsItemClicked();
 }
 
+void Gui::SetNextItemWidth(float width) {
+    ImGui::SetNextItemWidth(width);
+}
+
+bool Gui::InvisibleButton(const std::string& id, Vector2 size) {
+    return ImGui::InvisibleButton(id.c_str(), ToIm(size));
+}
+
+bool Gui::IsItemActive() {
+    return ImGui::IsItemActive();
+}
+
+Rect Gui::ItemRect() {
+    ImVec2 min = ImGui::GetItemRectMin();
+    ImVec2 max = ImGui::GetItemRectMax();
+    return Rect{min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+float Gui::TextWidth(std::string_view text) {
+    return ImGui::CalcTextSize(text.data(), text.data() + text.size()).x;
+}
+
+float Gui::FrameHeight() {
+    return ImGui::GetFrameHeight();
+}
+
+void Gui::PushButtonColor(const Color& color) {
+    ImVec4 face(color.r, color.g, color.b, color.a);
+    ImGui::PushStyleColor(ImGuiCol_Button, face);
+    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, face);
+    ImGui::PushStyleColor(ImGuiCol_ButtonActive, face);
+}
+
+void Gui::PopButtonColor() {
+    ImGui::PopStyleColor(3);
+}
+
+void Gui::PushTextColor(const Color& color) {
+    ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(color.r, color.g, color.b, color.a));
+}
+
+void Gui::PopTextColor() {
+    ImGui::PopStyleColor();
+}
+
+void Gui::PushAlpha(float alpha) {
+    ImGui::PushStyleVar(ImGuiStyleVar_Alpha, ImGui::GetStyle().Alpha * alpha);
+}
+
+void Gui::PopAlpha() {
+    ImGui::PopStyleVar();
+}
+
+void Gui::BeginDisabled(bool disabled) {
+    ImGui::BeginDisabled(disabled);
+}
+
+void Gui::EndDisabled() {
+    ImGui::EndDisabled();
+}
+
+void Gui::PushTextWrap(float width) {
+    ImGui::PushTextWrapPos(width <= 0 ? 0.0f : ImGui::GetCursorPosX() + width);
+}
+
+void Gui::PopTextWrap() {
+    ImGui::PopTextWrapPos();
+}
+
+Vector2 Gui::PointerPosition() {
+    return ImGui::GetCurrentContext() ? FromIm(ImGui::GetIO().MousePos) : Vector2(-1.0f);
+}
+
+bool Gui::PointerHeld() {
+    return ImGui::GetCurrentContext() && ImGui::GetIO().MouseDown[0];
+}
+
+bool Gui::PointerDragging() {
+    return ImGui::GetCurrentContext() && ImGui::IsMouseDragging(0);
+}
+
 }  // namespace Engine

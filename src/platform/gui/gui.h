@@ -58,6 +58,7 @@ public:
     static void Indent(float width = 0);
     static void Unindent(float width = 0);
     static Vector2 ContentRegionAvail();
+    static void SetNextItemWidth(float width);
     static void PushId(const std::string& id);
     static void PopId();
 
@@ -76,6 +77,32 @@ public:
     static void PlotLines(const std::string& label, std::span<const float> values, float min, float max, Vector2 size);
     static bool CollapsingHeader(const std::string& label, bool openByDefault = false);
     static bool IsItemClicked();
+    /// A button that reads as held down while pressed; draws nothing of its own.
+    static bool InvisibleButton(const std::string& id, Vector2 size);
+    static bool IsItemActive();
+    /// The last item's rectangle, in pixels from the top left.
+    static Rect ItemRect();
+    static float TextWidth(std::string_view text);
+    static float FrameHeight();
+
+    // Looks
+    /// Tints buttons (and their hovered and held faces) until PopButtonColor.
+    static void PushButtonColor(const Color& color);
+    static void PopButtonColor();
+    static void PushTextColor(const Color& color);
+    static void PopTextColor();
+    /// Multiplies the alpha of what follows until PopAlpha.
+    static void PushAlpha(float alpha);
+    static void PopAlpha();
+    static void BeginDisabled(bool disabled = true);
+    static void EndDisabled();
+    static void PushTextWrap(float width);
+    static void PopTextWrap();
+
+    // Pointer, as the GUI reads it this frame
+    static Vector2 PointerPosition();
+    static bool PointerHeld();
+    static bool PointerDragging();
 
     /// Ends whatever a failed callback left open, so that the next frame starts clean; logs what it closed.
     static void Recover();
