@@ -100,8 +100,8 @@ Engine::Routine HostedAssetBundleAdaptor::LoadAsync(std::shared_ptr<HostedAssetB
 
     bool answered = provider->State() == HostProviderState::Complete && !provider->HostName().empty();
     std::string host = answered ? provider->HostName() : defaultHost;
-    if (host.empty()) {
-        // No host is set for this build: nothing is requested.
+    if (host.empty() && !AssetBundleCache::IsAssetBundleCached(*metadata)) {
+        // No host is set for this build: nothing is requested, but a cached version still opens.
         self->Fail(HabError("No bundle host is set"));
         co_return;
     }

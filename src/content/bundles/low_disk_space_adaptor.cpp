@@ -1,6 +1,7 @@
 #include "content/bundles/low_disk_space_adaptor.h"
 
 #include "platform/core/log.h"
+#include "platform/scene/startup_hooks.h"
 
 namespace KavoCore::AssetBundles {
 
@@ -13,6 +14,8 @@ const std::string LOW_DISK_SPACE_ERROR = LowDiskSpaceAssetBundleAdaptor::LowDisk
 }  // namespace
 
 std::function<bool()> LowDiskSpaceAssetBundleAdaptor::IsDiskSpaceLow;
+
+ENGINE_STARTUP_HOOK(AfterFirstSceneWake, &LowDiskSpaceAssetBundleAdaptor::OnRuntimeSetCallback)
 
 LowDiskSpaceAssetBundleAdaptor::LowDiskSpaceAssetBundleAdaptor(std::shared_ptr<IAssetBundleAdaptor> adaptor)
     : m_Adaptor(std::move(adaptor)) {

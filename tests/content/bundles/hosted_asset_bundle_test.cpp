@@ -259,12 +259,20 @@ TEST(HostedAssetBundleAdaptor, ARefusedConnectionEndsInAnErrorAndTheDefaultHostI
     EXPECT_EQ(FilesUnder(fixture.CacheFolder()), std::vector<std::string>{});
 }
 
-TEST(HostedAssetBundleAdaptor, NoHostSetMeansNoRequest) {
+TEST(HostedAssetBundleAdaptor, NoHostSetMeansNoRequestButACachedVersionStillOpens) {
     HostedFixture fixture(false);
     Engine::Settings::Clear();
     auto reference = fixture.Load();
     EXPECT_EQ(reference->Error(), "[HAB] No bundle host is set");
     EXPECT_EQ(reference->Progress(), -1.0f);
+    EXPECT_EQ(fixture.Server.Downloads, 0);
+    fixture.ReleaseAll();
+
+    std::filesystem::create_directories(fixture.CacheFolder() + "/pond-resources");
+    std::ofstream(fixture.CacheFolder() + "/pond-resources/" + HASH + ".bundle", std::ios::binary) << PondBytes();
+    auto cached = fixture.Load();
+    EXPECT_EQ(cached->Error(), "");
+    EXPECT_NE(cached->GetAssetBundle(), nullptr);
     EXPECT_EQ(fixture.Server.Downloads, 0);
 }
 
