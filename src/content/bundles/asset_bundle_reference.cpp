@@ -18,7 +18,7 @@ void RequireName(const std::string& assetBundleName) {
 
 }  // namespace
 
-AssetBundleReference::AssetBundleReference(std::string assetBundleName)
+AssetBundleReference::AssetBundleReference(Token, std::string assetBundleName)
     : m_AssetBundleName(std::move(assetBundleName)) {}
 
 AssetBundleReference::AdaptorFactory& AssetBundleReference::CreateAdaptorHook() {
@@ -45,7 +45,7 @@ std::shared_ptr<AssetBundleReference> AssetBundleReference::FindReference(const 
 std::shared_ptr<AssetBundleReference> AssetBundleReference::FindOrCreateReference(const std::string& assetBundleName) {
     RequireName(assetBundleName);
     if (!References().contains(assetBundleName)) {
-        auto reference = std::make_shared<AssetBundleReference>(assetBundleName);
+        auto reference = std::make_shared<AssetBundleReference>(Token{}, assetBundleName);
         References()[assetBundleName] = reference;
         if (AssetBundleLoader* loader = AssetBundleLoader::Instance()) {
             reference->m_ReferenceCount = 1;

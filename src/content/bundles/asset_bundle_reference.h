@@ -40,7 +40,11 @@ public:
     /// -1 once disposed.
     int ReferenceCount() const { return m_ReferenceCount; }
 
-    explicit AssetBundleReference(std::string assetBundleName);
+private:
+    struct Token {};  // only FindOrCreateReference makes references
+
+public:
+    AssetBundleReference(Token, std::string assetBundleName);
 
 private:
     static AdaptorFactory& CreateAdaptorHook();

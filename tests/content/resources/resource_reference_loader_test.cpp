@@ -7,6 +7,7 @@
 #include "content/resources/resource_reference.h"
 #include "platform/assets/template.h"
 #include "platform/assets/text_asset.h"
+#include "platform/scene/world.h"
 
 using namespace ContentTests;
 using KavoCore::AssetBundles::AssetBundleReference;
@@ -137,4 +138,16 @@ TEST(ResourceReferenceLoader, WithoutAResourceMapEveryRequestFailsToChoose) {
     ResourceReference story{std::string(STORY_GUID)};
     EXPECT_EQ(ResourceReferenceLoader::Load<Engine::TextAsset>(&story)->Error(),
               "Could not create adaptor: Could not load resource map.");
+}
+
+TEST(ResourceReferenceLoader, WhileQuittingNothingLoadsAndNothingFails) {
+    ContentWorld world;
+    ResourceReferenceLoader::Instance();
+    Engine::World::Get().Quit();
+    EXPECT_EQ(ResourceReferenceLoader::Instance(), nullptr);
+    ResourceReference hello{std::string(HELLO_GUID)};
+    auto request = ResourceReferenceLoader::LoadAsync<Engine::TextAsset>(&hello);
+    EXPECT_TRUE(request->IsDone());
+    EXPECT_EQ(request->Error(), "");
+    EXPECT_EQ(request->Asset(), nullptr);
 }
