@@ -32,6 +32,7 @@ const std::string OLD_HASH = "fedcba9876543210fedcba9876543210";
 constexpr const char* BUNDLE_PATH = "/pond/v1/";
 
 enum class Serve { Bundle, NotFound, ServerError, CutShort, WrongBytes, Stall };
+enum class Lookup { Host, ServerError, NotJson, NoHost };
 
 /// The configuration service and the bundle host, on 127.0.0.1, with a switch for how the bundle is served.
 class BundleServer {
@@ -41,7 +42,21 @@ public:
             ++Lookups;
             while (StallLookup && !m_Stopping)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            res.set_content(R"({"status": 0, "hab": {"host": ")" + Url("/hosted/") + R"("}})", "application/json");
+            switch (LookupAnswer.load()) {
+                case Lookup::Host:
+                    res.set_content(R"({"status": 0, "hab": {"host": ")" + Url("/hosted/") + R"("}})",
+                                    "application/json");
+                    break;
+                case Lookup::ServerError:
+                    res.status = 500;
+                    break;
+                case Lookup::NotJson:
+                    res.set_content("<html>", "text/html");
+                    break;
+                case Lookup::NoHost:
+                    res.set_content(R"({"status": 0, "hab": {}})", "application/json");
+                    break;
+            }
         });
         m_Server.Get("/hosted/pond/v1/pond-resources",
                      [this](const httplib::Request&, httplib::Response& res) { Answer(res); });
@@ -61,6 +76,7 @@ public:
 
     std::atomic<Serve> Mode = Serve::Bundle;
     std::atomic<bool> StallLookup = false;
+    std::atomic<Lookup> LookupAnswer = Lookup::Host;
     std::atomic<int> Lookups = 0;
     std::atomic<int> Downloads = 0;
 
@@ -367,4 +383,34 @@ TEST(HostedAssetBundleHostProvider, ALookupThatStallsIsCutOffAndTheDefaultHostSe
     auto next = HostedAssetBundleAdaptor::GetHostProvider(loader);
     EXPECT_EQ(next->State(), HostProviderState::Running);
     reference->Release();
+}
+
+TEST(HostedAssetBundleHostProvider, ALookupWithoutAUsableAnswerLeavesTheDefaultHost) {
+    HostedFixture fixture;
+    Engine::Settings::SetHost(HostedAssetBundlePrefs_Generated::DEFAULT_HOST_SETTING, fixture.Server.Url("/hosted"));
+    auto log = LogCapture::Install();
+    struct Case {
+        Lookup Given;
+        HostProviderState State;
+        const char* Warning;
+    };
+    for (const Case& test :
+         {Case{Lookup::ServerError, HostProviderState::Error, "Request failed: status = 500"},
+          Case{Lookup::NotJson, HostProviderState::Error, "Request response parsing failed: data = <html>"},
+          Case{Lookup::NoHost, HostProviderState::Complete, ""}}) {
+        fixture.Server.LookupAnswer = test.Given;
+        fixture.Clock->Advance(HostedAssetBundleHostProvider::REUSE_SECONDS + 1);  // the last lookup has expired
+        auto& loader = *AssetBundleLoader::Instance();
+        auto provider = HostedAssetBundleAdaptor::GetHostProvider(loader);
+        ASSERT_TRUE(FramesUntil([&] { return provider->State() != HostProviderState::Running; }));
+        EXPECT_EQ(provider->State(), test.State);
+        EXPECT_EQ(provider->HostName(), "");
+        if (*test.Warning) {
+            EXPECT_EQ(log->Count(Engine::LogType::Warning, test.Warning), 1);
+        }
+        auto reference = fixture.Load();
+        EXPECT_EQ(reference->Error(), "") << test.Warning;
+        fixture.ReleaseAll();
+    }
+    EXPECT_EQ(log->Count(Engine::LogType::Log, "BundleWebRequest for url " + fixture.Server.Url("/hosted/pond/v1")), 3);
 }
