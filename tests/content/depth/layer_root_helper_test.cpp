@@ -77,11 +77,11 @@ TEST(LayerRootHelper, ASceneLoadedByANavigationIsLaidOutOnceAsItComesIn) {
 TEST(LayerRootHelper, OnlyItsOwnSceneSwitchesTheTreeAndTheContentHooksNeverRebuild) {
     NavigationWorld world;
     Engine::World::Get().AddSceneSource(std::make_shared<LayeredScenes>());
-    SceneController& home = *world.Open("Home").Root(0).GetComponent<SceneController>();
     std::string assetPath;
     std::shared_ptr<const Engine::Data> data;
     LayeredScenes().FindScene("Layered/Park", assetPath, data);
-    Engine::Node& park = Engine::World::Get().LoadScene(assetPath, *data).Root(0);
+    Engine::Node& park = Engine::World::Get().LoadScene(assetPath, *data).Root(0);  // the app's first scene
+    SceneController& home = *world.Open("Home").Root(0).GetComponent<SceneController>();
     SceneNavigator& navigator = world.Navigator();
 
     // Loaded with no navigation running: the layers placed themselves as they woke.

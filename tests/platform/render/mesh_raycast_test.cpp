@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <memory>
 
 #include "platform/render/camera.h"
 #include "platform/render/mesh.h"
@@ -11,10 +12,10 @@ using namespace Engine;
 namespace {
 
 /// A square from (-1, -1) to (1, 1) in the plane z = 0, as two triangles.
-Mesh Square() {
-    Mesh mesh;
-    mesh.SetVertices({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}});
-    mesh.SetIndices({0, 1, 2, 0, 2, 3});
+std::shared_ptr<Mesh> Square() {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetVertices({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}});
+    mesh->SetIndices({0, 1, 2, 0, 2, 3});
     return mesh;
 }
 
@@ -31,6 +32,7 @@ TEST(RaycastMesh, CrossingsOfASquarePlacedInTheWorld) {
         float distance;
     };
     const Vector3 forward{0, 0, 1};
+    auto square = Square();
     for (const Case& c : {
              Case{"through the middle", {{0, 0, 0}, forward}, 100, true, 5},
              Case{"where only the stretch reaches", {{1.9f, 0, 0}, forward}, 100, true, 5},
@@ -44,7 +46,7 @@ TEST(RaycastMesh, CrossingsOfASquarePlacedInTheWorld) {
              Case{"from its own plane", {{0, 0, 5}, forward}, 100, true, 0},
          }) {
         MeshRaycastHit hit;
-        bool hits = RaycastMesh(c.ray, Square(), placed, c.maxDistance, &hit);
+        bool hits = RaycastMesh(c.ray, *square, placed, c.maxDistance, &hit);
         EXPECT_EQ(hits, c.hits) << c.what;
         if (hits && c.hits) {
             EXPECT_FLOAT_EQ(hit.Distance, c.distance) << c.what;
