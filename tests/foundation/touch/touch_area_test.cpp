@@ -2,11 +2,14 @@
 
 #include "foundation/scene_fixture.h"
 #include "foundation/touch/camera_utils.h"
+#include "foundation/touch/mesh_touch_area.h"
 #include "foundation/touch/touch_area.h"
 #include "foundation/touch/touch_dispatcher.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
 
 using namespace Engine;
 using namespace KavoTouch;
@@ -259,4 +262,47 @@ TEST_F(TouchAreaTest, CameraUtilsFindTheRootsTaggedCamera) {
     EXPECT_NEAR(world.z, 4.0f, 1e-4f);
     Node& lonely = Node::Create("Lonely");
     EXPECT_THROW(CameraUtils::ScreenToWorldPoint(CENTER, lonely), InvalidOperation);
+}
+
+TEST_F(TouchAreaTest, AMeshAreaHitsOnItsTrianglesInItsOwnSpace) {
+    Node& root = AreaScene({});
+    Node& node = Node::Create("Mesh");
+    node.SetParent(&root);
+    node.SetPosition({1, 0, 0});
+    MeshTouchArea& area = node.AddComponent<MeshTouchArea>();
+    area.SetCamera(root.Find("MainCamera")->GetComponent<Camera>());
+    area.Extents = {3, 3};
+    // A right triangle filling the lower left half of the unit square, held by a child that is moved away
+    // and disabled: it still counts, where the area's node puts it.
+    auto triangle = std::make_shared<Mesh>();
+    triangle->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    triangle->SetIndices({0, 1, 2});
+    Node& holder = Node::Create("Holder");
+    holder.SetParent(&node);
+    holder.SetLocalPosition({-2, 0, 0});
+    auto& renderer = holder.AddComponent<MeshRenderer>();
+    renderer.SetMesh(triangle);
+    renderer.SetEnabled(false);
+    auto screen = [](Vector2 world) { return CENTER + world * PIXELS_PER_UNIT; };
+    EXPECT_TRUE(area.HitTest(screen({1.25f, 0.25f})));
+    EXPECT_FALSE(area.HitTest(screen({1.75f, 0.75f})));   // inside the rectangle, beside the triangle
+    EXPECT_FALSE(area.HitTest(screen({-0.75f, 0.25f})));  // where the holder's own node would have put it
+
+    // Meshes are gathered once, and again at every test while dirty.
+    auto larger = std::make_shared<Mesh>();
+    larger->SetVertices({{0, 0, 0}, {2, 0, 0}, {0, 2, 0}});
+    larger->SetIndices({0, 1, 2});
+    Node& late = Node::Create("Late");
+    late.SetParent(&node);
+    late.AddComponent<MeshRenderer>().SetMesh(larger);
+    triangle->Clear();
+    EXPECT_FALSE(area.HitTest(screen({1.75f, 0.75f})));
+    area.IsDirty = true;
+    EXPECT_TRUE(area.HitTest(screen({1.75f, 0.75f})));
+
+    // Touching anywhere passes the base test, but the meshes still need the camera.
+    area.TouchAnywhere = true;
+    EXPECT_FALSE(area.HitTest(screen({2.5f, 2.5f})));
+    area.SetCamera(nullptr);
+    EXPECT_FALSE(area.HitTest(screen({1.25f, 0.25f})));
 }
