@@ -148,7 +148,7 @@ std::string CompositeFormat(std::string_view format, const FormatArgs& args) {
             throw FormatError("Input string was not in a correct format.");
         std::string_view item = format.substr(i + 1, close - i - 1);
         size_t colon = item.find(':');
-        std::string_view spec = colon == std::string_view::npos ? std::string_view{} : item.substr(colon + 1);
+        std::string_view itemFormat = colon == std::string_view::npos ? std::string_view{} : item.substr(colon + 1);
         std::string_view head = item.substr(0, colon);
         size_t comma = head.find(',');
         std::string_view indexText = head.substr(0, comma);
@@ -159,7 +159,7 @@ std::string CompositeFormat(std::string_view format, const FormatArgs& args) {
             throw FormatError(
                 "Index (zero based) must be greater than or equal to zero and less than the size of "
                 "the argument list.");
-        std::string text = FormatArgText(args[index], spec);
+        std::string text = FormatArgText(args[index], itemFormat);
         if (comma != std::string_view::npos) {
             int width = std::atoi(std::string(head.substr(comma + 1)).c_str());
             size_t pad = static_cast<size_t>(std::abs(width));
