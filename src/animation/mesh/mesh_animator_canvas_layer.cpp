@@ -1,6 +1,6 @@
 #include "animation/mesh/mesh_animator_canvas_layer.h"
 
-#include "animation/mesh/canvas_mesh_graphic.h"
+#include "foundation/ui/mesh_graphic.h"
 #include "platform/render/mesh.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
@@ -23,16 +23,18 @@ MeshAnimatorCanvasLayer& MeshAnimatorCanvasLayer::CreateLayer(Engine::Node& pare
     node.SetLocalScale(Engine::Vector3(1.0f));
     node.SetLayer(parent.Layer());
     node.AddComponent<Engine::RectTransform>();
-    auto& graphic = node.AddComponent<CanvasMeshGraphic>();
+    auto& graphic = node.AddComponent<KavoUI::MeshGraphic>();
+    graphic.SetAlignMode(KavoUI::MeshGraphicAlignMode::None);
+    graphic.SetScaleMode(KavoUI::MeshGraphicScaleMode::None);
     graphic.SetRaycastTarget(raycastTarget);
     auto& layer = node.AddComponent<MeshAnimatorCanvasLayer>();
     layer.m_Renderer = &graphic;
     return layer;
 }
 
-CanvasMeshGraphic* MeshAnimatorCanvasLayer::Renderer() {
+KavoUI::MeshGraphic* MeshAnimatorCanvasLayer::Renderer() {
     if (!m_Renderer)
-        m_Renderer = GetComponent<CanvasMeshGraphic>();
+        m_Renderer = GetComponent<KavoUI::MeshGraphic>();
     return m_Renderer.Get();
 }
 
@@ -41,14 +43,14 @@ bool MeshAnimatorCanvasLayer::IsVisible() {
 }
 
 Engine::Bounds MeshAnimatorCanvasLayer::Bounds() {
-    CanvasMeshGraphic* graphic = Renderer();
-    if (!graphic || !graphic->Mesh())
+    KavoUI::MeshGraphic* graphic = Renderer();
+    if (!graphic || !graphic->GetMesh())
         return {};
-    return graphic->Mesh()->GetBounds();
+    return graphic->GetMesh()->GetBounds();
 }
 
 void MeshAnimatorCanvasLayer::ApplyMesh(const std::shared_ptr<Engine::Mesh>& mesh) {
-    if (CanvasMeshGraphic* graphic = Renderer())
+    if (KavoUI::MeshGraphic* graphic = Renderer())
         graphic->SetMesh(mesh);
 }
 

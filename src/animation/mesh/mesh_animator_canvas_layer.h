@@ -7,9 +7,11 @@ namespace Engine {
 class Node;
 }  // namespace Engine
 
-namespace KavoMesh {
+namespace KavoUI {
+class MeshGraphic;
+}  // namespace KavoUI
 
-class CanvasMeshGraphic;
+namespace KavoMesh {
 
 /// A mesh animator layer drawn on a UI canvas by a mesh graphic on its own node.
 class MeshAnimatorCanvasLayer final : public AbstractMeshAnimatorLayer {
@@ -26,10 +28,10 @@ public:
     Engine::Bounds Bounds() override;
     void ApplyMesh(const std::shared_ptr<Engine::Mesh>& mesh) override;
 
-    CanvasMeshGraphic* Renderer();
+    KavoUI::MeshGraphic* Renderer();
 
 private:
-    Engine::Ref<CanvasMeshGraphic> m_Renderer;
+    Engine::Ref<KavoUI::MeshGraphic> m_Renderer;
 };
 
 }  // namespace KavoMesh

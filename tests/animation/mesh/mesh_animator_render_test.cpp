@@ -5,9 +5,9 @@
 #include "animation/mesh/abstract_mesh_animator_layer.h"
 #include "animation/mesh/animator_fixture.h"
 #include "animation/mesh/audio/mesh_animator_audio_observer.h"
-#include "animation/mesh/canvas_mesh_graphic.h"
 #include "animation/mesh/mesh_animator_canvas_layer.h"
 #include "animation/mesh/mesh_animator_multiplexer.h"
+#include "foundation/ui/mesh_graphic.h"
 #include "platform/render/render_fixture.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
@@ -100,7 +100,9 @@ TEST_F(MeshAnimatorRender, CanvasLayersPlayOnACanvas) {
     ASSERT_EQ(animator.Layers().size(), 1u);
     auto* layer = dynamic_cast<MeshAnimatorCanvasLayer*>(animator.Layers()[0].Get());
     ASSERT_NE(layer, nullptr);
+    // What the loader fills in for canvas layers: the pixels per unit and the meshes' own colours.
     layer->Renderer()->SetPixelsPerUnit(1);
+    layer->Renderer()->SetColorMode(KavoUI::MeshGraphicColorMode::VertexColor);
     animator.SetIsLoop(true);
     animator.Play();
     Frame();

@@ -8,11 +8,11 @@
 #include "animation/mesh/abstract_mesh_animator_layer.h"
 #include "animation/mesh/animator_fixture.h"
 #include "animation/mesh/audio/mesh_animator_audio_observer.h"
-#include "animation/mesh/canvas_mesh_graphic.h"
 #include "animation/mesh/mesh_animator_canvas_layer.h"
 #include "animation/mesh/mesh_animator_layer.h"
 #include "animation/mesh/mesh_animator_observers.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/ui/mesh_graphic.h"
 #include "platform/core/time.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/schema.h"
@@ -355,9 +355,9 @@ TEST(MeshAnimator, RectangleTransformsGetCanvasLayersAndLoseStrayCanvasParts) {
     auto* layer = dynamic_cast<MeshAnimatorCanvasLayer*>(animator.Layers()[0].Get());
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->GetNode().Layer(), 5);
-    EXPECT_EQ(layer->Renderer()->PixelsPerUnit(), 0.0f);
+    EXPECT_EQ(layer->Renderer()->PixelsPerUnit(), 0);
     EXPECT_FALSE(layer->Renderer()->RaycastTarget());
-    EXPECT_EQ(layer->Renderer()->Mesh(), node.GetComponent<MeshAnimationSource>()->Animation()->GetMesh(0, 0));
+    EXPECT_EQ(layer->Renderer()->GetMesh(), node.GetComponent<MeshAnimationSource>()->Animation()->GetMesh(0, 0));
     EXPECT_TRUE(node.GetComponent<Engine::Canvas>() == nullptr);
     EXPECT_TRUE(node.GetComponent<Engine::GraphicRaycaster>() == nullptr);
 
