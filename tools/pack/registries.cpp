@@ -11,7 +11,10 @@ const std::array<const char*, 5> ADAPTOR_TYPES = {"Unknown", "StreamingAssets", 
 
 }  // namespace
 
-Engine::Data ResourceMapData(const std::vector<MapRecord>& records) {
+namespace {
+
+// The resource and scene maps share one record form; only the resource map says where a built-in asset lives.
+Engine::Data MapData(const std::vector<MapRecord>& records, bool withResourcePath) {
     Engine::Data data = Engine::Data::MakeObject();
     Engine::Data& values = data["m_Values"] = Engine::Data::MakeArray();
     for (const MapRecord& record : records) {
@@ -19,23 +22,21 @@ Engine::Data ResourceMapData(const std::vector<MapRecord>& records) {
         value["AssetPath"] = record.assetPath;
         value["Guid"] = record.guid;
         value["AssetBundleName"] = record.bundle;
-        value["ResourcePath"] = record.resourcePath;
+        if (withResourcePath)
+            value["ResourcePath"] = record.resourcePath;
         values.Append(std::move(value));
     }
     return data;
 }
 
+}  // namespace
+
+Engine::Data ResourceMapData(const std::vector<MapRecord>& records) {
+    return MapData(records, true);
+}
+
 Engine::Data SceneMapData(const std::vector<MapRecord>& records) {
-    Engine::Data data = Engine::Data::MakeObject();
-    Engine::Data& values = data["m_Values"] = Engine::Data::MakeArray();
-    for (const MapRecord& record : records) {
-        Engine::Data value = Engine::Data::MakeObject();
-        value["AssetPath"] = record.assetPath;
-        value["Guid"] = record.guid;
-        value["AssetBundleName"] = record.bundle;
-        values.Append(std::move(value));
-    }
-    return data;
+    return MapData(records, false);
 }
 
 Engine::Data SubmoduleMapData(const std::vector<SubmoduleRecord>& records) {
