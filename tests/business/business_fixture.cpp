@@ -84,7 +84,7 @@ BusinessServer::BusinessServer() : ConfigBody(CONFIG), m_Png(MakePng(IMAGE_WIDTH
                 res.status = 503;
                 break;
             case Answer::Slow:
-                if (!Stall())
+                if (Stall())
                     res.set_content(ConfigBody, "application/json");
                 break;
             case Answer::Garbage:
@@ -112,7 +112,7 @@ BusinessServer::BusinessServer() : ConfigBody(CONFIG), m_Png(MakePng(IMAGE_WIDTH
                 res.set_content("busy", "text/plain");
                 break;
             case Answer::Slow:
-                if (!Stall())
+                if (Stall())
                     res.set_content(body, "application/json");
                 break;
             case Answer::Garbage:
@@ -140,7 +140,7 @@ BusinessServer::BusinessServer() : ConfigBody(CONFIG), m_Png(MakePng(IMAGE_WIDTH
                 res.status = 404;
                 break;
             case Answer::Slow:
-                if (!Stall())
+                if (Stall())
                     res.set_content(m_Png, "image/png");
                 break;
             default:
@@ -166,9 +166,9 @@ BusinessServer::~BusinessServer() {
 }
 
 bool BusinessServer::Stall() {
-    for (int i = 0; i < 300 && !m_Stopping; ++i)
+    for (int i = 0; i < 150 && !m_Stopping; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return true;
+    return !m_Stopping;
 }
 
 std::string BusinessServer::Url(const std::string& path) const {
