@@ -13,7 +13,7 @@ void ActivityBabyChooser::Describe(Engine::Schema<ActivityBabyChooser>& schema) 
 
 BabyPuppet::BabyName ActivityBabyChooser::ActiveBaby() {
     if (!s_ActiveBaby)
-        s_ActiveBaby = static_cast<BabyPuppet::BabyName>(Engine::Random::Range(0, BabyPuppet::BABY_NAME_COUNT));
+        s_ActiveBaby = static_cast<BabyPuppet::BabyName>(Engine::Random::Range(0, World::BABY_NAME_COUNT));
     return *s_ActiveBaby;
 }
 

@@ -4,7 +4,7 @@
 
 #include "platform/scene/component.h"
 #include "platform/scene/schema.h"
-#include "pudlet/puppet/baby_name.h"
+#include "pudlet/world/baby_names.h"
 
 namespace Pudlet::Activity {
 

@@ -94,7 +94,7 @@ WorldBaby* WorldBaby::Hero() {
                 break;
             }
         if (!chosen) {
-            Engine::Log::Warning("Couldn't find active baby {0}, using random", BabyPuppet::BabyNameText(active));
+            Engine::Log::Warning("Couldn't find active baby {0}, using random", BabyNameText(active));
             chosen = s_All[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(s_All.size())))];
         }
         SetHero(chosen);
@@ -124,7 +124,7 @@ bool WorldBaby::IsAnyDragging() {
 }
 
 std::string WorldBaby::MakeWorldStateKey(BabyPuppet::BabyName name) {
-    return std::string("WorldBaby-") + BabyPuppet::BabyNameText(name);
+    return std::string("WorldBaby-") + BabyNameText(name);
 }
 
 void WorldBaby::Register(WorldBaby* baby) {

@@ -11,7 +11,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
 #include "platform/scene/schema.h"
-#include "pudlet/puppet/baby_name.h"
+#include "pudlet/world/baby_names.h"
 #include "pudlet/world/sleeping_area.h"
 
 namespace Engine {

@@ -90,7 +90,7 @@ void WorldSceneController::SubscribeToHomeButton() {
 
 void WorldSceneController::ShuffleBabies() {
     if (WorldState* state = WorldState::Current()) {
-        for (int i = 0; i < BabyPuppet::BABY_NAME_COUNT; ++i)
+        for (int i = 0; i < BABY_NAME_COUNT; ++i)
             if (state->Restore(WorldBaby::MakeWorldStateKey(static_cast<BabyPuppet::BabyName>(i)), false))
                 return;
     }
