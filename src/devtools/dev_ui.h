@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "devtools/bug_report.h"
 #include "devtools/console_message.h"
 #include "devtools/dev_ui_page.h"
 #include "devtools/log_capture.h"
@@ -133,6 +134,10 @@ public:
     static constexpr float TOAST_FADE_SECONDS = 1.5f;
     static constexpr int TOAST_SHOWN = 10;
 
+    // Bug report
+    void OnCreateBugReport(BugReport& report) const;
+    static std::string GetSystemInfoDump();
+
     // Touch observer
     bool OnTouchBegan(const std::shared_ptr<KavoTouch::Touch>& touch) override;
     void OnTouchMoved(const std::shared_ptr<KavoTouch::Touch>&) override {}
@@ -197,6 +202,7 @@ private:
     Engine::Ref<Engine::Node> m_DebugCameraTarget;
     Engine::Ref<Engine::Camera> m_DebugCamera;
     Engine::Vector3 m_DebugCameraVelocity{0.0f};
+    int m_BugReportHandler = 0;
 };
 
 }  // namespace KavoDebug
