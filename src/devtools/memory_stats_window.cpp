@@ -1,9 +1,11 @@
 #include "devtools/memory_stats_window.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "content/localization/composite_format.h"
+#include "devtools/dev_ui.h"
 #include "platform/assets/async_operation.h"
 #include "platform/assets/resources.h"
 #include "platform/core/log.h"
@@ -17,6 +19,8 @@ namespace KavoDebug {
 namespace {
 
 constexpr const char* UNITS[] = {"B", "KB", "MB", "GB", "TB", "PB", "EB"};
+constexpr const char* CAPTIONS[] = {"Total Allocated", "Total Reserved",   "Total Unreserved",    "Used Heap Size",
+                                    "Object Heap",     "Object Heap Used", "Test Memory (approx)"};
 constexpr Engine::Rect START_RECT{0, 0, 300, 200};  // screen pixels, at the top left
 
 }  // namespace
@@ -83,26 +87,32 @@ void MemoryStatsWindow::OnDebugGUI() {
 
 void MemoryStatsWindow::StatRow(const char* caption, int64_t bytes) {
     using Engine::Gui;
+    // The caption column is as wide as its widest caption, and never narrower than its width.
+    const float s = DevUI::Instance().Scale();
+    float column = LABEL_WIDTH * s;
+    for (const char* each : CAPTIONS)
+        column = std::max(column, Gui::TextWidth(each) + Gui::FrameHeight() / 2);
+    const float left = Gui::CursorPos().x;
     Gui::Text(caption);
-    Gui::SameLine(LABEL_WIDTH * Gui::FrameHeight() / Gui::FrameHeight());
+    Gui::SameLine(left + column);
     Gui::Text(ByteFormat(bytes));
 }
 
 void MemoryStatsWindow::DrawContents() {
     using Engine::Gui;
     const Engine::MemoryStats stats = Engine::MemoryStats::Read();
-    StatRow("Total Allocated", stats.TotalAllocated);
-    StatRow("Total Reserved", stats.TotalReserved);
-    StatRow("Total Unreserved", stats.TotalUnreserved);
-    StatRow("Used Heap Size", stats.UsedHeapSize);
-    StatRow("Object Heap", stats.ObjectHeapSize);
-    StatRow("Object Heap Used", stats.ObjectHeapUsed);
+    StatRow(CAPTIONS[0], stats.TotalAllocated);
+    StatRow(CAPTIONS[1], stats.TotalReserved);
+    StatRow(CAPTIONS[2], stats.TotalUnreserved);
+    StatRow(CAPTIONS[3], stats.UsedHeapSize);
+    StatRow(CAPTIONS[4], stats.ObjectHeapSize);
+    StatRow(CAPTIONS[5], stats.ObjectHeapUsed);
     Gui::BeginDisabled(IsUnloading());
     if (Gui::Button("UnloadUnusedAssets"))
         UnloadUnusedAssets();
     Gui::EndDisabled();
     Gui::Separator();
-    StatRow("Test Memory (approx)", TestMemoryBytes());
+    StatRow(CAPTIONS[6], TestMemoryBytes());
     if (Gui::Button("Allocate"))
         Allocate();
     Gui::SameLine();

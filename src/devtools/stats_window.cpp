@@ -56,21 +56,30 @@ void StatsWindow::DrawWindow(const std::string& title) {
         }
     const float s = DevUI::Instance().Scale();
     Gui::SetNextWindowPos({m_WindowRect.X * s, m_WindowRect.Y * s}, m_PlaceWindow);
-    Gui::SetNextWindowSize({m_WindowRect.Width * s, m_WindowRect.Height * s});
     m_PlaceWindow = false;
     // The window's own id keeps two of them apart whatever their titles say.
     const std::string label = title + "###" + std::to_string(reinterpret_cast<uintptr_t>(this));
-    if (Gui::Begin(label, nullptr, Gui::NoResize | Gui::NoCollapse | Gui::NoSavedSettings)) {
+    // The window grows to hold its contents, from the size it was given.
+    if (Gui::Begin(label, nullptr, Gui::AlwaysAutoResize | Gui::NoCollapse | Gui::NoSavedSettings)) {
         Gui::SetWindowFontScale(s);
         const Engine::Vector2 at = Gui::WindowPos();
-        const Engine::Rect moved{at.x / s, at.y / s, m_WindowRect.Width, m_WindowRect.Height};
+        const Engine::Vector2 size = Gui::WindowSize();
+        const Engine::Rect moved{at.x / s, at.y / s, std::max(m_WindowRect.Width, size.x / s),
+                                 std::max(m_WindowRect.Height, size.y / s)};
         const Engine::Rect kept = Clamped(moved, KavoLayout::ScreenUtility::Size() / s);
         m_PlaceWindow = !(kept == moved);
         m_WindowRect = kept;
-        Gui::SameLine(Gui::WindowSize().x - (CLOSE_BUTTON_SIDE + 8) * s);
-        if (Gui::SmallButton("X"))
-            m_Client->SetEnabled(false);
+        // The contents keep the window at least as large as its rectangle.
+        const Engine::Vector2 start = Gui::CursorPos();
+        Gui::Dummy({m_WindowRect.Width * s - 2 * start.x, 0});
+        Gui::SetCursorPos(start);
         DrawContents();
+        const Engine::Vector2 end = Gui::CursorPos();
+        Gui::SetCursorPos({(m_WindowRect.Width - CLOSE_BUTTON_SIDE) * s - start.x, start.y});
+        if (Gui::Button("X", {CLOSE_BUTTON_SIDE * s, CLOSE_BUTTON_SIDE * s}))
+            m_Client->SetEnabled(false);
+        Gui::SetCursorPos(end);
+        Gui::Dummy({0, std::max(0.0f, m_WindowRect.Height * s - end.y - start.x)});
     }
     Gui::End();
 }

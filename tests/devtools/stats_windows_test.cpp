@@ -7,9 +7,9 @@
 #include "devtools/frame_rate_stats_window.h"
 #include "devtools/memory_stats_window.h"
 #include "foundation/touch/touch_dispatcher.h"
-#include "platform/input/input.h"
 #include "platform/core/time.h"
 #include "platform/gui/gui.h"
+#include "platform/input/input.h"
 #include "platform/render/display.h"
 #include "platform/scene/world.h"
 
@@ -29,7 +29,7 @@ protected:
         std::string error;
         ASSERT_TRUE(Engine::Display::Open(options, &error)) << error;
         DevUI::Instance().ScalePopup().SetSelectedIndex(3);  // 1.0x
-        Frame();  // the overlay starts and adds its windows
+        Frame();                                             // the overlay starts and adds its windows
     }
     void TearDown() override { Engine::Display::Close(); }
     static void Frame(float delta = 1.0f / 60) { Engine::World::Get().Frame(delta); }
@@ -62,9 +62,9 @@ void Tap(Engine::Vector2 topLeft) {
 
 TEST(MemoryStatsWindow, ByteFormatPicksTheUnitFromTheMagnitudeFirst) {
     const std::pair<int64_t, const char*> cases[] = {
-        {0, "0 B"},           {1023, "1023 B"},      {1024, "1 KB"},          {1536, "1.5 KB"},
-        {1572864, "1.5 MB"},  {1048575, "1024 KB"},  {1048576, "1 MB"},       {-1536, "-1.5 KB"},
-        {-1, "-1 B"},         {3145728, "3 MB"},     {1099511627776, "1 TB"},
+        {0, "0 B"},          {1023, "1023 B"},     {1024, "1 KB"},          {1536, "1.5 KB"},
+        {1572864, "1.5 MB"}, {1048575, "1024 KB"}, {1048576, "1 MB"},       {-1536, "-1.5 KB"},
+        {-1, "-1 B"},        {3145728, "3 MB"},    {1099511627776, "1 TB"},
     };
     for (const auto& [bytes, text] : cases)
         EXPECT_EQ(MemoryStatsWindow::ByteFormat(bytes), text) << bytes;
@@ -122,6 +122,7 @@ TEST_F(StatsWindowsTest, TheWindowTakesTouchesOnItselfOnlyWhileShown) {
     EXPECT_EQ(app.Began, 1);
     fps.DebugGUIClient()->SetEnabled(true);
     Frame();
+    Frame();  // a window that fits its contents shows from its second frame
     EXPECT_TRUE(fps.IsRegisteredForTouch());
     EXPECT_GT(Engine::Gui::LastVertexCount(), 0);
     Tap({1100, 680});  // on the window
@@ -138,7 +139,12 @@ TEST_F(StatsWindowsTest, AWindowDraggedOffTheScreenComesBack) {
     memory.SetWindowRect({1200, 690, 300, 200});
     Frame();
     Frame();
-    EXPECT_EQ(memory.WindowRect(), (Engine::Rect{980, 520, 300, 200}));
+    // It has grown to hold its contents, and stays whole at the bottom right.
+    const Engine::Rect rect = memory.WindowRect();
+    EXPECT_EQ(rect.Width, 300);
+    EXPECT_GE(rect.Height, 200);
+    EXPECT_EQ(rect.X, 1280 - rect.Width);
+    EXPECT_EQ(rect.Y, 720 - rect.Height);
 }
 
 TEST_F(StatsWindowsTest, TestMemoryGrowsByAMegabyteATextureAndUnloadingWaits) {
