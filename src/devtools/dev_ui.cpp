@@ -77,7 +77,7 @@ void DevUI::OnWake() {
     for (size_t i = 1; i < std::size(ScalePresets); ++i)
         scales.push_back(Engine::Format("{:.1f}x", ScalePresets[i]));
     m_ScalePopup.SetListContent(std::move(scales));
-    m_WindowDockPopup.SetListContent({"Top", "Bottom", "Left", "Right"});
+    m_WindowDockPopup.SetListContent(Popup::EnumToGUIContent<WindowLocation>());
     m_WindowDockPopup.OnSelectionDidChange.Subscribe(this, [this](int, int) {
         if (Engine::Camera* camera = m_DebugCamera.Get())
             camera->SetViewportRect(GetDebugCameraRect(WindowDockLocation()));

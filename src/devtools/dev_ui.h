@@ -23,6 +23,15 @@ namespace KavoDebug {
 enum class DevUIState { Hidden = 0, Button = 1, Visible = 2, Minimized = 3 };
 enum class WindowLocation { Top = 0, Bottom = 1, Left = 2, Right = 3 };
 
+}  // namespace KavoDebug
+
+ENGINE_ENUM(KavoDebug::WindowLocation, {{"Top", KavoDebug::WindowLocation::Top},
+                                        {"Bottom", KavoDebug::WindowLocation::Bottom},
+                                        {"Left", KavoDebug::WindowLocation::Left},
+                                        {"Right", KavoDebug::WindowLocation::Right}});
+
+namespace KavoDebug {
+
 /// How one log type's lines look in the console and in toasts.
 struct ConsoleStyle {
     Engine::Color Color{1.0f};
