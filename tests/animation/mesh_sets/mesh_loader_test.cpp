@@ -10,6 +10,7 @@
 #include "animation/mesh_sets/mesh_audio_asset.h"
 #include "animation/mesh_sets/mesh_load_operation.h"
 #include "animation/mesh_sets/mesh_set_fixture.h"
+#include "platform/assets/asset_readers.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/render/mesh.h"
 
@@ -197,4 +198,16 @@ TEST(MeshAnimationAsset, BoundsAndCropGrowFromTheOriginOverTheFrames) {
     EXPECT_FLOAT_EQ(animation->Interval(), 0.15f);
     EXPECT_EQ(MeshAsset::ToMesh(nullptr), nullptr);
     EXPECT_FLOAT_EQ(MeshAnimationAsset().Interval(), 0.0f);
+}
+
+// Stored boxes are [centre x, y, z, extent x, y, z].
+TEST(MeshAnimationAsset, ReadsItsStoredBoxes) {
+    std::string text = R"({"m_Bounds": [1, 2, 0, 3, 4, 0], "m_Crop": [0, 0, 0, 5, 6, 0], "m_Duration": 2})";
+    std::string error;
+    auto asset = std::dynamic_pointer_cast<MeshAnimationAsset>(
+        Engine::AssetReaders::Read("KavoEngine.MeshAnimationAsset", Engine::Bytes(text.begin(), text.end()), error));
+    ASSERT_TRUE(asset) << error;
+    EXPECT_EQ(asset->Bounds().Center, Engine::Vector3(1, 2, 0));
+    EXPECT_EQ(asset->Bounds().Extents, Engine::Vector3(3, 4, 0));
+    EXPECT_EQ(asset->Crop().Max(), Engine::Vector3(5, 6, 0));
 }
