@@ -390,7 +390,7 @@ def voice_track(baby, folder_rel, name, frames, cues, comment, fps=FPS):
 # World motions. Groups of world.svg: `sit` (the figure facing the viewer) and `crawl` (on all fours, facing +x),
 # each with shadow, tail, torso, leg-*, arm-*, head and the face's variants (crawl ones prefixed `crawl-`).
 
-SIT_PIVOTS = {"sit": [0, 90], "crawl": [60, 90]}
+FLOOR_PIVOTS = {"sit": (0, 90), "crawl": (60, 90)}
 
 
 # Baked frames and rate of each hub motion, and every how many frames its loops take a new pose (1: every frame).
@@ -728,6 +728,8 @@ def world_files(ws):
         path = os.path.join(WORLD_DIR, w.name.replace("{0}", "") + ".anim.yaml")
         header = ['name: "%s"' % w.name] + art_map(rel, "world.svg", BABIES) + \
                  ["frames: %d" % w.frames, "fps: %d" % w.fps]
+        # Both figures squash and stretch about the floor under them, not about the hip.
+        header += ["pivots:"] + ["  %s: [%s]" % (g, ", ".join(num(v) for v in p)) for g, p in FLOOR_PIVOTS.items()]
         write_anim(path, header, merge_keys(w.lines()))
         records.append(dict(world=w, path=os.path.relpath(path, REPO)))
     return records
