@@ -12,7 +12,8 @@
 #include "platform/scene/schema.h"
 
 ENGINE_ENUM(KavoDrawing::DrawingSurface::StartMode,
-            {{"InitializeSurfaceAndRenderTexture", KavoDrawing::DrawingSurface::StartMode::InitializeSurfaceAndRenderTexture},
+            {{"InitializeSurfaceAndRenderTexture",
+              KavoDrawing::DrawingSurface::StartMode::InitializeSurfaceAndRenderTexture},
              {"InitializeSurface", KavoDrawing::DrawingSurface::StartMode::InitializeSurface},
              {"None", KavoDrawing::DrawingSurface::StartMode::None}});
 
@@ -125,7 +126,8 @@ void DrawingSurface::OnPause(bool paused) {
     // A paused node runs no routines: the pause itself is handled here, the resume one frame later.
     if (paused) {
         if (m_RenderTexture) {
-            m_TemporaryTexture = std::make_shared<Engine::Texture2D>(m_RenderTexture->Width(), m_RenderTexture->Height());
+            m_TemporaryTexture =
+                std::make_shared<Engine::Texture2D>(m_RenderTexture->Width(), m_RenderTexture->Height());
             m_RenderTexture->ReadPixels(*m_TemporaryTexture);
         }
         return;

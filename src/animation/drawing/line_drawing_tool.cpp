@@ -1,11 +1,11 @@
 #include "animation/drawing/line_drawing_tool.h"
 
 #include <algorithm>
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "animation/drawing/drawing_surface.h"
 #include "animation/drawing/line.h"
 #include "foundation/touch/touch.h"
+#include "platform/math/math.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/render/material.h"
@@ -117,10 +117,9 @@ void LineDrawingTool::OnRender(DrawingSurface& surface) {
         Engine::Matrix4 projection = Engine::Graphics::ProjectionMatrix();
         Engine::Matrix4 view = Engine::Graphics::ViewMatrix();
         // The unit square is the picture; the drawing space's origin lands at its centre.
-        Engine::Graphics::LoadProjectionMatrix(glm::ortho(0.0f, 1.0f, 0.0f, 1.0f, -1.0f, 1.0f));
+        Engine::Graphics::LoadProjectionMatrix(Engine::Math::Ortho(0.0f, 1.0f, 0.0f, 1.0f, -1.0f, 1.0f));
         Engine::Graphics::LoadViewMatrix(Engine::Matrix4(1.0f));
-        Engine::Matrix4 model = glm::translate(Engine::Matrix4(1.0f), {0.5f, 0.5f, 0.0f}) *
-                                glm::scale(Engine::Matrix4(1.0f), {1 / (2 * h * a), 1 / (2 * h), 0.0f});
+        Engine::Matrix4 model = Engine::Math::TranslateScale({0.5f, 0.5f, 0.0f}, {1 / (2 * h * a), 1 / (2 * h), 0.0f});
         Engine::Graphics::DrawMeshNow(mesh, model, m_Material.get());
         Engine::Graphics::LoadProjectionMatrix(projection);
         Engine::Graphics::LoadViewMatrix(view);

@@ -18,8 +18,7 @@ void StopAnimator(MeshSetElement& element) {
 
 }  // namespace
 
-MeshSetElement::MeshSetElement(std::string key, MeshAnimator* animator)
-    : m_Animator(animator), m_Key(std::move(key)) {
+MeshSetElement::MeshSetElement(std::string key, MeshAnimator* animator) : m_Animator(animator), m_Key(std::move(key)) {
     if (animator)
         m_Renderer = animator->GetComponent<Engine::MeshRenderer>();
 }
@@ -97,8 +96,7 @@ void MeshSet::Activate(const std::shared_ptr<MeshSetElement>& element, const Blo
     Activate(element, activate, StopAnimator);
 }
 
-void MeshSet::Activate(const std::shared_ptr<MeshSetElement>& element, const Block& activate,
-                       const Block& deactivate) {
+void MeshSet::Activate(const std::shared_ptr<MeshSetElement>& element, const Block& activate, const Block& deactivate) {
     Build();
     for (const auto& [key, other] : m_Elements) {
         if (other == element)

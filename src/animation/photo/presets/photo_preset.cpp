@@ -1,8 +1,7 @@
 #include "animation/photo/presets/photo_preset.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "platform/core/log.h"
+#include "platform/math/math.h"
 #include "platform/render/graphics.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
@@ -61,12 +60,12 @@ void PhotoPresetUtil::StampMesh(const std::shared_ptr<Engine::RenderTexture>& re
     Engine::Matrix4 projection = Engine::Graphics::ProjectionMatrix();
     Engine::Matrix4 view = Engine::Graphics::ViewMatrix();
     auto width = static_cast<float>(renderTexture->Width()), height = static_cast<float>(renderTexture->Height());
-    Engine::Graphics::LoadProjectionMatrix(glm::ortho(0.0f, width, 0.0f, height, -1.0f, 1.0f));
+    Engine::Graphics::LoadProjectionMatrix(Engine::Math::Ortho(0.0f, width, 0.0f, height, -1.0f, 1.0f));
     Engine::Graphics::LoadViewMatrix(Engine::Matrix4(1.0f));
     Engine::Vector3 placed = camera.TransformPoint(position);
     // The camera's depth says nothing about the flat picture, and would put the stamp outside the clip range.
     placed.z = 0;
-    Engine::Matrix4 model = glm::scale(glm::translate(Engine::Matrix4(1.0f), placed), Engine::Vector3(scale));
+    Engine::Matrix4 model = Engine::Math::TranslateScale(placed, Engine::Vector3(scale));
     Engine::Graphics::DrawMeshNow(mesh, model, &material);
     Engine::Graphics::LoadProjectionMatrix(projection);
     Engine::Graphics::LoadViewMatrix(view);

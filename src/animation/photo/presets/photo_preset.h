@@ -46,8 +46,7 @@ struct PhotoPresetUtil {
     /// Draws the mesh once into the picture under a pixel projection, at the position moved by the camera's
     /// transform, with a uniform scale.
     static void StampMesh(const std::shared_ptr<Engine::RenderTexture>& renderTexture, Engine::Node& camera,
-                          const Engine::Mesh& mesh, Engine::Material& material, Engine::Vector3 position,
-                          float scale);
+                          const Engine::Mesh& mesh, Engine::Material& material, Engine::Vector3 position, float scale);
 };
 
 }  // namespace KavoPhoto::Presets

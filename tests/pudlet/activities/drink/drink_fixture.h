@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/scene_fixture.h"
+#include "platform/assets/resources.h"
 #include "platform/scene/node.h"
 #include "pudlet/activities/drink/bottle.h"
 #include "pudlet/activities/drink/drink_scene_controller.h"
@@ -59,6 +60,9 @@ struct DrinkScene {
 
 /// The arm's tip rests at (2, 1); the bottle lies at (-1, -1).
 inline DrinkScene LoadDrinkScene() {
+    // Scene controllers register through the packed scene map.
+    std::string error;
+    EXPECT_TRUE(Engine::Resources::Mount(PUDLET_BUILD_DATA, &error)) << error;
     Engine::Node& root = FoundationTesting::LoadScene(R"({"nodes": [{"name": "Drink",
         "components": [{"type": "Pudlet.Drink.DrinkSceneController", "fields": {
             "MilkMaterialSets": [{}, {}],
