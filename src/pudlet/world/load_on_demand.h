@@ -22,6 +22,9 @@ public:
     Engine::Node* Placeholder() const { return m_Placeholder.Get(); }
     Engine::MeshRenderer* Renderer();
     const std::shared_ptr<KavoCore::Resources::ResourceReference>& ResourcePrefab() const { return m_ResourcePrefab; }
+    void SetResourcePrefab(std::shared_ptr<KavoCore::Resources::ResourceReference> prefab) {
+        m_ResourcePrefab = std::move(prefab);
+    }
     bool IsLoading() const { return m_IsLoading; }
     Engine::Node* InstantiatedPrefab() const { return m_InstantiatedPrefab.Get(); }
 

@@ -35,15 +35,14 @@ constexpr Engine::Vector2Int SCREEN{1136, 640};  // 16:9 at the strip's 6.4 unit
 /// Every animation a world baby plays, by its expanded name; the names with "To", "Happy", "DropShakeOff" and
 /// "Drop{0}HitFloor" play once, the rest loop.
 inline std::vector<std::pair<std::string, bool>> BabyAnimations() {
-    std::vector<std::pair<std::string, bool>> names = {{"Sitting", true}, {"Happy", false}, {"DropShakeOff", false},
-                                                       {"Standing", true}};
-    const char* directional[][2] = {{"Crawling{0}", "loop"},         {"FastCrawling{0}", "loop"},
-                                    {"Crawling{0}ToSitting", ""},    {"Crawling{0}ToPickup", ""},
-                                    {"Drop{0}", "loop"},             {"Drop{0}HitFloor", ""},
-                                    {"PickedUp{0}", "loop"},         {"SittingToCrawling{0}", ""},
-                                    {"SittingToPickup{0}", ""},      {"Sleep{0}", "loop"},
-                                    {"SleepToCrawling{0}", ""},      {"SittingToSleep{0}", ""},
-                                    {"Sleep{0}ToSitting", ""},       {"SleepToPickup{0}", ""}};
+    std::vector<std::pair<std::string, bool>> names = {
+        {"Sitting", true}, {"Happy", false}, {"DropShakeOff", false}, {"Standing", true}};
+    const char* directional[][2] = {
+        {"Crawling{0}", "loop"},     {"FastCrawling{0}", "loop"},  {"Crawling{0}ToSitting", ""},
+        {"Crawling{0}ToPickup", ""}, {"Drop{0}", "loop"},          {"Drop{0}HitFloor", ""},
+        {"PickedUp{0}", "loop"},     {"SittingToCrawling{0}", ""}, {"SittingToPickup{0}", ""},
+        {"Sleep{0}", "loop"},        {"SleepToCrawling{0}", ""},   {"SittingToSleep{0}", ""},
+        {"Sleep{0}ToSitting", ""},   {"SleepToPickup{0}", ""}};
     for (auto& [base, loop] : directional)
         for (int facing : {-1, 1})
             names.emplace_back(WorldBaby::GetAnimatorName(base, facing), std::string(loop) == "loop");

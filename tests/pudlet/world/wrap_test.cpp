@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "pudlet/world/game.h"
-#include "pudlet/world/parallax_layer.h"
 #include "pudlet/world/hub_fixture.h"
+#include "pudlet/world/parallax_layer.h"
 
 using namespace HubTesting;
 using Pudlet::World::Wrap;
@@ -31,8 +31,7 @@ TEST(WrapController, DrawsEachItemAtItsCopyNearestTheCamera) {
         bool useZ;
         float z;
     } cases[] = {
-        {0, 100, -13.6f, false, 0},
-        {56.8f, 100, 100, false, 0},
+        {0, 100, -13.6f, false, 0},        {56.8f, 100, 100, false, 0},
         {56.8f, 0, 0, false, 0},            // a tie, (56.8 - 0) / 113.6 = 0.5, rounds to the even 0
         {170.4f, 0, 227.2f, false, 0},      // 1.5 rounds to 2
         {0, 150, 150 - 208.72f, true, 10},  // at depth 10 the lap is 208.72 wide
