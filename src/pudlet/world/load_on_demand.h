@@ -34,10 +34,11 @@ protected:
     void OnBecameVisible() override;
     void OnBecameInvisible() override;
     void OnDisable() override;
+    /// Loads the template when none is held and places a copy while the marker is still in view.
+    virtual Engine::Routine LoadAsync();
+    void FinishLoading() { m_IsLoading = false; }
 
 private:
-    Engine::Routine LoadAsync();
-
     Engine::Ref<Engine::Node> m_Placeholder;
     std::shared_ptr<KavoCore::Resources::ResourceReference> m_ResourcePrefab;
     Engine::Ref<Engine::MeshRenderer> m_Renderer;

@@ -66,7 +66,39 @@ TEST(MovementHint, WithNoFadeTimeTheHintStillComesAndGoes) {
     EXPECT_FLOAT_EQ(hint.Alpha(), 0.0f);
 }
 
+namespace {
+
+// A load that takes a second, as one from a bundle may.
+class SlowLoad final : public Pudlet::World::LoadOnDemand {
+protected:
+    Engine::Routine LoadAsync() override {
+        co_await Engine::Seconds(1);
+        FinishLoading();
+    }
+};
+
+}  // namespace
+
 TEST(LoadOnDemand, ALoadCutShortByDeactivationDoesNotBlockTheNextOne) {
+    Hub hub;
+    Node& marker = Node::Create("Marker", hub.Root);
+    auto& renderer = marker.AddComponent<Engine::MeshRenderer>();
+    auto& loader = marker.AddComponent<SlowLoad>();
+    hub.Root->SetActive(true);
+    Frame();
+    renderer.UpdateVisibility(true);
+    ASSERT_TRUE(loader.IsLoading());
+    marker.SetActive(false);  // the load's routine dies here
+    EXPECT_FALSE(loader.IsLoading());
+    marker.SetActive(true);
+    renderer.UpdateVisibility(false);
+    renderer.UpdateVisibility(true);
+    EXPECT_TRUE(loader.IsLoading());  // the next visibility starts a load again
+    Frames(70);
+    EXPECT_FALSE(loader.IsLoading());
+}
+
+TEST(LoadOnDemand, AReferenceToNothingPlacesNothingAndKeepsThePlaceholder) {
     Hub hub;
     Node& marker = Node::Create("Marker", hub.Root);
     auto& renderer = marker.AddComponent<Engine::MeshRenderer>();
@@ -76,17 +108,9 @@ TEST(LoadOnDemand, ALoadCutShortByDeactivationDoesNotBlockTheNextOne) {
     hub.Root->SetActive(true);
     Frame();
     renderer.UpdateVisibility(true);
-    if (loader.IsLoading()) {
-        marker.SetActive(false);  // the load's routine dies here
-        EXPECT_FALSE(loader.IsLoading());
-        marker.SetActive(true);
-    }
-    renderer.UpdateVisibility(false);
-    Frames(3);
-    renderer.UpdateVisibility(true);
     Frames(3);
     EXPECT_FALSE(loader.IsLoading());
-    EXPECT_EQ(loader.InstantiatedPrefab(), nullptr);  // nothing to place: the reference names no template
+    EXPECT_EQ(loader.InstantiatedPrefab(), nullptr);
 }
 
 namespace {
