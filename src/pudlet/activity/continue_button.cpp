@@ -1,6 +1,5 @@
 #include "pudlet/activity/continue_button.h"
 
-#include "content/seams/resource_seam.h"
 #include "foundation/audio/audio_set.h"
 #include "foundation/behaviours/bounce_scale_behaviour.h"
 #include "foundation/core/persistent_singleton.h"
@@ -48,15 +47,10 @@ ContinueButton* ContinueButton::Current() {
         s_Current = found;
         return found;
     }
-    auto load = KavoSeams::ResourceSeam::Get().LoadTemplate(TEMPLATE_GUID);
-    if (!load.Template) {
-        Engine::Log::Error("The continue button's object template could not be loaded: {0}", load.Error);
+    Engine::Node* node = Activity::ClonePersistentTemplate(TEMPLATE_GUID, "Continue Button");
+    if (!node)
         return nullptr;
-    }
-    Engine::Node& node = Engine::Node::Clone(*load.Template);
-    node.SetName("Continue Button");
-    node.MakePersistent();
-    s_Current = node.GetComponentInChildren<ContinueButton>(true);
+    s_Current = node->GetComponentInChildren<ContinueButton>(true);
     return s_Current.Get();
 }
 

@@ -49,7 +49,7 @@ void MenuSceneController::SetIsPaused(bool paused) {
 void MenuSceneController::OnStart() {
     auto* navigator = KavoNavigation::SceneNavigator::Instance();
     if (m_ShoudPreloadNextScene && navigator)
-        navigator->LoadScene(Activity::NavigationScene(m_NextScene));
+        navigator->LoadScene(m_NextScene);
     StartRoutine(IntroAsync(INTRO_DELAY), "Intro");
 }
 
@@ -86,7 +86,7 @@ void MenuSceneController::OnButtonPress(MenuButton& button) {
 Engine::Routine MenuSceneController::NavigateAsync(float delay) {
     co_await Engine::Seconds(delay);
     auto* navigator = KavoNavigation::SceneNavigator::Instance();
-    KavoSeams::SceneReference next = Activity::NavigationScene(m_NextScene);
+    const KavoCore::Scenes::SceneReference& next = m_NextScene;
     if (!navigator || !navigator->CanNavigateToScene(next))
         co_return;
     KavoNavigation::FadeTransition* out = KavoNavigation::FadeTransition::Create();

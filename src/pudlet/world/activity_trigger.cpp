@@ -211,7 +211,7 @@ Engine::Routine ActivityTrigger::NavigateAsync() {
         if (WorldMusic* music = WorldMusic::Current())
             music->SetOverrideSettings(m_MusicSettings);
     auto* navigator = KavoNavigation::SceneNavigator::Instance();
-    KavoSeams::SceneReference scene = Activity::NavigationScene(m_ActivityScene);
+    const KavoCore::Scenes::SceneReference& scene = m_ActivityScene;
     // The fades are made only once the way is clear, so that a refusal leaves nothing behind.
     if (navigator && navigator->CanNavigateToScene(scene)) {
         KavoNavigation::FadeTransition* in = KavoNavigation::FadeTransition::Create();

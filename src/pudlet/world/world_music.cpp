@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/seams/resource_seam.h"
 #include "devtools/dev_ui.h"
 #include "foundation/core/persistent_singleton.h"
 #include "platform/audio/audio_clip.h"
@@ -15,6 +14,7 @@
 #include "platform/math/math.h"
 #include "platform/scene/node.h"
 #include "platform/scene/world.h"
+#include "pudlet/activity/world_navigation.h"
 #include "pudlet/world/camera_controller.h"
 #include "pudlet/world/world_scene_controller.h"
 
@@ -67,15 +67,10 @@ WorldMusic* WorldMusic::Current() {
         s_Current = found;
         return found;
     }
-    auto load = KavoSeams::ResourceSeam::Get().LoadTemplate(TEMPLATE_GUID);
-    if (!load.Template) {
-        Engine::Log::Error("The world music's object template could not be loaded: {0}", load.Error);
+    Engine::Node* node = Activity::ClonePersistentTemplate(TEMPLATE_GUID, "Music");
+    if (!node)
         return nullptr;
-    }
-    Engine::Node& node = Engine::Node::Clone(*load.Template);
-    node.SetName("Music");
-    node.MakePersistent();
-    s_Current = node.GetComponentInChildren<WorldMusic>(true);
+    s_Current = node->GetComponentInChildren<WorldMusic>(true);
     return s_Current.Get();
 }
 
