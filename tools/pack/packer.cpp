@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/scene/type_info.h"
 #include "tools/pack/animation_baker.h"
 #include "tools/pack/bake_cache.h"
 #include "tools/pack/bundle_output.h"
@@ -37,16 +38,17 @@ constexpr const char* TEXT_TYPE = "Engine.TextAsset";
 constexpr const char* AUDIO_CLIP_TYPE = "Engine.AudioClip";
 constexpr const char* RESOURCES_FOLDER = "Resources/";
 
-enum class Kind { Scene, Template, Animation, Art, Sound, Text };
+enum class Kind { Scene, Template, Animation, Art, Sound, Text, Data };
 
 /// The source suffixes and what each becomes; the asset path drops ".yaml".
 constexpr const char* VOICE_SUFFIX = ".voice.yaml";
 
 const std::vector<std::pair<std::string, Kind>> SUFFIXES = {
-    {".scene.yaml", Kind::Scene},    {".template.yaml", Kind::Template},
-    {".anim.yaml", Kind::Animation}, {".sound.yaml", Kind::Sound},
-    {".music.yaml", Kind::Sound},    {".svg", Kind::Art},
-    {".json", Kind::Text},           {".txt", Kind::Text},
+    {".scene.yaml", Kind::Scene}, {".template.yaml", Kind::Template},
+    {".asset.yaml", Kind::Data},  {".anim.yaml", Kind::Animation},
+    {".sound.yaml", Kind::Sound}, {".music.yaml", Kind::Sound},
+    {".svg", Kind::Art},          {".json", Kind::Text},
+    {".txt", Kind::Text},
 };
 
 struct Content {
@@ -209,7 +211,8 @@ private:
             source.bundle = source.kind == Kind::Scene ? owner->scenes : owner->resources;
         }
         source.guid = GuidForPath(source.assetPath);
-        if (source.kind == Kind::Scene || source.kind == Kind::Template || source.kind == Kind::Animation) {
+        if (source.kind == Kind::Scene || source.kind == Kind::Template || source.kind == Kind::Animation ||
+            source.kind == Kind::Data) {
             source.yaml = ReadYamlFile(file, display);
             if (const Engine::Data* pinned = source.yaml.Find("guid")) {
                 const std::string& guid = pinned->AsString();
@@ -321,7 +324,7 @@ private:
 
     void BakeSlowSources() {
         for (const Source& source : m_Sources) {
-            if (source.kind == Kind::Scene || source.kind == Kind::Template)
+            if (source.kind == Kind::Scene || source.kind == Kind::Template || source.kind == Kind::Data)
                 continue;
             std::vector<PackedAsset> assets;
             if (auto cached = m_Cache.Find(source.file)) {
@@ -384,8 +387,15 @@ private:
                                     "the GUID " + source.guid + " is also that of " + m_GuidOwner[source.guid]);
                 m_GuidType[source.guid] = source.kind == Kind::Scene ? SCENE_TYPE : TEMPLATE_TYPE;
             }
+            if (source.kind == Kind::Data)
+                m_GuidType[source.guid] = DataAssetType(source);
         }
         for (const Source& source : m_Sources) {
+            if (source.kind == Kind::Data) {
+                SceneExpander expander(assets, templates);
+                PackDataAsset(source, expander);
+                continue;
+            }
             if (source.kind != Kind::Scene && source.kind != Kind::Template)
                 continue;
             std::string display = SourceDisplay(source);
@@ -393,9 +403,6 @@ private:
             Engine::Data expanded = expander.Expand(source.yaml, display);
             ValidateScene(expanded, display, assetType);
             if (source.kind == Kind::Scene) {
-                if (source.bundle.empty())
-                    throw PackError(display, 0, "",
-                                    "scenes live in a content's folder, not among the built-in resources");
                 m_Scenes.push_back({source.assetPath, source.guid, source.bundle, ""});
                 m_Bundles[source.bundle].scenes.push_back({source.assetPath, std::move(expanded)});
             } else {
@@ -407,6 +414,32 @@ private:
                                                            Bytes(json.begin(), json.end())});
             }
         }
+    }
+
+    /// A data asset names its registered type and its stored fields: {type: Full.Name, fields: {...}}.
+    static std::string DataAssetType(const Source& source) {
+        const Engine::Data& type = source.yaml.Get("type");
+        const Engine::TypeInfo* info = type.IsString() ? Engine::TypeRegistry::Find(type.AsString()) : nullptr;
+        if (!info || !info->IsAsset || !info->Create)
+            throw PackError(source.assetPath + ".yaml", type.Line(), "type",
+                            "name a registered data asset type, not '" + type.AsString() + "'");
+        return info->Name;
+    }
+
+    void PackDataAsset(const Source& source, SceneExpander& expander) {
+        std::string display = SourceDisplay(source);
+        const Engine::TypeInfo* type = Engine::TypeRegistry::Find(DataAssetType(source));
+        const Engine::Data& fields = source.yaml.Get("fields");
+        Engine::Data expanded = expander.ExpandFields(fields.IsObject() ? fields : Engine::Data::MakeObject(), display);
+        for (const auto& member : expanded.GetMembers())
+            if (!type->FindField(member.Key))
+                throw PackError(display, member.Value.Line(), "fields." + member.Key, "no such field on " + type->Name);
+        std::string json = expanded.ToJson();
+        std::string resourcePath = source.bundle.empty() ? ResourcePathOf(source.assetPath) : "";
+        m_GuidOwner.emplace(source.guid, source.assetPath);
+        m_Placed.push_back({source.assetPath, source.guid, source.bundle, resourcePath});
+        m_Bundles[source.bundle].assets.push_back({source.bundle.empty() ? resourcePath : source.assetPath, source.guid,
+                                                   type->Name, Bytes(json.begin(), json.end())});
     }
 
     void WriteFile(const std::string& name, const Bytes& bytes) {
