@@ -9,7 +9,8 @@ KavoNavigation::SceneReference ToNavigation(const KavoCore::Scenes::SceneReferen
     if (!scene.Guid() || scene.Guid()->empty())
         return reference;
     reference.Guid = *scene.Guid();
-    reference.ScenePath = scene.ScenePath().value_or("");
+    // The full asset path: the world finds a packed scene by it exactly, built in or in a bundle.
+    reference.ScenePath = scene.AssetPath().value_or("");
     return reference;
 }
 

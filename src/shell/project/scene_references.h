@@ -5,7 +5,7 @@
 
 namespace KavoApp::Project {
 
-/// The scene navigator's form of a stored scene reference: its GUID and the path the world loads it by.
+/// The scene navigator's form of a stored scene reference: its GUID and the asset path the world loads it by.
 KavoNavigation::SceneReference ToNavigation(const KavoCore::Scenes::SceneReference& scene);
 
 }  // namespace KavoApp::Project
