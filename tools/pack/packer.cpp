@@ -44,11 +44,11 @@ enum class Kind { Scene, Template, Animation, Art, Sound, Text, Data };
 constexpr const char* VOICE_SUFFIX = ".voice.yaml";
 
 const std::vector<std::pair<std::string, Kind>> SUFFIXES = {
-    {".scene.yaml", Kind::Scene}, {".template.yaml", Kind::Template},
-    {".asset.yaml", Kind::Data},  {".anim.yaml", Kind::Animation},
-    {".sound.yaml", Kind::Sound}, {".music.yaml", Kind::Sound},
-    {".svg", Kind::Art},          {".json", Kind::Text},
-    {".txt", Kind::Text},
+    {".scene.yaml", Kind::Scene},    {".template.yaml", Kind::Template},
+    {".anim.yaml", Kind::Animation}, {".sound.yaml", Kind::Sound},
+    {".music.yaml", Kind::Sound},    {".svg", Kind::Art},
+    {".json", Kind::Text},           {".txt", Kind::Text},
+    {".asset.yaml", Kind::Data},
 };
 
 struct Content {
@@ -387,15 +387,17 @@ private:
                                     "the GUID " + source.guid + " is also that of " + m_GuidOwner[source.guid]);
                 m_GuidType[source.guid] = source.kind == Kind::Scene ? SCENE_TYPE : TEMPLATE_TYPE;
             }
-            if (source.kind == Kind::Data)
-                m_GuidType[source.guid] = DataAssetType(source);
-        }
-        for (const Source& source : m_Sources) {
             if (source.kind == Kind::Data) {
-                SceneExpander expander(assets, templates);
-                PackDataAsset(source, expander);
-                continue;
+                if (!m_GuidOwner.emplace(source.guid, source.assetPath).second)
+                    throw PackError(SourceDisplay(source), source.yaml.Get("guid").Line(), "guid",
+                                    "the GUID " + source.guid + " is also that of " + m_GuidOwner[source.guid]);
+                m_GuidType[source.guid] = DataAssetType(source);
             }
+        }
+        for (const Source& source : m_Sources)
+            if (source.kind == Kind::Data)
+                AddDataAsset(source, SceneExpander(assets, templates));
+        for (const Source& source : m_Sources) {
             if (source.kind != Kind::Scene && source.kind != Kind::Template)
                 continue;
             std::string display = SourceDisplay(source);
@@ -403,6 +405,7 @@ private:
             Engine::Data expanded = expander.Expand(source.yaml, display);
             ValidateScene(expanded, display, assetType);
             if (source.kind == Kind::Scene) {
+                // A scene of the built-in folder ships inside the app: the first scenes, before any bundle.
                 m_Scenes.push_back({source.assetPath, source.guid, source.bundle, ""});
                 m_Bundles[source.bundle].scenes.push_back({source.assetPath, std::move(expanded)});
             } else {
@@ -416,30 +419,32 @@ private:
         }
     }
 
-    /// A data asset names its registered type and its stored fields: {type: Full.Name, fields: {...}}.
-    static std::string DataAssetType(const Source& source) {
+    /// A data asset names its registered asset type; its fields are checked against that type's schema.
+    std::string DataAssetType(const Source& source) const {
         const Engine::Data& type = source.yaml.Get("type");
         const Engine::TypeInfo* info = type.IsString() ? Engine::TypeRegistry::Find(type.AsString()) : nullptr;
-        if (!info || !info->IsAsset || !info->Create)
-            throw PackError(source.assetPath + ".yaml", type.Line(), "type",
-                            "name a registered data asset type, not '" + type.AsString() + "'");
+        if (!info || !info->IsAsset)
+            throw PackError(SourceDisplay(source), type.Line(), "type", "name a registered asset type");
+        for (const auto& member : source.yaml.GetMembers())
+            if (member.Key != "type" && member.Key != "fields" && member.Key != "guid")
+                throw PackError(SourceDisplay(source), member.Value.Line(), member.Key,
+                                "a data asset holds type, fields and perhaps guid");
+        for (const auto& member : source.yaml.Get("fields").GetMembers())
+            if (!info->FindField(member.Key))
+                throw PackError(SourceDisplay(source), member.Value.Line(), member.Key,
+                                "no such field on " + info->Name);
         return info->Name;
     }
 
-    void PackDataAsset(const Source& source, SceneExpander& expander) {
-        std::string display = SourceDisplay(source);
-        const Engine::TypeInfo* type = Engine::TypeRegistry::Find(DataAssetType(source));
+    void AddDataAsset(const Source& source, SceneExpander expander) {
         const Engine::Data& fields = source.yaml.Get("fields");
-        Engine::Data expanded = expander.ExpandFields(fields.IsObject() ? fields : Engine::Data::MakeObject(), display);
-        for (const auto& member : expanded.GetMembers())
-            if (!type->FindField(member.Key))
-                throw PackError(display, member.Value.Line(), "fields." + member.Key, "no such field on " + type->Name);
+        Engine::Data expanded =
+            fields.IsNull() ? Engine::Data::MakeObject() : expander.ExpandData(fields, SourceDisplay(source));
         std::string json = expanded.ToJson();
         std::string resourcePath = source.bundle.empty() ? ResourcePathOf(source.assetPath) : "";
-        m_GuidOwner.emplace(source.guid, source.assetPath);
         m_Placed.push_back({source.assetPath, source.guid, source.bundle, resourcePath});
         m_Bundles[source.bundle].assets.push_back({source.bundle.empty() ? resourcePath : source.assetPath, source.guid,
-                                                   type->Name, Bytes(json.begin(), json.end())});
+                                                   m_GuidType.at(source.guid), Bytes(json.begin(), json.end())});
     }
 
     void WriteFile(const std::string& name, const Bytes& bytes) {
