@@ -402,9 +402,7 @@ private:
             Engine::Data expanded = expander.Expand(source.yaml, display);
             ValidateScene(expanded, display, assetType);
             if (source.kind == Kind::Scene) {
-                if (source.bundle.empty())
-                    throw PackError(display, 0, "",
-                                    "scenes live in a content's folder, not among the built-in resources");
+                // A scene of the built-in folder ships inside the app: the first scenes, before any bundle.
                 m_Scenes.push_back({source.assetPath, source.guid, source.bundle, ""});
                 m_Bundles[source.bundle].scenes.push_back({source.assetPath, std::move(expanded)});
             } else {
