@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/scene/type_info.h"
 #include "tools/pack/animation_baker.h"
 #include "tools/pack/bake_cache.h"
 #include "tools/pack/bundle_output.h"
@@ -37,7 +38,7 @@ constexpr const char* TEXT_TYPE = "Engine.TextAsset";
 constexpr const char* AUDIO_CLIP_TYPE = "Engine.AudioClip";
 constexpr const char* RESOURCES_FOLDER = "Resources/";
 
-enum class Kind { Scene, Template, Animation, Art, Sound, Text };
+enum class Kind { Scene, Template, Animation, Art, Sound, Text, Data };
 
 /// The source suffixes and what each becomes; the asset path drops ".yaml".
 constexpr const char* VOICE_SUFFIX = ".voice.yaml";
@@ -47,6 +48,7 @@ const std::vector<std::pair<std::string, Kind>> SUFFIXES = {
     {".anim.yaml", Kind::Animation}, {".sound.yaml", Kind::Sound},
     {".music.yaml", Kind::Sound},    {".svg", Kind::Art},
     {".json", Kind::Text},           {".txt", Kind::Text},
+    {".asset.yaml", Kind::Data},
 };
 
 struct Content {
@@ -209,7 +211,8 @@ private:
             source.bundle = source.kind == Kind::Scene ? owner->scenes : owner->resources;
         }
         source.guid = GuidForPath(source.assetPath);
-        if (source.kind == Kind::Scene || source.kind == Kind::Template || source.kind == Kind::Animation) {
+        if (source.kind == Kind::Scene || source.kind == Kind::Template || source.kind == Kind::Animation ||
+            source.kind == Kind::Data) {
             source.yaml = ReadYamlFile(file, display);
             if (const Engine::Data* pinned = source.yaml.Find("guid")) {
                 const std::string& guid = pinned->AsString();
@@ -321,7 +324,7 @@ private:
 
     void BakeSlowSources() {
         for (const Source& source : m_Sources) {
-            if (source.kind == Kind::Scene || source.kind == Kind::Template)
+            if (source.kind == Kind::Scene || source.kind == Kind::Template || source.kind == Kind::Data)
                 continue;
             std::vector<PackedAsset> assets;
             if (auto cached = m_Cache.Find(source.file)) {
@@ -384,7 +387,16 @@ private:
                                     "the GUID " + source.guid + " is also that of " + m_GuidOwner[source.guid]);
                 m_GuidType[source.guid] = source.kind == Kind::Scene ? SCENE_TYPE : TEMPLATE_TYPE;
             }
+            if (source.kind == Kind::Data) {
+                if (!m_GuidOwner.emplace(source.guid, source.assetPath).second)
+                    throw PackError(SourceDisplay(source), source.yaml.Get("guid").Line(), "guid",
+                                    "the GUID " + source.guid + " is also that of " + m_GuidOwner[source.guid]);
+                m_GuidType[source.guid] = DataAssetType(source);
+            }
         }
+        for (const Source& source : m_Sources)
+            if (source.kind == Kind::Data)
+                AddDataAsset(source, SceneExpander(assets, templates));
         for (const Source& source : m_Sources) {
             if (source.kind != Kind::Scene && source.kind != Kind::Template)
                 continue;
@@ -407,6 +419,34 @@ private:
                                                            Bytes(json.begin(), json.end())});
             }
         }
+    }
+
+    /// A data asset names its registered asset type; its fields are checked against that type's schema.
+    std::string DataAssetType(const Source& source) const {
+        const Engine::Data& type = source.yaml.Get("type");
+        const Engine::TypeInfo* info = type.IsString() ? Engine::TypeRegistry::Find(type.AsString()) : nullptr;
+        if (!info || !info->IsAsset)
+            throw PackError(SourceDisplay(source), type.Line(), "type", "name a registered asset type");
+        for (const auto& member : source.yaml.GetMembers())
+            if (member.Key != "type" && member.Key != "fields" && member.Key != "guid")
+                throw PackError(SourceDisplay(source), member.Value.Line(), member.Key,
+                                "a data asset holds type, fields and perhaps guid");
+        for (const auto& member : source.yaml.Get("fields").GetMembers())
+            if (!info->FindField(member.Key))
+                throw PackError(SourceDisplay(source), member.Value.Line(), member.Key,
+                                "no such field on " + info->Name);
+        return info->Name;
+    }
+
+    void AddDataAsset(const Source& source, SceneExpander expander) {
+        const Engine::Data& fields = source.yaml.Get("fields");
+        Engine::Data expanded =
+            fields.IsNull() ? Engine::Data::MakeObject() : expander.ExpandData(fields, SourceDisplay(source));
+        std::string json = expanded.ToJson();
+        std::string resourcePath = source.bundle.empty() ? ResourcePathOf(source.assetPath) : "";
+        m_Placed.push_back({source.assetPath, source.guid, source.bundle, resourcePath});
+        m_Bundles[source.bundle].assets.push_back({source.bundle.empty() ? resourcePath : source.assetPath, source.guid,
+                                                   m_GuidType.at(source.guid), Bytes(json.begin(), json.end())});
     }
 
     void WriteFile(const std::string& name, const Bytes& bytes) {

@@ -24,6 +24,8 @@ public:
         : m_Assets(std::move(assets)), m_Templates(std::move(templates)) {}
 
     Engine::Data Expand(const Engine::Data& source, const std::string& file);
+    /// A data asset's fields, with asset paths replaced by GUIDs.
+    Engine::Data ExpandData(const Engine::Data& fields, const std::string& file) { return ExpandValue(fields, file); }
 
 private:
     Engine::Data ExpandNode(const Engine::Data& node, const std::string& file, const std::string& parentPath);

@@ -50,6 +50,7 @@ struct State {
     uint64_t SeenStamp = 0;  // rises every frame; renderers a camera saw carry this frame's
     std::vector<Camera*> Cameras;
     std::vector<Renderer*> Visibility;
+    std::weak_ptr<RenderTexture> Active;  // SetRenderTarget's; expired for the window
 };
 
 State& S() {
@@ -408,6 +409,28 @@ bool Graphics::ReadScreen(Texture2D& image) {
     image.SetPixels(std::move(pixels));
     image.Apply();
     return true;
+}
+
+void Graphics::SetRenderTarget(const std::shared_ptr<RenderTexture>& target) {
+    S().Active = target;
+    Vector2Int size = target ? Vector2Int(target->Width(), target->Height()) : Display::PixelSize();
+    BeginTarget(target.get(), {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)}, size);
+}
+
+std::shared_ptr<RenderTexture> Graphics::ActiveRenderTarget() {
+    return S().Active.lock();
+}
+
+void Graphics::ClearRenderTarget(const Color& color) {
+    if (!CanDraw())
+        return;
+    // Rebinding marks a multisampled target for resolving, so that what was cleared is what is read back.
+    if (std::shared_ptr<RenderTexture> target = S().Active.lock())
+        target->BindForDrawing();
+    glStencilMask(0xff);
+    glDepthMask(GL_TRUE);
+    glClearColor(color[0], color[1], color[2], color[3]);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void Graphics::LoadProjectionMatrix(const Matrix4& projection) {

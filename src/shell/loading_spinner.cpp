@@ -1,5 +1,9 @@
-#include "content/navigation/loading_spinner.h"
+#include "shell/loading_spinner.h"
 
+#include "animation/mesh/mesh_animator.h"
+#include "content/resources/resource_reference.h"
+#include "content/resources/resource_reference_loader.h"
+#include "platform/assets/template.h"
 #include "platform/core/log.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
@@ -14,14 +18,17 @@ void LoadingSpinner::Describe(Engine::Schema<LoadingSpinner>& schema) {
 }
 
 LoadingSpinner* LoadingSpinner::Create() {
-    auto load = KavoSeams::ResourceSeam::Get().LoadTemplate(TEMPLATE_GUID);
-    if (!load.Error.empty() || !load.Template) {
-        Engine::Log::Error("{}",
-                           load.Error.empty() ? std::string("The loading spinner could not be loaded") : load.Error);
+    KavoCore::Resources::ResourceReference reference{std::string(TEMPLATE_GUID)};
+    auto request = KavoCore::Resources::ResourceReferenceLoader::Load<Engine::Template>(&reference);
+    if (!request->Error().empty()) {
+        Engine::Log::Error("{}", request->Error());
         return nullptr;
     }
-    Engine::Node& clone = Engine::Node::Clone(*load.Template);
-    clone.SetName(load.Template->Name());
+    auto loaded = request->As<Engine::Template>();
+    if (!loaded)
+        return nullptr;
+    Engine::Node& clone = Engine::Node::Clone(loaded->Root());
+    clone.SetName(loaded->Root().Name());
     clone.SetActive(false);
     auto* indicator = clone.GetComponent<KavoNavigation::LoadingIndicator>();
     auto* spinner = dynamic_cast<LoadingSpinner*>(indicator);
@@ -30,17 +37,16 @@ LoadingSpinner* LoadingSpinner::Create() {
     return spinner;
 }
 
-KavoSeams::IPlayableAnimation* LoadingSpinner::Animator() {
+KavoMesh::MeshAnimator* LoadingSpinner::Animator() {
     if (!m_Animator)
-        m_Animator = GetNode().GetComponentInChildren<KavoSeams::IPlayableAnimation>(true);
+        m_Animator = GetNode().GetComponentInChildren<KavoMesh::MeshAnimator>(true);
     return m_Animator.Get();
 }
 
 void LoadingSpinner::OnSceneDidTransitionOut(KavoNavigation::SceneController*, KavoNavigation::SceneTransition*) {
     GetNode().SetActive(true);
-    KavoSeams::IPlayableAnimation* animator = Animator();
-    auto* component = dynamic_cast<Engine::Component*>(animator);
-    if (component && component->GetNode().ActiveInHierarchy())
+    KavoMesh::MeshAnimator* animator = Animator();
+    if (animator && animator->GetNode().ActiveInHierarchy())
         animator->Play();
 }
 

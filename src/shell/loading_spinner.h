@@ -5,11 +5,14 @@
 #include <string>
 
 #include "content/navigation/loading_indicator.h"
-#include "content/seams/resource_seam.h"
 #include "platform/scene/ref.h"
 
 namespace Engine {
 class Text;
+}
+
+namespace KavoMesh {
+class MeshAnimator;
 }
 
 namespace KavoApp {
@@ -26,8 +29,8 @@ public:
     /// The percentage to show, asked once a frame.
     std::function<int32_t()> UpdateProgressImpl;
 
-    /// The first animation on the spinner's node or below; looked up again once the cached one is gone.
-    KavoSeams::IPlayableAnimation* Animator();
+    /// The first mesh animator on the spinner's node or below; looked up again once the cached one is gone.
+    KavoMesh::MeshAnimator* Animator();
     /// Whether there is a percentage text and it is on; turning it on or off needs one.
     bool IsProgressTextEnabled();
     void SetIsProgressTextEnabled(bool enabled);
@@ -43,7 +46,7 @@ protected:
     Engine::Text* ProgressText();
 
 private:
-    Engine::Ref<KavoSeams::IPlayableAnimation> m_Animator;
+    Engine::Ref<KavoMesh::MeshAnimator> m_Animator;
     Engine::Ref<Engine::Text> m_ProgressText;
 };
 
