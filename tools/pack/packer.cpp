@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/scene/type_info.h"
 #include "tools/pack/animation_baker.h"
 #include "tools/pack/bake_cache.h"
 #include "tools/pack/bundle_output.h"
@@ -37,7 +38,7 @@ constexpr const char* TEXT_TYPE = "Engine.TextAsset";
 constexpr const char* AUDIO_CLIP_TYPE = "Engine.AudioClip";
 constexpr const char* RESOURCES_FOLDER = "Resources/";
 
-enum class Kind { Scene, Template, Animation, Art, Sound, Text };
+enum class Kind { Scene, Template, Animation, Art, Sound, Text, Data };
 
 /// The source suffixes and what each becomes; the asset path drops ".yaml".
 constexpr const char* VOICE_SUFFIX = ".voice.yaml";
@@ -47,6 +48,7 @@ const std::vector<std::pair<std::string, Kind>> SUFFIXES = {
     {".anim.yaml", Kind::Animation}, {".sound.yaml", Kind::Sound},
     {".music.yaml", Kind::Sound},    {".svg", Kind::Art},
     {".json", Kind::Text},           {".txt", Kind::Text},
+    {".asset.yaml", Kind::Data},
 };
 
 struct Content {
@@ -209,7 +211,8 @@ private:
             source.bundle = source.kind == Kind::Scene ? owner->scenes : owner->resources;
         }
         source.guid = GuidForPath(source.assetPath);
-        if (source.kind == Kind::Scene || source.kind == Kind::Template || source.kind == Kind::Animation) {
+        if (source.kind == Kind::Scene || source.kind == Kind::Template || source.kind == Kind::Animation ||
+            source.kind == Kind::Data) {
             source.yaml = ReadYamlFile(file, display);
             if (const Engine::Data* pinned = source.yaml.Find("guid")) {
                 const std::string& guid = pinned->AsString();
@@ -321,7 +324,7 @@ private:
 
     void BakeSlowSources() {
         for (const Source& source : m_Sources) {
-            if (source.kind == Kind::Scene || source.kind == Kind::Template)
+            if (source.kind == Kind::Scene || source.kind == Kind::Template || source.kind == Kind::Data)
                 continue;
             std::vector<PackedAsset> assets;
             if (auto cached = m_Cache.Find(source.file)) {
@@ -384,7 +387,13 @@ private:
                                     "the GUID " + source.guid + " is also that of " + m_GuidOwner[source.guid]);
                 m_GuidType[source.guid] = source.kind == Kind::Scene ? SCENE_TYPE : TEMPLATE_TYPE;
             }
+            if (source.kind == Kind::Data) {
+                if (!m_GuidOwner.emplace(source.guid, source.assetPath).second)
+                    throw PackError(SourceDisplay(source), source.yaml.Get("guid").Line(), "guid",
+                                    "the GUID " + source.guid + " is also that of " + m_GuidOwner[source.guid]);
+            }
         }
+        PackDataAssets(assets, assetType);
         for (const Source& source : m_Sources) {
             if (source.kind != Kind::Scene && source.kind != Kind::Template)
                 continue;
@@ -393,9 +402,7 @@ private:
             Engine::Data expanded = expander.Expand(source.yaml, display);
             ValidateScene(expanded, display, assetType);
             if (source.kind == Kind::Scene) {
-                if (source.bundle.empty())
-                    throw PackError(display, 0, "",
-                                    "scenes live in a content's folder, not among the built-in resources");
+                // A scene of the built-in folder ships inside the app: the first scenes, before any bundle.
                 m_Scenes.push_back({source.assetPath, source.guid, source.bundle, ""});
                 m_Bundles[source.bundle].scenes.push_back({source.assetPath, std::move(expanded)});
             } else {
@@ -406,6 +413,36 @@ private:
                                                            source.guid, TEMPLATE_TYPE,
                                                            Bytes(json.begin(), json.end())});
             }
+        }
+    }
+
+    /// Data assets (`*.asset.yaml`): `type` names a registered asset type and `fields` its stored fields, with
+    /// other assets named by path as in scenes. They may name one another, so all their types are known first.
+    void PackDataAssets(const AssetLookup& assets, const AssetTypeLookup& assetType) {
+        for (const Source& source : m_Sources)
+            if (source.kind == Kind::Data)
+                m_GuidType[source.guid] = source.yaml.Get("type").AsString();
+        for (const Source& source : m_Sources) {
+            if (source.kind != Kind::Data)
+                continue;
+            std::string display = SourceDisplay(source);
+            const Engine::Data& typeData = source.yaml.Get("type");
+            const Engine::TypeInfo* type = Engine::TypeRegistry::Find(typeData.AsString());
+            if (!type || !type->IsAsset || !type->Create)
+                throw PackError(display, typeData.Line(), "type",
+                                type ? "not an asset type that can be made" : "unknown asset type");
+            for (const auto& member : source.yaml.GetMembers())
+                if (member.Key != "type" && member.Key != "fields" && member.Key != "guid")
+                    throw PackError(display, member.Value.Line(), member.Key,
+                                    "a data asset holds type, fields and perhaps guid");
+            SceneExpander expander(assets, {});
+            Engine::Data fields = expander.ExpandData(source.yaml.Get("fields"), display);
+            ValidateDataAsset(*type, fields, display, assetType);
+            std::string json = fields.IsNull() ? std::string("{}") : fields.ToJson();
+            std::string resourcePath = source.bundle.empty() ? ResourcePathOf(source.assetPath) : "";
+            m_Placed.push_back({source.assetPath, source.guid, source.bundle, resourcePath});
+            m_Bundles[source.bundle].assets.push_back({source.bundle.empty() ? resourcePath : source.assetPath,
+                                                       source.guid, type->Name, Bytes(json.begin(), json.end())});
         }
     }
 

@@ -10,6 +10,7 @@
 #include "platform/assets/resources.h"
 #include "platform/assets/template.h"
 #include "platform/assets/text_asset.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/scene/component.h"
 #include "platform/scene/node.h"
@@ -42,10 +43,26 @@ public:
     std::shared_ptr<Engine::Mesh> Still;
 };
 
+/// A data asset for the fixture: a number, an enumeration and other assets.
+class ToyCard final : public Engine::Asset {
+public:
+    static void Describe(Engine::Schema<ToyCard>& schema) {
+        schema.Field("Speed", &ToyCard::Speed);
+        schema.Field("Mood", &ToyCard::Mood);
+        schema.Field("Stills", &ToyCard::Stills);
+        schema.Field("Next", &ToyCard::Next);
+    }
+    float Speed = 0;
+    ToyMood Mood = ToyMood::Happy;
+    std::vector<std::shared_ptr<Engine::Mesh>> Stills;
+    std::shared_ptr<ToyCard> Next;
+};
+
 }  // namespace Testing
 
 ENGINE_ENUM(Testing::ToyMood, {{"Happy", Testing::ToyMood::Happy}, {"Sad", Testing::ToyMood::Sad}});
 ENGINE_REGISTER(Testing::Toy, "Testing.Toy");
+ENGINE_REGISTER(Testing::ToyCard, "Testing.ToyCard");
 
 namespace {
 
@@ -318,6 +335,82 @@ TEST(Packer, FaultsNameTheirFileLineAndKey) {
         } catch (const Pack::PackError& e) {
             EXPECT_TRUE(std::regex_search(e.what(), std::regex(c.expected)))
                 << e.what() << "\n  wanted: " << c.expected;
+        }
+    }
+}
+
+TEST(Packer, DataAssetsPackAsTheirTypeAndOthersReferToThem) {
+    Workspace workspace("data");
+    WriteText(workspace.assets / "Builtin/Resources/Tint.asset.yaml",
+              "type: Engine.Material\nfields:\n  Blending: Alpha\n  Properties: {_Color: [1, 0, 0, 0.5]}\n");
+    WriteText(workspace.assets / "Builtin/Resources/Holder.template.yaml",
+              "nodes:\n  - name: Holder\n    components:\n      - Testing.Toy: {Art: {asset: Tint.asset.yaml}}\n");
+    workspace.Pack();
+    ASSERT_TRUE(Engine::Resources::Mount(workspace.out.string()));
+    auto tint = Engine::Resources::Load<Engine::Material>("Tint");
+    ASSERT_TRUE(tint);
+    EXPECT_EQ(tint->Blending(), Engine::BlendMode::Alpha);
+    EXPECT_EQ(tint->GetColor().a, 0.5f);
+    auto holder = Engine::Resources::Load<Engine::Template>("Holder");
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(holder->Root().GetComponent<Testing::Toy>()->Art, tint);
+
+    Engine::BundleReader builtIn = Open(workspace.out / "resources.bundle");
+    Data map = ReadJsonEntry(builtIn, "ResourceMap");
+    const Data* record = FindRecord(map.Get("m_Values"), "AssetPath", "Assets/Builtin/Resources/Tint.asset");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->Get("ResourcePath").AsString(), "Tint");
+}
+
+TEST(Packer, DataAssetFaultsNameTheirKey) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"type: Testing.Toy\n", "Tint.asset.yaml:1: type: not an asset type"},
+        {"type: Engine.Material\nfields: {Shine: 1}\n", "Tint.asset.yaml:2: Shine: no such field on Engine.Material"},
+        {"type: Engine.Material\ncolour: red\n", "Tint.asset.yaml:2: colour: a data asset holds type, fields"},
+    };
+    for (const auto& [text, expected] : cases) {
+        Workspace workspace("data-fault");
+        WriteText(workspace.assets / "Builtin/Resources/Tint.asset.yaml", text);
+        try {
+            workspace.Pack();
+            ADD_FAILURE() << "no error for " << text;
+        } catch (const Pack::PackError& e) {
+            EXPECT_TRUE(std::regex_search(e.what(), std::regex(expected))) << e.what() << "\n  wanted: " << expected;
+        }
+    }
+}
+
+TEST(Packer, DataAssetsAreCheckedAgainstTheirTypeAndLoad) {
+    Workspace workspace("data");
+    WriteText(workspace.assets / "Toys/Ball/First.asset.yaml",
+              "type: Testing.ToyCard\nfields: {Speed: 2, Mood: Sad, Stills: [{asset: ball.svg}], Next: {asset: "
+              "Second.asset.yaml}}\n");
+    WriteText(workspace.assets / "Toys/Ball/Second.asset.yaml", "type: Testing.ToyCard\nfields: {Speed: 3}\n");
+    workspace.Pack();
+    std::string error;
+    auto bundle = Engine::AssetBundle::LoadFromFile((workspace.out / "toys_resources").string(), &error);
+    ASSERT_TRUE(bundle) << error;
+    auto first = bundle->LoadAsset<Testing::ToyCard>("Assets/Toys/Ball/First.asset");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Speed, 2.0f);
+    EXPECT_EQ(first->Mood, Testing::ToyMood::Sad);
+    ASSERT_EQ(first->Stills.size(), 1u);
+    EXPECT_TRUE(first->Stills[0]);
+
+    const std::pair<const char*, const char*> faults[] = {
+        {"type: Testing.Nope\nfields: {}\n", "First.asset.yaml:1: type: unknown asset type"},
+        {"type: Testing.Toy\nfields: {}\n", "First.asset.yaml:1: type: not an asset type"},
+        {"type: Testing.ToyCard\nfields: {Sped: 1}\n", "First.asset.yaml:2: Sped: no such field on Testing.ToyCard"},
+        {"type: Testing.ToyCard\nfields: {Mood: Grumpy}\n", "First.asset.yaml.*unknown enumerator 'Grumpy'"},
+        {"type: Testing.ToyCard\nfields: {Stills: [{asset: boing.sound.yaml}]}\n", "First.asset.yaml"},
+    };
+    for (const auto& [text, expected] : faults) {
+        WriteText(workspace.assets / "Toys/Ball/First.asset.yaml", text);
+        try {
+            workspace.Pack();
+            ADD_FAILURE() << "no error for " << text;
+        } catch (const Pack::PackError& e) {
+            EXPECT_TRUE(std::regex_search(e.what(), std::regex(expected))) << e.what() << "\n  wanted: " << expected;
         }
     }
 }
