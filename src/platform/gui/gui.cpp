@@ -315,6 +315,34 @@ float Gui::FrameHeight() {
     return ImGui::GetFrameHeight();
 }
 
+void Gui::PushWindowBackground(const Color& color) {
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(color.r, color.g, color.b, color.a));
+}
+
+void Gui::PopWindowBackground() {
+    ImGui::PopStyleColor();
+}
+
+namespace {
+
+ImU32 Packed(const Color& color) {
+    return ImGui::ColorConvertFloat4ToU32(ImVec4(color.r, color.g, color.b, color.a));
+}
+
+}  // namespace
+
+void Gui::DrawLine(Vector2 from, Vector2 to, const Color& color, float thickness) {
+    ImGui::GetWindowDrawList()->AddLine(ToIm(from), ToIm(to), Packed(color), thickness);
+}
+
+void Gui::DrawRectFilled(const Rect& rect, const Color& color) {
+    ImGui::GetWindowDrawList()->AddRectFilled(ToIm(rect.Min()), ToIm(rect.Max()), Packed(color));
+}
+
+bool Gui::IsWindowFocused() {
+    return ImGui::IsWindowFocused();
+}
+
 void Gui::PushButtonColor(const Color& color) {
     ImVec4 face(color.r, color.g, color.b, color.a);
     ImGui::PushStyleColor(ImGuiCol_Button, face);
