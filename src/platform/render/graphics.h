@@ -40,6 +40,14 @@ public:
     /// the window's pixel size; row 0 is the bottom row. False, leaving image alone, when there is no window.
     static bool ReadScreen(Texture2D& image);
 
+    /// Makes a render texture (or the window, for none) the target of immediate drawing and clears, over its whole
+    /// size, until the next call. Camera drawing and blits bind targets of their own and leave this one alone.
+    static void SetRenderTarget(const std::shared_ptr<RenderTexture>& target);
+    /// What SetRenderTarget set last; none for the window, or once that texture is gone.
+    static std::shared_ptr<RenderTexture> ActiveRenderTarget();
+    /// Fills the whole active target with a colour and clears its depth and stencil.
+    static void ClearRenderTarget(const Color& color);
+
     /// The matrices immediate drawing uses. Drawing a camera sets them to its own; DrawMeshNow keeps that view.
     static void LoadProjectionMatrix(const Matrix4& projection);
     static void LoadViewMatrix(const Matrix4& view);
