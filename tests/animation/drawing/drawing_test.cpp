@@ -117,6 +117,9 @@ TEST_F(DrawingTest, ADragDrawsOneUnbrokenStrokeThatSurvivesAPause) {
         EXPECT_EQ(Drawn(x, 16 + x / 2), INK) << x;
     EXPECT_EQ(Drawn(30, 50), WHITE);
     EXPECT_EQ(Drawn(30, 10), WHITE);
+    // The camera shows the picture as drawn.
+    EXPECT_EQ(Pixel(30, 31), INK);
+    EXPECT_EQ(Pixel(30, 50), WHITE);
     SavePng("/tmp/pudlet-drawing-drag.png");
 
     // The platform may drop the picture while paused; one frame after the resume it is back.
