@@ -99,7 +99,6 @@ TEST_F(DrawingTest, ATapDrawsADiscUnderTheFinger) {
     EXPECT_EQ(Drawn(37, 32), WHITE);
     EXPECT_EQ(Drawn(32, 27), WHITE);
     EXPECT_EQ(Pixel(32, 32), INK);
-    SavePng("/tmp/pudlet-drawing-tap.png");
 }
 
 TEST_F(DrawingTest, ADragDrawsOneUnbrokenStrokeThatSurvivesAPause) {
@@ -120,7 +119,6 @@ TEST_F(DrawingTest, ADragDrawsOneUnbrokenStrokeThatSurvivesAPause) {
     // The camera shows the picture as drawn.
     EXPECT_EQ(Pixel(30, 31), INK);
     EXPECT_EQ(Pixel(30, 50), WHITE);
-    SavePng("/tmp/pudlet-drawing-drag.png");
 
     // The platform may drop the picture while paused; one frame after the resume it is back.
     World::Get().Pause(true);
