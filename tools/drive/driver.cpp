@@ -92,6 +92,8 @@ std::unique_ptr<Driver> Driver::Open(const Options& options, std::string& error)
     std::unique_ptr<Driver> driver(new Driver(options));
     Pudlet::Options& app = driver->m_Options.App;
     app.Hidden = true;
+    if (!options.Scene.empty())
+        app.FirstScene.clear();
     if (app.DataFolder.empty()) {
         driver->m_OwnDataFolder = MakeTemporaryFolder(error);
         if (driver->m_OwnDataFolder.empty())

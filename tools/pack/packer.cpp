@@ -387,6 +387,11 @@ private:
                                     "the GUID " + source.guid + " is also that of " + m_GuidOwner[source.guid]);
                 m_GuidType[source.guid] = source.kind == Kind::Scene ? SCENE_TYPE : TEMPLATE_TYPE;
             }
+            if (source.kind == Kind::Data) {
+                if (!m_GuidOwner.emplace(source.guid, source.assetPath).second)
+                    throw PackError(SourceDisplay(source), source.yaml.Get("guid").Line(), "guid",
+                                    "the GUID " + source.guid + " is also that of " + m_GuidOwner[source.guid]);
+            }
         }
         PackDataAssets(assets, assetType);
         for (const Source& source : m_Sources) {
@@ -397,9 +402,7 @@ private:
             Engine::Data expanded = expander.Expand(source.yaml, display);
             ValidateScene(expanded, display, assetType);
             if (source.kind == Kind::Scene) {
-                if (source.bundle.empty())
-                    throw PackError(display, 0, "",
-                                    "scenes live in a content's folder, not among the built-in resources");
+                // A scene of the built-in folder ships inside the app: the first scenes, before any bundle.
                 m_Scenes.push_back({source.assetPath, source.guid, source.bundle, ""});
                 m_Bundles[source.bundle].scenes.push_back({source.assetPath, std::move(expanded)});
             } else {
@@ -428,12 +431,15 @@ private:
             if (!type || !type->IsAsset || !type->Create)
                 throw PackError(display, typeData.Line(), "type",
                                 type ? "not an asset type that can be made" : "unknown asset type");
+            for (const auto& member : source.yaml.GetMembers())
+                if (member.Key != "type" && member.Key != "fields" && member.Key != "guid")
+                    throw PackError(display, member.Value.Line(), member.Key,
+                                    "a data asset holds type, fields and perhaps guid");
             SceneExpander expander(assets, {});
             Engine::Data fields = expander.ExpandData(source.yaml.Get("fields"), display);
             ValidateDataAsset(*type, fields, display, assetType);
             std::string json = fields.IsNull() ? std::string("{}") : fields.ToJson();
             std::string resourcePath = source.bundle.empty() ? ResourcePathOf(source.assetPath) : "";
-            m_GuidOwner[source.guid] = source.assetPath;
             m_Placed.push_back({source.assetPath, source.guid, source.bundle, resourcePath});
             m_Bundles[source.bundle].assets.push_back({source.bundle.empty() ? resourcePath : source.assetPath,
                                                        source.guid, type->Name, Bytes(json.begin(), json.end())});

@@ -1,6 +1,7 @@
 #include "content/event_systems/event_system_provider.h"
 
-#include "content/seams/resource_seam.h"
+#include "platform/assets/resources.h"
+#include "platform/assets/template.h"
 #include "platform/scene/node.h"
 #include "platform/scene/startup_hooks.h"
 #include "platform/ui/event_system.h"
@@ -12,10 +13,10 @@ namespace {
 Engine::Ref<Engine::EventSystem> s_EventSystem;
 
 Engine::EventSystem* FromTemplate() {
-    auto load = KavoSeams::ResourceSeam::Get().LoadTemplateByPath(EventSystemProvider::TEMPLATE_NAME);
-    if (!load.Template || !load.Template->GetComponent<Engine::EventSystem>())
+    auto loaded = Engine::Resources::Load<Engine::Template>(EventSystemProvider::TEMPLATE_NAME);
+    if (!loaded || !loaded->Root().GetComponent<Engine::EventSystem>())
         return nullptr;
-    Engine::Node& clone = Engine::Node::Clone(*load.Template);
+    Engine::Node& clone = Engine::Node::Clone(loaded->Root());
     return clone.GetComponent<Engine::EventSystem>();
 }
 

@@ -1,6 +1,13 @@
 #include "content/localization/localized_resource_reference.h"
 
 #include <algorithm>
+#include <exception>
+
+#include "content/resources/resource_map.h"
+#include "platform/assets/template.h"
+#include "platform/assets/text_asset.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/render/mesh.h"
 
 #include "platform/scene/schema.h"
 
@@ -13,24 +20,49 @@ ENGINE_REGISTER(LocalizedMeshReference, "KavoLocalization.LocalizedMeshReference
 ENGINE_REGISTER(LocalizedPrefabReference, "KavoLocalization.LocalizedPrefabReference");
 
 LocalizedResourceReferenceLoaderRequest::LocalizedResourceReferenceLoaderRequest(
-    std::shared_ptr<KavoSeams::ResourceReference> reference, ResourceKind kind, bool) {
-    // An absent GUID never reaches the loader's maps: it is the invalid-reference error.
-    if (!reference || reference->Guid.empty()) {
-        m_Error = INVALID_REFERENCE;
-        return;
+    std::shared_ptr<KavoCore::Resources::ResourceReference> reference, ResourceKind kind, bool async)
+    : m_Reference(std::move(reference)) {
+    try {
+        m_Request = std::make_shared<KavoCore::Resources::ResourceReferenceLoaderRequest>(m_Reference.get(),
+                                                                                          TypeOf(kind), async);
+    } catch (const std::exception& failure) {
+        m_Error = failure.what();
     }
-    auto& seam = KavoSeams::ResourceSeam::Get();
-    if (kind == ResourceKind::Text) {
-        auto load = seam.LoadText(reference->Guid);
-        m_Text = std::move(load.Text);
-        m_Error = std::move(load.Error);
-    } else if (kind == ResourceKind::Prefab) {
-        auto load = seam.LoadTemplate(reference->Guid);
-        m_Template = std::move(load.Template);
-        m_Error = std::move(load.Error);
-    } else {
-        m_Error = "No loader for this kind of asset";
+}
+
+std::type_index LocalizedResourceReferenceLoaderRequest::TypeOf(ResourceKind kind) {
+    switch (kind) {
+        case ResourceKind::AudioClip:
+            return typeid(Engine::AudioClip);
+        case ResourceKind::Mesh:
+            return typeid(Engine::Mesh);
+        case ResourceKind::Prefab:
+            return typeid(Engine::Template);
+        case ResourceKind::Text:
+            return typeid(Engine::TextAsset);
+        case ResourceKind::Any:
+            break;
     }
+    return typeid(Engine::Asset);
+}
+
+std::shared_ptr<Engine::Object> LocalizedResourceReferenceLoaderRequest::Asset() const {
+    return m_Request ? m_Request->Asset() : nullptr;
+}
+
+std::optional<std::string> LocalizedResourceReferenceLoaderRequest::Text() const {
+    auto text = std::dynamic_pointer_cast<Engine::TextAsset>(Asset());
+    return text ? std::optional<std::string>(text->Text()) : std::nullopt;
+}
+
+std::shared_ptr<const Engine::Node> LocalizedResourceReferenceLoaderRequest::Template() const {
+    auto asset = std::dynamic_pointer_cast<Engine::Template>(Asset());
+    // The tree lives as long as its template asset.
+    return asset ? std::shared_ptr<const Engine::Node>(asset, &asset->Root()) : nullptr;
+}
+
+const std::string& LocalizedResourceReferenceLoaderRequest::Error() const {
+    return m_Request && !m_Request->Error().empty() ? m_Request->Error() : m_Error;
 }
 
 void LocalizedResourceReferenceBase::Describe(Engine::Schema<LocalizedResourceReferenceBase>& schema) {
@@ -102,14 +134,14 @@ LocalizedResourceReferenceBase::Info LocalizedResourceReferenceBase::GetInfo(con
     return info;
 }
 
-std::shared_ptr<KavoSeams::ResourceReference> LocalizedResourceReferenceBase::GetResourceReference(
+std::shared_ptr<KavoCore::Resources::ResourceReference> LocalizedResourceReferenceBase::GetResourceReference(
     const Info& info) const {
     if (!info.IsValid())
         return info.ResourceReference;
     if (info.ResourceReference)
         return info.ResourceReference;
     EnsureEntries();
-    auto reference = std::make_shared<KavoSeams::ResourceReference>(KavoSeams::ResourceReference{info.Guid});
+    auto reference = std::make_shared<KavoCore::Resources::ResourceReference>(info.Guid);
     (*m_Dictionary)[info.Identifier] = Info{info.Identifier, info.Guid, reference};
     return reference;
 }
@@ -123,17 +155,17 @@ std::optional<std::string> LocalizedResourceReferenceBase::Guid() const {
 
 std::optional<std::string> LocalizedResourceReferenceBase::AssetBundleName() const {
     auto guid = Guid();
-    return guid ? KavoSeams::ResourceSeam::Get().AssetBundleName(*guid) : std::nullopt;
+    return guid ? KavoCore::Resources::ResourceMap::GetAssetBundleName(*guid) : std::nullopt;
 }
 
 std::optional<std::string> LocalizedResourceReferenceBase::AssetPath() const {
     auto guid = Guid();
-    return guid ? KavoSeams::ResourceSeam::Get().AssetPath(*guid) : std::nullopt;
+    return guid ? KavoCore::Resources::ResourceMap::GetAssetPath(*guid) : std::nullopt;
 }
 
 std::optional<std::string> LocalizedResourceReferenceBase::ResourcePath() const {
     auto guid = Guid();
-    return guid ? KavoSeams::ResourceSeam::Get().ResourcePath(*guid) : std::nullopt;
+    return guid ? KavoCore::Resources::ResourceMap::GetResourcePath(*guid) : std::nullopt;
 }
 
 }  // namespace KavoLocalization

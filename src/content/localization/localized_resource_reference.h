@@ -8,7 +8,8 @@
 
 #include "content/localization/language.h"
 #include "content/localization/locale.h"
-#include "content/seams/resource_seam.h"
+#include "content/resources/resource_reference.h"
+#include "content/resources/resource_reference_loader.h"
 #include "platform/assets/asset.h"
 #include "platform/routines/routine.h"
 
@@ -22,36 +23,41 @@ namespace KavoLocalization {
 /// The kinds of asset a localised reference can name.
 enum class ResourceKind { Any, AudioClip, Mesh, Prefab, Text };
 
-/// A load started by a localised reference: synchronous, or a wait condition for a routine.
+/// A load started by a localised reference, through the resource loader: synchronous, or a wait condition for a
+/// routine.
 class LocalizedResourceReferenceLoaderRequest final : public Engine::WaitCondition {
 public:
-    LocalizedResourceReferenceLoaderRequest(std::shared_ptr<KavoSeams::ResourceReference> reference, ResourceKind kind,
-                                            bool async);
+    LocalizedResourceReferenceLoaderRequest(std::shared_ptr<KavoCore::Resources::ResourceReference> reference,
+                                            ResourceKind kind, bool async);
 
+    /// The loaded asset when it is of the reference's kind; none otherwise.
+    std::shared_ptr<Engine::Object> Asset() const;
     /// The loaded text for a text reference; none otherwise or when nothing loaded.
-    const std::optional<std::string>& Text() const { return m_Text; }
-    /// The loaded object template for a template reference; none otherwise.
-    const std::shared_ptr<const Engine::Node>& Template() const { return m_Template; }
-    const std::string& Error() const { return m_Error; }
-    bool KeepWaiting() override { return false; }
+    std::optional<std::string> Text() const;
+    /// The loaded object template's tree for a template reference; none otherwise.
+    std::shared_ptr<const Engine::Node> Template() const;
+    /// The underlying request's error when it has one, else the failure met while making it.
+    const std::string& Error() const;
+    bool KeepWaiting() override { return m_Request && m_Request->KeepWaiting(); }
     bool IsDone() { return !KeepWaiting(); }
 
-    static constexpr const char* INVALID_REFERENCE = "Invalid resource reference";
+    /// The asset type that a kind of reference loads.
+    static std::type_index TypeOf(ResourceKind kind);
 
 private:
-    std::optional<std::string> m_Text;
-    std::shared_ptr<const Engine::Node> m_Template;
+    std::shared_ptr<KavoCore::Resources::ResourceReference> m_Reference;
+    std::shared_ptr<KavoCore::Resources::ResourceReferenceLoaderRequest> m_Request;
     std::string m_Error;
 };
 
 /// A data asset that names one asset per language and answers for a locale by walking its preferred languages.
-class LocalizedResourceReferenceBase : public Engine::Asset {
+class LocalizedResourceReferenceBase : public Engine::Asset, public KavoCore::Resources::IResourceReference {
 public:
     /// One language's entry.
     struct Info {
         std::string Identifier;
         std::string Guid;
-        std::shared_ptr<KavoSeams::ResourceReference> ResourceReference;
+        std::shared_ptr<KavoCore::Resources::ResourceReference> ResourceReference;
 
         bool IsValid() const { return !Identifier.empty() && !Guid.empty(); }
     };
@@ -67,22 +73,22 @@ public:
     Info GetInfo(const Language& language) const { return GetInfo(language.Identifier()); }
     Info GetInfo(const Locale& locale) const;
 
-    std::shared_ptr<KavoSeams::ResourceReference> GetResourceReference(const Info& info) const;
-    std::shared_ptr<KavoSeams::ResourceReference> GetResourceReference(const std::string& identifier) const {
+    std::shared_ptr<KavoCore::Resources::ResourceReference> GetResourceReference(const Info& info) const;
+    std::shared_ptr<KavoCore::Resources::ResourceReference> GetResourceReference(const std::string& identifier) const {
         return GetResourceReference(GetInfo(identifier));
     }
-    std::shared_ptr<KavoSeams::ResourceReference> GetResourceReference(const Language& language) const {
+    std::shared_ptr<KavoCore::Resources::ResourceReference> GetResourceReference(const Language& language) const {
         return GetResourceReference(GetInfo(language));
     }
-    std::shared_ptr<KavoSeams::ResourceReference> GetResourceReference(const Locale& locale) const {
+    std::shared_ptr<KavoCore::Resources::ResourceReference> GetResourceReference(const Locale& locale) const {
         return GetResourceReference(GetInfo(locale));
     }
 
     /// The entry of the current locale; none when no preferred language has one.
-    virtual std::optional<std::string> Guid() const;
-    virtual std::optional<std::string> AssetBundleName() const;
-    virtual std::optional<std::string> AssetPath() const;
-    virtual std::optional<std::string> ResourcePath() const;
+    std::optional<std::string> Guid() const override;
+    std::optional<std::string> AssetBundleName() const override;
+    std::optional<std::string> AssetPath() const override;
+    std::optional<std::string> ResourcePath() const override;
 
     virtual void OnBeforeSerialize() {}
     /// Rebuilds the entries from the stored lists; a repeated identifier takes the later GUID.
@@ -125,7 +131,8 @@ public:
     std::shared_ptr<Request> LoadAsync(const Locale& locale) const { return Make(GetResourceReference(locale), true); }
 
 private:
-    static std::shared_ptr<Request> Make(std::shared_ptr<KavoSeams::ResourceReference> reference, bool async) {
+    static std::shared_ptr<Request> Make(std::shared_ptr<KavoCore::Resources::ResourceReference> reference,
+                                         bool async) {
         return std::make_shared<Request>(std::move(reference), Kind, async);
     }
 };

@@ -4,7 +4,9 @@
 
 #include "content/navigation/fade_transition_veil.h"
 #include "content/navigation/scene_controller.h"
-#include "content/seams/resource_seam.h"
+#include "content/resources/resource_reference.h"
+#include "content/resources/resource_reference_loader.h"
+#include "platform/assets/template.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
@@ -21,10 +23,12 @@ void FadeTransition::Describe(Engine::Schema<FadeTransition>& schema) {
 }
 
 FadeTransition* FadeTransition::Create() {
-    auto load = KavoSeams::ResourceSeam::Get().LoadTemplate(TEMPLATE_GUID);
-    if (!load.Template)
+    KavoCore::Resources::ResourceReference reference{std::string(TEMPLATE_GUID)};
+    auto request = KavoCore::Resources::ResourceReferenceLoader::Load<Engine::Template>(&reference);
+    auto loaded = request->As<Engine::Template>();
+    if (!loaded)
         return nullptr;
-    Engine::Node& clone = Engine::Node::Clone(*load.Template);
+    Engine::Node& clone = Engine::Node::Clone(loaded->Root());
     return clone.GetComponent<FadeTransition>();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/navigation/scene_transition_observer.h"
-#include "content/seams/resource_seam.h"
+#include "content/resources/scene_reference.h"
 #include "platform/scene/component.h"
 
 namespace Engine {
@@ -11,7 +11,7 @@ class Schema;
 
 namespace KavoNavigation {
 
-using SceneReference = KavoSeams::SceneReference;
+using SceneReference = KavoCore::Scenes::SceneReference;
 
 /// The root component of a scene: everything of the scene lives under its node, and the navigator shows,
 /// hides and unloads the scene through it.

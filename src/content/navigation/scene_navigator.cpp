@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "content/navigation/empty_transition.h"
+#include "content/resources/record_index.h"
+#include "content/resources/scene_map.h"
+#include "platform/assets/async_operation.h"
+#include "platform/assets/resources.h"
 #include "platform/core/log.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
@@ -53,9 +57,9 @@ void SceneNavigator::OnQuit() {
 }
 
 SceneController* SceneNavigator::Registered(const SceneReference& scene) const {
-    if (scene.Guid.empty())
+    if (!KavoCore::Resources::HasText(scene.Guid()))
         return nullptr;
-    auto found = m_Registry.find(scene.Guid);
+    auto found = m_Registry.find(*scene.Guid());
     return found == m_Registry.end() ? nullptr : found->second.Get();
 }
 
@@ -116,7 +120,7 @@ void SceneNavigator::NavigateToScene(const SceneReference& scene, SceneTransitio
         Engine::Log::Warning(
             "SceneNavigator : NavigateToScene \"{}\" aborted because it is the current scene or a navigation is "
             "already in progress.",
-            scene.ScenePath);
+            scene.ScenePath().value_or(""));
         return;
     }
     Navigation navigation{transitionOut, transitionIn, progressIndicator};
@@ -139,13 +143,14 @@ void SceneNavigator::RegisterSceneController(SceneController& sceneController) {
     // names the controller, and the running load overrides it anyway.
     Engine::Scene* scene = sceneController.GetNode().GetScene();
     std::string path = scene ? scene->Path() : Engine::World::Get().ActiveScene().Path();
-    SceneReference reference = KavoSeams::ResourceSeam::Get().FindScene(path);
-    if (!m_LoadOperationScene.Guid.empty())
-        reference = m_LoadOperationScene;
+    SceneReference reference = KavoCore::Resources::HasText(m_LoadOperationScene.Guid())
+                                   ? m_LoadOperationScene
+                                   : KavoCore::Scenes::SceneMap::GetSceneReference(path);
     sceneController.SetScene(reference);
-    m_Registry.erase(reference.Guid);
-    m_Registry.emplace(reference.Guid, Engine::Ref<SceneController>(&sceneController));
-    if (!m_CurrentScene.Guid.empty()) {
+    std::string key = reference.Guid().value_or("");
+    m_Registry.erase(key);
+    m_Registry.emplace(key, Engine::Ref<SceneController>(&sceneController));
+    if (KavoCore::Resources::HasText(m_CurrentScene.Guid())) {
         sceneController.GetNode().SetActive(false);
         return;
     }
@@ -192,7 +197,7 @@ Engine::Routine SceneNavigator::PumpAsync(Engine::Ref<SceneNavigator> self) {
 }
 
 Engine::Routine SceneNavigator::LoadAsync(Engine::Ref<SceneNavigator> self, SceneReference scene) {
-    std::shared_ptr<Engine::SceneLoad> operation = Engine::World::Get().LoadSceneAsync(scene.ScenePath);
+    std::shared_ptr<Engine::SceneLoad> operation = Engine::World::Get().LoadSceneAsync(scene.ScenePath().value_or(""));
     self->m_LoadOperation = operation;
     self->m_LoadOperationScene = scene;
     while (!operation->IsDone())
@@ -206,14 +211,15 @@ Engine::Routine SceneNavigator::UnloadAsync(Engine::Ref<SceneNavigator> self, Sc
                                             bool unloadUnusedAssets) {
     if (SceneController* controller = self->Registered(scene)) {
         controller->OnWillBeDestroyed();
-        self->m_Registry.erase(scene.Guid);
+        self->m_Registry.erase(scene.Guid().value_or(""));
         Engine::Node::Destroy(controller->GetNode());
         if (self->m_CurrentScene == scene)
             self->m_CurrentScene = {};
     }
-    if (unloadUnusedAssets)
-        KavoSeams::ResourceSeam::Get().UnloadUnusedAssets();
-    co_return;
+    if (unloadUnusedAssets) {
+        std::shared_ptr<Engine::AsyncOperation> unloading = Engine::Resources::UnloadUnusedAssets();
+        co_await unloading;
+    }
 }
 
 Engine::Routine SceneNavigator::NavigateAsync(Engine::Ref<SceneNavigator> self, SceneReference scene,
@@ -244,7 +250,7 @@ Engine::Routine SceneNavigator::NavigateAsync(Engine::Ref<SceneNavigator> self, 
     Engine::Ref<SceneController> next = self->CurrentSceneController();
     if (!next) {
         self->Recover(navigation, previous);
-        throw Engine::InvalidOperation("SceneNavigator : Scene \"" + scene.ScenePath +
+        throw Engine::InvalidOperation("SceneNavigator : Scene \"" + scene.ScenePath().value_or("") +
                                        "\" was loaded but did not register with SceneNavigator.");
     }
 

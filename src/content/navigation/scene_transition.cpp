@@ -1,6 +1,7 @@
 #include "content/navigation/scene_transition.h"
 
-#include "content/seams/resource_seam.h"
+#include "platform/assets/resources.h"
+#include "platform/assets/template.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 
@@ -24,11 +25,11 @@ void SceneTransition::Reset() {
 }
 
 SceneTransition* SceneTransition::Create(const std::string& resourcePath) {
-    auto load = KavoSeams::ResourceSeam::Get().LoadTemplateByPath(resourcePath);
-    if (!load.Template)
+    auto loaded = Engine::Resources::Load<Engine::Template>(resourcePath);
+    if (!loaded)
         return nullptr;
-    Engine::Node& clone = Engine::Node::Clone(*load.Template);
-    clone.SetName(load.Template->Name());
+    Engine::Node& clone = Engine::Node::Clone(loaded->Root());
+    clone.SetName(loaded->Root().Name());
     clone.SetActive(false);
     return clone.GetComponent<SceneTransition>();
 }

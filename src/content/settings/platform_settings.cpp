@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "content/seams/resource_seam.h"
 #include "content/settings/product_info.h"
+#include "platform/assets/resources.h"
+#include "platform/assets/template.h"
 #include "platform/scene/schema.h"
 
 ENGINE_ENUM(KavoPlatform::Platform, {{"Unknown", KavoPlatform::Platform::Unknown},
@@ -47,8 +48,9 @@ struct HeldTemplate {
     T* Load(const char* name) {
         if (Component)
             return Component;
-        auto load = KavoSeams::ResourceSeam::Get().LoadTemplateByPath(name);
-        Template = load.Template;
+        auto loaded = Engine::Resources::Load<Engine::Template>(name);
+        // The tree lives as long as its template asset.
+        Template = loaded ? std::shared_ptr<const Engine::Node>(loaded, &loaded->Root()) : nullptr;
         Component = Template ? Template->GetComponent<T>() : nullptr;
         return Component;
     }

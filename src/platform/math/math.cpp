@@ -1,6 +1,7 @@
 #include "platform/math/math.h"
 
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace Engine::Math {
 
@@ -207,6 +208,10 @@ Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float max
     if (angle == 0.0f)
         return to;
     return glm::slerp(from, to, std::fmin(1.0f, maxDegrees / angle));
+}
+
+Matrix4 Ortho(float left, float right, float bottom, float top, float near, float far) {
+    return glm::ortho(left, right, bottom, top, near, far);
 }
 
 Matrix4 TRS(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {

@@ -127,6 +127,12 @@ float Angle(const Quaternion& a, const Quaternion& b);
 Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
 
 Matrix4 TRS(const Vector3& position, const Quaternion& rotation, const Vector3& scale);
+/// A translation followed by a scale, with no rotation; a zero scale part stays zero.
+inline Matrix4 TranslateScale(const Vector3& position, const Vector3& scale) {
+    return TRS(position, Quaternion(1, 0, 0, 0), scale);
+}
+/// An orthographic projection of the box [left, right] x [bottom, top] x [near, far].
+Matrix4 Ortho(float left, float right, float bottom, float top, float near, float far);
 /// The inverse of a transform whose scale may have zero parts: those axes map to zero instead of NaN.
 Matrix4 SafeInverse(const Matrix4& m);
 

@@ -50,6 +50,7 @@ struct State {
     uint64_t SeenStamp = 0;  // rises every frame; renderers a camera saw carry this frame's
     std::vector<Camera*> Cameras;
     std::vector<Renderer*> Visibility;
+    std::weak_ptr<RenderTexture> Active;  // SetRenderTarget's; expired for the window
 };
 
 State& S() {
@@ -375,9 +376,10 @@ void Graphics::Blit(Texture* source, RenderTexture* target, Material* material) 
     ++S().DrawCalls;
     if (!CanDraw())
         return;
+    // First: a source still to be resolved rebinds framebuffers while it resolves.
+    GLuint handle = source ? source->Handle() : 0;
     Vector2Int size = target ? Vector2Int(target->Width(), target->Height()) : Display::PixelSize();
     BeginTarget(target, {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)}, size);
-    GLuint handle = source ? source->Handle() : 0;
     if (!ApplyMaterial(material ? *material : BlitMaterial(), nullptr, Matrix4(1.0f), handle ? handle : WhiteTexture()))
         return;
     State& s = S();
@@ -408,6 +410,28 @@ bool Graphics::ReadScreen(Texture2D& image) {
     image.SetPixels(std::move(pixels));
     image.Apply();
     return true;
+}
+
+void Graphics::SetRenderTarget(const std::shared_ptr<RenderTexture>& target) {
+    S().Active = target;
+    Vector2Int size = target ? Vector2Int(target->Width(), target->Height()) : Display::PixelSize();
+    BeginTarget(target.get(), {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)}, size);
+}
+
+std::shared_ptr<RenderTexture> Graphics::ActiveRenderTarget() {
+    return S().Active.lock();
+}
+
+void Graphics::ClearRenderTarget(const Color& color) {
+    if (!CanDraw())
+        return;
+    // Rebinding marks a multisampled target for resolving, so that what was cleared is what is read back.
+    if (std::shared_ptr<RenderTexture> target = S().Active.lock())
+        target->BindForDrawing();
+    glStencilMask(0xff);
+    glDepthMask(GL_TRUE);
+    glClearColor(color[0], color[1], color[2], color[3]);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void Graphics::LoadProjectionMatrix(const Matrix4& projection) {

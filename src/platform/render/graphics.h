@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 
 #include "platform/math/types.h"
@@ -38,6 +39,14 @@ public:
     /// Copies what was drawn into the window this frame (call it before Display::Present) into image, resized to
     /// the window's pixel size; row 0 is the bottom row. False, leaving image alone, when there is no window.
     static bool ReadScreen(Texture2D& image);
+
+    /// Makes a render texture (or the window, for none) the target of immediate drawing and clears, over its whole
+    /// size, until the next call. Camera drawing and blits bind targets of their own and leave this one alone.
+    static void SetRenderTarget(const std::shared_ptr<RenderTexture>& target);
+    /// What SetRenderTarget set last; none for the window, or once that texture is gone.
+    static std::shared_ptr<RenderTexture> ActiveRenderTarget();
+    /// Fills the whole active target with a colour and clears its depth and stencil.
+    static void ClearRenderTarget(const Color& color);
 
     /// The matrices immediate drawing uses. Drawing a camera sets them to its own; DrawMeshNow keeps that view.
     static void LoadProjectionMatrix(const Matrix4& projection);

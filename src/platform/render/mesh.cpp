@@ -104,6 +104,15 @@ void Mesh::Describe(Schema<Mesh>& schema) {
 Mesh::Mesh() = default;
 Mesh::~Mesh() = default;
 
+std::shared_ptr<Mesh> Mesh::CreateQuad() {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetName("Quad");
+    mesh->SetVertices({{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}});
+    mesh->SetUvs({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    mesh->SetIndices({0, 1, 2, 0, 2, 3});
+    return mesh;
+}
+
 void Mesh::SetVertices(std::vector<Vector3> vertices) {
     m_Vertices = std::move(vertices);
     RecalculateBounds();

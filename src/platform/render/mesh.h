@@ -35,6 +35,8 @@ public:
 
     Mesh();
     ~Mesh() override;
+    /// A white square of side 1 centred on the origin, facing -z, with texture coordinates 0 to 1.
+    static std::shared_ptr<Mesh> CreateQuad();
 
     const std::vector<Vector3>& Vertices() const { return m_Vertices; }
     /// Also recomputes the bounds.

@@ -98,6 +98,8 @@ public:
     /// Each particle's colour is picked between the two.
     void SetStartColor(const Color& a, const Color& b) { m_StartColorA = a, m_StartColorB = b; }
     void SetStartColor(const Color& color) { SetStartColor(color, color); }
+    const Color& StartColor() const { return m_StartColorA; }
+    const Color& StartColorOther() const { return m_StartColorB; }
     /// Times the standard gravity, downwards in world space.
     float GravityModifier() const { return m_GravityModifier; }
     void SetGravityModifier(float modifier) { m_GravityModifier = modifier; }

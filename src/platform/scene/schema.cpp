@@ -92,4 +92,21 @@ void FieldCodec<Rect>::Write(const Rect& in, Data& value) {
     value.Append(in.Height);
 }
 
+void FieldCodec<Bounds>::Read(Bounds& out, const Data& value, LoadContext& context) {
+    if (!value.IsArray() || value.Size() != 6) {
+        context.Fail("", "expected [centre x, y, z, extent x, y, z]");
+        return;
+    }
+    out.Center = {value[0].AsFloat(), value[1].AsFloat(), value[2].AsFloat()};
+    out.Extents = {value[3].AsFloat(), value[4].AsFloat(), value[5].AsFloat()};
+}
+
+void FieldCodec<Bounds>::Write(const Bounds& in, Data& value) {
+    value = Data::MakeArray();
+    for (int i = 0; i < 3; ++i)
+        value.Append(in.Center[i]);
+    for (int i = 0; i < 3; ++i)
+        value.Append(in.Extents[i]);
+}
+
 }  // namespace Engine

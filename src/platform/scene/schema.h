@@ -169,6 +169,14 @@ struct FieldCodec<Rect> {
     static void Copy(const Rect& from, Rect& to, const CloneContext&) { to = from; }
 };
 
+/// Boxes: [centre x, y, z, extent x, y, z].
+template <>
+struct FieldCodec<Bounds> {
+    static void Read(Bounds& out, const Data& value, LoadContext& context);
+    static void Write(const Bounds& in, Data& value);
+    static void Copy(const Bounds& from, Bounds& to, const CloneContext&) { to = from; }
+};
+
 /// References to nodes and components: a path within the scene or template being loaded.
 template <class T>
 struct FieldCodec<Ref<T>> {

@@ -13,13 +13,15 @@ using Testing::NavigationWorld;
 
 namespace {
 
+constexpr const char* ASSET_PATH = "Assets/Layered/Park.scene";
+
 /// One scene, "Layered/Park": a depth tree "Layers" with the leaves A and B, and the helper on the root.
 class LayeredScenes final : public Engine::SceneSource {
 public:
     bool FindScene(std::string_view path, std::string& assetPath, std::shared_ptr<const Engine::Data>& data) override {
         if (path != "Layered/Park")
             return false;
-        assetPath = std::string(path);
+        assetPath = ASSET_PATH;
         data = std::make_shared<Engine::Data>(*Engine::Data::ParseJson(R"({"nodes": [{"name": "Park",
             "components": [{"type": "Testing.NotingController"}, {"type": "KavoUtils.Depth.LayerRootHelper"}],
             "children": [{"name": "Layers", "components": [{"type": "KavoUtils.Depth.Layer"}], "children": [
@@ -29,7 +31,7 @@ public:
     }
 };
 
-const SceneReference PARK{"guid:Layered/Park", "Layered/Park"};
+const SceneReference PARK{std::string("scene:") + ASSET_PATH};
 
 /// The local z of the leaves A and B.
 std::pair<float, float> Leaves(Engine::Node& park) {
@@ -48,7 +50,7 @@ void NavigateAndWait(NavigationWorld& world, const SceneReference& scene) {
 }  // namespace
 
 TEST(LayerRootHelper, ASceneLoadedByANavigationIsLaidOutOnceAsItComesIn) {
-    NavigationWorld world;
+    NavigationWorld world({}, {ASSET_PATH});
     Engine::World::Get().AddSceneSource(std::make_shared<LayeredScenes>());
     world.Open("Home");
     SceneNavigator& navigator = world.Navigator();
@@ -62,7 +64,7 @@ TEST(LayerRootHelper, ASceneLoadedByANavigationIsLaidOutOnceAsItComesIn) {
         }
     });
     NavigateAndWait(world, PARK);
-    Engine::Node& park = Engine::World::Get().FindScene("Layered/Park")->Root(0);
+    Engine::Node& park = Engine::World::Get().FindScene(ASSET_PATH)->Root(0);
     ASSERT_TRUE(beforeIn);
     EXPECT_EQ(*beforeIn, Depths(0.0f, 0.0f));  // woken while the navigation ran: nobody was placed
     EXPECT_FALSE(Layer::IsLayerRegistrationDisabled());
@@ -75,7 +77,7 @@ TEST(LayerRootHelper, ASceneLoadedByANavigationIsLaidOutOnceAsItComesIn) {
 }
 
 TEST(LayerRootHelper, OnlyItsOwnSceneSwitchesTheTreeAndTheContentHooksNeverRebuild) {
-    NavigationWorld world;
+    NavigationWorld world({}, {ASSET_PATH});
     Engine::World::Get().AddSceneSource(std::make_shared<LayeredScenes>());
     std::string assetPath;
     std::shared_ptr<const Engine::Data> data;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/event_systems/event_system_provider.h"
-#include "content/seams/resource_seam.h"
+#include "content/resources/content_test_fixtures.h"
 #include "platform/core/data.h"
 #include "platform/scene/node.h"
 #include "platform/scene/scene.h"
@@ -32,13 +32,8 @@ TEST(EventSystemProvider, WithoutATemplateMakesOneThatOutlivesSceneChanges) {
 }
 
 TEST(EventSystemProvider, ClonesTheBuiltInTemplateWhenThereIsOne) {
-    Engine::SceneLoader loader;
-    auto roots = loader.Build(*Engine::Data::ParseJson(R"({"nodes": [{"name": "EventSystem", "components": [
-        {"type": "Engine.EventSystem", "fields": {"DragThreshold": 23}}]}]})"),
-                              nullptr, true);
-    std::shared_ptr<const Engine::Node> templ(std::move(roots.front()));
-    KavoSeams::ResourceSeam::Get().LoadTemplateByPath = [templ](const std::string& path) {
-        return KavoSeams::ResourceSeam::TemplateLoad{path == "EventSystem" ? templ : nullptr, {}};
-    };
+    ContentTests::BuiltInResources resources({{"EventSystem", "0e000000000000000000000000000001", "Engine.Template",
+                                               R"({"nodes": [{"name": "EventSystem", "components": [
+        {"type": "Engine.EventSystem", "fields": {"DragThreshold": 23}}]}]})"}});
     EXPECT_EQ(EventSystemProvider::EventSystem().DragThreshold(), 23);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/localization/localized_resource_reference.h"
+#include "content/resources/content_test_fixtures.h"
 
 using namespace KavoLocalization;
 
@@ -30,7 +31,7 @@ TEST(LocalizedResourceReference, TakesTheFirstPreferredLanguageWithAGuid) {
     EXPECT_EQ(british.ResourcePath(), std::nullopt);
     EXPECT_EQ(british.AssetBundleName(), std::nullopt);
     auto request = british.Load();
-    EXPECT_EQ(request->Error(), LocalizedResourceReferenceLoaderRequest::INVALID_REFERENCE);
+    EXPECT_EQ(request->Error(), "Invalid resource reference: ");
     EXPECT_EQ(request->Template(), nullptr);
     EXPECT_TRUE(request->IsDone());
 }
@@ -45,7 +46,7 @@ TEST(LocalizedResourceReference, EntriesPairTheListsAndKeepTheirReferences) {
     auto second = reference.GetResourceReference(Language("fr"));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first, second);
-    EXPECT_EQ(first->Guid, "F");
+    EXPECT_EQ(first->Guid(), "F");
     EXPECT_EQ(reference.GetResourceReference(std::string()), nullptr);
 
     reference.Reset();
@@ -56,14 +57,22 @@ TEST(LocalizedResourceReference, EntriesPairTheListsAndKeepTheirReferences) {
     EXPECT_EQ(reference.GetInfo("de").Identifier, "de");
 }
 
-TEST(LocalizedResourceReference, AnAssetOfAnotherKindLoadsAsNone) {
-    KavoSeams::ResourceSeam::Get().LoadText = [](const std::string&) {
-        return KavoSeams::ResourceSeam::TextLoad{std::nullopt, "The asset is not a text asset"};
-    };
+TEST(LocalizedResourceReference, LoadsThroughTheResourceLoaderAndAnotherKindLoadsAsNone) {
+    ContentTests::BuiltInResources resources({{"Texts/Hi", "a1", "Engine.TextAsset", "hi"}});
     LocalizedPrefabReference prefab;
-    prefab.SetEntries({"en"}, {"G"});
+    prefab.SetEntries({"en"}, {"a1"});
     auto request = prefab.LoadAsync(Language("en"));
-    EXPECT_FALSE(request->KeepWaiting());
+    EXPECT_TRUE(ContentTests::FramesUntil([&] { return request->IsDone(); }));
     EXPECT_EQ(request->Template(), nullptr);
-    EXPECT_EQ(request->Error(), "The resource could not be found");
+    EXPECT_EQ(request->Error(),
+              "Could not load asset from resources: resource path = Texts/Hi, resource type = Engine.Template");
+
+    LocalizedResourceReference any;
+    any.SetEntries({"en"}, {"a1"});
+    Locale::SetCurrent(Preferring("en"));
+    EXPECT_EQ(any.ResourcePath(), "Texts/Hi");
+    EXPECT_EQ(any.AssetBundleName(), "");
+    auto text = any.Load();
+    EXPECT_EQ(text->Error(), "");
+    EXPECT_EQ(text->Text(), "hi");
 }

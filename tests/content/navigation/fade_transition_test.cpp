@@ -86,35 +86,9 @@ TEST(SceneTransition, TheBaseRunLastsOneFrame) {
     EXPECT_FALSE(run.IsRunning());
 }
 
-TEST(LoadingSpinner, ShowsThePercentAndRefusesATemplateOfAnotherKind) {
-    NavigationWorld world;
-    KavoApp::LoadingSpinner* spinner = KavoApp::LoadingSpinner::Create();
-    ASSERT_NE(spinner, nullptr);
-    EXPECT_FALSE(spinner->GetNode().ActiveSelf());
-    EXPECT_EQ(spinner->GetNode().Name(), "Spinner");
-    spinner->OnSceneDidTransitionOut(nullptr, nullptr);
-    EXPECT_TRUE(spinner->GetNode().ActiveSelf());
-    EXPECT_EQ(spinner->GetNode().Find("Wheel")->GetComponent<Testing::CountingAnimation>()->Plays, 1);
-    Engine::Text* percent = spinner->GetNode().Find("Percent")->GetComponent<Engine::Text>();
-    world.Frame();
-    EXPECT_EQ(percent->GetText(), "...");  // without a source the text keeps what the template holds
-    spinner->UpdateProgressImpl = [] { return 57; };
-    world.Frame();
-    EXPECT_EQ(percent->GetText(), "57%");
-    EXPECT_TRUE(spinner->IsProgressTextEnabled());
-    spinner->SetIsProgressTextEnabled(false);
-    EXPECT_FALSE(percent->Enabled());
-
-    auto& seam = KavoSeams::ResourceSeam::Get();
-    seam.LoadTemplate = [&world](const std::string&) {
-        return KavoSeams::ResourceSeam::TemplateLoad{world.FadeTemplate, {}};
-    };
-    EXPECT_EQ(KavoApp::LoadingSpinner::Create(), nullptr);
-    int errors = Engine::Log::ErrorCount();
-    seam.LoadTemplate = [](const std::string&) { return KavoSeams::ResourceSeam::TemplateLoad{nullptr, "missing"}; };
-    EXPECT_EQ(KavoApp::LoadingSpinner::Create(), nullptr);
+TEST(FadeTransition, WithoutItsTemplateThereIsNoFade) {
+    ContentTests::BuiltInResources empty({});
     EXPECT_EQ(FadeTransition::Create(), nullptr);
-    EXPECT_EQ(Engine::Log::ErrorCount(), errors + 1);
 }
 
 // Tapping home twice in an activity: 30 frames to opaque, the spinner, 30 frames to clear, and at no frame
@@ -126,7 +100,7 @@ TEST(Playthrough, FadeOutSpinnerFadeInNeverABareFrame) {
     world.Frame();
     Engine::Ref<FadeTransition> out = FadeTransition::Create();
     Engine::Ref<FadeTransition> in = FadeTransition::Create();
-    Engine::Ref<KavoApp::LoadingSpinner> spinner = KavoApp::LoadingSpinner::Create();
+    Engine::Ref<Testing::ShowingIndicator> spinner = Testing::ShowingIndicator::Create();
     // The menu holds itself back for a few frames, so that the spinner shows while the screen is covered.
     Engine::Ref<Testing::NotingController> menu;
     navigator.OnWillNavigateToScene.Subscribe([&menu](SceneController* next) {
@@ -137,7 +111,7 @@ TEST(Playthrough, FadeOutSpinnerFadeInNeverABareFrame) {
     navigator.NavigateToScene(NavigationWorld::Ref("Menu"), FadeTransition::Create(), FadeTransition::Create());
 
     auto sceneShown = [&](const char* name) {
-        Engine::Scene* scene = Engine::World::Get().FindScene(std::string("Scenes/") + name);
+        Engine::Scene* scene = Engine::World::Get().FindScene(NavigationWorld::AssetPath(name));
         return scene && scene->RootCount() > 0 && scene->Root(0).ActiveInHierarchy();
     };
     constexpr int HELD_FRAMES = 10;

@@ -47,7 +47,7 @@ TEST(SceneNavigator, FirstSceneBecomesCurrentAndLaterOnesRegisterHidden) {
     SceneNavigator& navigator = world.Navigator();
     EXPECT_EQ(navigator.CurrentScene(), NavigationWorld::Ref("Home"));
     EXPECT_EQ(Joined(Calls()), "Home:will-in Home:did-in");
-    EXPECT_EQ(ControllerOf(home)->Scene().ScenePath, "Scenes/Home");
+    EXPECT_EQ(ControllerOf(home)->Scene().ScenePath(), "Scenes/Home");
 
     navigator.LoadScene(NavigationWorld::Ref("Park"));
     navigator.LoadScene(NavigationWorld::Ref("Park"));  // already queued: no second entry
@@ -56,7 +56,7 @@ TEST(SceneNavigator, FirstSceneBecomesCurrentAndLaterOnesRegisterHidden) {
     world.Frames(3);
     EXPECT_TRUE(navigator.SceneIsLoaded(NavigationWorld::Ref("Park")));
     EXPECT_EQ(navigator.SceneLoadProgress(NavigationWorld::Ref("Park")), 1.0f);
-    Engine::Scene* park = Engine::World::Get().FindScene("Scenes/Park");
+    Engine::Scene* park = Engine::World::Get().FindScene(NavigationWorld::AssetPath("Park"));
     ASSERT_NE(park, nullptr);
     EXPECT_FALSE(park->Root(0).ActiveSelf());
     EXPECT_EQ(navigator.CurrentScene(), NavigationWorld::Ref("Home"));
@@ -96,8 +96,9 @@ TEST(SceneNavigator, NavigationTellsEveryoneInOrderAndCleansUp) {
     EXPECT_EQ(navigator.PreviousScene(), NavigationWorld::Ref("Home"));
     EXPECT_FALSE(navigator.SceneIsLoaded(NavigationWorld::Ref("Home")));
     EXPECT_EQ(navigator.GetNode().ChildCount(), 0u);
-    EXPECT_TRUE(Engine::World::Get().FindScene("Scenes/Park")->Root(0).ActiveSelf());
-    EXPECT_EQ(Engine::World::Get().FindScene("Scenes/Home")->RootCount(), 0u);  // emptied, still listed
+    EXPECT_TRUE(Engine::World::Get().FindScene(NavigationWorld::AssetPath("Park"))->Root(0).ActiveSelf());
+    EXPECT_EQ(Engine::World::Get().FindScene(NavigationWorld::AssetPath("Home"))->RootCount(),
+              0u);  // emptied, still listed
 }
 
 TEST(SceneNavigator, KeepingThePreviousSceneAllowsGoingBackWithoutALoad) {
@@ -108,14 +109,14 @@ TEST(SceneNavigator, KeepingThePreviousSceneAllowsGoingBackWithoutALoad) {
     world.Frames(6);
     ASSERT_EQ(navigator.CurrentScene(), NavigationWorld::Ref("Park"));
     EXPECT_TRUE(navigator.SceneIsLoaded(NavigationWorld::Ref("Home")));
-    EXPECT_FALSE(Engine::World::Get().FindScene("Scenes/Home")->Root(0).ActiveSelf());
+    EXPECT_FALSE(Engine::World::Get().FindScene(NavigationWorld::AssetPath("Home"))->Root(0).ActiveSelf());
 
     navigator.NavigateToScene(NavigationWorld::Ref("Home"), nullptr, nullptr, nullptr, false, false);
     EXPECT_FALSE(navigator.SceneIsQueuedForLoading(NavigationWorld::Ref("Home")));
     world.Frames(4);
     EXPECT_EQ(navigator.CurrentScene(), NavigationWorld::Ref("Home"));
-    EXPECT_TRUE(Engine::World::Get().FindScene("Scenes/Home")->Root(0).ActiveSelf());
-    EXPECT_FALSE(Engine::World::Get().FindScene("Scenes/Park")->Root(0).ActiveSelf());
+    EXPECT_TRUE(Engine::World::Get().FindScene(NavigationWorld::AssetPath("Home"))->Root(0).ActiveSelf());
+    EXPECT_FALSE(Engine::World::Get().FindScene(NavigationWorld::AssetPath("Park"))->Root(0).ActiveSelf());
 }
 
 TEST(SceneNavigator, RefusedNavigationDestroysWhatItWasGivenAndSaysWhy) {

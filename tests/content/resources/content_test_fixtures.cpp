@@ -21,9 +21,11 @@ void Badge::Describe(Engine::Schema<Badge>& schema) {
 }
 
 TempFolder::TempFolder() {
+    static int made = 0;  // a test may hold several
     auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     m_Path = std::filesystem::temp_directory_path() /
-             ("pudlet-" + std::string(test->test_suite_name()) + "-" + test->name() + "-" + std::to_string(::getpid()));
+             ("pudlet-" + std::string(test->test_suite_name()) + "-" + test->name() + "-" + std::to_string(::getpid()) +
+              "-" + std::to_string(made++));
     std::filesystem::remove_all(m_Path);
     std::filesystem::create_directories(m_Path);
 }
@@ -121,6 +123,39 @@ ContentWorld::ContentWorld(std::vector<BundleLine> bundles, bool withMaps) {
     EXPECT_TRUE(PondResources().Write(m_Folder / POND_RESOURCES, &error)) << error;
     EXPECT_TRUE(Engine::Resources::Mount(m_Folder.Path().string(), &error)) << error;
     Engine::Paths::SetResources(m_Folder.Path().string());
+}
+
+BuiltInResources::BuiltInResources(std::vector<BuiltInAsset> assets, std::vector<std::string> scenePaths) {
+    Engine::BundleWriter writer;
+    Engine::Data resources = Engine::Data::MakeObject();
+    Engine::Data& values = resources["m_Values"] = Engine::Data::MakeArray();
+    for (const BuiltInAsset& asset : assets) {
+        Engine::Data record = Engine::Data::MakeObject();
+        record["AssetPath"] = "Assets/Builtin/Resources/" + asset.ResourcePath;
+        record["Guid"] = asset.Guid;
+        record["AssetBundleName"] = "";
+        record["ResourcePath"] = asset.ResourcePath;
+        values.Append(std::move(record));
+        writer.AddAsset(asset.ResourcePath, asset.Guid, asset.Type, BytesOf(asset.Bytes));
+    }
+    writer.AddAsset("ResourceMap", "0000000000000000000000000000b001", "KavoCore.Resources.ResourceMap",
+                    BytesOf(resources.ToJson()));
+    if (!scenePaths.empty()) {
+        Engine::Data scenes = Engine::Data::MakeObject();
+        Engine::Data& records = scenes["m_Values"] = Engine::Data::MakeArray();
+        for (const std::string& path : scenePaths) {
+            Engine::Data record = Engine::Data::MakeObject();
+            record["AssetPath"] = path;
+            record["Guid"] = "scene:" + path;
+            record["AssetBundleName"] = "";
+            records.Append(std::move(record));
+        }
+        writer.AddAsset("SceneMap", "0000000000000000000000000000b002", "KavoCore.Scenes.SceneMap",
+                        BytesOf(scenes.ToJson()));
+    }
+    std::string error;
+    EXPECT_TRUE(writer.Write(m_Folder / "resources.bundle", &error)) << error;
+    EXPECT_TRUE(Engine::Resources::Mount(m_Folder.Path().string(), &error)) << error;
 }
 
 void Frame() {

@@ -86,6 +86,24 @@ private:
     TempFolder m_Folder;
 };
 
+/// One asset of a small set of built-in resources: its record in the resource map, and its packed entry.
+struct BuiltInAsset {
+    std::string ResourcePath;  // also its name among the built-in resources
+    std::string Guid;
+    std::string Type;
+    std::string Bytes;
+};
+
+/// Built-in resources of a test's own, written and mounted in a folder of their own: the given assets with a
+/// resource map naming them, and a scene map of the given asset paths (GUID "scene:" + path) when there are any.
+class BuiltInResources {
+public:
+    explicit BuiltInResources(std::vector<BuiltInAsset> assets, std::vector<std::string> scenePaths = {});
+
+private:
+    TempFolder m_Folder;
+};
+
 /// Runs frames until the condition holds or the wall-clock limit passes; true when it held.
 bool FramesUntil(const std::function<bool()>& condition, float limitSeconds = 10.0f);
 void Frame();

@@ -4,13 +4,18 @@
 #include <filesystem>
 
 #include "content/bundles/asset_bundle_map.h"
+#include "content/bundles/hosted_asset_bundle_prefs.h"
+#include "content/navigation/fade_transition.h"
 #include "content/resources/content_test_fixtures.h"
 #include "content/resources/resource_map.h"
 #include "content/resources/resource_reference.h"
 #include "content/resources/resource_reference_loader.h"
 #include "content/resources/submodule_info.h"
 #include "content/resources/submodule_map.h"
+#include "content/settings/platform_settings.h"
+#include "content/settings/product_info.h"
 #include "platform/assets/resources.h"
+#include "platform/render/material.h"
 #include "platform/storage/paths.h"
 
 using namespace ContentTests;
@@ -50,4 +55,26 @@ TEST(PackedRegistries, ReadWhatThePackerWroteAndLoadAPackagedAsset) {
     ASSERT_TRUE(FramesUntil([&] { return request->IsDone(); }));
     EXPECT_EQ(request->Error(), "");
     EXPECT_NE(request->Asset(), nullptr) << *inBundle->AssetPath;
+}
+
+TEST(PackedRegistries, TheBuiltInContentLoadsByItsNamesAndGuids) {
+    std::string error;
+    ASSERT_TRUE(Engine::Resources::Mount(PUDLET_BUILD_DATA, &error)) << error;
+
+    KavoNavigation::FadeTransition* fade = KavoNavigation::FadeTransition::Create();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->CameraDepth(), 100);
+    EXPECT_EQ(fade->Duration(), 0.5f);
+    EXPECT_EQ(fade->Layer(), 1);
+    ASSERT_NE(fade->GetMaterial(), nullptr);
+    EXPECT_EQ(fade->GetMaterial()->Blending(), Engine::BlendMode::Alpha);
+    EXPECT_EQ(Resources::ResourceMap::GetAssetBundleName(KavoNavigation::FadeTransition::TEMPLATE_GUID), "");
+
+    EXPECT_NO_THROW(AssetBundles::HostedAssetBundlePrefs_Generated::Instance());
+    auto variant = KavoPlatform::PlatformUtil::ActivePlatformVariant();
+    ASSERT_NE(variant, nullptr);
+    EXPECT_EQ(variant->FullName(), "GooglePlay-Default");
+    auto* product = KavoPlatform::PlatformUtil::GetSettings<KavoPlatform::ProductInfo>();
+    ASSERT_NE(product, nullptr);
+    EXPECT_EQ(product->AppCode(), "kjpudlet");
 }

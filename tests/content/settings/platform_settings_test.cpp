@@ -1,21 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "content/seams/resource_seam.h"
+#include "content/resources/content_test_fixtures.h"
 #include "content/settings/platform_settings.h"
 #include "content/settings/product_info.h"
 #include "platform/core/data.h"
 #include "platform/core/log.h"
-#include "platform/scene/scene_loader.h"
 
 using namespace KavoPlatform;
 
 namespace {
-
-std::shared_ptr<Engine::Node> Template(const char* json) {
-    Engine::SceneLoader loader;
-    auto roots = loader.Build(*Engine::Data::ParseJson(json), nullptr, true);
-    return std::shared_ptr<Engine::Node>(std::move(roots.front()));
-}
 
 std::shared_ptr<PlatformVariant> Variant(const char* name) {
     auto variant = std::make_shared<PlatformVariant>();
@@ -23,42 +16,46 @@ std::shared_ptr<PlatformVariant> Variant(const char* name) {
     return variant;
 }
 
-/// The two built-in templates: a manager naming the active variant, and a multiplexer whose production entry
-/// maps it to a settings object with Google Play product information.
-struct BuildSettings {
-    BuildSettings() {
-        manager = Template(R"({"nodes": [{"name": "PlatformVariantManager",
-            "components": [{"type": "KavoPlatform.PlatformVariantManager"}]}]})");
-        multiplexer = Template(R"({"nodes": [{"name": "PlatformSettingsMultiplexer",
-            "components": [{"type": "KavoPlatform.PlatformSettingsMultiplexer"}],
+constexpr const char* VARIANT_GUID = "0a000000000000000000000000000001";
+
+ContentTests::BuiltInAsset Multiplexer() {
+    // The production entry maps the variant to a settings object with Google Play product information.
+    return {PlatformSettingsMultiplexer::TEMPLATE_NAME, "0a000000000000000000000000000003", "Engine.Template",
+            std::string(R"({"nodes": [{"name": "PlatformSettingsMultiplexer", "components": [
+                {"type": "KavoPlatform.PlatformSettingsMultiplexer", "fields": {"m_Environments": [
+                    {"m_Keys": [{"guid": ")") +
+                VARIANT_GUID + R"("}], "m_Values": [{"ref": "PlatformSettingsMultiplexer/GooglePlay"}]}, {}, {}]}}],
             "children": [{"name": "GooglePlay", "components": [
                 {"type": "KavoPlatform.PlatformSettingsPrefab", "fields": {"Platform": "GooglePlay"}},
-                {"type": "KavoPlatform.GooglePlayProductInfo", "fields": {"m_AppCode": "kjpudlet", "m_Build": 42}}]}]}]})");
-        manager->GetComponent<PlatformVariantManager>()->SetActivePlatformVariant(active);
-        auto* mux = multiplexer->GetComponent<PlatformSettingsMultiplexer>();
-        mux->Environments().resize(3);
-        mux->SetPrefab(Environment::Production, active,
-                       multiplexer->Find("GooglePlay")->GetComponent<PlatformSettingsPrefab>());
-        KavoSeams::ResourceSeam::Get().LoadTemplateByPath = [this](const std::string& name) {
-            ++loads;
-            if (name == PlatformVariantUtil::TEMPLATE_NAME)
-                return KavoSeams::ResourceSeam::TemplateLoad{manager, {}};
-            if (name == PlatformSettingsMultiplexer::TEMPLATE_NAME && multiplexerPresent)
-                return KavoSeams::ResourceSeam::TemplateLoad{multiplexer, {}};
-            return KavoSeams::ResourceSeam::TemplateLoad{nullptr, "missing"};
-        };
+                {"type": "KavoPlatform.GooglePlayProductInfo", "fields": {"m_AppCode": "kjpudlet", "m_Build": 42}}]}]}]})"};
+}
+
+/// The built-in variant and the manager naming it active; the multiplexer when asked for.
+struct BuildSettings {
+    explicit BuildSettings(bool withMultiplexer = true) : resources(Assets(withMultiplexer)) {}
+
+    static std::vector<ContentTests::BuiltInAsset> Assets(bool withMultiplexer) {
+        std::vector<ContentTests::BuiltInAsset> assets{
+            {"Platform/GooglePlay-Default", VARIANT_GUID, "KavoPlatform.PlatformVariant", "{}"},
+            {PlatformVariantUtil::TEMPLATE_NAME, "0a000000000000000000000000000002", "Engine.Template",
+             std::string(R"({"nodes": [{"name": "PlatformVariantManager", "components": [
+                 {"type": "KavoPlatform.PlatformVariantManager", "fields": {"ActivePlatformVariant": {"guid": ")") +
+                 VARIANT_GUID + R"("}}}]}]})"}};
+        if (withMultiplexer)
+            assets.push_back(Multiplexer());
+        return assets;
     }
-    std::shared_ptr<PlatformVariant> active = Variant("GooglePlay-Default");
-    std::shared_ptr<Engine::Node> manager;
-    std::shared_ptr<Engine::Node> multiplexer;
-    bool multiplexerPresent = true;
-    int loads = 0;
+    std::shared_ptr<PlatformVariant> Active() const { return PlatformVariantUtil::ActivePlatformVariant(); }
+
+    ContentTests::BuiltInResources resources;
 };
 
 }  // namespace
 
 TEST(PlatformSettings, FindsTheActiveVariantsSettingsBySubclass) {
     BuildSettings build;
+    ASSERT_NE(build.Active(), nullptr);
+    EXPECT_EQ(build.Active()->FullName(), "GooglePlay-Default");
     ProductInfo* product = PlatformUtil::GetSettings<ProductInfo>();
     ASSERT_NE(product, nullptr);
     EXPECT_NE(dynamic_cast<GooglePlayProductInfo*>(product), nullptr);
@@ -68,20 +65,18 @@ TEST(PlatformSettings, FindsTheActiveVariantsSettingsBySubclass) {
     // Same name, another asset: another key.
     auto twin = Variant("GooglePlay-Default");
     EXPECT_EQ((PlatformUtil::GetSettings<ProductInfo>(Environment::Production, twin.get())), nullptr);
-    EXPECT_EQ((PlatformUtil::GetSettings<ProductInfo>(Environment::Staging, build.active.get())), nullptr);
-    EXPECT_EQ((PlatformUtil::GetSettings<ProductInfo>(static_cast<Environment>(-1), build.active.get())), nullptr);
+    EXPECT_EQ((PlatformUtil::GetSettings<ProductInfo>(Environment::Staging, build.Active().get())), nullptr);
+    EXPECT_EQ((PlatformUtil::GetSettings<ProductInfo>(static_cast<Environment>(-1), build.Active().get())), nullptr);
 }
 
 TEST(PlatformSettings, AMissingMultiplexerDegradesToNoneAndIsRetried) {
-    BuildSettings build;
-    build.multiplexerPresent = false;
+    BuildSettings build(false);
     EXPECT_EQ(PlatformUtil::GetSettings<ProductInfo>(), nullptr);
     EXPECT_EQ(PlatformUtil::AppendVersion("content"), "content");
-    build.multiplexerPresent = true;
-    EXPECT_NE(PlatformUtil::GetSettings<ProductInfo>(), nullptr);
-    int loads = build.loads;
-    PlatformUtil::GetSettings<ProductInfo>();
-    EXPECT_EQ(build.loads, loads);  // held once loaded
+    ContentTests::BuiltInResources later({Multiplexer()});
+    ProductInfo* found = PlatformUtil::GetSettings<ProductInfo>();
+    EXPECT_NE(found, nullptr);
+    EXPECT_EQ(PlatformUtil::GetSettings<ProductInfo>(), found);  // held once loaded
 }
 
 TEST(PlatformVariant, ReadsItsName) {

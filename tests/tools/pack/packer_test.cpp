@@ -10,6 +10,7 @@
 #include "platform/assets/resources.h"
 #include "platform/assets/template.h"
 #include "platform/assets/text_asset.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/scene/component.h"
 #include "platform/scene/node.h"
@@ -334,6 +335,47 @@ TEST(Packer, FaultsNameTheirFileLineAndKey) {
         } catch (const Pack::PackError& e) {
             EXPECT_TRUE(std::regex_search(e.what(), std::regex(c.expected)))
                 << e.what() << "\n  wanted: " << c.expected;
+        }
+    }
+}
+
+TEST(Packer, DataAssetsPackAsTheirTypeAndOthersReferToThem) {
+    Workspace workspace("data");
+    WriteText(workspace.assets / "Builtin/Resources/Tint.asset.yaml",
+              "type: Engine.Material\nfields:\n  Blending: Alpha\n  Properties: {_Color: [1, 0, 0, 0.5]}\n");
+    WriteText(workspace.assets / "Builtin/Resources/Holder.template.yaml",
+              "nodes:\n  - name: Holder\n    components:\n      - Testing.Toy: {Art: {asset: Tint.asset.yaml}}\n");
+    workspace.Pack();
+    ASSERT_TRUE(Engine::Resources::Mount(workspace.out.string()));
+    auto tint = Engine::Resources::Load<Engine::Material>("Tint");
+    ASSERT_TRUE(tint);
+    EXPECT_EQ(tint->Blending(), Engine::BlendMode::Alpha);
+    EXPECT_EQ(tint->GetColor().a, 0.5f);
+    auto holder = Engine::Resources::Load<Engine::Template>("Holder");
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(holder->Root().GetComponent<Testing::Toy>()->Art, tint);
+
+    Engine::BundleReader builtIn = Open(workspace.out / "resources.bundle");
+    Data map = ReadJsonEntry(builtIn, "ResourceMap");
+    const Data* record = FindRecord(map.Get("m_Values"), "AssetPath", "Assets/Builtin/Resources/Tint.asset");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->Get("ResourcePath").AsString(), "Tint");
+}
+
+TEST(Packer, DataAssetFaultsNameTheirKey) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"type: Testing.Toy\n", "Tint.asset.yaml:1: type: not an asset type"},
+        {"type: Engine.Material\nfields: {Shine: 1}\n", "Tint.asset.yaml:2: Shine: no such field on Engine.Material"},
+        {"type: Engine.Material\ncolour: red\n", "Tint.asset.yaml:2: colour: a data asset holds type, fields"},
+    };
+    for (const auto& [text, expected] : cases) {
+        Workspace workspace("data-fault");
+        WriteText(workspace.assets / "Builtin/Resources/Tint.asset.yaml", text);
+        try {
+            workspace.Pack();
+            ADD_FAILURE() << "no error for " << text;
+        } catch (const Pack::PackError& e) {
+            EXPECT_TRUE(std::regex_search(e.what(), std::regex(expected))) << e.what() << "\n  wanted: " << expected;
         }
     }
 }

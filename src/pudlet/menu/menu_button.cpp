@@ -1,0 +1,99 @@
+#include "pudlet/menu/menu_button.h"
+
+#include "animation/mesh/mesh_animator_multiplexer.h"
+#include "foundation/audio/audio_set.h"
+#include "foundation/behaviours/bounce_scale_behaviour.h"
+#include "platform/scene/node.h"
+#include "pudlet/menu/menu_scene_controller.h"
+
+namespace Pudlet::Menu {
+
+ENGINE_REGISTER(MenuButton, "Pudlet.Menu.MenuButton");
+ENGINE_REGISTER(MenuSoundController, "Pudlet.Menu.MenuSoundController");
+
+void MenuButton::Describe(Engine::Schema<MenuButton>& schema) {
+    schema.Field("BabyName", &MenuButton::m_BabyName);
+}
+
+float MenuButton::Scale() const {
+    return GetNode().LocalScale().x;
+}
+
+void MenuButton::SetScale(float scale) {
+    GetNode().SetLocalScale(Engine::Vector3(scale));
+}
+
+KavoUtils::BounceScaleBehaviour* MenuButton::Bounce() {
+    if (!m_Bounce)
+        m_Bounce = GetComponent<KavoUtils::BounceScaleBehaviour>();
+    return m_Bounce.Get();
+}
+
+KavoMesh::MeshAnimatorMultiplexer* MenuButton::AnimationSwitcher() {
+    if (!m_AnimationSwitcher)
+        m_AnimationSwitcher = GetComponent<KavoMesh::MeshAnimatorMultiplexer>();
+    return m_AnimationSwitcher.Get();
+}
+
+KavoAudio::AudioSet* MenuButton::AudioSet() {
+    if (!m_AudioSet)
+        m_AudioSet = GetNode().GetComponentInChildren<KavoAudio::AudioSet>(true);
+    return m_AudioSet.Get();
+}
+
+MenuSceneController* MenuButton::Scene() {
+    if (!m_Scene)
+        m_Scene = GetNode().GetComponentInParent<MenuSceneController>(true);
+    return m_Scene.Get();
+}
+
+void MenuButton::OnStart() {
+    if (KavoUtils::BounceScaleBehaviour* bounce = Bounce()) {
+        bounce->Init();
+        bounce->SetEnabled(false);
+    }
+    SetScale(0.0f);
+}
+
+void MenuButton::Trigger() {
+    if (KavoUtils::BounceScaleBehaviour* bounce = Bounce())
+        bounce->Trigger();
+    StartRoutine(VoiceoverAsync(), "Voiceover");
+}
+
+Engine::Routine MenuButton::VoiceoverAsync() {
+    co_await Engine::Seconds(VOICE_DELAY);
+    if (KavoAudio::AudioSet* audio = AudioSet())
+        audio->Play("Voiceover");
+    co_await Engine::Seconds(SELECTED_DELAY);
+    if (KavoMesh::MeshAnimatorMultiplexer* mux = AnimationSwitcher())
+        mux->Jump(mux->GetAnimator("Selected"));
+}
+
+void MenuButton::OnTouchDown(KavoTouch::TouchArea&, const std::shared_ptr<KavoTouch::Touch>&) {
+    if (MenuSceneController* scene = Scene())
+        scene->OnButtonPress(*this);
+}
+
+KavoAudio::AudioSet* MenuSoundController::AudioSet() {
+    if (!m_AudioSet)
+        m_AudioSet = GetNode().GetComponentInChildren<KavoAudio::AudioSet>(true);
+    return m_AudioSet.Get();
+}
+
+void MenuSoundController::OnDisable() {
+    if (s_Instance == this)
+        s_Instance.Reset();
+}
+
+void MenuSoundController::Selected() {
+    if (KavoAudio::AudioSet* audio = AudioSet())
+        audio->Play("Selected");
+}
+
+void MenuSoundController::ButtonIn() {
+    if (KavoAudio::AudioSet* audio = AudioSet())
+        audio->Play("Button In");
+}
+
+}  // namespace Pudlet::Menu

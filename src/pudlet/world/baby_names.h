@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "pudlet/puppet/puppet_types.h"
+
+namespace Pudlet::World {
+
+constexpr int BABY_NAME_COUNT = 4;
+
+/// A baby's enumerator name, as world-state keys spell it.
+inline std::string BabyNameText(BabyPuppet::BabyName name) {
+    for (const auto& [text, value] : Engine::EnumNames<BabyPuppet::BabyName>::Values())
+        if (value == name)
+            return text;
+    return std::to_string(static_cast<int>(name));
+}
+
+}  // namespace Pudlet::World

@@ -1,0 +1,99 @@
+// The bottle's states, hand-overs and milk surface, in a drink scene without a baby.
+#include <gtest/gtest.h>
+
+#include "drink_fixture.h"
+#include "pudlet/activities/drink/milk.h"
+
+using namespace Engine;
+using namespace Pudlet::Drink;
+using DrinkTesting::LoadDrinkScene;
+using FoundationTesting::Frame;
+
+TEST(Bottle, StartsDroppedWithoutAnArmAndIsDrinkable) {
+    DrinkTesting::DrinkScene drink = LoadDrinkScene();
+    ASSERT_EQ(Pudlet::Drink::DrinkSceneController::Current(), drink.scene);
+    Frame();
+    EXPECT_EQ(drink.bottle->State(), BottleState::Dynamic);
+    EXPECT_TRUE(drink.bottle->IsDrinkable());
+    EXPECT_FLOAT_EQ(drink.bottle->FillPercent(), 1);
+    EXPECT_NE(drink.bottle->GetMilkMaterialSet(), nullptr);
+    EXPECT_EQ(drink.scene->AvailableMilkMaterialSets().size(), 1u);
+}
+
+// A bottle replaced while at the baby's mouth first leaves that state, so the baby is free to drink again.
+TEST(Bottle, DyingAtTheMouthEndsTheDrink) {
+    DrinkTesting::DrinkScene drink = LoadDrinkScene();
+    Frame();
+    drink.bottle->SetState(BottleState::PrepareToDrink);
+    ASSERT_TRUE(drink.driver->IsDrinking());
+    drink.bottle->Die();
+    EXPECT_FALSE(drink.driver->IsDrinking());
+    EXPECT_EQ(drink.scene->AvailableMilkMaterialSets().size(), 2u);  // its milk materials came back
+    Frame();
+    EXPECT_EQ(drink.root->Find("Bottle"), nullptr);
+}
+
+// Fifteen frames of 1/30 s make exactly the half second of the reach: the arm still takes the bottle.
+TEST(Bottle, AnArmFetchesABottleWhenTheReachEndsOnTheFrame) {
+    DrinkTesting::DrinkScene drink = LoadDrinkScene();
+    Frame(1.0f / 30);
+    drink.arm->SetBottle(drink.bottle);
+    drink.arm->StartReachForBottleTimer();
+    for (int i = 0; i < 15 && drink.bottle->State() != BottleState::AttachedToTentacle; ++i)
+        Frame(1.0f / 30);
+    EXPECT_EQ(drink.bottle->State(), BottleState::AttachedToTentacle);
+    EXPECT_EQ(drink.bottle->GetTentacle(), drink.arm);
+    for (int i = 0; i < 40; ++i)
+        Frame(1.0f / 30);
+    EXPECT_TRUE(drink.arm->IsHoldingBottle());
+    Vector2 gap = Vector2(drink.bottle->GetNode().Position()) - Vector2(drink.arm->AttachPoint());
+    EXPECT_LT(glm::length(gap), 0.01f);
+}
+
+TEST(Bottle, TheMilkSurfaceCrossesTheBottleAndStaysWhenTheLineMisses) {
+    DrinkTesting::DrinkScene drink = LoadDrinkScene();
+    Frame();
+    Frame();
+    Milk& milk = *drink.root->Find("Bottle/Body/Milk")->GetComponent<Milk>();
+    SurfaceLine surface = milk.Surface();
+    // Full: 0.35 of the milk shape's 1.2 height below the root at (-1, -1), across its 0.6 width.
+    EXPECT_NEAR(surface.start.y, -1 - 0.35f * 1.2f, 0.01f);  // the bounds carry a skin
+    EXPECT_NEAR(surface.start.x, -1.3f, 0.02f);
+    EXPECT_NEAR(surface.end.x, -0.7f, 0.02f);
+
+    drink.root->Find("Bottle/Body/MilkArea")->SetLocalPosition({0, 3, 0});  // the line now runs under it
+    Frame();
+    EXPECT_EQ(milk.Surface().start, surface.start);
+    EXPECT_EQ(milk.Surface().end, surface.end);
+}
+
+TEST(Bottle, MaterialSetsAreLentOnceAndTheFirstIsSharedWhenTheyRunOut) {
+    DrinkTesting::DrinkScene drink = LoadDrinkScene();
+    Frame();
+    const MilkMaterialSet* second = drink.scene->ReserveMilkMaterialSet();
+    const MilkMaterialSet* extra = drink.scene->ReserveMilkMaterialSet();  // none left: the first is shared
+    EXPECT_NE(second, drink.bottle->GetMilkMaterialSet());
+    EXPECT_NE(extra, nullptr);
+    drink.scene->ReturnMilkMaterialSet(second);
+    drink.scene->ReturnMilkMaterialSet(second);  // already free: a warning, no second copy
+    drink.scene->ReturnMilkMaterialSet(nullptr);
+    EXPECT_EQ(drink.scene->AvailableMilkMaterialSets().size(), 1u);
+}
+
+TEST(DrinkSceneController, EveryMoodIsDealtToTheSevenColours) {
+    DrinkTesting::DrinkScene drink = LoadDrinkScene();
+    Frame();
+    std::set<Pudlet::BabyPuppet::MoodKey> moods;
+    std::map<std::string, Pudlet::BabyPuppet::MoodKey> byColour;
+    for (int i = 0; i < 70; ++i) {
+        Color colour = drink.scene->NextMilkColour();
+        Pudlet::BabyPuppet::MoodKey mood = drink.scene->CurrentMilkColorAppeal();
+        std::string key = std::to_string(colour.r) + std::to_string(colour.g) + std::to_string(colour.b);
+        if (auto found = byColour.find(key); found != byColour.end())
+            EXPECT_EQ(found->second, mood);  // a colour keeps its mood
+        byColour[key] = mood;
+        moods.insert(mood);
+    }
+    EXPECT_EQ(byColour.size(), 7u);
+    EXPECT_EQ(moods.size(), 5u);
+}
