@@ -48,11 +48,13 @@ public:
         square->SetIndices({0, 1, 2, 0, 2, 3});
         Add(builtIn, "Meshes/Square", "3a1c00000000000000000000000000a0", "Engine.Mesh", square->Encode());
         Add(builtIn, "Frames/Square", "3a1c00000000000000000000000000a1", "KavoEngine.MeshAsset",
-            Text(R"({"m_AnchorPoint": [0.5, 0.5], "m_ContentSize": [2, 2], "m_Mesh": {"guid": "3a1c00000000000000000000000000a0"}})"));
+            Text(
+                R"({"m_AnchorPoint": [0.5, 0.5], "m_ContentSize": [2, 2], "m_Mesh": {"guid": "3a1c00000000000000000000000000a0"}})"));
         for (int i = 0; i < 3; ++i) {
             std::string path = std::string("Animations/") + names[i];
             Add(builtIn, path, guids[i], "KavoEngine.MeshAnimationAsset",
-                Text(R"({"m_Duration": 0.2, "m_Meshes": [{"guid": "3a1c00000000000000000000000000a1"}, {"resource": "Frames/Square"}]})"));
+                Text(
+                    R"({"m_Duration": 0.2, "m_Meshes": [{"guid": "3a1c00000000000000000000000000a1"}, {"resource": "Frames/Square"}]})"));
             map += Line(guids[i], path) + ",";
         }
         map += Line(LOST_GUID, "Animations/Lost") + "]}";

@@ -66,10 +66,13 @@ TEST_F(PhotoTest, APhotoArrivesOneFrameLaterAndTheTargetGoesBackToThePool) {
 TEST_F(PhotoTest, WithoutACompletionTheOverlaidTargetStaysWithTheCaller) {
     std::shared_ptr<Engine::RenderTexture> seen;
     Engine::Node* seenCamera = nullptr;
-    Photo->TakePhoto(80, 60, [&](const std::shared_ptr<Engine::RenderTexture>& target, Engine::Node& camera) {
-        seen = target;
-        seenCamera = &camera;
-    }, nullptr);
+    Photo->TakePhoto(
+        80, 60,
+        [&](const std::shared_ptr<Engine::RenderTexture>& target, Engine::Node& camera) {
+            seen = target;
+            seenCamera = &camera;
+        },
+        nullptr);
     ASSERT_TRUE(seen);
     EXPECT_EQ(seen, Photo->RenderTarget());
     EXPECT_EQ(seen->Width(), 80);

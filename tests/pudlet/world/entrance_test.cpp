@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "content/navigation/fade_transition.h"
-#include "content/seams/resource_seam.h"
+#include "platform/assets/resources.h"
 #include "platform/audio/audio_source.h"
-#include "platform/core/data.h"
-#include "platform/render/material.h"
-#include "platform/scene/scene_loader.h"
 #include "pudlet/activity/activity_baby_chooser.h"
 #include "pudlet/world/activity_hint.h"
 #include "pudlet/world/activity_trigger.h"
@@ -17,17 +14,6 @@ using Pudlet::World::ActivityTrigger;
 using Pudlet::World::WorldMusic;
 
 namespace {
-
-// Fades from a template of our own, so that every one made can be counted.
-std::shared_ptr<Engine::Node> FadeTemplate() {
-    Engine::SceneLoader loader;
-    auto roots = loader.Build(*Engine::Data::ParseJson(R"({"nodes": [{"name": "Fade", "components": [
-        {"type": "KavoNavigation.FadeTransition", "fields": {"Duration": 0.5}}]}]})"),
-                              nullptr, true);
-    std::shared_ptr<Engine::Node> fade(std::move(roots.front()));
-    fade->GetComponent<KavoNavigation::FadeTransition>()->SetMaterial(std::make_shared<Engine::Material>());
-    return fade;
-}
 
 size_t FadeCount() {
     return Engine::World::Get().FindComponents<KavoNavigation::FadeTransition>(true).size();
@@ -43,11 +29,9 @@ ActivityTrigger& AddEntrance(Hub& hub, float x) {
 }  // namespace
 
 TEST(ActivityTrigger, ARefusedNavigationMakesNoFades) {
-    auto fade = FadeTemplate();
-    KavoSeams::ResourceSeam::Get().LoadTemplate = [fade](const std::string& guid) {
-        return KavoSeams::ResourceSeam::TemplateLoad{
-            guid == KavoNavigation::FadeTransition::TEMPLATE_GUID ? fade : nullptr, ""};
-    };
+    // The real fade template, so that a fade made by mistake would be counted.
+    std::string error;
+    ASSERT_TRUE(Engine::Resources::Mount(PUDLET_BUILD_DATA, &error)) << error;
     Pudlet::Activity::ActivityBabyChooser::SetActiveBaby(Pudlet::BabyPuppet::BabyName::Tazzle);
     Hub hub;
     hub.AddBaby(Pudlet::BabyPuppet::BabyName::Tazzle, 0);
