@@ -98,6 +98,10 @@ EXPRESSIONS = [
          lift=-4, droop=14, whisker=-6, mouth_dy=-1, hair_turn=6, hair_scale=0.95),
 ]
 
+# Further voice tracks of some expressions: one of an expression's tracks is drawn at random each time it plays in.
+EXTRA_VOICES = {"Poked": ["giggling"], "Giggling": ["excited"], "MoodVeryHigh": ["giggling"], "MoodHigh": ["content"],
+                "Crying": ["sobbing"], "Refusing": ["unimpressed"]}
+
 VOICES = {
     "sobbing": "hiccuping sobs (new)",
     "snore": "a slow, soft breath in sleep (new)",
@@ -372,6 +376,22 @@ def face_files(e, parts_by_baby):
             write_anim(path, header, keys, layers=[part], markers=[sock])
             records.append(dict(expr=e, part=key_name, group=part, phase=phase, name=name, frames=frames,
                                 babies=babies, path=os.path.relpath(path, REPO), marker=sock))
+    return records
+
+
+def rest_files(parts_by_baby):
+    """One still frame of each part at rest, with the neutral eyes and mouth: what a part's mesh animation source
+    holds in the scene before the first expression plays (it must not hold an expression's own in motion)."""
+    records = []
+    folder = os.path.join(FACE_DIR, "rest")
+    rel = os.path.relpath(CHARS, folder)
+    for key_name, part in PARTS:
+        babies = [b for b in BABIES if part in parts_by_baby[b]]
+        name = "Rest" + key_name
+        header = ['name: "%s"' % name] + art_map(rel, "face-parts.svg", babies) + ["frames: 1", "fps: %d" % FPS]
+        path = os.path.join(folder, name + ".anim.yaml")
+        write_anim(path, header, [], layers=[part], markers=["socket-" + part])
+        records.append(dict(name=name, group=part, babies=babies, path=os.path.relpath(path, REPO)))
     return records
 
 
@@ -780,16 +800,20 @@ def main():
             d = os.path.join(CHARS, b.lower(), "voice", sub)
             if os.path.isdir(d):
                 shutil.rmtree(d)
+    rest = rest_files(parts_by_baby)
     face = []
     for e in EXPRESSIONS:
         face += face_files(e, parts_by_baby)
     face_voice = {}
     for b in BABIES:
         for e in EXPRESSIONS:
-            name = "%s%sVoice" % (b, e.name)
-            face_voice[(b, e.name)] = (name, voice_track(
-                b, "face", name, IN_FRAMES, [(2, e.voice, 1)],
-                "%s's voice for the %s face: only its sound cues are used." % (b, e.name)))
+            names = []
+            for i, clip in enumerate([e.voice] + EXTRA_VOICES.get(e.name, [])):
+                name = "%s%sVoice%s" % (b, e.name, str(i + 1) if i else "")
+                voice_track(b, "face", name, IN_FRAMES, [(2, clip, 1)],
+                            "%s's voice for the %s face: only its sound cues are used." % (b, e.name))
+                names.append(name)
+            face_voice[(b, e.name)] = names
     ws = world_motions()
     world = world_files(ws)
     world_voice = {}
@@ -800,10 +824,10 @@ def main():
                 world_voice.setdefault((b, w.name), []).append((name, voice_track(
                     b, "world", name, w.frames, [(frame, sound, vol)],
                     "%s's voice track %d for the hub animation %s." % (b, i + 1, w.name), w.fps)))
-    write_index(face, face_voice, world, world_voice, parts_by_baby)
+    write_index(rest, face, face_voice, world, world_voice, parts_by_baby)
 
 
-def write_index(face, face_voice, world, world_voice, parts_by_baby):
+def write_index(rest, face, face_voice, world, world_voice, parts_by_baby):
     L = []
     w = L.append
     w("# The cast's motions and voices")
@@ -854,7 +878,8 @@ def write_index(face, face_voice, world, world_voice, parts_by_baby):
     w("| expression | serves | eyes | mouth | loops | voice clip |")
     w("|---|---|---|---|---|---|")
     for e in EXPRESSIONS:
-        w("| `%s` | %s | `%s` | `%s` | %s | `%s` |" % (e.name, e.serves, e.eyes, e.mouth, e.loop or "no", e.voice))
+        clips = ", ".join("`%s`" % c for c in [e.voice] + EXTRA_VOICES.get(e.name, []))
+        w("| `%s` | %s | `%s` | `%s` | %s | %s |" % (e.name, e.serves, e.eyes, e.mouth, e.loop or "no", clips))
     w("")
     w("The motions, by expression (frames in brackets; the folder is `assets/characters/motions/face/<expression>/`):")
     w("")
@@ -868,17 +893,24 @@ def write_index(face, face_voice, world, world_voice, parts_by_baby):
         w("  - `%s` (%d) `%s`, marker `%s`: %s" % (r["name"], r["frames"], r["group"], r["marker"],
                                                ", ".join(r["babies"])))
     w("")
+    w("Resting parts, one still frame each with the neutral eyes and mouth, for a part's mesh animation source to")
+    w("hold in the scene (`assets/characters/motions/face/rest/`):")
+    w("")
+    for r in rest:
+        w("- `%s` (1) `%s`, marker `socket-%s`: %s" % (r["name"], r["group"], r["group"], ", ".join(r["babies"])))
+    w("")
     w("## Face voice tracks")
     w("")
     w("Per baby and expression, `assets/characters/<baby>/voice/face/<Baby><Expression>Voice.anim.yaml` bakes")
     w("`<Baby><Expression>Voice.audio` (a `KavoAudio.AudioAnimation`, %d frames at %d fps, the clip on frame 2, as" % (IN_FRAMES, FPS))
-    w("the in motion's anticipation ends) beside a mesh animation (the resting mouth) that nothing shows. One track per expression")
-    w("for now: its `AudioAnimations` list can take more.")
+    w("the in motion's anticipation ends) beside a mesh animation (the resting mouth) that nothing shows. Where an")
+    w("expression has two tracks, both go into its `AudioAnimations`, and one is drawn each time it plays in.")
     w("")
     w("| expression | Wubbin | Tazzle | Pomrik | Flinny |")
     w("|---|---|---|---|---|")
     for e in EXPRESSIONS:
-        w("| `%s` | %s |" % (e.name, " | ".join("`%s`" % face_voice[(b, e.name)][0] for b in BABIES)))
+        w("| `%s` | %s |" % (e.name, " | ".join(", ".join("`%s`" % n for n in face_voice[(b, e.name)])
+                                               for b in BABIES)))
     w("")
     w("## Hub figure motions")
     w("")
@@ -917,11 +949,12 @@ def write_index(face, face_voice, world, world_voice, parts_by_baby):
     w("Wubbin bright and bubbly (430 Hz), Tazzle high and squeaky (540 Hz), Pomrik a soft bleat with a wide")
     w("vibrato (360 Hz), Flinny low, breathy and slow (290 Hz).")
     w("")
-    clips = sorted({e.voice for e in EXPRESSIONS} | {s for x in [r["world"] for r in world] for _, s, _ in x.voices})
+    clips = sorted({e.voice for e in EXPRESSIONS} | {c for v in EXTRA_VOICES.values() for c in v} |
+                   {s for x in [r["world"] for r in world] for _, s, _ in x.voices})
     w("| clip | for |")
     w("|---|---|")
     for c in clips:
-        uses = [e.name for e in EXPRESSIONS if e.voice == c]
+        uses = [e.name for e in EXPRESSIONS if c in [e.voice] + EXTRA_VOICES.get(e.name, [])]
         uses += [x.name for x in [r["world"] for r in world] if any(s == c for _, s, _ in x.voices)]
         w("| `%s.sound.yaml` | %s |" % (c, ", ".join("`%s`" % u for u in uses)))
     w("")
