@@ -320,6 +320,23 @@ def art_map(rel, file, babies):
 # Face motions.
 
 
+# Faces that do not loop play in over TAKE_FRAMES: the face is done (and the activity moves on) only then.
+TAKE_FRAMES = 30
+TAKE_BLINKS = {"Poked": [(22, 24)], "Surprised": [(23, 25)], "Unimpressed": [(17, 22)]}
+
+
+def take_drift(e, part):
+    """What a held take does while it holds: a side-glance, a tremble, a settling sigh."""
+    s = side(part)
+    if e.name == "Unimpressed":
+        return (-4, -1, 0, 1, 1) if part.startswith("eye") else (-1.5, -1, 0, 1, 1)
+    if e.name == "Wince":
+        return (0, -2, -s * 3 if part.startswith("ear") else 0, 1.02, 0.96)
+    if part.startswith("ear"):
+        return (0, 1, -s * 4, 1, 1)
+    return (0, 1.5, 0, 1, 1)
+
+
 def face_variant_shows(e, part, phase, frames, blinks=()):
     if part.startswith("eye"):
         target = e.eyes
@@ -329,6 +346,7 @@ def face_variant_shows(e, part, phase, frames, blinks=()):
             shown = [(0, target)]
         for a, b in blinks:
             if target not in SHUT:
+                # A half-lidded face blinks slowly, through closed and back.
                 shown += [(a, "closed"), (b, target)]
         return variant_keys(part, EYE_VARIANTS, shown, frames)
     if part == "mouth":
@@ -354,11 +372,15 @@ def face_files(e, parts_by_baby):
             name = "%s%s%s" % (e.name, key_name, phase)
             keys = []
             if phase == "In":
-                frames = IN_FRAMES
+                frames = IN_FRAMES if e.loop else TAKE_FRAMES
                 antic = add(pose_of(e, part, -0.3), (0, 0, 0, 1.06, 0.9))
                 keys += [socket_keys(sock, 0, ZERO), socket_keys(sock, 3, antic),
                          socket_keys(sock, 8, pose, "out-back"), socket_keys(sock, 11, pose)]
                 blinks = ()
+                if not e.loop:
+                    # A single take holds its pose long enough to be read, and keeps a little life in it.
+                    keys += [socket_keys(sock, 20, add(pose, take_drift(e, part))), socket_keys(sock, 29, pose)]
+                    blinks = TAKE_BLINKS.get(e.name, ())
             elif phase == "Out":
                 frames = OUT_FRAMES
                 keys += [socket_keys(sock, 0, pose), socket_keys(sock, 5, ZERO)]
@@ -870,7 +892,9 @@ def write_index(rest, face, face_voice, world, world_voice, parts_by_baby):
         w("| `%s` (`%s`) | %s | %s |" % (part, key_name, places, ", ".join(b for b, _, _ in entries)))
     w("")
     w("Every expression gives every part it has an in motion (%d frames: a blink or squash, then out-back into the" % IN_FRAMES)
-    w("pose), an out motion (%d frames back to rest) and, when it loops, a loop that starts and ends in the pose." % OUT_FRAMES)
+    w("pose; %d for a face that does not loop, which then holds its pose with a glance or a blink, so that a single" % TAKE_FRAMES)
+    w("take reads before the face is done), an out motion (%d frames back to rest) and, when it loops, a loop that" % OUT_FRAMES)
+    w("starts and ends in the pose.")
     w("No in or out motion is shared between expressions. The expression assets themselves (`<Baby><Expression>`, e.g.")
     w("`WubbinUnimpressed`) are the puppet's; this table is what they point to. `MotionMarkerKey` is `Nose` where the")
     w("baby has one (the nose moves only with the whole face) and `Mouth` for Flinny.")
