@@ -320,6 +320,8 @@ def art_map(rel, file, babies):
 # Face motions.
 
 
+SAY = (0, -1, 0, 0.95, 1.16)
+SAY_SOFT = (0, -0.5, 0, 0.98, 1.07)
 # Faces that do not loop play in over TAKE_FRAMES: the face is done (and the activity moves on) only then.
 TAKE_FRAMES = 30
 TAKE_BLINKS = {"Poked": [(22, 24)], "Surprised": [(23, 25)], "Unimpressed": [(17, 22)]}
@@ -374,8 +376,16 @@ def face_files(e, parts_by_baby):
             if phase == "In":
                 frames = IN_FRAMES if e.loop else TAKE_FRAMES
                 antic = add(pose_of(e, part, -0.3), (0, 0, 0, 1.06, 0.9))
-                keys += [socket_keys(sock, 0, ZERO), socket_keys(sock, 3, antic),
-                         socket_keys(sock, 8, pose, "out-back"), socket_keys(sock, 11, pose)]
+                if part == "mouth":
+                    # The voice starts on frame 2: the mouth opens and closes with its first syllables.
+                    keys += [socket_keys(sock, 0, ZERO), socket_keys(sock, 3, antic),
+                             socket_keys(sock, 6, add(pose, SAY), "out-back"), socket_keys(sock, 9, pose),
+                             socket_keys(sock, 11, add(pose, SAY_SOFT))]
+                    if not e.loop:
+                        keys += [socket_keys(sock, 14, add(pose, SAY)), socket_keys(sock, 17, pose)]
+                else:
+                    keys += [socket_keys(sock, 0, ZERO), socket_keys(sock, 3, antic),
+                             socket_keys(sock, 8, pose, "out-back"), socket_keys(sock, 11, pose)]
                 blinks = ()
                 if not e.loop:
                     # A single take holds its pose long enough to be read, and keeps a little life in it.
