@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "content/navigation/fade_transition.h"
-#include "content/seams/resource_seam.h"
+#include "platform/assets/resources.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/data.h"
 #include "platform/render/material.h"
-#include "platform/scene/scene_loader.h"
 #include "pudlet/activity/activity_baby_chooser.h"
 #include "pudlet/world/activity_hint.h"
 #include "pudlet/world/activity_trigger.h"
@@ -17,17 +16,6 @@ using Pudlet::World::ActivityTrigger;
 using Pudlet::World::WorldMusic;
 
 namespace {
-
-// Fades from a template of our own, so that every one made can be counted.
-std::shared_ptr<Engine::Node> FadeTemplate() {
-    Engine::SceneLoader loader;
-    auto roots = loader.Build(*Engine::Data::ParseJson(R"({"nodes": [{"name": "Fade", "components": [
-        {"type": "KavoNavigation.FadeTransition", "fields": {"Duration": 0.5}}]}]})"),
-                              nullptr, true);
-    std::shared_ptr<Engine::Node> fade(std::move(roots.front()));
-    fade->GetComponent<KavoNavigation::FadeTransition>()->SetMaterial(std::make_shared<Engine::Material>());
-    return fade;
-}
 
 size_t FadeCount() {
     return Engine::World::Get().FindComponents<KavoNavigation::FadeTransition>(true).size();
@@ -43,19 +31,20 @@ ActivityTrigger& AddEntrance(Hub& hub, float x) {
 }  // namespace
 
 TEST(ActivityTrigger, ARefusedNavigationMakesNoFades) {
-    auto fade = FadeTemplate();
-    KavoSeams::ResourceSeam::Get().LoadTemplate = [fade](const std::string& guid) {
-        return KavoSeams::ResourceSeam::TemplateLoad{
-            guid == KavoNavigation::FadeTransition::TEMPLATE_GUID ? fade : nullptr, ""};
-    };
+    std::string error;
+    ASSERT_TRUE(Engine::Resources::Mount(PUDLET_BUILD_DATA, &error)) << error;  // the app's own fade
     Pudlet::Activity::ActivityBabyChooser::SetActiveBaby(Pudlet::BabyPuppet::BabyName::Tazzle);
     Hub hub;
     hub.AddBaby(Pudlet::BabyPuppet::BabyName::Tazzle, 0);
     ActivityTrigger& entrance = AddEntrance(hub, 1);
     // The entrance names the scene that is current, so the navigator refuses.
-    entrance.SetActivityScene(KavoCore::Scenes::SceneReference(Engine::World::Get().ActiveScene().Path()));
+    entrance.SetActivityScene(hub.Scene->Scene());
     hub.Root->SetActive(true);
     Frame();
+    entrance.SetActivityScene(hub.Scene->Scene());
+    KavoNavigation::FadeTransition* probe = KavoNavigation::FadeTransition::Create();
+    ASSERT_NE(probe, nullptr);  // fades can be made here
+    Node::DestroyImmediate(probe->GetNode());
     size_t before = FadeCount();
     entrance.Navigate();
     EXPECT_TRUE(entrance.IsNavigating());
