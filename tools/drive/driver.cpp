@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <ostream>
 
 #include "app/app.h"
@@ -19,12 +20,23 @@
 #include "platform/render/display.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/world.h"
+#include "platform/storage/paths.h"
+#include "platform/assets/resources.h"
 
 namespace Drive {
 namespace {
 
 constexpr double FRAME_SECONDS = 1.0 / Pudlet::FRAME_RATE;
 constexpr int SCENE_LOAD_FRAMES = 600;  // how long --scene may take to load
+
+// A scene asked for by name may live in a content's own bundles, which the app opens only when it enters that
+// content: open them all, so that any scene can be started directly.
+void MountContentBundles() {
+    std::error_code code;
+    for (const auto& item : std::filesystem::directory_iterator(Engine::Paths::Resources(), code))
+        if (item.is_regular_file() && !item.path().has_extension())
+            Engine::Resources::MountFile(item.path().string());
+}
 constexpr double P99 = 0.99;
 
 /// Real time as the simulated frames count it.
@@ -106,6 +118,7 @@ std::unique_ptr<Driver> Driver::Open(const Options& options, std::string& error)
     if (!options.Wav.empty() && !Engine::Audio::StartCapture(options.Wav, &error))
         return nullptr;
     if (!options.Scene.empty()) {
+        MountContentBundles();
         std::shared_ptr<Engine::SceneLoad> load = Engine::World::Get().LoadSceneAsync(options.Scene);
         for (int i = 0; i < SCENE_LOAD_FRAMES && !load->IsDone(); ++i)
             driver->Step();
