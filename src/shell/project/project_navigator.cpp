@@ -1,9 +1,8 @@
 #include "shell/project/project_navigator.h"
 
-#include "animation/mesh/mesh_loader.h"
+#include "animation/mesh_sets/mesh_loader.h"
 #include "content/bundles/asset_bundle_map.h"
 #include "content/bundles/asset_bundle_reference.h"
-#include "content/navigation/loading_spinner.h"
 #include "content/navigation/scene_navigator.h"
 #include "content/navigation/scene_transition.h"
 #include "content/resources/scene_map.h"
@@ -20,6 +19,7 @@
 #include "shell/content/content_info.h"
 #include "shell/content/engine_settings.h"
 #include "shell/debug_context.h"
+#include "shell/loading_spinner.h"
 #include "shell/project/project_info.h"
 #include "shell/project/scene_references.h"
 #include "shell/project/wait_conditions.h"
