@@ -12,6 +12,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/node.h"
 #include "platform/scene/world.h"
+#include "shell/project/project_navigator.h"
 
 namespace ShellPlay {
 
@@ -36,11 +37,11 @@ struct App {
 
     std::string Scene() const { return Engine::World::Get().ActiveScene().Name(); }
 
-    /// Steps until the named scene is active and the scene navigator is idle.
+    /// Steps until the named scene is active and both navigators are idle.
     bool Reach(const std::string& scene, int limit = 1800) {
         for (int i = 0; i < limit; ++i) {
-            auto* navigator = KavoNavigation::SceneNavigator::Instance();
-            if (Scene() == scene && navigator && navigator->IsReady())
+            auto* project = KavoApp::Project::ProjectNavigator::ExistingInstance();
+            if (Scene() == scene && project && project->IsReady())
                 return true;
             Driver->Step();
         }
