@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "devtools/bug_report_records.h"
+#include "devtools/frame_rate_stats_window.h"
+#include "devtools/memory_stats_window.h"
 #include "foundation/layout/screen_utility.h"
 #include "foundation/touch/touch_dispatcher.h"
 #include "platform/core/time.h"
@@ -74,7 +77,7 @@ void DevUI::OnWake() {
     for (size_t i = 1; i < std::size(ScalePresets); ++i)
         scales.push_back(Engine::Format("{:.1f}x", ScalePresets[i]));
     m_ScalePopup.SetListContent(std::move(scales));
-    m_WindowDockPopup.SetListContent({"Top", "Bottom", "Left", "Right"});
+    m_WindowDockPopup.SetListContent(Popup::EnumToGUIContent<WindowLocation>());
     m_WindowDockPopup.OnSelectionDidChange.Subscribe(this, [this](int, int) {
         if (Engine::Camera* camera = m_DebugCamera.Get())
             camera->SetViewportRect(GetDebugCameraRect(WindowDockLocation()));
@@ -96,7 +99,22 @@ void DevUI::OnWake() {
 }
 
 void DevUI::OnStart() {
+    GetNode().AddComponent<MemoryStatsWindow>();
+    GetNode().AddComponent<FrameRateStatsWindow>();
     m_IsFullScreen = KavoLayout::ScreenUtility::IsPhone();
+    m_BugReportHandler =
+        BugReporter::Instance().AddCreateBugReportHandler([self = Engine::Ref<DevUI>(this)](BugReport& report) {
+            if (self)
+                self->OnCreateBugReport(report);
+        });
+}
+
+void DevUI::OnCreateBugReport(BugReport& report) const {
+    report.Add(AppInfoBugReportKey, Json::DevUI(*this));
+}
+
+std::string DevUI::GetSystemInfoDump() {
+    return Json::SystemInfoFields();
 }
 
 void DevUI::OnEnable() {
@@ -112,6 +130,9 @@ void DevUI::OnDisable() {
 }
 
 void DevUI::OnDestroy() {
+    // Never makes a reporter while going away.
+    if (BugReporter* reporter = BugReporter::Existing())
+        reporter->RemoveCreateBugReportHandler(m_BugReportHandler);
     if (s_Current.Get() == this) {
         s_Current = nullptr;
         if (m_Installed && Engine::Log::Handler() == m_Capture)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "devtools/bug_report.h"
 #include "devtools/console_message.h"
 #include "devtools/dev_ui_page.h"
 #include "devtools/log_capture.h"
@@ -21,6 +22,15 @@ namespace KavoDebug {
 
 enum class DevUIState { Hidden = 0, Button = 1, Visible = 2, Minimized = 3 };
 enum class WindowLocation { Top = 0, Bottom = 1, Left = 2, Right = 3 };
+
+}  // namespace KavoDebug
+
+ENGINE_ENUM(KavoDebug::WindowLocation, {{"Top", KavoDebug::WindowLocation::Top},
+                                        {"Bottom", KavoDebug::WindowLocation::Bottom},
+                                        {"Left", KavoDebug::WindowLocation::Left},
+                                        {"Right", KavoDebug::WindowLocation::Right}});
+
+namespace KavoDebug {
 
 /// How one log type's lines look in the console and in toasts.
 struct ConsoleStyle {
@@ -133,6 +143,10 @@ public:
     static constexpr float TOAST_FADE_SECONDS = 1.5f;
     static constexpr int TOAST_SHOWN = 10;
 
+    // Bug report
+    void OnCreateBugReport(BugReport& report) const;
+    static std::string GetSystemInfoDump();
+
     // Touch observer
     bool OnTouchBegan(const std::shared_ptr<KavoTouch::Touch>& touch) override;
     void OnTouchMoved(const std::shared_ptr<KavoTouch::Touch>&) override {}
@@ -197,6 +211,7 @@ private:
     Engine::Ref<Engine::Node> m_DebugCameraTarget;
     Engine::Ref<Engine::Camera> m_DebugCamera;
     Engine::Vector3 m_DebugCameraVelocity{0.0f};
+    int m_BugReportHandler = 0;
 };
 
 }  // namespace KavoDebug

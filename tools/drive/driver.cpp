@@ -6,12 +6,14 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <ostream>
 
 #include "app/app.h"
 #include "drive/monkey.h"
 #include "drive/scene_view.h"
 #include "drive/screen_shot.h"
+#include "platform/assets/resources.h"
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
@@ -19,6 +21,7 @@
 #include "platform/render/display.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/world.h"
+#include "platform/storage/paths.h"
 
 namespace Drive {
 namespace {
@@ -108,6 +111,11 @@ std::unique_ptr<Driver> Driver::Open(const Options& options, std::string& error)
     if (!options.Wav.empty() && !Engine::Audio::StartCapture(options.Wav, &error))
         return nullptr;
     if (!options.Scene.empty()) {
+        // A scene of a content is opened straight away, as no navigation opens its bundles: mount them all.
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(Engine::Paths::Resources(), ignored))
+            if (entry.is_regular_file() && !entry.path().has_extension())
+                Engine::Resources::MountFile(entry.path().string());
         std::shared_ptr<Engine::SceneLoad> load = Engine::World::Get().LoadSceneAsync(options.Scene);
         for (int i = 0; i < SCENE_LOAD_FRAMES && !load->IsDone(); ++i)
             driver->Step();

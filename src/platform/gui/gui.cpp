@@ -175,6 +175,18 @@ void Gui::SameLine(float offset, float spacing) {
     ImGui::SameLine(offset, spacing);
 }
 
+Vector2 Gui::CursorPos() {
+    return FromIm(ImGui::GetCursorPos());
+}
+
+void Gui::SetCursorPos(Vector2 position) {
+    ImGui::SetCursorPos(ToIm(position));
+}
+
+void Gui::Dummy(Vector2 size) {
+    ImGui::Dummy(ToIm(size));
+}
+
 void Gui::Separator() {
     ImGui::Separator();
 }

@@ -53,6 +53,11 @@ public:
 
     // Layout
     static void SameLine(float offset = 0, float spacing = -1);
+    /// Where the next widget goes, in pixels from the current window's top left.
+    static Vector2 CursorPos();
+    static void SetCursorPos(Vector2 position);
+    /// Empty space that the layout counts, as a widget of that size.
+    static void Dummy(Vector2 size);
     static void Separator();
     static void Spacing();
     static void Indent(float width = 0);

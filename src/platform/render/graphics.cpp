@@ -376,9 +376,10 @@ void Graphics::Blit(Texture* source, RenderTexture* target, Material* material) 
     ++S().DrawCalls;
     if (!CanDraw())
         return;
+    // First: a source still to be resolved rebinds framebuffers while it resolves.
+    GLuint handle = source ? source->Handle() : 0;
     Vector2Int size = target ? Vector2Int(target->Width(), target->Height()) : Display::PixelSize();
     BeginTarget(target, {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)}, size);
-    GLuint handle = source ? source->Handle() : 0;
     if (!ApplyMaterial(material ? *material : BlitMaterial(), nullptr, Matrix4(1.0f), handle ? handle : WhiteTexture()))
         return;
     State& s = S();

@@ -69,6 +69,7 @@ public:
     CameraController* GetCameraController();
     const std::vector<WorldMusic::MusicTrackSetting>& MusicSettings() const { return m_MusicSettings; }
     const KavoCore::Scenes::SceneReference& ActivityScene() const { return m_ActivityScene; }
+    void SetActivityScene(KavoCore::Scenes::SceneReference scene) { m_ActivityScene = std::move(scene); }
     Engine::Node& CameraTargetTransform();
     Engine::Vector2 CameraTargetPosition();
     float CameraSize() const { return m_CameraSize; }

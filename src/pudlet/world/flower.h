@@ -19,6 +19,7 @@ public:
     Engine::Vector3 Scale() const;
     void SetScale(const Engine::Vector3& scale);
     Engine::Node* Visuals() const { return m_Visuals.Get(); }
+    void SetVisuals(Engine::Node* visuals) { m_Visuals = visuals; }
     const Engine::Vector3& ScaleVelocity() const { return m_ScaleVelocity; }
 
     void Toggle();

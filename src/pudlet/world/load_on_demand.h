@@ -22,6 +22,9 @@ public:
     Engine::Node* Placeholder() const { return m_Placeholder.Get(); }
     Engine::MeshRenderer* Renderer();
     const std::shared_ptr<KavoCore::Resources::ResourceReference>& ResourcePrefab() const { return m_ResourcePrefab; }
+    void SetResourcePrefab(std::shared_ptr<KavoCore::Resources::ResourceReference> prefab) {
+        m_ResourcePrefab = std::move(prefab);
+    }
     bool IsLoading() const { return m_IsLoading; }
     Engine::Node* InstantiatedPrefab() const { return m_InstantiatedPrefab.Get(); }
 
@@ -31,10 +34,11 @@ protected:
     void OnBecameVisible() override;
     void OnBecameInvisible() override;
     void OnDisable() override;
+    /// Loads the template when none is held and places a copy while the marker is still in view.
+    virtual Engine::Routine LoadAsync();
+    void FinishLoading() { m_IsLoading = false; }
 
 private:
-    Engine::Routine LoadAsync();
-
     Engine::Ref<Engine::Node> m_Placeholder;
     std::shared_ptr<KavoCore::Resources::ResourceReference> m_ResourcePrefab;
     Engine::Ref<Engine::MeshRenderer> m_Renderer;

@@ -29,6 +29,10 @@ public:
     int MaxShowCount() const { return m_MaxShowCount; }
     float FadeInTime() const { return m_FadeInTime; }
     float FadeOutTime() const { return m_FadeOutTime; }
+    void SetFadeTimes(float fadeIn, float fadeOut) {
+        m_FadeInTime = fadeIn;
+        m_FadeOutTime = fadeOut;
+    }
     float LastInputTime() const { return m_LastInputTime; }
     void SetLastInputTime(float time) { m_LastInputTime = time; }
     const std::shared_ptr<Engine::Material>& Material() const { return m_Material; }

@@ -22,6 +22,7 @@ public:
     /// The cached wrap items, or those among the children gathered now.
     std::vector<Wrap*> WrapChildren();
     float MoveFactor() const { return m_MoveFactor; }
+    void SetMoveFactor(float factor) { m_MoveFactor = factor; }
 
     void Reset() override;
     virtual void OnHardWrap(int dx, int dy);

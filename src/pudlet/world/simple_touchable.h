@@ -24,6 +24,8 @@ public:
     bool TouchesPassThrough() const { return m_TouchesPassThrough; }
     bool UseWorldState() const { return m_UseWorldState; }
     const std::vector<Engine::SceneEvent>& TouchEvents() const { return m_TouchEvents; }
+    void SetTouchEvents(std::vector<Engine::SceneEvent> events) { m_TouchEvents = std::move(events); }
+    void SetUseWorldState(bool use) { m_UseWorldState = use; }
     const std::shared_ptr<KavoTouch::Touch>& Touch() const { return m_Touch; }
     void SetTouch(std::shared_ptr<KavoTouch::Touch> touch) { m_Touch = std::move(touch); }
     int NextEventIndex() const { return m_NextEventIndex; }

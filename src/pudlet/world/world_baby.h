@@ -124,6 +124,10 @@ public:
     World::Wrap* GetWrap();
     WrapController* GetWrapController();
     Engine::Node& CarryOffset();
+    void SetCarryObjects(Engine::Node* grip, Engine::Node* strap) {
+        m_CarryOffset = grip;
+        m_CarryDiaperObject = strap;
+    }
     Engine::Node& CarryDiaper();
     Engine::Collider2D* CurrentCollider();
     World::Wrap& TargetMovementWrap();

@@ -88,6 +88,13 @@ public:
     Engine::Node* LeftEdge() const { return m_LeftEdge.Get(); }
     Engine::Node* RightEdge() const { return m_RightEdge.Get(); }
     const std::vector<WorldMusic::MusicTrackSetting>& MusicSettings() const { return m_MusicSettings; }
+    void SetRegion(Engine::Node* left, Engine::Node* right, float fadeDistance,
+                   std::vector<WorldMusic::MusicTrackSetting> settings) {
+        m_LeftEdge = left;
+        m_RightEdge = right;
+        m_FadeDistance = fadeDistance;
+        m_MusicSettings = std::move(settings);
+    }
 
     void Reset() override;
 

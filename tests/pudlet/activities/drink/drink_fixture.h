@@ -76,7 +76,7 @@ inline DrinkScene LoadDrinkScene() {
             {"name": "Dragging", "components": [{"type": "KavoUtils.DepthGroup"}]},
             {"name": "Driver", "components": [{"type": "Pudlet.Drink.PuppetMaster"},
                 {"type": "Engine.CircleCollider2D", "fields": {"IsTrigger": true, "Radius": 0.5}}]},
-            {"name": "Quombo", "children": [{"name": "Arm", "components": [{"type": "Pudlet.Drink.Tentacle", "fields": {
+            {"name": "Quombo", "children": [{"name": "Arm", "components": [{"type": "Engine.Animator"}, {"type": "Pudlet.Drink.Tentacle", "fields": {
                 "StartPoint": {"ref": "Drink/Quombo/Arm/Tip"}, "ControlPointA": {"ref": "Drink/Quombo/Arm/A"},
                 "ControlPointB": {"ref": "Drink/Quombo/Arm/B"}, "EndPoint": {"ref": "Drink/Quombo/Arm/End"},
                 "NumberOfJoints": 8, "AttachAngle": 10}}],
