@@ -10,6 +10,7 @@
 #include "platform/assets/resources.h"
 #include "platform/core/time.h"
 #include "platform/device/device.h"
+#include "platform/device/random.h"
 #include "platform/input/input.h"
 #include "platform/scene/node.h"
 #include "platform/scene/world.h"
@@ -20,6 +21,7 @@
 #include "pudlet/puppet/face_animator.h"
 #include "pudlet/puppet/face_expression.h"
 #include "pudlet/puppet/face_part.h"
+#include "pudlet/puppet/pull_controller.h"
 #include "pudlet/puppet/puppet.h"
 #include "pudlet/puppet/puppet_behaviour.h"
 #include "pudlet/puppet/sandbox/puppet_setup_scene_controller.h"
@@ -195,6 +197,57 @@ TEST_P(PuppetSandbox, TheSetUpSceneReachesLooksAndStepsMoods) {
     EXPECT_EQ(puppet.Mood, start);
     Frames(90);
     EXPECT_EQ(puppet.GetFaceExpression()->Name().find(GetParam()), 0u);
+}
+
+// Ten fingers at once on the real baby, for 10,000 frames: every transform stays finite, no joint opens, and
+// every handle is free once the fingers lift.
+TEST_P(PuppetSandbox, TenFingersForTenThousandFramesBreakNothing) {
+    Pudlet::Activity::ActivityBabyChooser::SetActiveBaby(Baby());
+    Engine::Node& root = OpenScene("Assets/puppet/sandbox/PuppetSetup.scene");
+    Puppet& puppet = *root.GetComponent<Pudlet::PuppetSetup::PuppetSetupSceneController>()->GetPuppet();
+    Engine::Random::SetSeed(5);
+    Frames(2);
+    std::vector<Vector2> fingers(10);
+    std::vector<bool> down(10, false);
+    const auto& handles = puppet.GetPullController()->Handles();
+    for (int frame = 0; frame < 10000; ++frame) {
+        for (int f = 0; f < 10; ++f) {
+            float roll = Engine::Random::Value();
+            if (!down[f] && roll < 0.05f) {
+                auto* handle = handles[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(handles.size())))];
+                fingers[f] = Vector2(handle->Position());
+                Pointer(PointerEvent::Kind::Down, fingers[f], f + 1);
+                down[f] = true;
+            } else if (down[f] && roll < 0.03f) {
+                Pointer(PointerEvent::Kind::Up, fingers[f], f + 1);
+                down[f] = false;
+            } else if (down[f]) {
+                fingers[f] = glm::clamp(fingers[f] + Engine::Random::InsideUnitCircle() * 0.3f, Vector2(-3, -1),
+                                        Vector2(3, 2.4f));
+                Pointer(PointerEvent::Kind::Move, fingers[f], f + 1);
+            }
+        }
+        Frames(1);
+        if (frame % 250 == 0)
+            for (BodyPart* part : puppet.BodyParts()) {
+                Engine::Vector3 p = part->Transform().Position();
+                ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << frame;
+                ASSERT_LT(glm::length(part->EndPoint()), 20.0f) << frame;
+                if (part->Socket())
+                    ASSERT_LT(glm::length(part->Position() - part->Socket()->Position()), 1e-3f) << frame;
+            }
+    }
+    for (int f = 0; f < 10; ++f)
+        if (down[f])
+            Pointer(PointerEvent::Kind::Up, fingers[f], f + 1);
+    Frames(3);
+    EXPECT_EQ(puppet.GetPullController()->HeldTouchCount(), 0u);
+    for (auto* handle : handles)
+        EXPECT_FALSE(handle->IsGrabbed());
+    for (auto* part : puppet.GetFace()->Parts()) {
+        Engine::Vector3 p = part->Transform().Position();
+        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EachBaby, PuppetSandbox, ::testing::ValuesIn(BABIES));
