@@ -607,13 +607,13 @@ def world_motions():
         cyc(w, "crawl-shadow", "scale", 0.02, period / 2, 0.25, 0, 2, lambda v: (1 + v, 1 + v))
 
     w = World("Crawling{0}", 24, True, "`Crawling`: the crawl loop, one step of each hand and knee")
-    crawl_cycle(w, 18, 3, 24)
+    crawl_cycle(w, 26, 3, 24)
     w.face(0, "neutral", "neutral", True); w.face(14, "closed", "neutral", True); w.face(17, "neutral", "neutral", True)
     w.set_figure(0, True)
     ws.append(w)
 
     w = World("FastCrawling{0}", 14, True, "`CrawlingFast`: a quicker, bouncier crawl, grinning")
-    crawl_cycle(w, 26, 5, 14)
+    crawl_cycle(w, 32, 5, 14)
     w.face(0, "high", "very-high", True)
     w.set_figure(0, True)
     ws.append(w)
