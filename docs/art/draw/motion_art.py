@@ -29,6 +29,7 @@ CRAWL_FACE = (40, -130)
 CRAWL_EARS = (10, -130)
 # The hub shows a baby 2.4 scene units tall from its feet to its ears: 250 of the cast's file units to a unit.
 HUB_SCALE = 0.4
+CRAWL_MIDDLE = 60  # the middle of the crawling body, ahead of its hip
 
 
 def tag(name):
@@ -139,7 +140,9 @@ def world_svg(name):
     back, front = face_on_head(face, SIT_FACE, SIT_FACE, "", "")
     head.insert(0, back)
     head.append(front)
-    low = g("crawl", display="none")
+    # On all fours the body reaches forward from the hip: shifted back, so that its middle stays over the sitting
+    # baby's, and sitting down or getting up does not jump sideways.
+    low = g("crawl", -CRAWL_MIDDLE, 0, display="none")
     for child in list(crawl):
         low.append(prefixed(child, "crawl-"))
     chead = by_id(low, "crawl-head")

@@ -442,7 +442,7 @@ def voice_track(baby, folder_rel, name, frames, cues, comment, fps=FPS):
 # World motions. Groups of world.svg: `sit` (the figure facing the viewer) and `crawl` (on all fours, facing +x),
 # each with shadow, tail, torso, leg-*, arm-*, head and the face's variants (crawl ones prefixed `crawl-`).
 
-FLOOR_PIVOTS = {"sit": (0, 90), "crawl": (60, 90)}
+FLOOR_PIVOTS = {"sit": (0, 90), "crawl": (0, 90)}
 
 
 # Baked frames and rate of each hub motion, and every how many frames its loops take a new pose (1: every frame).
@@ -954,9 +954,12 @@ def write_index(rest, face, face_voice, world, world_voice, parts_by_baby):
     w("drawn (facing +x) and `...Left.anim` mirrored. 4 plain and 14 directional names: 32 animations per baby.")
     w("The figure is drawn at the hub's size: `world` scales the cast's drawings by 0.4 (250 file units to a metre),")
     w("so it stands at scale 1, about 2.4 tall from its feet to its ears. Its origin is the hip; the floor is 0.36")
-    w("below it (file y 90). Lying asleep, the body's middle is about 0.24 ahead of the origin in the facing")
-    w("direction (for `m_SleepCenterOffset`); while carried it hangs from the top of its diaper's back, about 0.08")
-    w("above the hip. Keys and pivots below are in the cast's file units, inside that scale.")
+    w("below it (file y 90). The crawling set is shifted back so that its middle is over the origin too: sitting")
+    w("down or getting up does not jump sideways, and asleep the body's middle is at the origin (`m_SleepCenterOffset`")
+    w("about 0). While carried it hangs from the top of its diaper's back, about 0.08 above the hip. Keys and pivots")
+    w("in the files are in the cast's file units, inside that scale.")
+    w("")
+    w("![SittingToCrawling for the four babies, right as drawn and left mirrored, as baked](../pictures/hub-sit-to-crawl.png)")
     w("")
     w("| name | file | frames | fps | loops | what |")
     w("|---|---|---|---|---|---|")
