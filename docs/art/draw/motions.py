@@ -251,6 +251,11 @@ def num(v):
 
 
 def key(group, frame, ease=None, **channels):
+    return (group, frame, ease, channels)
+
+
+def key_line(k):
+    group, frame, ease, channels = k
     items = ["group: %s" % group, "frame: %d" % frame]
     for ch, v in channels.items():
         if isinstance(v, (tuple, list)):
@@ -301,7 +306,7 @@ def write_anim(path, header, keys, layers=None, markers=None, sounds=None, comme
         lines.append("markers: [%s]" % ", ".join(markers))
     if keys:
         lines.append("keys:")
-        lines += keys
+        lines += [key_line(k) for k in keys]
     if sounds:
         lines.append("sounds:")
         for frame, sound, volume in sounds:
@@ -783,35 +788,18 @@ def world_files(ws):
     return records
 
 
-def merge_keys(lines):
-    """Keys of one group and frame are merged into one line; a later channel value wins."""
-    order = []
+def merge_keys(keys):
+    """Keys of one group and frame become one key, a later channel value or easing winning, in the order in which
+    the groups first appear and then by frame, since the keys of one group and channel must rise in frame."""
     merged = {}
-    for line in lines:
-        m = re.match(r"  - \{group: ([^,]+), frame: (\d+)(.*)\}$", line)
-        group, frame, rest = m.group(1), int(m.group(2)), m.group(3)
-        chans = re.findall(r", (move|turn|scale|tint|show): (\[[^\]]*\]|[^,]+)", rest)
-        ease = re.search(r", ease: ([a-z-]+)", rest)
-        k = (group, frame)
-        if k not in merged:
-            merged[k] = {"chans": {}, "ease": None}
-            order.append(k)
-        for c, v in chans:
-            merged[k]["chans"][c] = v
-        if ease:
-            merged[k]["ease"] = ease.group(1)
-    # Keys of one group must rise in frame per channel: sort by group's first appearance, then frame.
+    for group, frame, ease, channels in keys:
+        m = merged.setdefault((group, frame), [None, {}])
+        m[1].update(channels)
+        m[0] = ease or m[0]
     first = {}
-    for g, f in order:
-        first.setdefault(g, len(first))
-    out = []
-    for g, f in sorted(merged, key=lambda k: (first[k[0]], k[1])):
-        d = merged[(g, f)]
-        items = ["group: %s" % g, "frame: %d" % f] + ["%s: %s" % (c, v) for c, v in d["chans"].items()]
-        if d["ease"]:
-            items.append("ease: %s" % d["ease"])
-        out.append("  - {%s}" % ", ".join(items))
-    return out
+    for group, _ in merged:
+        first.setdefault(group, len(first))
+    return [(g, f, merged[(g, f)][0], merged[(g, f)][1]) for g, f in sorted(merged, key=lambda k: (first[k[0]], k[1]))]
 
 
 # ---------------------------------------------------------------------------------------------------------------
