@@ -59,7 +59,7 @@ class Expr:
 
 EXPRESSIONS = [
     Expr("MoodVeryLow", "very-low", "very-low", "sob", "sobbing", "mood VeryLow", "VeryLow",
-         lift=-6, eye_dy=-2, droop=26, whisker=-18, mouth_dy=-4, mouth_scale=(1.05, 1.1), hair_turn=8,
+         lift=-5, eye_dy=-2, droop=26, whisker=-18, mouth_dy=0, mouth_scale=(1.05, 1.1), hair_turn=8,
          hair_scale=0.9),
     Expr("MoodLow", "low", "low", "blink-slow", "sad", "mood Low", "Low",
          lift=-3, tilt=4, droop=14, whisker=-10, mouth_dy=-2, hair_turn=4, hair_scale=0.95),
@@ -84,7 +84,7 @@ EXPRESSIONS = [
     Expr("Chewing", "closed", "chew", "chew", "chewing", "chewing",
          droop=2, whisker=4),
     Expr("Crying", "very-low", "very-low", "sob-hard", "crying", "crying",
-         lift=-8, eye_dy=-2, droop=30, whisker=-20, mouth_dy=-6, mouth_scale=(1.1, 1.2), hair_turn=10,
+         lift=-6, eye_dy=-2, droop=30, whisker=-20, mouth_dy=0, mouth_scale=(1.1, 1.15), hair_turn=10,
          hair_scale=0.88),
     Expr("Bored", "half", "flat", "bored", "bored", "bored",
          lift=-4, eye_dy=-2, droop=14, whisker=-8, mouth_scale=(0.9, 1), hair_turn=6, hair_scale=0.95),
