@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/window_icon.h"
+#include "platform/assets/resources.h"
 #include "platform/core/log.h"
 #include "platform/device/random.h"
 #include "platform/render/display.h"
@@ -26,6 +27,17 @@ bool OpenWindow(const Options& options, std::string& error) {
     return Engine::Display::Open(display, &error);
 }
 
+/// The first scene loads over the first frames; it becomes the active one, where new objects go.
+void StartFirstScene(const std::string& path) {
+    std::shared_ptr<Engine::SceneLoad> load = Engine::World::Get().LoadSceneAsync(path);
+    load->OnCompleted.Subscribe([](Engine::SceneLoad& done) {
+        if (done.GetScene())
+            Engine::World::Get().SetActiveScene(*done.GetScene());
+        else
+            Engine::Log::Error("[App] The first scene did not load: {}", done.Error());
+    });
+}
+
 }  // namespace
 
 bool App::Start(const Options& options, std::string& error) {
@@ -37,6 +49,13 @@ bool App::Start(const Options& options, std::string& error) {
     if (!OpenWindow(options, error))
         return false;
     Engine::Log::Info("Pudlet {} (random seed {})", PUDLET_VERSION, Engine::Random::Seed());
+    std::string reason;
+    if (!Engine::Resources::MountBuiltIn(&reason)) {
+        error = "cannot open the built-in resources in " + Engine::Paths::Resources() + ": " + reason;
+        return false;
+    }
+    if (!options.FirstScene.empty())
+        StartFirstScene(options.FirstScene);
     return true;
 }
 

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "devtools/bug_report.h"
 #include "devtools/console_message.h"
 #include "devtools/dev_ui_page.h"
+#include "devtools/dev_ui_skin.h"
 #include "devtools/log_capture.h"
 #include "devtools/popup.h"
 #include "foundation/touch/touch_observers.h"
@@ -22,12 +24,14 @@ namespace KavoDebug {
 enum class DevUIState { Hidden = 0, Button = 1, Visible = 2, Minimized = 3 };
 enum class WindowLocation { Top = 0, Bottom = 1, Left = 2, Right = 3 };
 
-/// How one log type's lines look in the console and in toasts.
-struct ConsoleStyle {
-    Engine::Color Color{1.0f};
-    int FontSize = 15;  // pixels at scale 1
-    bool WordWrap = true;
-};
+}  // namespace KavoDebug
+
+ENGINE_ENUM(KavoDebug::WindowLocation, {{"Top", KavoDebug::WindowLocation::Top},
+                                        {"Bottom", KavoDebug::WindowLocation::Bottom},
+                                        {"Left", KavoDebug::WindowLocation::Left},
+                                        {"Right", KavoDebug::WindowLocation::Right}});
+
+namespace KavoDebug {
 
 /// The hidden developer overlay of every build: a long hold in the top-left corner opens a window of pages over
 /// the app, with a console that captures every log line, toasts, client windows and the debug camera.
@@ -51,6 +55,10 @@ public:
     static void LookAt(Engine::Node* target);
     static float GetScreenScale();
     static Engine::Node* GetObjectTransform(const Engine::Object* object);
+
+    /// The look of the overlay; the built-in "DevUISkin" when none is set at creation.
+    const std::shared_ptr<DevUISkin>& Skin() const { return m_Skin; }
+    void SetSkin(std::shared_ptr<DevUISkin> skin) { m_Skin = std::move(skin); }
 
     // States
     DevUIState State() const { return m_State; }
@@ -133,6 +141,10 @@ public:
     static constexpr float TOAST_FADE_SECONDS = 1.5f;
     static constexpr int TOAST_SHOWN = 10;
 
+    // Bug report
+    void OnCreateBugReport(BugReport& report) const;
+    static std::string GetSystemInfoDump();
+
     // Touch observer
     bool OnTouchBegan(const std::shared_ptr<KavoTouch::Touch>& touch) override;
     void OnTouchMoved(const std::shared_ptr<KavoTouch::Touch>&) override {}
@@ -167,6 +179,7 @@ private:
 
     static inline Engine::Ref<DevUI> s_Current;
 
+    std::shared_ptr<DevUISkin> m_Skin;
     std::shared_ptr<LogCapture> m_Capture;
     bool m_Installed = false;
     int m_MaxConsoleMessages = 500;
@@ -197,6 +210,7 @@ private:
     Engine::Ref<Engine::Node> m_DebugCameraTarget;
     Engine::Ref<Engine::Camera> m_DebugCamera;
     Engine::Vector3 m_DebugCameraVelocity{0.0f};
+    int m_BugReportHandler = 0;
 };
 
 }  // namespace KavoDebug

@@ -137,8 +137,13 @@ void DevUI::DrawConsolePage(DevUIPage& page) {
             .Contains(Gui::PointerPosition()))
         m_ConsoleAutoScroll = false;
     const float button = 130 * s;
+    const bool sending = BugReporter::Instance().IsSendingBugReport();
+    Gui::BeginDisabled(sending);
     if (Gui::Button("System Info", {button, 0}))
-        Engine::Log::Info("{}", "System Info:");  // the full device dump comes with the bug report
+        Engine::Log::Info("{}", GetSystemInfoDump());
+    Gui::SameLine();
+    if (Gui::Button(sending ? "Exporting..." : "Export", {button, 0}))
+        BugReporter::Instance().SendBugReport();
     Gui::SameLine();
     if (Gui::Button("Write to file", {button, 0}))
         WriteConsoleToFile();
@@ -153,7 +158,8 @@ void DevUI::DrawConsolePage(DevUIPage& page) {
     if (Gui::Button("F+", {50 * s, 0}))
         AdjustConsoleFontSize(+1);
     Gui::SameLine();
-    Gui::Checkbox("ˇ", &m_ConsoleAutoScroll);
+    Gui::Checkbox(m_Skin ? m_Skin->FollowGlyph : std::string("ˇ"), &m_ConsoleAutoScroll);
+    Gui::EndDisabled();
     Gui::BeginChild("##console", {0, 0}, true);
     for (size_t i = 0; i < m_ConsoleMessages.size(); ++i)
         DrawConsoleMessage(m_ConsoleMessages[i], i);

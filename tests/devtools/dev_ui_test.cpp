@@ -138,7 +138,11 @@ TEST_F(DevUITest, RefusedRegistrationsStillCreateTheOverlay) {
     Engine::Node::Destroy(owner);
     Frame();
     Frame();
-    EXPECT_TRUE(DevUI::Current()->Clients().empty());
+    // Only the overlay's own windows are left.
+    std::vector<std::string> names;
+    for (const auto& client : DevUI::Current()->Clients())
+        names.push_back(client->Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Memory Stats", "Frame Rate Stats"}));
 }
 
 TEST_F(DevUITest, RemovingAPageAtOrBeforeTheCurrentOneSelectsTheLast) {

@@ -13,6 +13,7 @@
 #include "drive/monkey.h"
 #include "drive/scene_view.h"
 #include "drive/screen_shot.h"
+#include "platform/assets/resources.h"
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
@@ -21,7 +22,6 @@
 #include "platform/render/graphics.h"
 #include "platform/scene/world.h"
 #include "platform/storage/paths.h"
-#include "platform/assets/resources.h"
 
 namespace Drive {
 namespace {
@@ -101,6 +101,8 @@ std::unique_ptr<Driver> Driver::Open(const Options& options, std::string& error)
     std::unique_ptr<Driver> driver(new Driver(options));
     Pudlet::Options& app = driver->m_Options.App;
     app.Hidden = true;
+    if (!options.Scene.empty())
+        app.FirstScene.clear();
     if (app.DataFolder.empty()) {
         driver->m_OwnDataFolder = MakeTemporaryFolder(error);
         if (driver->m_OwnDataFolder.empty())

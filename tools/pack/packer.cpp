@@ -391,12 +391,9 @@ private:
                 if (!m_GuidOwner.emplace(source.guid, source.assetPath).second)
                     throw PackError(SourceDisplay(source), source.yaml.Get("guid").Line(), "guid",
                                     "the GUID " + source.guid + " is also that of " + m_GuidOwner[source.guid]);
-                m_GuidType[source.guid] = DataAssetType(source);
             }
         }
-        for (const Source& source : m_Sources)
-            if (source.kind == Kind::Data)
-                AddDataAsset(source, SceneExpander(assets, templates));
+        PackDataAssets(assets, assetType);
         for (const Source& source : m_Sources) {
             if (source.kind != Kind::Scene && source.kind != Kind::Template)
                 continue;
@@ -405,9 +402,7 @@ private:
             Engine::Data expanded = expander.Expand(source.yaml, display);
             ValidateScene(expanded, display, assetType);
             if (source.kind == Kind::Scene) {
-                if (source.bundle.empty())
-                    throw PackError(display, 0, "",
-                                    "scenes live in a content's folder, not among the built-in resources");
+                // A scene of the built-in folder ships inside the app: the first scenes, before any bundle.
                 m_Scenes.push_back({source.assetPath, source.guid, source.bundle, ""});
                 m_Bundles[source.bundle].scenes.push_back({source.assetPath, std::move(expanded)});
             } else {
@@ -421,32 +416,34 @@ private:
         }
     }
 
-    /// A data asset names its registered asset type; its fields are checked against that type's schema.
-    std::string DataAssetType(const Source& source) const {
-        const Engine::Data& type = source.yaml.Get("type");
-        const Engine::TypeInfo* info = type.IsString() ? Engine::TypeRegistry::Find(type.AsString()) : nullptr;
-        if (!info || !info->IsAsset)
-            throw PackError(SourceDisplay(source), type.Line(), "type", "name a registered asset type");
-        for (const auto& member : source.yaml.GetMembers())
-            if (member.Key != "type" && member.Key != "fields" && member.Key != "guid")
-                throw PackError(SourceDisplay(source), member.Value.Line(), member.Key,
-                                "a data asset holds type, fields and perhaps guid");
-        for (const auto& member : source.yaml.Get("fields").GetMembers())
-            if (!info->FindField(member.Key))
-                throw PackError(SourceDisplay(source), member.Value.Line(), member.Key,
-                                "no such field on " + info->Name);
-        return info->Name;
-    }
-
-    void AddDataAsset(const Source& source, SceneExpander expander) {
-        const Engine::Data& fields = source.yaml.Get("fields");
-        Engine::Data expanded =
-            fields.IsNull() ? Engine::Data::MakeObject() : expander.ExpandData(fields, SourceDisplay(source));
-        std::string json = expanded.ToJson();
-        std::string resourcePath = source.bundle.empty() ? ResourcePathOf(source.assetPath) : "";
-        m_Placed.push_back({source.assetPath, source.guid, source.bundle, resourcePath});
-        m_Bundles[source.bundle].assets.push_back({source.bundle.empty() ? resourcePath : source.assetPath, source.guid,
-                                                   m_GuidType.at(source.guid), Bytes(json.begin(), json.end())});
+    /// Data assets (`*.asset.yaml`): `type` names a registered asset type and `fields` its stored fields, with
+    /// other assets named by path as in scenes. They may name one another, so all their types are known first.
+    void PackDataAssets(const AssetLookup& assets, const AssetTypeLookup& assetType) {
+        for (const Source& source : m_Sources)
+            if (source.kind == Kind::Data)
+                m_GuidType[source.guid] = source.yaml.Get("type").AsString();
+        for (const Source& source : m_Sources) {
+            if (source.kind != Kind::Data)
+                continue;
+            std::string display = SourceDisplay(source);
+            const Engine::Data& typeData = source.yaml.Get("type");
+            const Engine::TypeInfo* type = Engine::TypeRegistry::Find(typeData.AsString());
+            if (!type || !type->IsAsset || !type->Create)
+                throw PackError(display, typeData.Line(), "type",
+                                type ? "not an asset type that can be made" : "unknown asset type");
+            for (const auto& member : source.yaml.GetMembers())
+                if (member.Key != "type" && member.Key != "fields" && member.Key != "guid")
+                    throw PackError(display, member.Value.Line(), member.Key,
+                                    "a data asset holds type, fields and perhaps guid");
+            SceneExpander expander(assets, {});
+            Engine::Data fields = expander.ExpandData(source.yaml.Get("fields"), display);
+            ValidateDataAsset(*type, fields, display, assetType);
+            std::string json = fields.IsNull() ? std::string("{}") : fields.ToJson();
+            std::string resourcePath = source.bundle.empty() ? ResourcePathOf(source.assetPath) : "";
+            m_Placed.push_back({source.assetPath, source.guid, source.bundle, resourcePath});
+            m_Bundles[source.bundle].assets.push_back({source.bundle.empty() ? resourcePath : source.assetPath,
+                                                       source.guid, type->Name, Bytes(json.begin(), json.end())});
+        }
     }
 
     void WriteFile(const std::string& name, const Bytes& bytes) {

@@ -328,4 +328,46 @@ void ValidateScene(const Engine::Data& expanded, const std::string& file, const 
     }
 }
 
+void ValidateDataAsset(const Engine::TypeInfo& type, const Engine::Data& fields, const std::string& file,
+                       const AssetTypeLookup& assetType) {
+    for (const auto& field : fields.GetMembers()) {
+        if (!type.FindField(field.Key))
+            throw PackError(file, field.Value.Line(), field.Key, "no such field on " + type.Name);
+        CheckAssets(field.Value, file, field.Key, assetType);
+    }
+    // Reading the fields into a new asset checks every value through the schema; the assets named are not
+    // loaded, so a field that names one reads none, which is no fault here.
+    std::string problems;
+    class Check final : public Engine::LoadContext {
+    public:
+        Check(std::string& problems, const AssetTypeLookup& types) : m_Problems(problems), m_Types(types) {}
+        Engine::Object* FindObject(const Engine::Data& reference, const Engine::TypeInfo*) override {
+            Fail("", "a data asset cannot refer to the scene object " + reference.ToJson());
+            return nullptr;
+        }
+        std::shared_ptr<Engine::Object> FindAsset(const Engine::Data& reference, std::type_index type) override {
+            const Engine::TypeInfo* wanted = Engine::TypeRegistry::Find(type);
+            auto actualName = m_Types(reference.Get("guid").AsString());
+            const Engine::TypeInfo* actual = actualName ? Engine::TypeRegistry::Find(*actualName) : nullptr;
+            if (wanted && actual && !actual->Is(*wanted))
+                Fail("", "the asset is a " + *actualName + ", not a " + wanted->Name);
+            return nullptr;
+        }
+        void Fail(std::string_view field, std::string_view why) override {
+            if (why.find("no asset ") == 0)
+                return;
+            m_Problems += (m_Problems.empty() ? "" : "; ") + std::string(field) + ": " + std::string(why);
+        }
+
+    private:
+        std::string& m_Problems;
+        const AssetTypeLookup& m_Types;
+    } context(problems, assetType);
+    std::unique_ptr<Engine::Object> asset(type.Create());
+    for (const auto& member : fields.GetMembers())
+        type.FindField(member.Key)->Read(asset.get(), member.Value, context);
+    if (!problems.empty())
+        throw PackError(file, fields.Line(), "fields", problems);
+}
+
 }  // namespace Pack

@@ -7,6 +7,10 @@
 
 #include "platform/core/data.h"
 
+namespace Engine {
+struct TypeInfo;
+}
+
 namespace Pack {
 
 /// What the expander needs from the packer: the GUID of an asset named by path from a given file, or an error.
@@ -24,7 +28,7 @@ public:
         : m_Assets(std::move(assets)), m_Templates(std::move(templates)) {}
 
     Engine::Data Expand(const Engine::Data& source, const std::string& file);
-    /// A data asset's fields, with asset paths replaced by GUIDs.
+    /// A data asset's fields: asset paths replaced by GUIDs.
     Engine::Data ExpandData(const Engine::Data& fields, const std::string& file) { return ExpandValue(fields, file); }
 
 private:
@@ -44,5 +48,9 @@ using AssetTypeLookup = std::function<std::optional<std::string>(const std::stri
 /// Checks expanded node data against the registered types: component types, field names, then (by building the
 /// nodes) enumerators, references by path and the types of assets. Throws PackError.
 void ValidateScene(const Engine::Data& expanded, const std::string& file, const AssetTypeLookup& assetType);
+/// Checks a data asset's fields against its type: field names, the assets they name, then (by reading them
+/// into a new asset) every value. Throws PackError.
+void ValidateDataAsset(const Engine::TypeInfo& type, const Engine::Data& fields, const std::string& file,
+                       const AssetTypeLookup& assetType);
 
 }  // namespace Pack

@@ -105,6 +105,8 @@ void DesktopBridge::DefineGallery() {
 }
 
 void DesktopBridge::DefinePlayer() {
+    // The app plug-in's player helper: made once at start, holds nothing the desktop needs.
+    DefineClass("com.kavokavo.kavoapp.PlayerHelper");
     DefineClass(PLAYER_CLASS).StaticFields["currentActivity"] = [this]() -> BridgeValue {
         auto activity = std::make_shared<BridgeObject>("pudlet.engine.Activity");
         activity->DefineMethod("moveTaskToBack", [this](BridgeArgs) -> BridgeValue {

@@ -53,6 +53,11 @@ public:
 
     // Layout
     static void SameLine(float offset = 0, float spacing = -1);
+    /// Where the next widget goes, in pixels from the current window's top left.
+    static Vector2 CursorPos();
+    static void SetCursorPos(Vector2 position);
+    /// Empty space that the layout counts, as a widget of that size.
+    static void Dummy(Vector2 size);
     static void Separator();
     static void Spacing();
     static void Indent(float width = 0);
@@ -92,12 +97,21 @@ public:
     static void PushTextColor(const Color& color);
     static void PopTextColor();
     /// Multiplies the alpha of what follows until PopAlpha.
+    /// The background of the windows begun until the pop.
+    static void PushWindowBackground(const Color& color);
+    static void PopWindowBackground();
     static void PushAlpha(float alpha);
     static void PopAlpha();
     static void BeginDisabled(bool disabled = true);
     static void EndDisabled();
     static void PushTextWrap(float width);
     static void PopTextWrap();
+
+    // Shapes drawn over the current window, in pixels from the top left of the screen
+    static void DrawLine(Vector2 from, Vector2 to, const Color& color, float thickness = 1);
+    static void DrawRectFilled(const Rect& rect, const Color& color);
+    /// Whether the current window has the focus.
+    static bool IsWindowFocused();
 
     // Pointer, as the GUI reads it this frame
     static Vector2 PointerPosition();

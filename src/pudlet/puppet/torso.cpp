@@ -7,6 +7,10 @@
 namespace Pudlet::BabyPuppet {
 
 constexpr float SMALLEST_RADIUS = 0.01f;
+// How far the integrated length may go from the base length, as a share of it. Without a bound, a finger that
+// drags the belly below the hip squashes the torso toward nothing, and the area-keeping width grows a hundredfold.
+constexpr float SHORTEST_STRETCH = 0.6f;
+constexpr float LONGEST_STRETCH = 1.5f;
 
 ENGINE_REGISTER(Torso, "Pudlet.BabyPuppet.Torso");
 
@@ -51,7 +55,12 @@ void Torso::ApplyDamping() {
 
 void Torso::ApplyVelocities() {
     BodyPart::ApplyVelocities();
-    SetLocalRadius(LocalRadius() + m_RadialVelocity);
+    float base = LocalBaseRadius();
+    float radius = LocalRadius() + m_RadialVelocity;
+    float bounded = std::clamp(radius, base * SHORTEST_STRETCH, base * LONGEST_STRETCH);
+    if (bounded != radius)
+        m_RadialVelocity = 0;
+    SetLocalRadius(bounded);
 }
 
 Engine::Vector2 Torso::CalculateRestingEndPoint() const {

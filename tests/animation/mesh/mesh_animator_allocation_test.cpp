@@ -6,6 +6,8 @@
 
 #include "animation/mesh/animator_fixture.h"
 #include "animation/mesh/audio/mesh_animator_audio_observer.h"
+#include "animation/mesh_sets/mesh_animator_delegate.h"
+#include "animation/mesh_sets/mesh_set_fixture.h"
 
 // Counts every allocation while a test is watching. These stand in for the global operators new and delete of
 // this test binary (the plain and the non-throwing forms, which must pair with the deletes here), and count
@@ -76,4 +78,25 @@ TEST(MeshAnimatorAllocation, ChangingTheFrameAllocatesNothing) {
     s_Watching = false;
     EXPECT_EQ(s_Allocations.load(), 0);
     EXPECT_EQ(animator.CurrentIndex(), 27);
+}
+
+// The older animator: stepping and jumping only swap the renderer's mesh, with the frame-sound delegate asked at
+// every step of frames that have no sounds.
+TEST(MeshAnimatorAllocation, SteppingAnOlderAnimatorAllocatesNothing) {
+    Engine::Node& node = Engine::Node::Create("Busy");
+    node.AddComponent<KavoEngine::MeshAnimatorDelegate>();
+    KavoEngine::MeshAnimator& animator = MeshSetTesting::AddAnimator(node, MeshSetTesting::Animation(12, 0.4f));
+    animator.SetDelegate(node.GetComponent<KavoEngine::MeshAnimatorDelegate>());
+    animator.SetLoop(-1);
+    animator.Play();
+    AnimationTesting::Frame();
+
+    s_Allocations = 0;
+    s_Watching = true;
+    for (int i = 0; i < 100; ++i)
+        animator.Step(0.07f);
+    animator.Jump(5);
+    s_Watching = false;
+    EXPECT_EQ(s_Allocations.load(), 0);
+    EXPECT_EQ(animator.CurrentIndex(), 5);
 }

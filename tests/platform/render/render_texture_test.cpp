@@ -1,5 +1,7 @@
 #include <ostream>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/render/render_fixture.h"
 
 using namespace Testing;
@@ -51,4 +53,34 @@ TEST_F(RenderTest, TexturesSampleAndBlitThroughMaterials) {
     EXPECT_EQ(image.GetPixel(20, 32), BLACK);  // red, tinted away
     RenderTexture::ReleaseTemporary(copy);
     EXPECT_EQ(RenderTexture::GetTemporary(SIZE, SIZE, 0, 1), copy);
+}
+
+// Immediate drawing into a target of one's own, larger than the window and multisampled or not: it is cleared and
+// drawn over whole, also when the window was bound again before the picture is read or blitted.
+TEST_F(RenderTest, ImmediateDrawingFillsARenderTargetWhole) {
+    auto mesh = Quad(10, 10, RED);
+    auto material = Blended();
+    for (int samples : {1, 4}) {
+        auto picture = std::make_shared<RenderTexture>(256, 256, 0, samples);
+        Graphics::SetRenderTarget(picture);
+        EXPECT_EQ(Graphics::ActiveRenderTarget(), picture);
+        Graphics::ClearRenderTarget({0, 0, 1, 1});
+        Graphics::LoadProjectionMatrix(glm::ortho(0.0f, 256.0f, 0.0f, 256.0f, -1.0f, 1.0f));
+        Graphics::LoadViewMatrix(Matrix4(1.0f));
+        Graphics::DrawMeshNow(*mesh, glm::translate(Matrix4(1.0f), {200, 200, 0}), material.get());
+        Graphics::SetRenderTarget(nullptr);
+        EXPECT_EQ(Graphics::ActiveRenderTarget(), nullptr);
+
+        auto copy = std::make_shared<RenderTexture>(256, 256, 0, 1);
+        Graphics::Blit(picture.get(), copy.get());
+        for (RenderTexture* read : {picture.get(), copy.get()}) {
+            Texture2D image;
+            read->ReadPixels(image);
+            EXPECT_EQ(image.GetPixel(200, 200), RED) << samples;
+            EXPECT_EQ(image.GetPixel(180, 180), BLUE) << samples;
+            EXPECT_EQ(image.GetPixel(10, 10), BLUE) << samples;
+        }
+    }
+    Graphics::SetRenderTarget(std::make_shared<RenderTexture>(8, 8));
+    EXPECT_EQ(Graphics::ActiveRenderTarget(), nullptr);  // held weakly: gone with its texture
 }

@@ -43,10 +43,26 @@ public:
     std::shared_ptr<Engine::Mesh> Still;
 };
 
+/// A data asset for the fixture: a number, an enumeration and other assets.
+class ToyCard final : public Engine::Asset {
+public:
+    static void Describe(Engine::Schema<ToyCard>& schema) {
+        schema.Field("Speed", &ToyCard::Speed);
+        schema.Field("Mood", &ToyCard::Mood);
+        schema.Field("Stills", &ToyCard::Stills);
+        schema.Field("Next", &ToyCard::Next);
+    }
+    float Speed = 0;
+    ToyMood Mood = ToyMood::Happy;
+    std::vector<std::shared_ptr<Engine::Mesh>> Stills;
+    std::shared_ptr<ToyCard> Next;
+};
+
 }  // namespace Testing
 
 ENGINE_ENUM(Testing::ToyMood, {{"Happy", Testing::ToyMood::Happy}, {"Sad", Testing::ToyMood::Sad}});
 ENGINE_REGISTER(Testing::Toy, "Testing.Toy");
+ENGINE_REGISTER(Testing::ToyCard, "Testing.ToyCard");
 
 namespace {
 
@@ -348,13 +364,48 @@ TEST(Packer, DataAssetsPackAsTheirTypeAndOthersReferToThem) {
 
 TEST(Packer, DataAssetFaultsNameTheirKey) {
     const std::pair<const char*, const char*> cases[] = {
-        {"type: Testing.Toy\n", "Tint.asset.yaml:1: type: name a registered asset type"},
+        {"type: Testing.Toy\n", "Tint.asset.yaml:1: type: not an asset type"},
         {"type: Engine.Material\nfields: {Shine: 1}\n", "Tint.asset.yaml:2: Shine: no such field on Engine.Material"},
         {"type: Engine.Material\ncolour: red\n", "Tint.asset.yaml:2: colour: a data asset holds type, fields"},
     };
     for (const auto& [text, expected] : cases) {
         Workspace workspace("data-fault");
         WriteText(workspace.assets / "Builtin/Resources/Tint.asset.yaml", text);
+        try {
+            workspace.Pack();
+            ADD_FAILURE() << "no error for " << text;
+        } catch (const Pack::PackError& e) {
+            EXPECT_TRUE(std::regex_search(e.what(), std::regex(expected))) << e.what() << "\n  wanted: " << expected;
+        }
+    }
+}
+
+TEST(Packer, DataAssetsAreCheckedAgainstTheirTypeAndLoad) {
+    Workspace workspace("data");
+    WriteText(workspace.assets / "Toys/Ball/First.asset.yaml",
+              "type: Testing.ToyCard\nfields: {Speed: 2, Mood: Sad, Stills: [{asset: ball.svg}], Next: {asset: "
+              "Second.asset.yaml}}\n");
+    WriteText(workspace.assets / "Toys/Ball/Second.asset.yaml", "type: Testing.ToyCard\nfields: {Speed: 3}\n");
+    workspace.Pack();
+    std::string error;
+    auto bundle = Engine::AssetBundle::LoadFromFile((workspace.out / "toys_resources").string(), &error);
+    ASSERT_TRUE(bundle) << error;
+    auto first = bundle->LoadAsset<Testing::ToyCard>("Assets/Toys/Ball/First.asset");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Speed, 2.0f);
+    EXPECT_EQ(first->Mood, Testing::ToyMood::Sad);
+    ASSERT_EQ(first->Stills.size(), 1u);
+    EXPECT_TRUE(first->Stills[0]);
+
+    const std::pair<const char*, const char*> faults[] = {
+        {"type: Testing.Nope\nfields: {}\n", "First.asset.yaml:1: type: unknown asset type"},
+        {"type: Testing.Toy\nfields: {}\n", "First.asset.yaml:1: type: not an asset type"},
+        {"type: Testing.ToyCard\nfields: {Sped: 1}\n", "First.asset.yaml:2: Sped: no such field on Testing.ToyCard"},
+        {"type: Testing.ToyCard\nfields: {Mood: Grumpy}\n", "First.asset.yaml.*unknown enumerator 'Grumpy'"},
+        {"type: Testing.ToyCard\nfields: {Stills: [{asset: boing.sound.yaml}]}\n", "First.asset.yaml"},
+    };
+    for (const auto& [text, expected] : faults) {
+        WriteText(workspace.assets / "Toys/Ball/First.asset.yaml", text);
         try {
             workspace.Pack();
             ADD_FAILURE() << "no error for " << text;

@@ -47,7 +47,7 @@ TEST(SoundContent, EveryBabyHasAWholeVoiceAndLoopingMusicIsLongEnough) {
         }
     }
     constexpr double SHORTEST_TUNE = 30.0;  // seconds
-    for (const char* tune : {"title/music", "world/music/main", "world/music/outdoor", "world/music/dance"}) {
+    for (const char* tune : {"Builtin/Title/music", "world/music/main", "world/music/outdoor", "world/music/dance"}) {
         std::string error;
         const Sound::Pcm pcm = Sound::Render((ASSETS / (std::string(tune) + ".music.yaml")).string(), &error);
         EXPECT_EQ(error, "");
