@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "content/navigation/scene_navigator.h"
 #include "drive/driver.h"
+#include "platform/device/device.h"
 #include "platform/render/camera.h"
 #include "platform/scene/node.h"
 #include "platform/scene/world.h"
@@ -15,6 +17,8 @@
 #include "pudlet/activities/drink/tentacle.h"
 #include "pudlet/activity/activity_baby_chooser.h"
 #include "pudlet/puppet/puppet.h"
+#include "pudlet/puppet/puppet_behaviour.h"
+#include "pudlet/puppet/torso.h"
 
 using namespace Pudlet::Drink;
 using Engine::Vector2;
@@ -24,6 +28,11 @@ using Pudlet::BabyPuppet::BabyName;
 namespace {
 
 constexpr int FINGER = 1;
+
+std::string BabyTestName(const testing::TestParamInfo<BabyName>& info) {
+    static const char* const NAMES[] = {"Wubbin", "Tazzle", "Pomrik", "Flinny"};
+    return NAMES[static_cast<int>(info.param)];
+}
 
 class DrinkPlay : public testing::TestWithParam<BabyName> {
 protected:
@@ -206,14 +215,31 @@ TEST_P(DrinkPlay, AfterRandomPlayThereAreBottlesToGiveAndABabyThatWillDrink) {
     EXPECT_EQ(drinkable->State(), BottleState::Drinking);
 }
 
-namespace {
+TEST_P(DrinkPlay, OnlyTheActiveBabyShowsAPokeIsAnsweredAndHomeTakesTwoTaps) {
+    Drive().Wait(90);
+    int shown = 0;
+    for (Pudlet::BabyPuppet::Puppet* puppet :
+         Scene().GetNode().GetComponentsInChildren<Pudlet::BabyPuppet::Puppet>(true))
+        shown += puppet->GetNode().ActiveInHierarchy() ? 1 : 0;
+    EXPECT_EQ(shown, 1);
+    Pudlet::BabyPuppet::Puppet& puppet = *Driver().GetPuppet();
+    EXPECT_NE(puppet.GetNode().Name().find(BabyTestName({GetParam(), 0})), std::string::npos);
 
-std::string BabyTestName(const testing::TestParamInfo<BabyName>& info) {
-    static const char* const NAMES[] = {"Wubbin", "Tazzle", "Pomrik", "Flinny"};
-    return NAMES[static_cast<int>(info.param)];
+    Vector2 torso = puppet.GetTorso()->Position();
+    ASSERT_EQ(Drive().Tap(Pixel(Screen({torso, 0}))), "");
+    Drive().Wait(2);
+    ASSERT_NE(puppet.FaceBehaviour(), nullptr);
+    EXPECT_EQ(puppet.FaceBehaviour()->GetNode().Name(), "OnPoke");
+
+    // The house sits in the top left corner, over everything.
+    auto* navigator = KavoNavigation::SceneNavigator::Instance();
+    Vector2 home{80, static_cast<float>(Engine::Device::ScreenSize().y) - 80};
+    ASSERT_EQ(Drive().Tap(Pixel(home)), "");
+    EXPECT_FALSE(navigator->IsBusy());
+    Drive().Wait(30);
+    ASSERT_EQ(Drive().Tap(Pixel(home)), "");
+    EXPECT_TRUE(navigator->IsBusy());
 }
-
-}  // namespace
 
 INSTANTIATE_TEST_SUITE_P(EachBaby, DrinkPlay,
                          testing::Values(BabyName::Wubbin, BabyName::Tazzle, BabyName::Pomrik, BabyName::Flinny),
