@@ -4,7 +4,8 @@
                   the neutral eyes and mouth show until a motion says otherwise), and one
                   empty `socket-<part>` group per part at its socket, whose place, turn and scale the motions record
                   as markers (in face.svg's frame: the face centre at (0, -280)).
-  world.svg       the hub figure: `sit` is body.svg with the face on its head (the ears behind it), `crawl` is
+  world.svg       the hub figure, at the hub's size (`world` scales it by 0.4, so that 250 file units of the cast
+                  make one metre): `sit` is body.svg with the face on its head (the ears behind it), `crawl` is
                   crawl.svg with the face turned towards +x, every id prefixed `crawl-`. Only the neutral eyes and
                   mouth and the `sit` set show until a motion says otherwise.
 
@@ -26,6 +27,8 @@ VARIANT = re.compile(r"^(crawl-)?(eye-left|eye-right|mouth)-(.+)$")
 SIT_FACE = (0, -130)
 CRAWL_FACE = (40, -130)
 CRAWL_EARS = (10, -130)
+# The hub shows a baby 2.4 scene units tall from its feet to its ears: 250 of the cast's file units to a unit.
+HUB_SCALE = 0.4
 
 
 def tag(name):
@@ -122,8 +125,10 @@ def world_svg(name):
     body = by_id(load(os.path.join(ROOT, name, "body.svg")), "body")
     face = by_id(load(os.path.join(ROOT, name, "face.svg")), "face")
     crawl = by_id(load(os.path.join(ROOT, name, "crawl.svg")), "body")
-    svg = ET.Element(tag("svg"), {"viewBox": "-330 -520 790 650", "width": "790", "height": "650"})
-    world = g("world")
+    svg = ET.Element(tag("svg"), {"viewBox": "%s %s %s %s" % tuple(num(v * HUB_SCALE) for v in (-330, -520, 790, 650)),
+                                  "width": num(790 * HUB_SCALE), "height": num(650 * HUB_SCALE)})
+    # Drawn at the size the hub shows it, so that its curves are cut for that size and its frames stay small.
+    world = g("world", transform="scale(%s)" % num(HUB_SCALE))
     sit = g("sit")
     for child in list(body):
         sit.append(copy.deepcopy(child))

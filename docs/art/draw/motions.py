@@ -98,6 +98,10 @@ EXPRESSIONS = [
          lift=-4, droop=14, whisker=-6, mouth_dy=-1, hair_turn=6, hair_scale=0.95),
 ]
 
+# Further voice tracks of some expressions: one of an expression's tracks is drawn at random each time it plays in.
+EXTRA_VOICES = {"Poked": ["giggling"], "Giggling": ["excited"], "MoodVeryHigh": ["giggling"], "MoodHigh": ["content"],
+                "Crying": ["sobbing"], "Refusing": ["unimpressed"]}
+
 VOICES = {
     "sobbing": "hiccuping sobs (new)",
     "snore": "a slow, soft breath in sleep (new)",
@@ -316,6 +320,25 @@ def art_map(rel, file, babies):
 # Face motions.
 
 
+SAY = (0, -1, 0, 0.95, 1.16)
+SAY_SOFT = (0, -0.5, 0, 0.98, 1.07)
+# Faces that do not loop play in over TAKE_FRAMES: the face is done (and the activity moves on) only then.
+TAKE_FRAMES = 30
+TAKE_BLINKS = {"Poked": [(22, 24)], "Surprised": [(23, 25)], "Unimpressed": [(17, 22)]}
+
+
+def take_drift(e, part):
+    """What a held take does while it holds: a side-glance, a tremble, a settling sigh."""
+    s = side(part)
+    if e.name == "Unimpressed":
+        return (-4, -1, 0, 1, 1) if part.startswith("eye") else (-1.5, -1, 0, 1, 1)
+    if e.name == "Wince":
+        return (0, -2, -s * 3 if part.startswith("ear") else 0, 1.02, 0.96)
+    if part.startswith("ear"):
+        return (0, 1, -s * 4, 1, 1)
+    return (0, 1.5, 0, 1, 1)
+
+
 def face_variant_shows(e, part, phase, frames, blinks=()):
     if part.startswith("eye"):
         target = e.eyes
@@ -325,6 +348,7 @@ def face_variant_shows(e, part, phase, frames, blinks=()):
             shown = [(0, target)]
         for a, b in blinks:
             if target not in SHUT:
+                # A half-lidded face blinks slowly, through closed and back.
                 shown += [(a, "closed"), (b, target)]
         return variant_keys(part, EYE_VARIANTS, shown, frames)
     if part == "mouth":
@@ -350,11 +374,23 @@ def face_files(e, parts_by_baby):
             name = "%s%s%s" % (e.name, key_name, phase)
             keys = []
             if phase == "In":
-                frames = IN_FRAMES
+                frames = IN_FRAMES if e.loop else TAKE_FRAMES
                 antic = add(pose_of(e, part, -0.3), (0, 0, 0, 1.06, 0.9))
-                keys += [socket_keys(sock, 0, ZERO), socket_keys(sock, 3, antic),
-                         socket_keys(sock, 8, pose, "out-back"), socket_keys(sock, 11, pose)]
+                if part == "mouth":
+                    # The voice starts on frame 2: the mouth opens and closes with its first syllables.
+                    keys += [socket_keys(sock, 0, ZERO), socket_keys(sock, 3, antic),
+                             socket_keys(sock, 6, add(pose, SAY), "out-back"), socket_keys(sock, 9, pose),
+                             socket_keys(sock, 11, add(pose, SAY_SOFT))]
+                    if not e.loop:
+                        keys += [socket_keys(sock, 14, add(pose, SAY)), socket_keys(sock, 17, pose)]
+                else:
+                    keys += [socket_keys(sock, 0, ZERO), socket_keys(sock, 3, antic),
+                             socket_keys(sock, 8, pose, "out-back"), socket_keys(sock, 11, pose)]
                 blinks = ()
+                if not e.loop:
+                    # A single take holds its pose long enough to be read, and keeps a little life in it.
+                    keys += [socket_keys(sock, 20, add(pose, take_drift(e, part))), socket_keys(sock, 29, pose)]
+                    blinks = TAKE_BLINKS.get(e.name, ())
             elif phase == "Out":
                 frames = OUT_FRAMES
                 keys += [socket_keys(sock, 0, pose), socket_keys(sock, 5, ZERO)]
@@ -372,6 +408,22 @@ def face_files(e, parts_by_baby):
             write_anim(path, header, keys, layers=[part], markers=[sock])
             records.append(dict(expr=e, part=key_name, group=part, phase=phase, name=name, frames=frames,
                                 babies=babies, path=os.path.relpath(path, REPO), marker=sock))
+    return records
+
+
+def rest_files(parts_by_baby):
+    """One still frame of each part at rest, with the neutral eyes and mouth: what a part's mesh animation source
+    holds in the scene before the first expression plays (it must not hold an expression's own in motion)."""
+    records = []
+    folder = os.path.join(FACE_DIR, "rest")
+    rel = os.path.relpath(CHARS, folder)
+    for key_name, part in PARTS:
+        babies = [b for b in BABIES if part in parts_by_baby[b]]
+        name = "Rest" + key_name
+        header = ['name: "%s"' % name] + art_map(rel, "face-parts.svg", babies) + ["frames: 1", "fps: %d" % FPS]
+        path = os.path.join(folder, name + ".anim.yaml")
+        write_anim(path, header, [], layers=[part], markers=["socket-" + part])
+        records.append(dict(name=name, group=part, babies=babies, path=os.path.relpath(path, REPO)))
     return records
 
 
@@ -780,16 +832,20 @@ def main():
             d = os.path.join(CHARS, b.lower(), "voice", sub)
             if os.path.isdir(d):
                 shutil.rmtree(d)
+    rest = rest_files(parts_by_baby)
     face = []
     for e in EXPRESSIONS:
         face += face_files(e, parts_by_baby)
     face_voice = {}
     for b in BABIES:
         for e in EXPRESSIONS:
-            name = "%s%sVoice" % (b, e.name)
-            face_voice[(b, e.name)] = (name, voice_track(
-                b, "face", name, IN_FRAMES, [(2, e.voice, 1)],
-                "%s's voice for the %s face: only its sound cues are used." % (b, e.name)))
+            names = []
+            for i, clip in enumerate([e.voice] + EXTRA_VOICES.get(e.name, [])):
+                name = "%s%sVoice%s" % (b, e.name, str(i + 1) if i else "")
+                voice_track(b, "face", name, IN_FRAMES, [(2, clip, 1)],
+                            "%s's voice for the %s face: only its sound cues are used." % (b, e.name))
+                names.append(name)
+            face_voice[(b, e.name)] = names
     ws = world_motions()
     world = world_files(ws)
     world_voice = {}
@@ -800,10 +856,10 @@ def main():
                 world_voice.setdefault((b, w.name), []).append((name, voice_track(
                     b, "world", name, w.frames, [(frame, sound, vol)],
                     "%s's voice track %d for the hub animation %s." % (b, i + 1, w.name), w.fps)))
-    write_index(face, face_voice, world, world_voice, parts_by_baby)
+    write_index(rest, face, face_voice, world, world_voice, parts_by_baby)
 
 
-def write_index(face, face_voice, world, world_voice, parts_by_baby):
+def write_index(rest, face, face_voice, world, world_voice, parts_by_baby):
     L = []
     w = L.append
     w("# The cast's motions and voices")
@@ -846,7 +902,9 @@ def write_index(face, face_voice, world, world_voice, parts_by_baby):
         w("| `%s` (`%s`) | %s | %s |" % (part, key_name, places, ", ".join(b for b, _, _ in entries)))
     w("")
     w("Every expression gives every part it has an in motion (%d frames: a blink or squash, then out-back into the" % IN_FRAMES)
-    w("pose), an out motion (%d frames back to rest) and, when it loops, a loop that starts and ends in the pose." % OUT_FRAMES)
+    w("pose; %d for a face that does not loop, which then holds its pose with a glance or a blink, so that a single" % TAKE_FRAMES)
+    w("take reads before the face is done), an out motion (%d frames back to rest) and, when it loops, a loop that" % OUT_FRAMES)
+    w("starts and ends in the pose.")
     w("No in or out motion is shared between expressions. The expression assets themselves (`<Baby><Expression>`, e.g.")
     w("`WubbinUnimpressed`) are the puppet's; this table is what they point to. `MotionMarkerKey` is `Nose` where the")
     w("baby has one (the nose moves only with the whole face) and `Mouth` for Flinny.")
@@ -854,7 +912,8 @@ def write_index(face, face_voice, world, world_voice, parts_by_baby):
     w("| expression | serves | eyes | mouth | loops | voice clip |")
     w("|---|---|---|---|---|---|")
     for e in EXPRESSIONS:
-        w("| `%s` | %s | `%s` | `%s` | %s | `%s` |" % (e.name, e.serves, e.eyes, e.mouth, e.loop or "no", e.voice))
+        clips = ", ".join("`%s`" % c for c in [e.voice] + EXTRA_VOICES.get(e.name, []))
+        w("| `%s` | %s | `%s` | `%s` | %s | %s |" % (e.name, e.serves, e.eyes, e.mouth, e.loop or "no", clips))
     w("")
     w("The motions, by expression (frames in brackets; the folder is `assets/characters/motions/face/<expression>/`):")
     w("")
@@ -868,17 +927,24 @@ def write_index(face, face_voice, world, world_voice, parts_by_baby):
         w("  - `%s` (%d) `%s`, marker `%s`: %s" % (r["name"], r["frames"], r["group"], r["marker"],
                                                ", ".join(r["babies"])))
     w("")
+    w("Resting parts, one still frame each with the neutral eyes and mouth, for a part's mesh animation source to")
+    w("hold in the scene (`assets/characters/motions/face/rest/`):")
+    w("")
+    for r in rest:
+        w("- `%s` (1) `%s`, marker `socket-%s`: %s" % (r["name"], r["group"], r["group"], ", ".join(r["babies"])))
+    w("")
     w("## Face voice tracks")
     w("")
     w("Per baby and expression, `assets/characters/<baby>/voice/face/<Baby><Expression>Voice.anim.yaml` bakes")
     w("`<Baby><Expression>Voice.audio` (a `KavoAudio.AudioAnimation`, %d frames at %d fps, the clip on frame 2, as" % (IN_FRAMES, FPS))
-    w("the in motion's anticipation ends) beside a mesh animation (the resting mouth) that nothing shows. One track per expression")
-    w("for now: its `AudioAnimations` list can take more.")
+    w("the in motion's anticipation ends) beside a mesh animation (the resting mouth) that nothing shows. Where an")
+    w("expression has two tracks, both go into its `AudioAnimations`, and one is drawn each time it plays in.")
     w("")
     w("| expression | Wubbin | Tazzle | Pomrik | Flinny |")
     w("|---|---|---|---|---|")
     for e in EXPRESSIONS:
-        w("| `%s` | %s |" % (e.name, " | ".join("`%s`" % face_voice[(b, e.name)][0] for b in BABIES)))
+        w("| `%s` | %s |" % (e.name, " | ".join(", ".join("`%s`" % n for n in face_voice[(b, e.name)])
+                                               for b in BABIES)))
     w("")
     w("## Hub figure motions")
     w("")
@@ -886,7 +952,11 @@ def write_index(face, face_voice, world, world_voice, parts_by_baby):
     w("crawl.svg with the face turned towards +x (ids prefixed `crawl-`). Each motion bakes")
     w("`assets/characters/motions/world/<Baby>/<Name>.anim`, one layer; a name with `{0}` bakes `...Right.anim` as")
     w("drawn (facing +x) and `...Left.anim` mirrored. 4 plain and 14 directional names: 32 animations per baby.")
-    w("The floor is at the drawing's y 90, i.e. 0.9 below the figure's origin (the hip) in metres.")
+    w("The figure is drawn at the hub's size: `world` scales the cast's drawings by 0.4 (250 file units to a metre),")
+    w("so it stands at scale 1, about 2.4 tall from its feet to its ears. Its origin is the hip; the floor is 0.36")
+    w("below it (file y 90). Lying asleep, the body's middle is about 0.24 ahead of the origin in the facing")
+    w("direction (for `m_SleepCenterOffset`); while carried it hangs from the top of its diaper's back, about 0.08")
+    w("above the hip. Keys and pivots below are in the cast's file units, inside that scale.")
     w("")
     w("| name | file | frames | fps | loops | what |")
     w("|---|---|---|---|---|---|")
@@ -917,11 +987,12 @@ def write_index(face, face_voice, world, world_voice, parts_by_baby):
     w("Wubbin bright and bubbly (430 Hz), Tazzle high and squeaky (540 Hz), Pomrik a soft bleat with a wide")
     w("vibrato (360 Hz), Flinny low, breathy and slow (290 Hz).")
     w("")
-    clips = sorted({e.voice for e in EXPRESSIONS} | {s for x in [r["world"] for r in world] for _, s, _ in x.voices})
+    clips = sorted({e.voice for e in EXPRESSIONS} | {c for v in EXTRA_VOICES.values() for c in v} |
+                   {s for x in [r["world"] for r in world] for _, s, _ in x.voices})
     w("| clip | for |")
     w("|---|---|")
     for c in clips:
-        uses = [e.name for e in EXPRESSIONS if e.voice == c]
+        uses = [e.name for e in EXPRESSIONS if c in [e.voice] + EXTRA_VOICES.get(e.name, [])]
         uses += [x.name for x in [r["world"] for r in world] if any(s == c for _, s, _ in x.voices)]
         w("| `%s.sound.yaml` | %s |" % (c, ", ".join("`%s`" % u for u in uses)))
     w("")

@@ -24,6 +24,10 @@ void TitleSceneController::Describe(Engine::Schema<TitleSceneController>& schema
     schema.Field("m_ContentInfo", &TitleSceneController::m_ContentInfo);
 }
 
+KavoAudio::AudioPlayer* TitleSceneController::MusicPlayer() const {
+    return m_MusicPlayer.Get();
+}
+
 TitleSceneTouchAreaObserver* TitleSceneController::StartButton() {
     if (m_StartButton)
         return m_StartButton.Get();

@@ -35,7 +35,7 @@ public:
     void SetMusic(std::shared_ptr<Engine::AudioClip> music) { m_Music = std::move(music); }
     const std::shared_ptr<Content::ContentInfo>& ContentInfo() const { return m_ContentInfo; }
     void SetContentInfo(std::shared_ptr<Content::ContentInfo> content) { m_ContentInfo = std::move(content); }
-    KavoAudio::AudioPlayer* MusicPlayer() const { return m_MusicPlayer.Get(); }
+    KavoAudio::AudioPlayer* MusicPlayer() const;
     /// The first active start button below the controller, cached.
     TitleSceneTouchAreaObserver* StartButton();
 
