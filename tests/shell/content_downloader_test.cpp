@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "content/bundles/asset_bundle_map.h"
 #include "content/bundles/asset_bundle_adaptor.h"
+#include "content/bundles/asset_bundle_map.h"
 #include "foundation/scene_fixture.h"
 #include "platform/assets/resources.h"
 #include "platform/device/device.h"
@@ -137,9 +137,8 @@ TEST(ContentDownloader, AnOutageFailsEveryQueuedItemOnceAndRequeuesThem) {
             EXPECT_EQ(message, "Internet is not reachable.");
         });
     for (const auto& item : items)
-        item->OnDownloadStateChange.Subscribe([&erred](ContentDownloadItem& changed) {
-            erred += changed.State == ContentDownloadState::Error;
-        });
+        item->OnDownloadStateChange.Subscribe(
+            [&erred](ContentDownloadItem& changed) { erred += changed.State == ContentDownloadState::Error; });
     for (int i = 0; i < 120; ++i)
         FoundationTesting::Frame();
     EXPECT_EQ(errors, 1);
