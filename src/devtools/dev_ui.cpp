@@ -8,6 +8,7 @@
 #include "devtools/memory_stats_window.h"
 #include "foundation/layout/screen_utility.h"
 #include "foundation/touch/touch_dispatcher.h"
+#include "platform/assets/resources.h"
 #include "platform/core/time.h"
 #include "platform/gui/gui.h"
 #include "platform/math/math.h"
@@ -30,6 +31,7 @@ ENGINE_REGISTER(DevUI, "KavoDebug.DevUI");
 ENGINE_STARTUP_HOOK(AfterFirstSceneWake, &DevUI::CreateDevUI);
 
 void DevUI::Describe(Engine::Schema<DevUI>& schema) {
+    schema.Field("m_skin", &DevUI::m_Skin);
     schema.Field("m_maxConsoleMessages", &DevUI::m_MaxConsoleMessages);
 }
 
@@ -86,13 +88,23 @@ void DevUI::OnWake() {
     AddBuiltInPages();
     m_FirstRemovablePageIndex = static_cast<int>(m_Pages.size());
     m_RequiredButtonDownTime = FIRST_HOLD_SECONDS;
-    m_ConsoleStyles = {
-        {{1.0f, 0.45f, 0.4f, 1.0f}, 15, true},  // Error
-        {{1.0f, 0.4f, 0.8f, 1.0f}, 15, true},   // Assert
-        {{1.0f, 0.85f, 0.3f, 1.0f}, 15, true},  // Warning
-        {{0.9f, 0.9f, 0.9f, 1.0f}, 15, true},   // Log
-        {{1.0f, 0.3f, 0.3f, 1.0f}, 15, true},   // Exception
-    };
+    if (!m_Skin)
+        m_Skin = Engine::Resources::Load<DevUISkin>(DevUISkin::RESOURCE_NAME);
+    if (m_Skin) {
+        m_ConsoleStyles.clear();
+        for (Engine::LogType type : {Engine::LogType::Error, Engine::LogType::Assert, Engine::LogType::Warning,
+                                     Engine::LogType::Log, Engine::LogType::Exception})
+            m_ConsoleStyles.push_back(m_Skin->ConsoleStyleFor(type));
+    } else {
+        // Without the built-in skin the overlay still reads well.
+        m_ConsoleStyles = {
+            {{1.0f, 0.45f, 0.4f, 1.0f}, 15, true},  // Error
+            {{1.0f, 0.4f, 0.8f, 1.0f}, 15, true},   // Assert
+            {{1.0f, 0.85f, 0.3f, 1.0f}, 15, true},  // Warning
+            {{0.9f, 0.9f, 0.9f, 1.0f}, 15, true},   // Log
+            {{1.0f, 0.3f, 0.3f, 1.0f}, 15, true},   // Exception
+        };
+    }
     LoadConsoleMessageGroups();
     AddConsoleMessageGroup("Ungrouped", nullptr, std::numeric_limits<int>::min());
     AddConsoleMessageGroup("DevUI", this, std::numeric_limits<int>::min() + 1);
@@ -268,6 +280,8 @@ void DevUI::OnGui() {
     DrainLog();
     RunClients();
     PrunePages();
+    if (m_Skin)
+        m_Skin->Push();
     const float s = Scale();
     const Engine::Vector2 screen = ScreenSize();
     DrawToastWindow();
@@ -290,6 +304,8 @@ void DevUI::OnGui() {
             DrawMinimizedState();
             break;
     }
+    if (m_Skin)
+        DevUISkin::Pop();
 }
 
 // The hidden square draws nothing: the hold is read from the GUI's pointer, and the app still gets the touch.

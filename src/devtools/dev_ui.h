@@ -8,6 +8,7 @@
 #include "devtools/bug_report.h"
 #include "devtools/console_message.h"
 #include "devtools/dev_ui_page.h"
+#include "devtools/dev_ui_skin.h"
 #include "devtools/log_capture.h"
 #include "devtools/popup.h"
 #include "foundation/touch/touch_observers.h"
@@ -32,13 +33,6 @@ ENGINE_ENUM(KavoDebug::WindowLocation, {{"Top", KavoDebug::WindowLocation::Top},
 
 namespace KavoDebug {
 
-/// How one log type's lines look in the console and in toasts.
-struct ConsoleStyle {
-    Engine::Color Color{1.0f};
-    int FontSize = 15;  // pixels at scale 1
-    bool WordWrap = true;
-};
-
 /// The hidden developer overlay of every build: a long hold in the top-left corner opens a window of pages over
 /// the app, with a console that captures every log line, toasts, client windows and the debug camera.
 class DevUI final : public Engine::Component, public KavoTouch::ISingleTouchObserver {
@@ -61,6 +55,10 @@ public:
     static void LookAt(Engine::Node* target);
     static float GetScreenScale();
     static Engine::Node* GetObjectTransform(const Engine::Object* object);
+
+    /// The look of the overlay; the built-in "DevUISkin" when none is set at creation.
+    const std::shared_ptr<DevUISkin>& Skin() const { return m_Skin; }
+    void SetSkin(std::shared_ptr<DevUISkin> skin) { m_Skin = std::move(skin); }
 
     // States
     DevUIState State() const { return m_State; }
@@ -181,6 +179,7 @@ private:
 
     static inline Engine::Ref<DevUI> s_Current;
 
+    std::shared_ptr<DevUISkin> m_Skin;
     std::shared_ptr<LogCapture> m_Capture;
     bool m_Installed = false;
     int m_MaxConsoleMessages = 500;

@@ -158,7 +158,7 @@ void DevUI::DrawConsolePage(DevUIPage& page) {
     if (Gui::Button("F+", {50 * s, 0}))
         AdjustConsoleFontSize(+1);
     Gui::SameLine();
-    Gui::Checkbox("ˇ", &m_ConsoleAutoScroll);
+    Gui::Checkbox(m_Skin ? m_Skin->FollowGlyph : std::string("ˇ"), &m_ConsoleAutoScroll);
     Gui::EndDisabled();
     Gui::BeginChild("##console", {0, 0}, true);
     for (size_t i = 0; i < m_ConsoleMessages.size(); ++i)

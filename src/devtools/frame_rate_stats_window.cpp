@@ -4,6 +4,7 @@
 
 #include "content/localization/composite_format.h"
 #include "foundation/layout/screen_utility.h"
+#include "platform/assets/resources.h"
 #include "platform/core/time.h"
 #include "platform/gui/gui.h"
 #include "platform/math/math.h"
@@ -24,7 +25,9 @@ std::string Stat(const char* caption, float value) {
 
 ENGINE_REGISTER(FrameRateStatsWindow, "KavoDebug.FrameRateStatsWindow");
 
-void FrameRateStatsWindow::Describe(Engine::Schema<FrameRateStatsWindow>&) {}
+void FrameRateStatsWindow::Describe(Engine::Schema<FrameRateStatsWindow>& schema) {
+    schema.Field("m_skin", &FrameRateStatsWindow::m_Skin);
+}
 
 int FrameRateStatsWindow::TargetFrameRate() {
     m_TargetFrameRate = Engine::Time::TargetFrameRate();
@@ -54,6 +57,8 @@ const char* FrameRateStatsWindow::StateName(SamplingState state) {
 }
 
 void FrameRateStatsWindow::OnStart() {
+    if (!m_Skin)
+        m_Skin = Engine::Resources::Load<DevUISkin>(SKIN_RESOURCE);
     const Engine::Vector2 screen = KavoLayout::ScreenUtility::Size();
     Register(CLIENT_NAME,
              {screen.x - START_SIZE.Width, screen.y - START_SIZE.Height, START_SIZE.Width, START_SIZE.Height});
@@ -104,7 +109,11 @@ Engine::Routine FrameRateStatsWindow::UpdateFPS(Engine::Ref<FrameRateStatsWindow
 }
 
 void FrameRateStatsWindow::OnDebugGUI() {
+    if (m_Skin)
+        m_Skin->Push();
     DrawWindow(std::string("FPS Stats: ") + StateName(m_SamplingState));
+    if (m_Skin)
+        DevUISkin::Pop();
 }
 
 void FrameRateStatsWindow::DrawContents() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <limits>
+#include <memory>
 
+#include "devtools/dev_ui_skin.h"
 #include "devtools/stats_window.h"
 #include "platform/routines/routine.h"
 
@@ -30,6 +32,9 @@ public:
     bool HasSampled() const;
     static const char* StateName(SamplingState state);
 
+    const std::shared_ptr<DevUISkin>& Skin() const { return m_Skin; }
+    void SetSkin(std::shared_ptr<DevUISkin> skin) { m_Skin = std::move(skin); }
+
     void StartSampling();
     void StopSampling();
     void OnDebugGUI() override;
@@ -40,6 +45,7 @@ private:
     void DrawContents() override;
     static Engine::Routine UpdateFPS(Engine::Ref<FrameRateStatsWindow> self);
 
+    std::shared_ptr<DevUISkin> m_Skin;
     int m_TargetFrameRate = -1;
     float m_AvgFPS = 0;
     float m_MinFPS = std::numeric_limits<float>::infinity();

@@ -19,6 +19,8 @@ namespace Engine {
 namespace {
 
 constexpr float FONT_SIZE = 15.0f;  // pixels at scale 1
+// Latin-1 and the caron, which the console's follow toggle shows.
+constexpr ImWchar GLYPH_RANGES[] = {0x0020, 0x00FF, 0x02C7, 0x02C7, 0};
 constexpr const char* FONT_PATH = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
 
 bool s_Installed = false;
@@ -38,7 +40,7 @@ void CreateContext() {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // window layouts are not kept between runs
     io.ConfigFlags |= ImGuiConfigFlags_IsTouchScreen;
-    if (!io.Fonts->AddFontFromFileTTF(FONT_PATH, FONT_SIZE))
+    if (!io.Fonts->AddFontFromFileTTF(FONT_PATH, FONT_SIZE, nullptr, GLYPH_RANGES))
         io.Fonts->AddFontDefault();
     io.Fonts->Build();  // the renderer uploads it with its first draw
     ImGui::StyleColorsDark();
@@ -313,6 +315,34 @@ float Gui::TextWidth(std::string_view text) {
 
 float Gui::FrameHeight() {
     return ImGui::GetFrameHeight();
+}
+
+void Gui::PushWindowBackground(const Color& color) {
+    ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(color.r, color.g, color.b, color.a));
+}
+
+void Gui::PopWindowBackground() {
+    ImGui::PopStyleColor();
+}
+
+namespace {
+
+ImU32 Packed(const Color& color) {
+    return ImGui::ColorConvertFloat4ToU32(ImVec4(color.r, color.g, color.b, color.a));
+}
+
+}  // namespace
+
+void Gui::DrawLine(Vector2 from, Vector2 to, const Color& color, float thickness) {
+    ImGui::GetWindowDrawList()->AddLine(ToIm(from), ToIm(to), Packed(color), thickness);
+}
+
+void Gui::DrawRectFilled(const Rect& rect, const Color& color) {
+    ImGui::GetWindowDrawList()->AddRectFilled(ToIm(rect.Min()), ToIm(rect.Max()), Packed(color));
+}
+
+bool Gui::IsWindowFocused() {
+    return ImGui::IsWindowFocused();
 }
 
 void Gui::PushButtonColor(const Color& color) {

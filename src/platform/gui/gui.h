@@ -97,12 +97,21 @@ public:
     static void PushTextColor(const Color& color);
     static void PopTextColor();
     /// Multiplies the alpha of what follows until PopAlpha.
+    /// The background of the windows begun until the pop.
+    static void PushWindowBackground(const Color& color);
+    static void PopWindowBackground();
     static void PushAlpha(float alpha);
     static void PopAlpha();
     static void BeginDisabled(bool disabled = true);
     static void EndDisabled();
     static void PushTextWrap(float width);
     static void PopTextWrap();
+
+    // Shapes drawn over the current window, in pixels from the top left of the screen
+    static void DrawLine(Vector2 from, Vector2 to, const Color& color, float thickness = 1);
+    static void DrawRectFilled(const Rect& rect, const Color& color);
+    /// Whether the current window has the focus.
+    static bool IsWindowFocused();
 
     // Pointer, as the GUI reads it this frame
     static Vector2 PointerPosition();

@@ -34,6 +34,15 @@ struct DrawItem {
     uint32_t Order;  // place in hierarchy order, which breaks ties
 };
 
+/// A mesh drawn for one frame without a renderer.
+struct QueuedMesh {
+    std::shared_ptr<const Mesh> Shape;
+    std::shared_ptr<Material> Look;
+    std::shared_ptr<MaterialProperties> Block;  // none when empty
+    Matrix4 Model;
+    int Layer;
+};
+
 struct State {
     bool Installed = false;
     bool Rasterizing = true;
@@ -50,6 +59,7 @@ struct State {
     uint64_t SeenStamp = 0;  // rises every frame; renderers a camera saw carry this frame's
     std::vector<Camera*> Cameras;
     std::vector<Renderer*> Visibility;
+    std::vector<QueuedMesh> Queued;
     std::weak_ptr<RenderTexture> Active;  // SetRenderTarget's; expired for the window
 };
 
@@ -335,6 +345,19 @@ void Graphics::RenderFrame() {
     s.Visibility.assign(s.Renderers.begin(), s.Renderers.end());
     for (Renderer* renderer : s.Visibility)
         renderer->UpdateVisibility(renderer->SeenIn(s.SeenStamp));
+    s.Queued.clear();
+}
+
+void Graphics::QueueMesh(std::shared_ptr<const Mesh> mesh, const Matrix4& model, std::shared_ptr<Material> material,
+                         int layer, const MaterialProperties* block) {
+    if (!mesh)
+        return;
+    auto copy = block && !block->IsEmpty() ? std::make_shared<MaterialProperties>(*block) : nullptr;
+    S().Queued.push_back({std::move(mesh), std::move(material), std::move(copy), model, layer});
+}
+
+size_t Graphics::QueuedMeshCount() {
+    return S().Queued.size();
 }
 
 void Graphics::RenderCamera(Camera& camera) {
@@ -361,6 +384,13 @@ void Graphics::RenderCamera(Camera& camera) {
         if (renderer->SharedMaterials().empty())
             s.Items.push_back(
                 {renderer, mesh, &DefaultMaterial(), block, model, depth, static_cast<uint32_t>(s.Items.size())});
+    }
+    for (const QueuedMesh& queued : s.Queued) {
+        if (!(camera.CullingMask() & (1u << (static_cast<uint32_t>(queued.Layer) & 31u))))
+            continue;
+        const float depth = (s.View * queued.Model * Vector4(0, 0, 0, 1)).z;
+        s.Items.push_back({nullptr, queued.Shape.get(), queued.Look ? queued.Look.get() : &DefaultMaterial(),
+                           queued.Block.get(), queued.Model, depth, static_cast<uint32_t>(s.Items.size())});
     }
     // Far first; equal depths keep hierarchy order. A plain sort with the order as tie-break needs no buffer.
     std::sort(s.Items.begin(), s.Items.end(), [](const DrawItem& a, const DrawItem& b) {

@@ -57,6 +57,12 @@ public:
     /// scale is fine.
     static void DrawMeshNow(const Mesh& mesh, const Matrix4& model, Material* material = nullptr,
                             const MaterialProperties* block = nullptr);
+    /// Draws a mesh in this frame for every camera that sees the layer, sorted among the renderers by its depth;
+    /// the mesh, material and block are held until the frame has been drawn.
+    static void QueueMesh(std::shared_ptr<const Mesh> mesh, const Matrix4& model, std::shared_ptr<Material> material,
+                          int layer, const MaterialProperties* block = nullptr);
+    /// Meshes queued for the frame not yet drawn.
+    static size_t QueuedMeshCount();
     /// Lines between each pair of points, in world space, through the current view.
     static void DrawLines(std::span<const Vector3> points, const Color& color, const Matrix4& model = Matrix4(1.0f));
     /// Lines and filled rectangles in pixels of the current target, from its bottom left.

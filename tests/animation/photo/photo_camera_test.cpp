@@ -148,3 +148,36 @@ TEST_F(PhotoTest, APhotoThatCannotBeWrittenIsAnErrorAndNothingIsSaved) {
     EXPECT_THROW(CameraRoll::Save(Engine::Texture2D(), "empty.png"), std::runtime_error);
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(data) / "empty.png"));
 }
+
+// The badge the app ships, stamped for real: the card spans exactly 296.96 pixels, 51.2 in from the right.
+TEST_F(PhotoTest, TheShippedLogoLandsInTheLowerRightCorner) {
+    std::string error;
+    ASSERT_TRUE(Engine::Resources::Mount(PUDLET_BUILD_DATA, &error)) << error;
+    Presets::CameraRollPhotoPreset preset;
+    ASSERT_TRUE(preset.LogoMesh());
+    AddQuad("Sky", {32, 32, 0}, 64, Color32{214, 236, 240, 255}, Opaque());
+    AddQuad("Ball", {24, 24, 0}, 20, Color32{242, 112, 91, 255}, Opaque());
+    // Stamped as if by a camera at the origin.
+    Engine::Node& origin = Engine::Node::Create("Origin");
+    std::shared_ptr<Engine::Texture2D> photo;
+    Photo->TakePhoto(
+        1024, 1024,
+        [&preset, &origin](const std::shared_ptr<Engine::RenderTexture>& target, Engine::Node&) {
+            preset.OnPostRender(target, origin);
+        },
+        [&photo](std::shared_ptr<Engine::Texture2D> taken) { photo = std::move(taken); });
+    Frame();
+    ASSERT_TRUE(photo);
+    CameraRoll::Save(*photo, "badge.png");
+    Engine::Bytes png = ReadBytes(Home / "Pictures" / "Pudlet" / "badge.png");
+    Engine::Texture2D image;
+    ASSERT_TRUE(image.LoadImage(png));
+    Color32 sky = image.GetPixel(500, 900);
+    int middle = static_cast<int>(51.2f + 296.96f * 100 / 300);  // the card is 300 by 200 units
+    EXPECT_EQ(image.GetPixel(672, middle), sky);
+    EXPECT_NE(image.GetPixel(680, middle), sky);
+    EXPECT_NE(image.GetPixel(968, middle), sky);
+    EXPECT_EQ(image.GetPixel(976, middle), sky);
+    EXPECT_EQ(image.GetPixel(824, 46), sky);
+    EXPECT_NE(image.GetPixel(824, 60), sky);
+}
