@@ -46,6 +46,7 @@ public:
     static constexpr float LATER_HOLD_SECONDS = 0.75f;
     static constexpr float BUTTON_SHOW_SECONDS = 3.0f;
     static constexpr int TOUCH_PRIORITY = 10000;
+    static constexpr float BLOCKER_ALPHA = 0.05f;
 
     /// The start-up hook: makes sure the overlay exists.
     static void CreateDevUI();
@@ -82,6 +83,8 @@ public:
     const Engine::Rect& WindowRectScreenspace() const { return m_WindowRectScreenspace; }
     Engine::Node* DebugCameraTarget() const { return m_DebugCameraTarget.Get(); }
     Engine::Camera* DebugCamera() const { return m_DebugCamera.Get(); }
+    /// The UI blocker's node, or none before the overlay was first shown.
+    Engine::Node* UIBlocker() const { return m_Blocker.Get(); }
 
     // Log capture and message groups
     void AddToConsole(Engine::LogType type, std::string message, const Engine::Object* context, bool forceToast);
@@ -174,6 +177,9 @@ private:
     void DrawToastWindow();
     bool DrawToastConsoleMessage(const ConsoleMessage& message, float maxWidth, size_t index);
     void UpdateDebugCamera();
+    /// The pane over the shown part that keeps UI clicks from the app, made on first use.
+    Engine::Node& Blocker();
+    void UpdateBlocker();
     void RefreshPageNames();
     Engine::Vector2 ScreenSize() const;
 
@@ -207,6 +213,7 @@ private:
     std::vector<ConsoleStyle> m_ConsoleStyles;
     bool m_ConsoleAutoScroll = true;
 
+    Engine::Ref<Engine::Node> m_Blocker;
     Engine::Ref<Engine::Node> m_DebugCameraTarget;
     Engine::Ref<Engine::Camera> m_DebugCamera;
     Engine::Vector3 m_DebugCameraVelocity{0.0f};

@@ -13,6 +13,7 @@
 #include "platform/scene/world.h"
 #include "platform/storage/paths.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/rect_transform.h"
 
 using namespace KavoDebug;
 using Engine::LogType;
@@ -210,6 +211,17 @@ TEST_F(DevUITest, TheOpenWindowDrawsAndDocks) {
     const std::vector<std::string> pages = {"Settings", "External", "Console"};
     for (size_t i = 0; i < pages.size(); ++i)
         EXPECT_EQ(ui.Pages()[i]->Name, pages[i]);
+
+    // The UI blocker lies over the window, on a canvas of the overlay's own, and goes when it is closed.
+    Engine::Node* blocker = ui.UIBlocker();
+    ASSERT_NE(blocker, nullptr);
+    EXPECT_EQ(blocker->Parent()->Name(), "Canvas");
+    EXPECT_TRUE(blocker->ActiveSelf());
+    EXPECT_EQ(blocker->Position(), (Engine::Vector3{640, 540, 0}));
+    EXPECT_EQ(blocker->GetComponent<Engine::RectTransform>()->SizeDelta(), (Engine::Vector2{0, -360}));
+    ui.Hide();
+    Frame();
+    EXPECT_FALSE(blocker->ActiveSelf());
 }
 
 TEST_F(DevUITest, ToastsAreCutToTheirFirstLineAndToTheWidth) {
