@@ -117,6 +117,7 @@ void DevUI::OnWake() {
 void DevUI::OnStart() {
     GetNode().AddComponent<MemoryStatsWindow>();
     GetNode().AddComponent<FrameRateStatsWindow>();
+    InitializeBuildInfo();
     m_IsFullScreen = KavoLayout::ScreenUtility::IsPhone();
     m_BugReportHandler =
         BugReporter::Instance().AddCreateBugReportHandler([self = Engine::Ref<DevUI>(this)](BugReport& report) {

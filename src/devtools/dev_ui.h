@@ -47,6 +47,7 @@ public:
     static constexpr float BUTTON_SHOW_SECONDS = 3.0f;
     static constexpr int TOUCH_PRIORITY = 10000;
     static constexpr float BLOCKER_ALPHA = 0.05f;
+    static constexpr const char* BUILD_SERVICE_NAME = "Build Service";
 
     /// The start-up hook: makes sure the overlay exists.
     static void CreateDevUI();
@@ -125,6 +126,8 @@ public:
     int CurrentPageIndex() const { return m_PagesPopup.SelectedIndex(); }
     void SetCurrentPageIndex(int index) { m_PagesPopup.SetSelectedIndex(index); }
     int FirstRemovablePageIndex() const { return m_FirstRemovablePageIndex; }
+    /// What the build page shows, or the note that there is no manifest.
+    const std::string& BuildInfo() const { return m_BuildInfo; }
     void PrunePages();
     void RunClients();
 
@@ -164,6 +167,8 @@ private:
     void OnGui() override;
 
     void AddBuiltInPages();
+    /// Reads the build manifest and adds the build page when there is one.
+    void InitializeBuildInfo();
     void AddGroup(ConsoleMessageGroup group);
     void ReadHold(float delta);
     void DrawButtonState();
@@ -211,6 +216,7 @@ private:
     std::vector<std::shared_ptr<DebugOnGUIClient>> m_Clients;
 
     std::vector<ConsoleStyle> m_ConsoleStyles;
+    std::string m_BuildInfo;
     bool m_ConsoleAutoScroll = true;
 
     Engine::Ref<Engine::Node> m_Blocker;
