@@ -252,6 +252,28 @@ TEST_P(PuppetSandbox, TenFingersForTenThousandFramesBreakNothing) {
     }
 }
 
+// The rig's one body animation: a bounce that moves the rests, which the springs follow, and leaves them
+// plain when another behaviour takes over.
+TEST_P(PuppetSandbox, TheBounceMovesTheRestsAndLeavesThemPlain) {
+    Engine::Node& sheet = OpenScene("Assets/puppet/sandbox/CastSheet.scene");
+    Puppet& puppet = *sheet.Find(std::string(GetParam()) + "Neutral")->GetComponent<Puppet>();
+    Torso& torso = *puppet.GetTorso();
+    BodyPart& arm = *puppet.GetBodyPart(BodyPartKey::ArmLeft);
+    Frames(2);
+    puppet.SetBodyBehaviour("Bounce");
+    float longest = 0, highest = 0;
+    for (int i = 0; i < 60; ++i) {
+        Frames(1);
+        longest = std::max(longest, torso.LocalRestingRadius() - torso.LocalBaseRadius());
+        highest = std::max(highest, arm.LocalRestingRotation());
+    }
+    EXPECT_GT(longest, 0.1f);
+    EXPECT_GT(highest, 30.0f);
+    puppet.SetBodyBehaviour("Idle");
+    EXPECT_EQ(arm.LocalRestingRotation(), 0.0f);
+    EXPECT_EQ(torso.LocalRestingRadius(), torso.LocalBaseRadius());
+}
+
 INSTANTIATE_TEST_SUITE_P(EachBaby, PuppetSandbox, ::testing::ValuesIn(BABIES));
 
 // Playthrough 10, second half: the strip coasts and wraps; a carried baby's limbs trail and the edge scrolls;
