@@ -216,7 +216,7 @@ void Tentacle::Initialize() {
     m_Mesh->SetDynamic(true);
     m_MeshVertices.assign(static_cast<size_t>(2 * n), Engine::Vector3(0.0f));
     UpdateMeshVertices();
-    m_Mesh->SetVertices(m_MeshVertices);
+    m_Mesh->AssignVertices(m_MeshVertices);
     m_Mesh->SetColors(std::vector<Engine::Color32>(m_MeshVertices.size()));
     std::vector<uint32_t> indices;
     for (uint32_t k = 0; k + 1 < static_cast<uint32_t>(n); ++k) {
@@ -310,7 +310,7 @@ void Tentacle::UpdateMeshVertices() {
 
 void Tentacle::UpdateMesh() {
     UpdateMeshVertices();
-    m_Mesh->SetVertices(m_MeshVertices);
+    m_Mesh->AssignVertices(m_MeshVertices);
 }
 
 // ---- Following a bottle pulled off the arm
