@@ -90,8 +90,9 @@ TEST(DrinkSceneController, EveryMoodIsDealtToTheSevenColours) {
         Color colour = drink.scene->NextMilkColour();
         Pudlet::BabyPuppet::MoodKey mood = drink.scene->CurrentMilkColorAppeal();
         std::string key = std::to_string(colour.r) + std::to_string(colour.g) + std::to_string(colour.b);
-        if (auto found = byColour.find(key); found != byColour.end())
+        if (auto found = byColour.find(key); found != byColour.end()) {
             EXPECT_EQ(found->second, mood);  // a colour keeps its mood
+        }
         byColour[key] = mood;
         moods.insert(mood);
     }
