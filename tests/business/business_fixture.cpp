@@ -1,11 +1,11 @@
 #include "business/business_fixture.h"
 
-#include "content/seams/resource_seam.h"
 #include "content/settings/platform_settings.h"
 #include "content/settings/platform_variant.h"
 #include "content/settings/product_info.h"
 #include "foundation/touch/camera_utils.h"
 #include "platform/assets/resources.h"
+#include "platform/assets/template.h"
 #include "platform/core/data.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
@@ -29,6 +29,13 @@ std::string PromoAnswer(const std::string& imageUrl) {
     return R"({"image_url": ")" + imageUrl +
            R"(", "page_url": "https://promo.example/page?id=7", "campaign_id": "spring",
         "campaign_name": "Spring kites", "promo_id": "p-7"})";
+}
+
+std::shared_ptr<Engine::Template> BuildTemplate(const std::string& json) {
+    std::string error;
+    auto built = Engine::Template::FromData(*Engine::Data::ParseJson(json), error);
+    EXPECT_TRUE(built) << error;
+    return built;
 }
 
 std::shared_ptr<Engine::Node> Build(const std::string& json) {
@@ -203,39 +210,36 @@ BusinessWorld::BusinessWorld(Modes modes) {
     Engine::Device::SetDpi(160.0f);
     std::string error;
     EXPECT_TRUE(Engine::Resources::Mount(PUDLET_BUILD_DATA, &error)) << error;
-    m_Variants = Build(R"({"nodes": [{"name": "PlatformVariantManager",
+    m_Variants = BuildTemplate(R"({"nodes": [{"name": "PlatformVariantManager",
         "components": [{"type": "KavoPlatform.PlatformVariantManager"}]}]})");
-    m_Settings = Build(std::string(R"({"nodes": [{"name": "PlatformSettingsMultiplexer",
+    m_Settings = BuildTemplate(std::string(R"({"nodes": [{"name": "PlatformSettingsMultiplexer",
         "components": [{"type": "KavoPlatform.PlatformSettingsMultiplexer"}],
         "children": [{"name": "GooglePlay", "components": [
             {"type": "KavoPlatform.PlatformSettingsPrefab", "fields": {"Platform": "GooglePlay"}},
             {"type": "KavoPlatform.GooglePlayProductInfo", "fields": {"m_AppCode": ")") +
-                       modes.AppCode + R"(", "m_AnalyticsName": "Pudlet", "m_Version": "2.4", "m_Build": 17,
+                               modes.AppCode + R"(", "m_AnalyticsName": "Pudlet", "m_Version": "2.4", "m_Build": 17,
                 "m_Identifier": "org.pudlet.app"}},
             {"type": "KavoBiz.ParentsOptions", "fields": {"Mode": ")" +
-                       ParentsModeName(modes.Parents) + R"("}},
+                               ParentsModeName(modes.Parents) + R"("}},
             {"type": "KavoBiz.ServiceOptions", "fields": {"Mode": ")" +
-                       ServiceModeName(modes.Service) + R"("}},
+                               ServiceModeName(modes.Service) + R"("}},
             {"type": "KavoBiz.AnalyticsOptions", "fields": {"Mode": ")" +
-                       AnalyticsModeName(modes.Analytics) + R"("}}]}]}]})");
+                               AnalyticsModeName(modes.Analytics) + R"("}}]}]}]})");
     auto variant = std::make_shared<KavoPlatform::PlatformVariant>();
     variant->SetName("GooglePlay-Default");
-    m_Variants->GetComponent<KavoPlatform::PlatformVariantManager>()->SetActivePlatformVariant(variant);
-    auto* multiplexer = m_Settings->GetComponent<KavoPlatform::PlatformSettingsMultiplexer>();
+    m_Variants->Root().GetComponent<KavoPlatform::PlatformVariantManager>()->SetActivePlatformVariant(variant);
+    auto* multiplexer = m_Settings->Root().GetComponent<KavoPlatform::PlatformSettingsMultiplexer>();
     multiplexer->Environments().resize(3);
     multiplexer->SetPrefab(KavoPlatform::Environment::Production, variant,
-                           m_Settings->Find("GooglePlay")->GetComponent<KavoPlatform::PlatformSettingsPrefab>());
-    auto loadByPath = KavoSeams::ResourceSeam::Get().LoadTemplateByPath;
-    KavoSeams::ResourceSeam::Get().LoadTemplateByPath = [this, loadByPath](const std::string& name) {
-        if (name == KavoPlatform::PlatformVariantUtil::TEMPLATE_NAME)
-            return KavoSeams::ResourceSeam::TemplateLoad{m_Variants, {}};
-        if (name == KavoPlatform::PlatformSettingsMultiplexer::TEMPLATE_NAME)
-            return KavoSeams::ResourceSeam::TemplateLoad{m_Settings, {}};
-        return loadByPath(name);
-    };
+                           m_Settings->Root().Find("GooglePlay")->GetComponent<KavoPlatform::PlatformSettingsPrefab>());
+    Engine::Resources::Put(KavoPlatform::PlatformVariantUtil::TEMPLATE_NAME, m_Variants);
+    Engine::Resources::Put(KavoPlatform::PlatformSettingsMultiplexer::TEMPLATE_NAME, m_Settings);
 }
 
-BusinessWorld::~BusinessWorld() = default;
+BusinessWorld::~BusinessWorld() {
+    Engine::Resources::Put(KavoPlatform::PlatformVariantUtil::TEMPLATE_NAME, nullptr);
+    Engine::Resources::Put(KavoPlatform::PlatformSettingsMultiplexer::TEMPLATE_NAME, nullptr);
+}
 
 void BusinessWorld::UseServer(const BusinessServer& server) {
     for (const char* host : {"parentsArea", "parentsAreaStaging", "promotion", "promotionStaging", "analytics"})

@@ -20,6 +20,10 @@ namespace Engine {
 class Node;
 }
 
+namespace Engine {
+class Template;
+}
+
 namespace BusinessTesting {
 
 /// One request as the server saw it.
@@ -99,8 +103,8 @@ public:
     static bool ButtonCenter(const Engine::Node& tile, float& x, float& y);
 
 private:
-    std::shared_ptr<Engine::Node> m_Settings;
-    std::shared_ptr<Engine::Node> m_Variants;
+    std::shared_ptr<Engine::Template> m_Settings;
+    std::shared_ptr<Engine::Template> m_Variants;
     double m_LongestFrame = 0;
 };
 

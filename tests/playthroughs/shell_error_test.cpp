@@ -4,12 +4,12 @@
 #include <fstream>
 
 #include "content/bundles/asset_bundle_map.h"
+#include "drive/scene_view.h"
 #include "platform/device/device.h"
 #include "platform/storage/paths.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/text.h"
 #include "shell/project/project_navigator.h"
-#include "drive/scene_view.h"
 #include "shell_fixture.h"
 
 namespace fs = std::filesystem;

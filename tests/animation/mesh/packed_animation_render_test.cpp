@@ -74,8 +74,9 @@ TEST_F(PackedAnimationRender, ThePackedShakeLoopsReversesAndSoundsItsCueInTheWor
         ASSERT_EQ(index, i % 24) << i;
         if (index == 4)
             leaning = Shot();
-        if (index == 23)
+        if (index == 23) {
             EXPECT_EQ(Shot(), rest);
+        }
         if (index == CUE_FRAME) {
             ++cues;
             EXPECT_FALSE(AnimationTesting::SoundingClips(node).empty()) << i;
@@ -130,8 +131,9 @@ TEST_F(PackedAnimationRender, ThePackedShakePlaysOnACanvas) {
     for (int i = 1; i <= 24; ++i) {
         int index = Step(animator);
         ASSERT_EQ(index, i % 24);
-        if (index == 4)
+        if (index == 4) {
             EXPECT_NE(Shot(), rest);
+        }
         if (index == CUE_FRAME)
             cued = !AnimationTesting::SoundingClips(node).empty();
     }
