@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 
+#include "content/bundles/asset_bundle_reference.h"
 #include "foundation/scene_fixture.h"
 #include "platform/assets/resources.h"
 #include "platform/core/time.h"
@@ -21,6 +22,7 @@
 #include "pudlet/puppet/face_animator.h"
 #include "pudlet/puppet/face_expression.h"
 #include "pudlet/puppet/face_part.h"
+#include "pudlet/puppet/point_mass_physics.h"
 #include "pudlet/puppet/pull_controller.h"
 #include "pudlet/puppet/puppet.h"
 #include "pudlet/puppet/puppet_behaviour.h"
@@ -335,4 +337,39 @@ TEST(PuppetWorldSandbox, TheStripScrollsAndBabiesAreCarriedSeatedAndLanded) {
         held += other->GetBaby() == &baby;
     EXPECT_EQ(held, 1);
     EXPECT_EQ(puppet.FaceBehaviour()->GetNode().Name(), "Attach");
+}
+
+// The rope world's own templates: a rope laid by the creator hangs from its start and swings.
+TEST(PackedRopes, ARopeLaidFromTheTemplatesHangsFromItsStart) {
+    std::string error;
+    ASSERT_TRUE(Engine::Resources::Mount(PUDLET_BUILD_DATA, &error)) << error;
+    for (const auto& entry : std::filesystem::directory_iterator(PUDLET_BUILD_DATA))
+        if (entry.is_regular_file() && !entry.path().has_extension())
+            Engine::Resources::MountFile(entry.path().string());
+    // The templates live in the playset's resources, which opening the playset loads.
+    auto bundle = KavoCore::AssetBundles::AssetBundleReference::FindOrCreateReference("pudlet_resources");
+    bundle->Retain();
+    for (int i = 0; i < 300 && !bundle->GetAssetBundle(); ++i)
+        Frames(1);
+    ASSERT_TRUE(bundle->GetAssetBundle());
+    Engine::Node& root = FoundationTesting::LoadScene(R"({"nodes": [{"name": "World",
+        "components": [{"type": "Pudlet.KavoPhysics", "fields": {"SelfControlled": true}}],
+        "children": [{"name": "Start", "position": [0, 2, 0]}, {"name": "Target", "position": [2, 2, 0]},
+            {"name": "Rope", "components": [{"type": "Pudlet.RopeCreator", "fields": {
+                "PhysicsController": {"ref": "World", "type": "Pudlet.KavoPhysics"}, "StartTransform": {"ref": "World/Start"},
+                "TargetTransform": {"ref": "World/Target"}, "RopeSegments": 5}}]}]}]})",
+                                                      "World");
+    auto& world = *root.GetComponent<Pudlet::KavoPhysics>();
+    Frames(1);
+    root.Find("Rope")->GetComponent<Pudlet::RopeCreator>()->CreateAnchoredRope();
+    auto masses = root.GetComponentsInChildren<Pudlet::KavoPointMass>();
+    ASSERT_EQ(masses.size(), 5u);
+    EXPECT_EQ(world.Links().size(), 4u);
+    for (auto* mass : masses)
+        world.PointMasses().emplace_back(mass);
+    Frames(200);
+    Engine::Vector3 start = masses.front()->Transform().Position();
+    EXPECT_NEAR(start.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(start.y, 2.0f, 1e-4f);
+    EXPECT_LT(masses.back()->CurrentPosition.y, 1.0f) << "the free end has fallen";
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "drink_fixture.h"
+#include "platform/assets/template.h"
 #include "pudlet/activities/drink/milk.h"
 
 using namespace Engine;
@@ -96,4 +97,33 @@ TEST(DrinkSceneController, EveryMoodIsDealtToTheSevenColours) {
     }
     EXPECT_EQ(byColour.size(), 7u);
     EXPECT_EQ(moods.size(), 5u);
+}
+
+namespace {
+
+std::shared_ptr<Template> Item(const std::string& name) {
+    std::string error;
+    auto made = Template::FromData(*Data::ParseJson(R"({"nodes": [{"name": ")" + name + R"("}]})"), error);
+    EXPECT_TRUE(made) << error;
+    return made;
+}
+
+}  // namespace
+
+TEST(DrinkSceneController, NonBottleItemsComeOnlyAfterEnoughRealBottles) {
+    struct Case {
+        int minimum;
+        float probability;
+        std::string expected;  // R for a real bottle, T for a toy, spawn by spawn
+    };
+    for (const Case& test : {Case{2, 1, "RRRTRRRT"}, Case{0, 1, "RTRT"}, Case{2, 0, "RRRRRR"}}) {
+        DrinkTesting::DrinkScene fresh = LoadDrinkScene();
+        fresh.scene->SetBottlePrefabs({Item("Real")});
+        fresh.scene->SetNonBottlePrefabs({Item("Toy")});
+        fresh.scene->SetNonBottleChance(test.minimum, test.probability);
+        std::string dealt;
+        for (size_t i = 0; i < test.expected.size(); ++i)
+            dealt += fresh.scene->SpawnBottle()->Name() == "Real" ? "R" : "T";
+        EXPECT_EQ(dealt, test.expected) << test.minimum << " " << test.probability;
+    }
 }
