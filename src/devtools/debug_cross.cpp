@@ -11,14 +11,16 @@ namespace {
 
 std::vector<DebugLine> s_Lines;
 bool s_Installed = false;
+bool s_Shown = false;
 
 // After the cameras drew, through the last one's view; a line lives at least the frame it was made in.
 void DrawPending() {
     const float now = Engine::Time::Now();
-    for (const DebugLine& line : s_Lines) {
-        const Engine::Vector3 points[2] = {line.From, line.To};
-        Engine::Graphics::DrawLines(points, line.Color);
-    }
+    if (s_Shown)
+        for (const DebugLine& line : s_Lines) {
+            const Engine::Vector3 points[2] = {line.From, line.To};
+            Engine::Graphics::DrawLines(points, line.Color);
+        }
     std::erase_if(s_Lines, [now](const DebugLine& line) { return line.Until <= now; });
 }
 
@@ -35,6 +37,14 @@ void DrawLine(Engine::Vector3 from, Engine::Vector3 to, Engine::Color color, flo
 void DrawCross(Engine::Vector3 center, Engine::Color color, float size, float duration, bool depthTest) {
     DrawLine(center + Engine::Vector3(0, size, 0), center - Engine::Vector3(0, size, 0), color, duration, depthTest);
     DrawLine(center + Engine::Vector3(size, 0, 0), center - Engine::Vector3(size, 0, 0), color, duration, depthTest);
+}
+
+void SetShown(bool shown) {
+    s_Shown = shown;
+}
+
+bool Shown() {
+    return s_Shown;
 }
 
 const std::vector<DebugLine>& PendingLines() {

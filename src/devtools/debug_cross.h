@@ -18,6 +18,10 @@ struct DebugLine {
 void DrawLine(Engine::Vector3 from, Engine::Vector3 to, Engine::Color color, float duration, bool depthTest);
 /// Two lines through the centre: the vertical one first, then the horizontal one.
 void DrawCross(Engine::Vector3 center, Engine::Color color, float size, float duration, bool depthTest);
+/// Whether the lines are drawn at all. They are off unless a developer turns them on, so that the marks a
+/// scene leaves for debugging never show to a child; they are queued and expire either way.
+void SetShown(bool shown);
+bool Shown();
 /// The lines waiting to be drawn.
 const std::vector<DebugLine>& PendingLines();
 

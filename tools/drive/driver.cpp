@@ -28,6 +28,15 @@ namespace {
 
 constexpr double FRAME_SECONDS = 1.0 / Pudlet::FRAME_RATE;
 constexpr int SCENE_LOAD_FRAMES = 600;  // how long --scene may take to load
+
+// A scene asked for by name may live in a content's own bundles, which the app opens only when it enters that
+// content: open them all, so that any scene can be started directly.
+void MountContentBundles() {
+    std::error_code code;
+    for (const auto& item : std::filesystem::directory_iterator(Engine::Paths::Resources(), code))
+        if (item.is_regular_file() && !item.path().has_extension())
+            Engine::Resources::MountFile(item.path().string());
+}
 constexpr double P99 = 0.99;
 
 /// Real time as the simulated frames count it.
@@ -111,11 +120,7 @@ std::unique_ptr<Driver> Driver::Open(const Options& options, std::string& error)
     if (!options.Wav.empty() && !Engine::Audio::StartCapture(options.Wav, &error))
         return nullptr;
     if (!options.Scene.empty()) {
-        // A scene of a content is opened straight away, as no navigation opens its bundles: mount them all.
-        std::error_code ignored;
-        for (const auto& entry : std::filesystem::directory_iterator(Engine::Paths::Resources(), ignored))
-            if (entry.is_regular_file() && !entry.path().has_extension())
-                Engine::Resources::MountFile(entry.path().string());
+        MountContentBundles();
         std::shared_ptr<Engine::SceneLoad> load = Engine::World::Get().LoadSceneAsync(options.Scene);
         for (int i = 0; i < SCENE_LOAD_FRAMES && !load->IsDone(); ++i)
             driver->Step();

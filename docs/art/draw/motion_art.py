@@ -4,7 +4,8 @@
                   the neutral eyes and mouth show until a motion says otherwise), and one
                   empty `socket-<part>` group per part at its socket, whose place, turn and scale the motions record
                   as markers (in face.svg's frame: the face centre at (0, -280)).
-  world.svg       the hub figure: `sit` is body.svg with the face on its head (the ears behind it), `crawl` is
+  world.svg       the hub figure, at the hub's size (`world` scales it by 0.4, so that 250 file units of the cast
+                  make one metre): `sit` is body.svg with the face on its head (the ears behind it), `crawl` is
                   crawl.svg with the face turned towards +x, every id prefixed `crawl-`. Only the neutral eyes and
                   mouth and the `sit` set show until a motion says otherwise.
 
@@ -26,6 +27,9 @@ VARIANT = re.compile(r"^(crawl-)?(eye-left|eye-right|mouth)-(.+)$")
 SIT_FACE = (0, -130)
 CRAWL_FACE = (40, -130)
 CRAWL_EARS = (10, -130)
+# The hub shows a baby 2.4 scene units tall from its feet to its ears: 250 of the cast's file units to a unit.
+HUB_SCALE = 0.4
+CRAWL_MIDDLE = 60  # the middle of the crawling body, ahead of its hip
 
 
 def tag(name):
@@ -64,14 +68,14 @@ def g(ident=None, tx=None, ty=None, **attrs):
     return e
 
 
-def prefixed(e, prefix, clip_suffix=""):
+def prefixed(e, prefix):
     """A copy with every id and url(#...) renamed, so that two copies can live in one file."""
     e = copy.deepcopy(e)
     for x in e.iter():
         if x.get("id"):
-            x.set("id", prefix + x.get("id") + (clip_suffix if x.tag == tag("clipPath") else ""))
+            x.set("id", prefix + x.get("id"))
         if x.get("clip-path"):
-            x.set("clip-path", re.sub(r"url\(#([^)]+)\)", lambda m: "url(#%s%s%s)" % (prefix, m.group(1), clip_suffix),
+            x.set("clip-path", re.sub(r"url\(#([^)]+)\)", lambda m: "url(#%s%s)" % (prefix, m.group(1)),
                                       x.get("clip-path")))
     return e
 
@@ -102,12 +106,12 @@ def face_parts_svg(name):
     write(svg, os.path.join(ROOT, name, "face-parts.svg"))
 
 
-def face_on_head(face, ears_at, rest_at, prefix, clip_suffix):
+def face_on_head(face, ears_at, rest_at, prefix):
     ears = g(prefix + "face-back", *ears_at)
     rest = g(prefix + "face-front", *rest_at)
     for child in list(face):
         target = ears if child.get("id") in EARS else rest
-        target.append(prefixed(child, prefix, clip_suffix))
+        target.append(prefixed(child, prefix))
     return ears, rest
 
 
@@ -122,8 +126,10 @@ def world_svg(name):
     body = by_id(load(os.path.join(ROOT, name, "body.svg")), "body")
     face = by_id(load(os.path.join(ROOT, name, "face.svg")), "face")
     crawl = by_id(load(os.path.join(ROOT, name, "crawl.svg")), "body")
-    svg = ET.Element(tag("svg"), {"viewBox": "-330 -520 790 650", "width": "790", "height": "650"})
-    world = g("world")
+    svg = ET.Element(tag("svg"), {"viewBox": "%s %s %s %s" % tuple(num(v * HUB_SCALE) for v in (-330, -520, 790, 650)),
+                                  "width": num(790 * HUB_SCALE), "height": num(650 * HUB_SCALE)})
+    # Drawn at the size the hub shows it, so that its curves are cut for that size and its frames stay small.
+    world = g("world", transform="scale(%s)" % num(HUB_SCALE))
     sit = g("sit")
     for child in list(body):
         sit.append(copy.deepcopy(child))
@@ -131,14 +137,16 @@ def world_svg(name):
         # Motions turn every baby's tail; a baby without one gets an empty group in its place.
         sit.insert(1, g("tail", 46, 30))
     head = by_id(sit, "head")
-    back, front = face_on_head(face, SIT_FACE, SIT_FACE, "", "")
+    back, front = face_on_head(face, SIT_FACE, SIT_FACE, "")
     head.insert(0, back)
     head.append(front)
-    low = g("crawl", display="none")
+    # On all fours the body reaches forward from the hip: shifted back, so that its middle stays over the sitting
+    # baby's, and sitting down or getting up does not jump sideways.
+    low = g("crawl", -CRAWL_MIDDLE, 0, display="none")
     for child in list(crawl):
         low.append(prefixed(child, "crawl-"))
     chead = by_id(low, "crawl-head")
-    back, front = face_on_head(face, CRAWL_EARS, CRAWL_FACE, "crawl-", "")
+    back, front = face_on_head(face, CRAWL_EARS, CRAWL_FACE, "crawl-")
     chead.insert(0, back)
     chead.append(front)
     world.append(sit)

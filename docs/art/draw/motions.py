@@ -12,6 +12,7 @@ sound cues, baked to a `.audio` beside a `.anim` of the resting mouth that nothi
 """
 import math
 import os
+import re
 import shutil
 import xml.etree.ElementTree as ET
 
@@ -58,7 +59,7 @@ class Expr:
 
 EXPRESSIONS = [
     Expr("MoodVeryLow", "very-low", "very-low", "sob", "sobbing", "mood VeryLow", "VeryLow",
-         lift=-6, eye_dy=-2, droop=26, whisker=-18, mouth_dy=-4, mouth_scale=(1.05, 1.1), hair_turn=8,
+         lift=-5, eye_dy=-2, droop=26, whisker=-18, mouth_dy=0, mouth_scale=(1.05, 1.1), hair_turn=8,
          hair_scale=0.9),
     Expr("MoodLow", "low", "low", "blink-slow", "sad", "mood Low", "Low",
          lift=-3, tilt=4, droop=14, whisker=-10, mouth_dy=-2, hair_turn=4, hair_scale=0.95),
@@ -83,7 +84,7 @@ EXPRESSIONS = [
     Expr("Chewing", "closed", "chew", "chew", "chewing", "chewing",
          droop=2, whisker=4),
     Expr("Crying", "very-low", "very-low", "sob-hard", "crying", "crying",
-         lift=-8, eye_dy=-2, droop=30, whisker=-20, mouth_dy=-6, mouth_scale=(1.1, 1.2), hair_turn=10,
+         lift=-6, eye_dy=-2, droop=30, whisker=-20, mouth_dy=0, mouth_scale=(1.1, 1.15), hair_turn=10,
          hair_scale=0.88),
     Expr("Bored", "half", "flat", "bored", "bored", "bored",
          lift=-4, eye_dy=-2, droop=14, whisker=-8, mouth_scale=(0.9, 1), hair_turn=6, hair_scale=0.95),
@@ -98,10 +99,10 @@ EXPRESSIONS = [
          lift=-4, droop=14, whisker=-6, mouth_dy=-1, hair_turn=6, hair_scale=0.95),
 ]
 
-VOICES = {
-    "sobbing": "hiccuping sobs (new)",
-    "snore": "a slow, soft breath in sleep (new)",
-}
+# Further voice tracks of some expressions: one of an expression's tracks is drawn at random each time it plays in.
+EXTRA_VOICES = {"Poked": ["giggling"], "Giggling": ["excited"], "MoodVeryHigh": ["giggling"], "MoodHigh": ["content"],
+                "Crying": ["sobbing"], "Refusing": ["unimpressed"]}
+
 
 
 def side(part):
@@ -137,7 +138,7 @@ ZERO = (0, 0, 0, 1, 1)
 
 
 def loop_motion(kind, part):
-    """(frames, [(frame, delta)], blinks [(first, last+1)], mouth pulses) of one loop, for one part."""
+    """(frames, [(frame, delta)], blinks [(first, last + 1)]) of one loop, for one part."""
     s = side(part)
     eye, mouth, ear = part.startswith("eye"), part == "mouth", part.startswith("ear")
     if kind in ("blink", "blink-slow"):
@@ -250,6 +251,11 @@ def num(v):
 
 
 def key(group, frame, ease=None, **channels):
+    return (group, frame, ease, channels)
+
+
+def key_line(k):
+    group, frame, ease, channels = k
     items = ["group: %s" % group, "frame: %d" % frame]
     for ch, v in channels.items():
         if isinstance(v, (tuple, list)):
@@ -265,7 +271,7 @@ def socket_keys(group, frame, p, ease=None):
     return key(group, frame, ease, move=(p[0], p[1]), turn=p[2], scale=(p[3], p[4]))
 
 
-def variant_keys(part, variants, shown, frames):
+def variant_keys(part, variants, shown):
     """Show keys: `shown` is a list of (first frame, variant); every other variant of the part is hidden."""
     out = []
     for v in variants:
@@ -300,7 +306,7 @@ def write_anim(path, header, keys, layers=None, markers=None, sounds=None, comme
         lines.append("markers: [%s]" % ", ".join(markers))
     if keys:
         lines.append("keys:")
-        lines += keys
+        lines += [key_line(k) for k in keys]
     if sounds:
         lines.append("sounds:")
         for frame, sound, volume in sounds:
@@ -316,7 +322,26 @@ def art_map(rel, file, babies):
 # Face motions.
 
 
-def face_variant_shows(e, part, phase, frames, blinks=()):
+SAY = (0, -1, 0, 0.95, 1.16)
+SAY_SOFT = (0, -0.5, 0, 0.98, 1.07)
+# Faces that do not loop play in over TAKE_FRAMES: the face is done (and the activity moves on) only then.
+TAKE_FRAMES = 30
+TAKE_BLINKS = {"Poked": [(22, 24)], "Surprised": [(23, 25)], "Unimpressed": [(17, 22)]}
+
+
+def take_drift(e, part):
+    """What a held take does while it holds: a side-glance, a tremble, a settling sigh."""
+    s = side(part)
+    if e.name == "Unimpressed":
+        return (-4, -1, 0, 1, 1) if part.startswith("eye") else (-1.5, -1, 0, 1, 1)
+    if e.name == "Wince":
+        return (0, -2, -s * 3 if part.startswith("ear") else 0, 1.02, 0.96)
+    if part.startswith("ear"):
+        return (0, 1, -s * 4, 1, 1)
+    return (0, 1.5, 0, 1, 1)
+
+
+def face_variant_shows(e, part, phase, blinks=()):
     if part.startswith("eye"):
         target = e.eyes
         if phase == "In" and target not in SHUT:
@@ -325,10 +350,11 @@ def face_variant_shows(e, part, phase, frames, blinks=()):
             shown = [(0, target)]
         for a, b in blinks:
             if target not in SHUT:
+                # A half-lidded face blinks slowly, through closed and back.
                 shown += [(a, "closed"), (b, target)]
-        return variant_keys(part, EYE_VARIANTS, shown, frames)
+        return variant_keys(part, EYE_VARIANTS, shown)
     if part == "mouth":
-        return variant_keys(part, MOUTH_VARIANTS, [(0, e.mouth)], frames)
+        return variant_keys(part, MOUTH_VARIANTS, [(0, e.mouth)])
     return []
 
 
@@ -350,21 +376,32 @@ def face_files(e, parts_by_baby):
             name = "%s%s%s" % (e.name, key_name, phase)
             keys = []
             if phase == "In":
-                frames = IN_FRAMES
+                frames = IN_FRAMES if e.loop else TAKE_FRAMES
                 antic = add(pose_of(e, part, -0.3), (0, 0, 0, 1.06, 0.9))
-                keys += [socket_keys(sock, 0, ZERO), socket_keys(sock, 3, antic),
-                         socket_keys(sock, 8, pose, "out-back"), socket_keys(sock, 11, pose)]
+                if part == "mouth":
+                    # The voice starts on frame 2: the mouth opens and closes with its first syllables.
+                    keys += [socket_keys(sock, 0, ZERO), socket_keys(sock, 3, antic),
+                             socket_keys(sock, 6, add(pose, SAY), "out-back"), socket_keys(sock, 9, pose),
+                             socket_keys(sock, 11, add(pose, SAY_SOFT))]
+                    if not e.loop:
+                        keys += [socket_keys(sock, 14, add(pose, SAY)), socket_keys(sock, 17, pose)]
+                else:
+                    keys += [socket_keys(sock, 0, ZERO), socket_keys(sock, 3, antic),
+                             socket_keys(sock, 8, pose, "out-back"), socket_keys(sock, 11, pose)]
                 blinks = ()
+                if not e.loop:
+                    # A single take holds its pose long enough to be read, and keeps a little life in it.
+                    keys += [socket_keys(sock, 20, add(pose, take_drift(e, part))), socket_keys(sock, 29, pose)]
+                    blinks = TAKE_BLINKS.get(e.name, ())
             elif phase == "Out":
                 frames = OUT_FRAMES
                 keys += [socket_keys(sock, 0, pose), socket_keys(sock, 5, ZERO)]
                 blinks = ()
             else:
                 frames, deltas, blinks = loop_motion(e.loop, part)
-                prev = None
                 for f, d in deltas:
                     keys.append(socket_keys(sock, f, add(pose, d)))
-            keys = face_variant_shows(e, part, phase, frames, blinks) + keys
+            keys = face_variant_shows(e, part, phase, blinks) + keys
             rel = os.path.relpath(CHARS, folder)
             header = ['name: "%s"' % name] + art_map(rel, "face-parts.svg", babies) + \
                      ["frames: %d" % frames, "fps: %d" % FPS]
@@ -372,6 +409,22 @@ def face_files(e, parts_by_baby):
             write_anim(path, header, keys, layers=[part], markers=[sock])
             records.append(dict(expr=e, part=key_name, group=part, phase=phase, name=name, frames=frames,
                                 babies=babies, path=os.path.relpath(path, REPO), marker=sock))
+    return records
+
+
+def rest_files(parts_by_baby):
+    """One still frame of each part at rest, with the neutral eyes and mouth: what a part's mesh animation source
+    holds in the scene before the first expression plays (it must not hold an expression's own in motion)."""
+    records = []
+    folder = os.path.join(FACE_DIR, "rest")
+    rel = os.path.relpath(CHARS, folder)
+    for key_name, part in PARTS:
+        babies = [b for b in BABIES if part in parts_by_baby[b]]
+        name = "Rest" + key_name
+        header = ['name: "%s"' % name] + art_map(rel, "face-parts.svg", babies) + ["frames: 1", "fps: %d" % FPS]
+        path = os.path.join(folder, name + ".anim.yaml")
+        write_anim(path, header, [], layers=[part], markers=["socket-" + part])
+        records.append(dict(name=name, group=part, babies=babies, path=os.path.relpath(path, REPO)))
     return records
 
 
@@ -390,7 +443,7 @@ def voice_track(baby, folder_rel, name, frames, cues, comment, fps=FPS):
 # World motions. Groups of world.svg: `sit` (the figure facing the viewer) and `crawl` (on all fours, facing +x),
 # each with shadow, tail, torso, leg-*, arm-*, head and the face's variants (crawl ones prefixed `crawl-`).
 
-FLOOR_PIVOTS = {"sit": (0, 90), "crawl": (60, 90)}
+FLOOR_PIVOTS = {"sit": (0, 90), "crawl": (0, 90)}
 
 
 # Baked frames and rate of each hub motion, and every how many frames its loops take a new pose (1: every frame).
@@ -449,7 +502,7 @@ class World:
         return out + self.keys
 
 
-def cyc(w, group, channel, amp, period, phase=0.0, base=0.0, step=None, scale_axis=None):
+def cyc(w, group, channel, amp, period, phase=0.0, base=0.0, scale_axis=None):
     """A sine over the loop (`period` in the finer frames), sampled on the motion's own pose spacing and held in
     between, so that its last frame leads into its first."""
     n, step = w.frames, w.hold
@@ -485,13 +538,13 @@ def world_motions():
     ws = []
 
     w = World("Sitting", 90, True, "`Sitting`: the idle loop: breathing, a look about, a blink")
-    cyc(w, "torso", "scale", 0.012, 90, 0, 0, 6, lambda v: (1 + v * 0.4, 1 + v))
-    cyc(w, "head", "move", 2.0, 90, 0, 0, 6)
-    cyc(w, "arm-left", "move", 2.0, 90, 0, 0, 6)
-    cyc(w, "arm-right", "move", 2.0, 90, 0, 0, 6)
+    cyc(w, "torso", "scale", 0.012, 90, 0, 0, lambda v: (1 + v * 0.4, 1 + v))
+    cyc(w, "head", "move", 2.0, 90, 0, 0)
+    cyc(w, "arm-left", "move", 2.0, 90, 0, 0)
+    cyc(w, "arm-right", "move", 2.0, 90, 0, 0)
     w.k("head", 0, turn=0); w.k("head", 20, turn=4); w.k("head", 40, turn=4); w.k("head", 62, turn=-3)
     w.k("head", 89, turn=0)
-    cyc(w, "tail", "turn", 5, 90, 0.25, 0, 6)
+    cyc(w, "tail", "turn", 5, 90, 0.25, 0)
     w.face(0, "neutral", "neutral"); w.face(54, "closed", "neutral"); w.face(62, "neutral", "neutral")
     w.set_figure(0, False)
     ws.append(w)
@@ -534,34 +587,34 @@ def world_motions():
 
     w = World("Standing", 40, True, "`Walking` (no rule enters it): up on its feet, swaying")
     w.k("sit", 0, move=(0, 16)); w.k("sit", 39, move=(0, 16))
-    cyc(w, "sit", "turn", 3, 40, 0, 0, 4)
+    cyc(w, "sit", "turn", 3, 40, 0, 0)
     w.k("leg-left", 0, turn=-30); w.k("leg-right", 0, turn=30)
-    cyc(w, "arm-left", "turn", 10, 40, 0, 18, 4)
-    cyc(w, "arm-right", "turn", 10, 40, 0, -18, 4)
+    cyc(w, "arm-left", "turn", 10, 40, 0, 18)
+    cyc(w, "arm-right", "turn", 10, 40, 0, -18)
     w.k("shadow", 0, move=(0, -16)); w.k("shadow", 39, move=(0, -16))
     w.face(0, "high", "high"); w.face(30, "closed", "high"); w.face(33, "high", "high")
     w.set_figure(0, False)
     ws.append(w)
 
     def crawl_cycle(w, amp, bob, period):
-        cyc(w, "crawl-arm-right", "turn", amp, period, 0, 0, 2)
-        cyc(w, "crawl-leg-left", "turn", amp * 0.85, period, 0, 0, 2)
-        cyc(w, "crawl-arm-left", "turn", amp, period, 0.5, 0, 2)
-        cyc(w, "crawl-leg-right", "turn", amp * 0.85, period, 0.5, 0, 2)
-        cyc(w, "crawl-torso", "move", bob, period / 2, 0.25, 0, 2)
-        cyc(w, "crawl-head", "move", bob * 1.3, period / 2, 0.05, 0, 2)
-        cyc(w, "crawl-head", "turn", 3, period, 0.25, 0, 2)
-        cyc(w, "crawl-tail", "turn", 9, period, 0, 0, 2)
-        cyc(w, "crawl-shadow", "scale", 0.02, period / 2, 0.25, 0, 2, lambda v: (1 + v, 1 + v))
+        cyc(w, "crawl-arm-right", "turn", amp, period, 0, 0)
+        cyc(w, "crawl-leg-left", "turn", amp * 0.85, period, 0, 0)
+        cyc(w, "crawl-arm-left", "turn", amp, period, 0.5, 0)
+        cyc(w, "crawl-leg-right", "turn", amp * 0.85, period, 0.5, 0)
+        cyc(w, "crawl-torso", "move", bob, period / 2, 0.25, 0)
+        cyc(w, "crawl-head", "move", bob * 1.3, period / 2, 0.05, 0)
+        cyc(w, "crawl-head", "turn", 3, period, 0.25, 0)
+        cyc(w, "crawl-tail", "turn", 9, period, 0, 0)
+        cyc(w, "crawl-shadow", "scale", 0.02, period / 2, 0.25, 0, lambda v: (1 + v, 1 + v))
 
     w = World("Crawling{0}", 24, True, "`Crawling`: the crawl loop, one step of each hand and knee")
-    crawl_cycle(w, 18, 3, 24)
+    crawl_cycle(w, 26, 3, 24)
     w.face(0, "neutral", "neutral", True); w.face(14, "closed", "neutral", True); w.face(17, "neutral", "neutral", True)
     w.set_figure(0, True)
     ws.append(w)
 
     w = World("FastCrawling{0}", 14, True, "`CrawlingFast`: a quicker, bouncier crawl, grinning")
-    crawl_cycle(w, 26, 5, 14)
+    crawl_cycle(w, 32, 5, 14)
     w.face(0, "high", "very-high", True)
     w.set_figure(0, True)
     ws.append(w)
@@ -618,12 +671,12 @@ def world_motions():
     ws.append(w)
 
     w = World("PickedUp{0}", 30, True, "`Carrying`: dangling from the strap, kicking its feet")
-    cyc(w, "leg-left", "turn", 12, 15, 0, -34, 2)
-    cyc(w, "leg-right", "turn", 12, 15, 0.5, 34, 2)
-    cyc(w, "arm-left", "turn", 8, 30, 0, 38, 3)
-    cyc(w, "arm-right", "turn", 8, 30, 0.5, -38, 3)
-    cyc(w, "head", "turn", 4, 30, 0.25, 0, 3)
-    cyc(w, "tail", "turn", 10, 15, 0, -20, 3)
+    cyc(w, "leg-left", "turn", 12, 15, 0, -34)
+    cyc(w, "leg-right", "turn", 12, 15, 0.5, 34)
+    cyc(w, "arm-left", "turn", 8, 30, 0, 38)
+    cyc(w, "arm-right", "turn", 8, 30, 0.5, -38)
+    cyc(w, "head", "turn", 4, 30, 0.25, 0)
+    cyc(w, "tail", "turn", 10, 15, 0, -20)
     w.k("shadow", 0, scale=(0.4, 0.4), tint="#FFFFFF00")
     w.face(0, "high", "high"); w.face(20, "closed", "high"); w.face(23, "high", "high")
     w.set_figure(0, False)
@@ -638,10 +691,10 @@ def world_motions():
     ws.append(w)
 
     w = World("Drop{0}", 8, True, "`Dropped`: falling, arms up")
-    cyc(w, "arm-left", "turn", 14, 8, 0, 122, 2)
-    cyc(w, "arm-right", "turn", 14, 8, 0.5, -122, 2)
-    cyc(w, "leg-left", "turn", 10, 8, 0.5, 18, 2)
-    cyc(w, "leg-right", "turn", 10, 8, 0, -18, 2)
+    cyc(w, "arm-left", "turn", 14, 8, 0, 122)
+    cyc(w, "arm-right", "turn", 14, 8, 0.5, -122)
+    cyc(w, "leg-left", "turn", 10, 8, 0.5, 18)
+    cyc(w, "leg-right", "turn", 10, 8, 0, -18)
     w.k("sit", 0, scale=(0.96, 1.05))
     w.k("shadow", 0, tint="#FFFFFF00")
     w.face(0, "wide", "o")
@@ -664,8 +717,8 @@ def world_motions():
     w = World("Sleep{0}", 90, True, "`Sleeping`: curled up asleep, breathing slowly",
               voices=[(30, "snore", 0.7)])
     pose_keys(w, 0, SLEEP)
-    cyc(w, "crawl-torso", "scale", 0.02, 90, 0, 0, 6, lambda v: (1, 1 + v))
-    cyc(w, "crawl-head", "move", 2, 90, 0, -18, 6, lambda v: (-6, v))
+    cyc(w, "crawl-torso", "scale", 0.02, 90, 0, 0, lambda v: (1, 1 + v))
+    cyc(w, "crawl-head", "move", 2, 90, 0, -18, lambda v: (-6, v))
     w.face(0, "closed", "neutral", True); w.face(40, "closed", "o", True); w.face(56, "closed", "neutral", True)
     w.set_figure(0, True)
     ws.append(w)
@@ -735,36 +788,18 @@ def world_files(ws):
     return records
 
 
-def merge_keys(lines):
-    """Keys of one group and frame are merged into one line; a later channel value wins."""
-    import re
-    order = []
+def merge_keys(keys):
+    """Keys of one group and frame become one key, a later channel value or easing winning, in the order in which
+    the groups first appear and then by frame, since the keys of one group and channel must rise in frame."""
     merged = {}
-    for line in lines:
-        m = re.match(r"  - \{group: ([^,]+), frame: (\d+)(.*)\}$", line)
-        group, frame, rest = m.group(1), int(m.group(2)), m.group(3)
-        chans = re.findall(r", (move|turn|scale|tint|show): (\[[^\]]*\]|[^,]+)", rest)
-        ease = re.search(r", ease: ([a-z-]+)", rest)
-        k = (group, frame)
-        if k not in merged:
-            merged[k] = {"chans": {}, "ease": None}
-            order.append(k)
-        for c, v in chans:
-            merged[k]["chans"][c] = v
-        if ease:
-            merged[k]["ease"] = ease.group(1)
-    # Keys of one group must rise in frame per channel: sort by group's first appearance, then frame.
+    for group, frame, ease, channels in keys:
+        m = merged.setdefault((group, frame), [None, {}])
+        m[1].update(channels)
+        m[0] = ease or m[0]
     first = {}
-    for g, f in order:
-        first.setdefault(g, len(first))
-    out = []
-    for g, f in sorted(merged, key=lambda k: (first[k[0]], k[1])):
-        d = merged[(g, f)]
-        items = ["group: %s" % g, "frame: %d" % f] + ["%s: %s" % (c, v) for c, v in d["chans"].items()]
-        if d["ease"]:
-            items.append("ease: %s" % d["ease"])
-        out.append("  - {%s}" % ", ".join(items))
-    return out
+    for group, _ in merged:
+        first.setdefault(group, len(first))
+    return [(g, f, merged[(g, f)][0], merged[(g, f)][1]) for g, f in sorted(merged, key=lambda k: (first[k[0]], k[1]))]
 
 
 # ---------------------------------------------------------------------------------------------------------------
@@ -780,16 +815,20 @@ def main():
             d = os.path.join(CHARS, b.lower(), "voice", sub)
             if os.path.isdir(d):
                 shutil.rmtree(d)
+    rest = rest_files(parts_by_baby)
     face = []
     for e in EXPRESSIONS:
         face += face_files(e, parts_by_baby)
     face_voice = {}
     for b in BABIES:
         for e in EXPRESSIONS:
-            name = "%s%sVoice" % (b, e.name)
-            face_voice[(b, e.name)] = (name, voice_track(
-                b, "face", name, IN_FRAMES, [(2, e.voice, 1)],
-                "%s's voice for the %s face: only its sound cues are used." % (b, e.name)))
+            names = []
+            for i, clip in enumerate([e.voice] + EXTRA_VOICES.get(e.name, [])):
+                name = "%s%sVoice%s" % (b, e.name, str(i + 1) if i else "")
+                voice_track(b, "face", name, IN_FRAMES, [(2, clip, 1)],
+                            "%s's voice for the %s face: only its sound cues are used." % (b, e.name))
+                names.append(name)
+            face_voice[(b, e.name)] = names
     ws = world_motions()
     world = world_files(ws)
     world_voice = {}
@@ -800,10 +839,10 @@ def main():
                 world_voice.setdefault((b, w.name), []).append((name, voice_track(
                     b, "world", name, w.frames, [(frame, sound, vol)],
                     "%s's voice track %d for the hub animation %s." % (b, i + 1, w.name), w.fps)))
-    write_index(face, face_voice, world, world_voice, parts_by_baby)
+    write_index(rest, face, face_voice, world, world_voice, parts_by_baby)
 
 
-def write_index(face, face_voice, world, world_voice, parts_by_baby):
+def write_index(rest, face, face_voice, world, world_voice, parts_by_baby):
     L = []
     w = L.append
     w("# The cast's motions and voices")
@@ -834,7 +873,6 @@ def write_index(face, face_voice, world, world_voice, parts_by_baby):
         root = ET.parse(os.path.join(CHARS, b.lower(), "face-parts.svg")).getroot()
         for e in root.iter():
             if (e.get("id") or "").startswith("socket-"):
-                import re
                 x, y = map(float, re.findall(r"[-\d.]+", e.get("transform")))
                 sockets.setdefault(e.get("id")[7:], []).append((b, x / 100, -(y - 280) / 100))
     for key_name, part in PARTS:
@@ -846,15 +884,19 @@ def write_index(face, face_voice, world, world_voice, parts_by_baby):
         w("| `%s` (`%s`) | %s | %s |" % (part, key_name, places, ", ".join(b for b, _, _ in entries)))
     w("")
     w("Every expression gives every part it has an in motion (%d frames: a blink or squash, then out-back into the" % IN_FRAMES)
-    w("pose), an out motion (%d frames back to rest) and, when it loops, a loop that starts and ends in the pose." % OUT_FRAMES)
+    w("pose; %d for a face that does not loop, which then holds its pose with a glance or a blink, so that a single" % TAKE_FRAMES)
+    w("take reads before the face is done), an out motion (%d frames back to rest) and, when it loops, a loop that" % OUT_FRAMES)
+    w("starts and ends in the pose.")
     w("No in or out motion is shared between expressions. The expression assets themselves (`<Baby><Expression>`, e.g.")
     w("`WubbinUnimpressed`) are the puppet's; this table is what they point to. `MotionMarkerKey` is `Nose` where the")
     w("baby has one (the nose moves only with the whole face) and `Mouth` for Flinny.")
     w("")
-    w("| expression | serves | eyes | mouth | loops | voice clip |")
-    w("|---|---|---|---|---|---|")
+    w("| expression | serves | mood | eyes | mouth | loops | voice clips |")
+    w("|---|---|---|---|---|---|---|")
     for e in EXPRESSIONS:
-        w("| `%s` | %s | `%s` | `%s` | %s | `%s` |" % (e.name, e.serves, e.eyes, e.mouth, e.loop or "no", e.voice))
+        clips = ", ".join("`%s`" % c for c in [e.voice] + EXTRA_VOICES.get(e.name, []))
+        w("| `%s` | %s | %s | `%s` | `%s` | %s | %s |" % (e.name, e.serves, "`%s`" % e.mood if e.mood else "any",
+                                                      e.eyes, e.mouth, e.loop or "no", clips))
     w("")
     w("The motions, by expression (frames in brackets; the folder is `assets/characters/motions/face/<expression>/`):")
     w("")
@@ -868,17 +910,24 @@ def write_index(face, face_voice, world, world_voice, parts_by_baby):
         w("  - `%s` (%d) `%s`, marker `%s`: %s" % (r["name"], r["frames"], r["group"], r["marker"],
                                                ", ".join(r["babies"])))
     w("")
+    w("Resting parts, one still frame each with the neutral eyes and mouth, for a part's mesh animation source to")
+    w("hold in the scene (`assets/characters/motions/face/rest/`):")
+    w("")
+    for r in rest:
+        w("- `%s` (1) `%s`, marker `socket-%s`: %s" % (r["name"], r["group"], r["group"], ", ".join(r["babies"])))
+    w("")
     w("## Face voice tracks")
     w("")
     w("Per baby and expression, `assets/characters/<baby>/voice/face/<Baby><Expression>Voice.anim.yaml` bakes")
     w("`<Baby><Expression>Voice.audio` (a `KavoAudio.AudioAnimation`, %d frames at %d fps, the clip on frame 2, as" % (IN_FRAMES, FPS))
-    w("the in motion's anticipation ends) beside a mesh animation (the resting mouth) that nothing shows. One track per expression")
-    w("for now: its `AudioAnimations` list can take more.")
+    w("the in motion's anticipation ends) beside a mesh animation (the resting mouth) that nothing shows. Where an")
+    w("expression has two tracks, both go into its `AudioAnimations`, and one is drawn each time it plays in.")
     w("")
     w("| expression | Wubbin | Tazzle | Pomrik | Flinny |")
     w("|---|---|---|---|---|")
     for e in EXPRESSIONS:
-        w("| `%s` | %s |" % (e.name, " | ".join("`%s`" % face_voice[(b, e.name)][0] for b in BABIES)))
+        w("| `%s` | %s |" % (e.name, " | ".join(", ".join("`%s`" % n for n in face_voice[(b, e.name)])
+                                               for b in BABIES)))
     w("")
     w("## Hub figure motions")
     w("")
@@ -886,7 +935,14 @@ def write_index(face, face_voice, world, world_voice, parts_by_baby):
     w("crawl.svg with the face turned towards +x (ids prefixed `crawl-`). Each motion bakes")
     w("`assets/characters/motions/world/<Baby>/<Name>.anim`, one layer; a name with `{0}` bakes `...Right.anim` as")
     w("drawn (facing +x) and `...Left.anim` mirrored. 4 plain and 14 directional names: 32 animations per baby.")
-    w("The floor is at the drawing's y 90, i.e. 0.9 below the figure's origin (the hip) in metres.")
+    w("The figure is drawn at the hub's size: `world` scales the cast's drawings by 0.4 (250 file units to a metre),")
+    w("so it stands at scale 1, about 2.4 tall from its feet to its ears. Its origin is the hip; the floor is 0.36")
+    w("below it (file y 90). The crawling set is shifted back so that its middle is over the origin too: sitting")
+    w("down or getting up does not jump sideways, and asleep the body's middle is at the origin (`m_SleepCenterOffset`")
+    w("about 0). While carried it hangs from the top of its diaper's back, about 0.08 above the hip. Keys and pivots")
+    w("in the files are in the cast's file units, inside that scale.")
+    w("")
+    w("![SittingToCrawling for the four babies, right as drawn and left mirrored, as baked](../pictures/hub-sit-to-crawl.png)")
     w("")
     w("| name | file | frames | fps | loops | what |")
     w("|---|---|---|---|---|---|")
@@ -917,11 +973,12 @@ def write_index(face, face_voice, world, world_voice, parts_by_baby):
     w("Wubbin bright and bubbly (430 Hz), Tazzle high and squeaky (540 Hz), Pomrik a soft bleat with a wide")
     w("vibrato (360 Hz), Flinny low, breathy and slow (290 Hz).")
     w("")
-    clips = sorted({e.voice for e in EXPRESSIONS} | {s for x in [r["world"] for r in world] for _, s, _ in x.voices})
+    clips = sorted({e.voice for e in EXPRESSIONS} | {c for v in EXTRA_VOICES.values() for c in v} |
+                   {s for x in [r["world"] for r in world] for _, s, _ in x.voices})
     w("| clip | for |")
     w("|---|---|")
     for c in clips:
-        uses = [e.name for e in EXPRESSIONS if e.voice == c]
+        uses = [e.name for e in EXPRESSIONS if c in [e.voice] + EXTRA_VOICES.get(e.name, [])]
         uses += [x.name for x in [r["world"] for r in world] if any(s == c for _, s, _ in x.voices)]
         w("| `%s.sound.yaml` | %s |" % (c, ", ".join("`%s`" % u for u in uses)))
     w("")

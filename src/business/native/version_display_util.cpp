@@ -106,6 +106,9 @@ void VersionDisplayUtil::ToggleExtendedInfo() {
 void VersionDisplayUtil::OnGui() {
     if (!m_Display)
         return;
+    // Without a window there is no GUI frame to draw into.
+    if (!Engine::Gui::InFrame())
+        return;
     Engine::Vector2Int screen = Engine::Device::ScreenSize();
     float width = static_cast<float>(screen.x);
     // The GUI counts from the top; the safe area from the bottom.

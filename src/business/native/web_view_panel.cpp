@@ -74,6 +74,9 @@ void WebViewPanel::Close() {
 void WebViewPanel::OnGui() {
     if (!m_Showing)
         return;
+    // Without a window there is no GUI frame to draw into.
+    if (!Engine::Gui::InFrame())
+        return;
     Engine::Vector2Int screen = Engine::Device::ScreenSize();
     Engine::Vector2 size{static_cast<float>(screen.x) * PANEL_WIDTH_SHARE, PANEL_HEIGHT};
     Engine::Gui::SetNextWindowPos({static_cast<float>(screen.x) * 0.5f, static_cast<float>(screen.y) * 0.5f}, true,

@@ -1,6 +1,8 @@
 #include "business/tiles/parents.h"
 
 #include "business/tiles/content.h"
+#include "business/tiles/parents_options.h"
+#include "content/settings/platform_settings.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 
@@ -32,9 +34,17 @@ void Parents::Load() {
 }
 
 Engine::Routine Parents::LoadAsync() {
+    // A tile whose page has no address would lead a child nowhere: it stays hidden.
+    ParentsOptions* options = KavoPlatform::PlatformUtil::GetSettings<ParentsOptions>();
+    std::optional<std::string> url = options ? options->AppUrl() : std::nullopt;
+    if (!url || url->empty()) {
+        m_Error = NO_PAGE_ERROR;
+        m_State = ParentsState::Error;
+        OnError(*this);
+        co_return;
+    }
     m_State = ParentsState::Complete;
     OnComplete(*this);
-    co_return;
 }
 
 void Parents::TurnContentOn(bool animated) {

@@ -19,7 +19,8 @@ class Content;
 
 enum class ParentsState : int32_t { Unknown = 0, Loading = 1, Complete = 2, Error = 3 };
 
-/// The parents' area tile. There is nothing to fetch: the page is addressed only when it is opened.
+/// The parents' area tile. There is nothing to fetch: the page is addressed only when it is opened, and a page
+/// without an address (no host or no app code set) keeps the tile hidden.
 class Parents final : public Engine::Component {
 public:
     static void Describe(Engine::Schema<Parents>& schema);
@@ -36,6 +37,8 @@ public:
     void TurnContentOn(bool animated);
     void TurnContentOff(bool animated);
     void FireError();
+
+    static constexpr const char* NO_PAGE_ERROR = "The parents' page has no address: no host or no app code is set.";
 
 private:
     Engine::Routine LoadAsync();

@@ -10,6 +10,9 @@ namespace {
 bool SceneNameMatches(std::string_view path, std::string_view asked) {
     if (AssetPathMatches(path, asked))
         return true;
+    // The scene map's name for a scene: its asset path without the top folder and the extension.
+    if (size_t top = path.find('/'); top != std::string_view::npos && AssetPathMatches(path.substr(top + 1), asked))
+        return true;
     size_t slash = path.rfind('/');
     return slash != std::string_view::npos && AssetPathMatches(path.substr(slash + 1), asked);
 }

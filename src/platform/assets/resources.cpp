@@ -95,7 +95,26 @@ bool Resources::MountFile(const std::string& filePath, std::string* error) {
     return true;
 }
 
+namespace {
+
+std::map<std::string, std::shared_ptr<Asset>, std::less<>>& PutObjects() {
+    static std::map<std::string, std::shared_ptr<Asset>, std::less<>> objects;
+    return objects;
+}
+
+}  // namespace
+
+void Resources::Put(const std::string& name, std::shared_ptr<Asset> asset) {
+    if (asset)
+        PutObjects()[name] = std::move(asset);
+    else
+        PutObjects().erase(name);
+}
+
 std::shared_ptr<Object> Resources::Load(std::string_view name, std::type_index type) {
+    if (auto put = PutObjects().find(name); put != PutObjects().end())
+        if (auto found = AssetLibrary::Narrow(put->second, type))
+            return found;
     for (const auto& mounted : AllMounted()) {
         auto [first, last] = mounted->ByName.equal_range(name);
         for (auto it = first; it != last; ++it) {

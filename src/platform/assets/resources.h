@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class Asset;
+
 /// The app's built-in resources: the bundle files of its resources folder. A resource's name is its packed path
 /// without the extension. Loading gives the same instance each time, none when the type does not match, and for
 /// a component type the component on the root of the named template.
@@ -28,6 +30,9 @@ public:
     static std::shared_ptr<T> Load(std::string_view name) {
         return std::static_pointer_cast<T>(Load(name, typeid(T)));
     }
+    /// Puts an object in front of the mounted resources under that name, for tests and tools that make their
+    /// own; none takes it back.
+    static void Put(const std::string& name, std::shared_ptr<Asset> asset);
     /// The same load, finished in a later frame.
     static std::shared_ptr<AssetRequest> LoadAsync(std::string name, std::type_index type);
 

@@ -180,6 +180,7 @@ Scene& World::LoadScene(std::string path, const Data& data) {
     for (auto& root : roots)
         scene.m_Roots.push_back(std::move(root));
     scene.m_Loaded = true;
+    Log::Info("[World] Loaded scene {}", scene.Name());
     bool firstScene = !m_FirstSceneWoken;
     if (firstScene)
         StartupHooks::Run(StartupPhase::BeforeFirstSceneWake);

@@ -6,7 +6,9 @@
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activity/activity_baby_chooser.h"
+#include "pudlet/activity/world_navigation.h"
 #include "pudlet/puppet/puppet.h"
+#include "shell/home_button.h"
 
 namespace Pudlet::Activity {
 
@@ -93,5 +95,12 @@ void ActivitySceneController::OnBodyBehaviourComplete(BabyPuppet::BodyBehaviour&
 void ActivitySceneController::OnFaceBehaviourComplete(BabyPuppet::FaceBehaviour&) {}
 
 void ActivitySceneController::OnPokePuppet(BabyPuppet::Puppet&) {}
+
+void ActivitySceneController::OnSceneDidTransitionIn(KavoNavigation::SceneController* sceneController,
+                                                     KavoNavigation::SceneTransition* transition) {
+    SceneController::OnSceneDidTransitionIn(sceneController, transition);
+    if (KavoApp::HomeButton* button = GetNode().GetComponentInChildren<KavoApp::HomeButton>())
+        button->Action = [] { NavigateToWorld(); };
+}
 
 }  // namespace Pudlet::Activity

@@ -44,6 +44,9 @@ public:
     void OnBodyBehaviourComplete(BabyPuppet::BodyBehaviour& behaviour) override;
     void OnFaceBehaviourComplete(BabyPuppet::FaceBehaviour& behaviour) override;
     void OnPokePuppet(BabyPuppet::Puppet& puppet) override;
+    /// After the scene has faded in, the scene's home button takes it back to the hub.
+    void OnSceneDidTransitionIn(KavoNavigation::SceneController* sceneController,
+                                KavoNavigation::SceneTransition* transition) override;
 
 protected:
     void OnWake() override;

@@ -5,7 +5,9 @@
 
 namespace KavoApp::Project {
 
-/// The scene navigator's form of a stored scene reference: its GUID and the asset path the world loads it by.
-KavoNavigation::SceneReference ToNavigation(const KavoCore::Scenes::SceneReference& scene);
+/// The scene navigator's form of a stored scene reference.
+inline const KavoNavigation::SceneReference& ToNavigation(const KavoCore::Scenes::SceneReference& scene) {
+    return scene;
+}
 
 }  // namespace KavoApp::Project

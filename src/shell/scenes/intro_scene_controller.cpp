@@ -22,6 +22,18 @@ void IntroSceneController::Describe(Engine::Schema<IntroSceneController>& schema
     schema.Field("m_IntroAnimator", &IntroSceneController::m_IntroAnimator);
 }
 
+KavoMesh::MeshAnimator* IntroSceneController::IntroAnimator() const {
+    return m_IntroAnimator.Get();
+}
+
+void IntroSceneController::SetIntroAnimator(KavoMesh::MeshAnimator* animator) {
+    m_IntroAnimator = animator;
+}
+
+KavoAudio::AudioPlayer* IntroSceneController::BrandAudioPlayer() const {
+    return m_BrandAudioPlayer.Get();
+}
+
 void IntroSceneController::SetBrandAudioFrame(int frame) {
     int last = m_IntroAnimator ? m_IntroAnimator->LastIndex() : 0;
     m_BrandAudioFrame = std::clamp(frame, 0, last);

@@ -29,9 +29,9 @@ public:
     int BrandAudioFrame() const { return m_BrandAudioFrame; }
     /// Clamped to the brand animation's frames (0 without an animator).
     void SetBrandAudioFrame(int frame);
-    KavoMesh::MeshAnimator* IntroAnimator() const { return m_IntroAnimator.Get(); }
-    void SetIntroAnimator(KavoMesh::MeshAnimator* animator) { m_IntroAnimator = animator; }
-    KavoAudio::AudioPlayer* BrandAudioPlayer() const { return m_BrandAudioPlayer.Get(); }
+    KavoMesh::MeshAnimator* IntroAnimator() const;
+    void SetIntroAnimator(KavoMesh::MeshAnimator* animator);
+    KavoAudio::AudioPlayer* BrandAudioPlayer() const;
 
     bool OnTouchBegan(const std::shared_ptr<KavoTouch::Touch>& touch) override;
 

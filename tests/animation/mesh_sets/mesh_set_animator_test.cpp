@@ -14,6 +14,7 @@
 #include "animation/mesh_sets/mesh_loader.h"
 #include "animation/mesh_sets/mesh_set.h"
 #include "animation/mesh_sets/mesh_set_fixture.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/audio/audio_player.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -347,4 +348,27 @@ TEST(MeshSetAnimator, DeactivatingMidLoadLetsALaterLoadTakeTheAsset) {
     for (int i = 0; i < 600 && animator.IsLoading(); ++i)
         Frame();
     EXPECT_TRUE(animator.IsLoaded());
+}
+
+TEST(MeshSetAnimator, TheDelegateStaysSilentOnceTheAudioManagerIsGone) {
+    ASSERT_NE(KavoAudio::AudioManager::Instance(), nullptr);
+    ASSERT_NE(MeshLoader::Instance(), nullptr);
+    Engine::World::Get().Quit();
+    ASSERT_EQ(KavoAudio::AudioManager::Instance(), nullptr);
+    Node& node = Node::Create("Late");
+    node.AddComponent<MeshAnimatorDelegate>();
+    MeshAnimator& animator = AddAnimator(node, Animation(4, 0.4f));
+    animator.SetDelegate(node.GetComponent<MeshAnimatorDelegate>());
+    auto audio = std::make_shared<MeshAudioAsset>();
+    audio->AddAudioClip(0, Engine::AudioClip::FromSamples(std::vector<float>(800, 0.01f), 1, 4000));
+    animator.Animation()->SetAudio(audio);
+    animator.Play();
+    EXPECT_TRUE(animator.IsPlaying());
+    EXPECT_TRUE(node.GetComponentsInChildren<KavoAudio::AudioPlayer>(true).empty());
+    // After the loader's quit callback none is made again: lazy animators load nothing.
+    animator.SetIsAsync(true);
+    animator.SetAnimationAssetGuid(WALK_GUID);
+    animator.SetAnimation(nullptr);
+    EXPECT_FALSE(animator.Load());
+    EXPECT_EQ(MeshLoader::Instance(), nullptr);
 }

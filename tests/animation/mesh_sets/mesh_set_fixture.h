@@ -53,8 +53,8 @@ public:
         for (int i = 0; i < 3; ++i) {
             std::string path = std::string("Animations/") + names[i];
             Add(builtIn, path, guids[i], "KavoEngine.MeshAnimationAsset",
-                Text(
-                    R"({"m_Duration": 0.2, "m_Meshes": [{"guid": "3a1c00000000000000000000000000a1"}, {"resource": "Frames/Square"}]})"));
+                Text(R"({"m_Duration": 0.2, "m_Meshes": [)"
+                     R"({"guid": "3a1c00000000000000000000000000a1"}, {"resource": "Frames/Square"}]})"));
             map += Line(guids[i], path) + ",";
         }
         map += Line(LOST_GUID, "Animations/Lost") + "]}";

@@ -25,7 +25,8 @@ public:
     Engine::DateTime LocalNow() override { return {2024, 3, 1, 9, 5, 3, 7}; }
 };
 
-/// Mounts built-in resources whose "LogoMesh" is a red square of 10 units centred on its origin.
+/// Mounts built-in resources whose "LogoMesh" is a red square of 10 units centred on its origin, drawn with a
+/// plain vertex-colour "LogoMaterial".
 void MountLogo(const std::filesystem::path& folder) {
     auto logo = std::make_shared<Engine::Mesh>();
     logo->SetVertices({{-5, -5, 0}, {5, -5, 0}, {5, 5, 0}, {-5, 5, 0}});
@@ -34,6 +35,9 @@ void MountLogo(const std::filesystem::path& folder) {
     Engine::BundleWriter writer;
     std::string error;
     ASSERT_TRUE(writer.AddAsset("LogoMesh", "10600000000000000000000000000001", "Engine.Mesh", logo->Encode(), &error));
+    std::string material = R"({"Blending": "Alpha"})";
+    ASSERT_TRUE(writer.AddAsset("LogoMaterial", "10600000000000000000000000000002", "Engine.Material",
+                                Engine::Bytes(material.begin(), material.end()), &error));
     std::filesystem::create_directories(folder);
     ASSERT_TRUE(writer.Write((folder / "resources.bundle").string(), &error)) << error;
     ASSERT_TRUE(Engine::Resources::Mount(folder.string(), &error)) << error;
@@ -147,4 +151,38 @@ TEST_F(PhotoTest, APhotoThatCannotBeWrittenIsAnErrorAndNothingIsSaved) {
     // A picture that cannot be encoded is not saved as an empty file.
     EXPECT_THROW(CameraRoll::Save(Engine::Texture2D(), "empty.png"), std::runtime_error);
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(data) / "empty.png"));
+}
+
+// The badge the app ships, stamped for real: the card spans exactly 296.96 pixels, 51.2 in from the right.
+TEST_F(PhotoTest, TheShippedLogoLandsInTheLowerRightCorner) {
+    std::string error;
+    ASSERT_TRUE(Engine::Resources::Mount(PUDLET_BUILD_DATA, &error)) << error;
+    Presets::CameraRollPhotoPreset preset;
+    ASSERT_TRUE(preset.LogoMesh());
+    ASSERT_TRUE(preset.LogoMaterial());
+    AddQuad("Sky", {32, 32, 0}, 64, Color32{214, 236, 240, 255}, Opaque());
+    AddQuad("Ball", {24, 24, 0}, 20, Color32{242, 112, 91, 255}, Opaque());
+    // Stamped as if by a camera at the origin.
+    Engine::Node& origin = Engine::Node::Create("Origin");
+    std::shared_ptr<Engine::Texture2D> photo;
+    Photo->TakePhoto(
+        1024, 1024,
+        [&preset, &origin](const std::shared_ptr<Engine::RenderTexture>& target, Engine::Node&) {
+            preset.OnPostRender(target, origin);
+        },
+        [&photo](std::shared_ptr<Engine::Texture2D> taken) { photo = std::move(taken); });
+    Frame();
+    ASSERT_TRUE(photo);
+    CameraRoll::Save(*photo, "badge.png");
+    Engine::Bytes png = ReadBytes(Home / "Pictures" / "Pudlet" / "badge.png");
+    Engine::Texture2D image;
+    ASSERT_TRUE(image.LoadImage(png));
+    Color32 sky = image.GetPixel(500, 900);
+    int middle = static_cast<int>(51.2f + 296.96f * 100 / 300);  // the card is 300 by 200 units
+    EXPECT_EQ(image.GetPixel(672, middle), sky);
+    EXPECT_NE(image.GetPixel(680, middle), sky);
+    EXPECT_NE(image.GetPixel(968, middle), sky);
+    EXPECT_EQ(image.GetPixel(976, middle), sky);
+    EXPECT_EQ(image.GetPixel(824, 46), sky);
+    EXPECT_NE(image.GetPixel(824, 60), sky);
 }

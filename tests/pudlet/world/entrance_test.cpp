@@ -3,6 +3,8 @@
 #include "content/navigation/fade_transition.h"
 #include "platform/assets/resources.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/data.h"
+#include "platform/render/material.h"
 #include "pudlet/activity/activity_baby_chooser.h"
 #include "pudlet/world/activity_hint.h"
 #include "pudlet/world/activity_trigger.h"
@@ -29,17 +31,20 @@ ActivityTrigger& AddEntrance(Hub& hub, float x) {
 }  // namespace
 
 TEST(ActivityTrigger, ARefusedNavigationMakesNoFades) {
-    // The real fade template, so that a fade made by mistake would be counted.
     std::string error;
-    ASSERT_TRUE(Engine::Resources::Mount(PUDLET_BUILD_DATA, &error)) << error;
+    ASSERT_TRUE(Engine::Resources::Mount(PUDLET_BUILD_DATA, &error)) << error;  // the app's own fade
     Pudlet::Activity::ActivityBabyChooser::SetActiveBaby(Pudlet::BabyPuppet::BabyName::Tazzle);
     Hub hub;
     hub.AddBaby(Pudlet::BabyPuppet::BabyName::Tazzle, 0);
     ActivityTrigger& entrance = AddEntrance(hub, 1);
     // The entrance names the scene that is current, so the navigator refuses.
-    entrance.SetActivityScene(KavoCore::Scenes::SceneReference(Engine::World::Get().ActiveScene().Path()));
+    entrance.SetActivityScene(hub.Scene->Scene());
     hub.Root->SetActive(true);
     Frame();
+    entrance.SetActivityScene(hub.Scene->Scene());
+    KavoNavigation::FadeTransition* probe = KavoNavigation::FadeTransition::Create();
+    ASSERT_NE(probe, nullptr);  // fades can be made here
+    Node::DestroyImmediate(probe->GetNode());
     size_t before = FadeCount();
     entrance.Navigate();
     EXPECT_TRUE(entrance.IsNavigating());

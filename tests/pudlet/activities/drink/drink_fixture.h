@@ -8,6 +8,7 @@
 #include "foundation/scene_fixture.h"
 #include "platform/assets/resources.h"
 #include "platform/scene/node.h"
+#include "platform/scene/world.h"
 #include "pudlet/activities/drink/bottle.h"
 #include "pudlet/activities/drink/drink_scene_controller.h"
 #include "pudlet/activities/drink/puppet_master.h"
@@ -58,12 +59,23 @@ struct DrinkScene {
     Pudlet::Drink::Bottle* bottle = nullptr;
 };
 
+/// Loads the scene in the place of the shipped drink scene, so that the scene navigator takes its controller
+/// for the current one.
+inline Engine::Node& LoadAsDrinkScene(const std::string& json) {
+    std::string error;
+    EXPECT_TRUE(Engine::Resources::Mount(PUDLET_BUILD_DATA, &error)) << error;
+    std::optional<Engine::Data> data = Engine::Data::ParseJson(json, &error);
+    EXPECT_TRUE(data) << error;
+    Engine::Scene& scene = Engine::World::Get().LoadScene("Assets/activities/drink/Drink.scene", *data);
+    return *scene.Roots().front();
+}
+
 /// The arm's tip rests at (2, 1); the bottle lies at (-1, -1).
 inline DrinkScene LoadDrinkScene() {
     // Scene controllers register through the packed scene map.
     std::string error;
     EXPECT_TRUE(Engine::Resources::Mount(PUDLET_BUILD_DATA, &error)) << error;
-    Engine::Node& root = FoundationTesting::LoadScene(R"({"nodes": [{"name": "Drink",
+    Engine::Node& root = LoadAsDrinkScene(R"({"nodes": [{"name": "Drink",
         "components": [{"type": "Pudlet.Drink.DrinkSceneController", "fields": {
             "MilkMaterialSets": [{}, {}],
             "DepthGroupDropped": {"ref": "Drink/Dropped", "type": "KavoUtils.DepthGroup"},
@@ -82,8 +94,8 @@ inline DrinkScene LoadDrinkScene() {
                 "NumberOfJoints": 8, "AttachAngle": 10}}],
               "children": [{"name": "Tip", "position": [2, 1, 0]}, {"name": "A", "position": [2.5, 1.5, 0]},
                            {"name": "B", "position": [3, 1.5, 0]}, {"name": "End", "position": [3.5, 2, 0]}]}]},
-            )" + BottleJson("Bottle", "[-1, -1, 0]") + R"(]}]})",
-                                                      "Drink");
+            )" + BottleJson("Bottle", "[-1, -1, 0]") +
+                                          R"(]}]})");
     DrinkScene drink;
     drink.root = &root;
     drink.scene = root.GetComponent<Pudlet::Drink::DrinkSceneController>();

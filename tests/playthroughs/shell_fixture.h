@@ -1,0 +1,78 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "content/navigation/scene_navigator.h"
+#include "drive/driver.h"
+#include "drive/script.h"
+#include "platform/render/camera.h"
+#include "platform/scene/node.h"
+#include "platform/scene/world.h"
+#include "shell/project/project_navigator.h"
+
+namespace ShellPlay {
+
+/// The whole app from its first scene, headless on the driver's clock of a 60th of a second a frame.
+struct App {
+    std::unique_ptr<Drive::Driver> Driver;
+
+    App() {
+        std::string error;
+        Driver = Drive::Driver::Open({}, error);
+        EXPECT_TRUE(Driver) << error;
+    }
+
+    /// Runs script lines; a failing line fails the test.
+    void Run(const std::string& lines) {
+        std::ostringstream out;
+        Drive::Result result = Driver->Run(Drive::Script::Parse(lines), out);
+        EXPECT_TRUE(result.Failure.empty()) << result.Failure;
+    }
+
+    void Frames(int count) { Driver->Wait(count); }
+
+    std::string Scene() const { return Engine::World::Get().ActiveScene().Name(); }
+
+    /// Steps until the named scene is active and both navigators are idle.
+    bool Reach(const std::string& scene, int limit = 1800) {
+        for (int i = 0; i < limit; ++i) {
+            auto* project = KavoApp::Project::ProjectNavigator::ExistingInstance();
+            if (Scene() == scene && project && project->IsReady())
+                return true;
+            Driver->Step();
+        }
+        ADD_FAILURE() << "never reached " << scene << "; the active scene is " << Scene();
+        return false;
+    }
+
+    template <class T>
+    T* Find() const {
+        return Engine::World::Get().FindComponent<T>();
+    }
+
+    /// Where a node is on screen, seen through the given camera.
+    static Engine::Vector2 OnScreen(const Engine::Node& node, const Engine::Camera& camera) {
+        Engine::Vector3 point = camera.WorldToScreenPoint(node.Position());
+        return {point.x, point.y};
+    }
+
+    void Tap(Engine::Vector2 pixel) {
+        Drive::At at;
+        at.Pixel = pixel;
+        EXPECT_EQ(Driver->Tap(at), "");
+    }
+
+    /// Opens the title, waits for its music, and presses start.
+    void OpenContent() {
+        ASSERT_TRUE(Reach("Title"));
+        Frames(30);
+        Run("tap StartButton");
+        ASSERT_TRUE(Reach("Menu"));
+    }
+};
+
+}  // namespace ShellPlay

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "animation/mesh/mesh_animator.h"
+#include "foundation/audio/audio_manager.h"
+#include "foundation/audio/audio_player.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/audio/audio_source.h"
+#include "shell/scenes/intro_scene_controller.h"
+#include "shell/scenes/title_scene_controller.h"
+#include "shell_fixture.h"
+
+using ShellPlay::App;
+
+// Playthrough 1: the intro plays its jingle once at its frame and leaves for the title, whose music rises
+// from silence over a second; a touch on the intro leaves at once and fades the sound out in half a second.
+TEST(ShellLaunch, TheIntroPlaysItsJingleOnceThenTheTitleMusicRisesOverASecond) {
+    App app;
+    ASSERT_TRUE(app.Reach("Intro"));
+    auto* intro = app.Find<KavoApp::IntroSceneController>();
+    ASSERT_NE(intro, nullptr);
+    int jingles = 0;
+    KavoAudio::AudioPlayer* jingle = nullptr;
+    for (int i = 0; i < 600 && app.Scene() == "Intro"; ++i) {
+        if (intro->BrandAudioPlayer() && intro->BrandAudioPlayer() != jingle) {
+            jingle = intro->BrandAudioPlayer();
+            ++jingles;
+            EXPECT_EQ(intro->IntroAnimator()->CurrentIndex(), intro->BrandAudioFrame());
+        }
+        app.Frames(1);
+    }
+    EXPECT_EQ(jingles, 1);
+    ASSERT_TRUE(app.Reach("Title"));
+    auto* title = app.Find<KavoApp::TitleSceneController>();
+    ASSERT_NE(title, nullptr);
+    app.Frames(2);
+    ASSERT_NE(title->MusicPlayer(), nullptr);
+    EXPECT_TRUE(title->MusicPlayer()->Source().IsPlaying());
+    EXPECT_TRUE(title->MusicPlayer()->Source().Loop());
+    float early = Engine::AudioListener::Volume();
+    EXPECT_LT(early, 0.2f);
+    app.Frames(30);
+    float half = Engine::AudioListener::Volume();
+    EXPECT_GT(half, early);
+    EXPECT_LT(half, 0.9f);
+    app.Frames(40);
+    EXPECT_FLOAT_EQ(Engine::AudioListener::Volume(), 1.0f);
+}
+
+TEST(ShellLaunch, ATouchSkipsTheIntroAndFadesTheVolumeOutInHalfASecond) {
+    App app;
+    ASSERT_TRUE(app.Reach("Intro"));
+    app.Frames(5);
+    KavoAudio::AudioManager::Instance()->SetVolume(1);
+    app.Run("tap 300,300");
+    // The navigation began with the touch: the scene navigator is busy at once.
+    EXPECT_TRUE(KavoNavigation::SceneNavigator::Instance()->IsBusy());
+    // The fade has begun; the preloaded title follows at once and takes the volume over from silence.
+    EXPECT_LT(Engine::AudioListener::Volume(), 1.0f);
+    ASSERT_TRUE(app.Reach("Title"));
+    // The title fades its music in from the silence the skip left.
+    app.Frames(70);
+    EXPECT_FLOAT_EQ(Engine::AudioListener::Volume(), 1.0f);
+}
