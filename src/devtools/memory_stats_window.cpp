@@ -85,13 +85,8 @@ void MemoryStatsWindow::OnDebugGUI() {
     DrawWindow("Memory");
 }
 
-void MemoryStatsWindow::StatRow(const char* caption, int64_t bytes) {
+void MemoryStatsWindow::StatRow(const char* caption, int64_t bytes, float column) {
     using Engine::Gui;
-    // The caption column is as wide as its widest caption, and never narrower than its width.
-    const float s = DevUI::Instance().Scale();
-    float column = LABEL_WIDTH * s;
-    for (const char* each : CAPTIONS)
-        column = std::max(column, Gui::TextWidth(each) + Gui::FrameHeight() / 2);
     const float left = Gui::CursorPos().x;
     Gui::Text(caption);
     Gui::SameLine(left + column);
@@ -101,18 +96,22 @@ void MemoryStatsWindow::StatRow(const char* caption, int64_t bytes) {
 void MemoryStatsWindow::DrawContents() {
     using Engine::Gui;
     const Engine::MemoryStats stats = Engine::MemoryStats::Read();
-    StatRow(CAPTIONS[0], stats.TotalAllocated);
-    StatRow(CAPTIONS[1], stats.TotalReserved);
-    StatRow(CAPTIONS[2], stats.TotalUnreserved);
-    StatRow(CAPTIONS[3], stats.UsedHeapSize);
-    StatRow(CAPTIONS[4], stats.ObjectHeapSize);
-    StatRow(CAPTIONS[5], stats.ObjectHeapUsed);
+    // The caption column is as wide as its widest caption, and never narrower than its width.
+    float column = LABEL_WIDTH * DevUI::Instance().Scale();
+    for (const char* caption : CAPTIONS)
+        column = std::max(column, Gui::TextWidth(caption) + Gui::FrameHeight() / 2);
+    StatRow(CAPTIONS[0], stats.TotalAllocated, column);
+    StatRow(CAPTIONS[1], stats.TotalReserved, column);
+    StatRow(CAPTIONS[2], stats.TotalUnreserved, column);
+    StatRow(CAPTIONS[3], stats.UsedHeapSize, column);
+    StatRow(CAPTIONS[4], stats.ObjectHeapSize, column);
+    StatRow(CAPTIONS[5], stats.ObjectHeapUsed, column);
     Gui::BeginDisabled(IsUnloading());
     if (Gui::Button("UnloadUnusedAssets"))
         UnloadUnusedAssets();
     Gui::EndDisabled();
     Gui::Separator();
-    StatRow(CAPTIONS[6], TestMemoryBytes());
+    StatRow(CAPTIONS[6], TestMemoryBytes(), column);
     if (Gui::Button("Allocate"))
         Allocate();
     Gui::SameLine();

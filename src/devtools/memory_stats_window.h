@@ -40,7 +40,8 @@ public:
 private:
     void OnStart() override;
     void DrawContents() override;
-    void StatRow(const char* caption, int64_t bytes);
+    /// A caption, then the formatted count at the column's x, in pixels from the row's left.
+    void StatRow(const char* caption, int64_t bytes, float column);
     static Engine::Routine UnloadAsync(Engine::Ref<MemoryStatsWindow> self);
 
     std::shared_ptr<Engine::AsyncOperation> m_UnloadingOp;

@@ -48,14 +48,6 @@ void Log(Engine::LogType type, const std::string& text) {
     Engine::Log::Write(type, DebugContext::KavoApp(), "{0}", {text});
 }
 
-/// Whether a loaded scene's path lies inside a content's folder: the folder itself, then a separator, so that
-/// ".../Pudlet" does not claim ".../PudletFree/...".
-bool IsInFolder(const std::string& path, const std::string& folder) {
-    if (folder.empty() || path.size() <= folder.size() || path.compare(0, folder.size(), folder) != 0)
-        return false;
-    return folder.back() == '/' || path[folder.size()] == '/';
-}
-
 KavoNavigation::SceneTransition* MakeTransition(const std::shared_ptr<Engine::Template>& transition) {
     if (!transition)
         return nullptr;
@@ -214,6 +206,13 @@ void ProjectNavigator::NavigateToScene(const KavoCore::Scenes::SceneReference& s
         return;
     navigator->NavigateToScene(ToNavigation(scene), MakeTransition(transition), MakeTransition(transition), nullptr,
                                true, true);
+}
+
+// A bare prefix test would let ".../Pudlet" claim the scenes of ".../PudletFree/".
+bool ProjectNavigator::IsSceneInContentFolder(const std::string& path, const std::string& folder) {
+    if (folder.empty() || path.size() <= folder.size() || path.compare(0, folder.size(), folder) != 0)
+        return false;
+    return folder.back() == '/' || path[folder.size()] == '/';
 }
 
 // The loading spinner
@@ -479,7 +478,7 @@ Engine::Routine ProjectNavigator::UnloadContentScenes(Self self, ContentPointer 
     std::string folder = content ? content->SubmodulePath().value_or("") : "";
     std::vector<std::string> paths;
     for (const auto& scene : Engine::World::Get().Scenes())
-        if (IsInFolder(scene->Path(), folder))
+        if (IsSceneInContentFolder(scene->Path(), folder))
             paths.push_back(scene->Path());
     for (const std::string& path : paths) {
         KavoCore::Scenes::SceneReference reference = KavoCore::Scenes::SceneMap::GetSceneReference(path);

@@ -88,6 +88,8 @@ public:
     void ApplyScreenAutoRotationAndOrientation();
     void ClearScreenAutoRotationAndOrientation();
     bool HasSavedScreenRotation() const { return m_ScreenAutoRotationQueue.has_value(); }
+    /// Whether a loaded scene lies inside a content's folder: the folder's own path, then a separator.
+    static bool IsSceneInContentFolder(const std::string& scenePath, const std::string& folder);
 
 protected:
     void OnQuit() override;

@@ -1,5 +1,6 @@
 #include <ostream>
 
+#include "platform/math/math.h"
 #include "platform/render/render_fixture.h"
 
 using namespace Testing;
@@ -118,4 +119,20 @@ TEST_F(RenderTest, SkippingRasterisationStillCullsAndCounts) {
     Graphics::SetRasterizing(true);
     Frame();
     EXPECT_EQ(Pixel(32, 32), RED);
+}
+
+TEST_F(RenderTest, AQueuedMeshDrawsOneFrameForTheCamerasThatSeeItsLayerAmongTheRenderers) {
+    AddQuad("far", {32, 32, 10}, 40, RED, Opaque());
+    auto nearMatrix = Math::TRS({32, 32, 0}, Quaternion(1, 0, 0, 0), Vector3(1.0f));
+    Graphics::QueueMesh(Quad(20, 20, GREEN), nearMatrix, Opaque(), 0);
+    Graphics::QueueMesh(Quad(60, 60, BLUE), nearMatrix, Opaque(), 5);  // a layer the camera does not see
+    Cam->SetCullingMask(1u << 0);
+    EXPECT_EQ(Graphics::QueuedMeshCount(), 2u);
+    Frame();
+    EXPECT_EQ(Pixel(32, 32), GREEN);  // nearer than the renderer
+    EXPECT_EQ(Pixel(16, 32), RED);
+    EXPECT_EQ(Pixel(2, 2), BLACK);
+    EXPECT_EQ(Graphics::QueuedMeshCount(), 0u);
+    Frame();
+    EXPECT_EQ(Pixel(32, 32), RED);  // gone the frame after
 }

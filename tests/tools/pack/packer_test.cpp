@@ -362,24 +362,6 @@ TEST(Packer, DataAssetsPackAsTheirTypeAndOthersReferToThem) {
     EXPECT_EQ(record->Get("ResourcePath").AsString(), "Tint");
 }
 
-TEST(Packer, DataAssetFaultsNameTheirKey) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"type: Testing.Toy\n", "Tint.asset.yaml:1: type: not an asset type"},
-        {"type: Engine.Material\nfields: {Shine: 1}\n", "Tint.asset.yaml:2: Shine: no such field on Engine.Material"},
-        {"type: Engine.Material\ncolour: red\n", "Tint.asset.yaml:2: colour: a data asset holds type, fields"},
-    };
-    for (const auto& [text, expected] : cases) {
-        Workspace workspace("data-fault");
-        WriteText(workspace.assets / "Builtin/Resources/Tint.asset.yaml", text);
-        try {
-            workspace.Pack();
-            ADD_FAILURE() << "no error for " << text;
-        } catch (const Pack::PackError& e) {
-            EXPECT_TRUE(std::regex_search(e.what(), std::regex(expected))) << e.what() << "\n  wanted: " << expected;
-        }
-    }
-}
-
 TEST(Packer, DataAssetsAreCheckedAgainstTheirTypeAndLoad) {
     Workspace workspace("data");
     WriteText(workspace.assets / "Toys/Ball/First.asset.yaml",

@@ -54,6 +54,11 @@ public:
         m_NonBottlePrefabs = std::move(prefabs);
     }
 
+    void SetNonBottleChance(int minRealBottles, float probability) {
+        m_MinRealBottlesBeforeNon = minRealBottles;
+        m_NonBottleProbability = probability;
+    }
+
     virtual int MinRealBottlesBeforeNon() const { return m_MinRealBottlesBeforeNon; }
     virtual Engine::Color NextMilkColour();
     virtual float NonBottleProbability() const { return m_NonBottleProbability; }
