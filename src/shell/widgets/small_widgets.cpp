@@ -1,9 +1,8 @@
 #include "shell/widgets/small_widgets.h"
 
-#include <glm/glm.hpp>
-
 #include "foundation/depth/depth_group.h"
 #include "foundation/touch/touch_area.h"
+#include "platform/math/types.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "shell/content/content_info.h"
