@@ -63,34 +63,65 @@ for _ in $(seq 100); do
 done
 [ -n "$window" ] || fail "no window named Pudlet"
 
-# click FX FY: a press and release at that fraction of the window's size, as a finger would tap.
+# Positions are window pixels from the top left, for the 1136 x 640 window the app opens with.
+press() { xdotool mousemove --window "$window" "$1" "$2" mousedown 1; }
+release() { xdotool mouseup 1; }
 click() {
-    local size width height
-    size=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
-    read -r width height <<<"$size"
-    local x y
-    x=$(awk -v f="$1" -v w="$width" 'BEGIN { printf "%d", f * w }')
-    y=$(awk -v f="$2" -v h="$height" 'BEGIN { printf "%d", f * h }')
-    xdotool mousemove --window "$window" "$x" "$y" mousedown 1
+    press "$1" "$2"
     sleep 0.08
-    xdotool mouseup 1
+    release
 }
-key() {
-    xdotool key --window "$window" "$1"
+# drag X1 Y1 X2 Y2 SECONDS: a held finger moving steadily from one place to another.
+drag_to() {
+    local steps=20 i
+    for i in $(seq $steps); do
+        xdotool mousemove --window "$window" \
+            "$(awk -v a="$1" -v b="$3" -v i="$i" -v n=$steps 'BEGIN { printf "%d", a + (b - a) * i / n }')" \
+            "$(awk -v a="$2" -v b="$4" -v i="$i" -v n=$steps 'BEGIN { printf "%d", a + (b - a) * i / n }')"
+        sleep "$(awk -v t="$5" -v n=$steps 'BEGIN { printf "%.3f", t / n }')"
+    done
 }
+key() { xdotool key --window "$window" "$1"; }
 
 wait_for_loaded Intro
 wait_for_loaded Title
-sleep 1.5
-click 0.5 0.62  # the start button
+sleep 3
+click 568 395  # the start button
 wait_for_scene Menu
-xdotool windowsize "$window" 960 720  # 4:3 from here on
-sleep 1
-key Escape  # back to the title
+sleep 3        # the fade, then the babies pop in
+click 248 450  # Wubbin
+wait_for_scene World
+sleep 3
+# Carry the hero left towards the kitchen, then set it down beside the bottle on the counter.
+press 568 530
+drag_to 568 530 450 440 0.3
+drag_to 450 440 250 440 0.7
+drag_to 250 440 120 490 0.7
+sleep 0.5
+release
+sleep 2
+press 230 520
+drag_to 230 520 400 490 0.5
+drag_to 400 490 450 520 0.7
+sleep 0.4
+release
+sleep 1.5
+click 610 490   # the bottle: into the drink
+wait_for_scene Drink
+sleep 2.5
+xdotool windowsize "$window" 960 720  # 4:3
+sleep 1.5
+xdotool windowsize "$window" 1136 640
+sleep 1.5
+click 80 80     # home, twice
+sleep 0.3
+click 80 80
+wait_for_scene World
+sleep 2
+click 80 80     # and home from the hub, twice, leaves the playset for the title
+sleep 0.3
+click 80 80
 wait_for_scene Title
-sleep 1.5
-click 0.5 0.62
-wait_for_scene Menu
 
 kill -0 "$app_pid" 2>/dev/null || fail "the app ended"
 xdotool windowclose "$window" 2>/dev/null || kill "$app_pid"

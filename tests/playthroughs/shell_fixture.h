@@ -7,12 +7,12 @@
 #include <string>
 
 #include "content/navigation/scene_navigator.h"
+#include "content/resources/scene_map.h"
 #include "drive/driver.h"
 #include "drive/script.h"
 #include "platform/render/camera.h"
 #include "platform/scene/node.h"
 #include "platform/scene/world.h"
-#include "content/resources/scene_map.h"
 #include "shell/content/content_info.h"
 #include "shell/project/project_info.h"
 #include "shell/project/project_navigator.h"
