@@ -60,6 +60,7 @@ struct ShippedCopy {
 };
 
 void PressStartAndReachTheErrorScene(App& app) {
+    App::OpenOnThePlayroom();
     ASSERT_TRUE(app.Reach("Title"));
     app.Frames(10);
     app.Run("tap StartButton");
@@ -98,7 +99,7 @@ TEST(ShellError, ACorruptShippedBundleAsksToTryAgainAndRetryOpensItOnceMended) {
     shipped.Mend();
     app.Frames(20);
     app.Run("tap NavigateToError/Canvas/Retry");
-    ASSERT_TRUE(app.Reach("Playroom"));
+    ASSERT_TRUE(app.Reach("Menu"));
     EXPECT_EQ(ProjectNavigator::Instance()->State(), ProjectNavigatorState::Content);
 }
 

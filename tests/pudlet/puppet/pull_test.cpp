@@ -216,7 +216,15 @@ TEST_F(PuppetTest, TenFingersPullingForTenThousandFramesLeaveEverythingFiniteAnd
     for (BodyPart* part : Puppet().BodyParts()) {
         Engine::Vector3 p = part->Transform().Position();
         EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
-        if (part->Socket())
+        if (part->Socket()) {
             EXPECT_LT(glm::length(part->Position() - part->Socket()->Position()), 1e-4f);
+        }
     }
+}
+
+TEST_F(PuppetTest, WithoutACameraTouchesPassThePuppetBy) {
+    Engine::Node& root = Load();
+    Engine::Node::DestroyImmediate(*root.Find("MainCamera"));
+    auto touch = std::make_shared<KavoTouch::Touch>(1, 0.0f);
+    EXPECT_FALSE(Puppet().GetPullController()->OnTouchBegan(touch));
 }
