@@ -15,6 +15,10 @@
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "platform/scene/startup_hooks.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
 
 namespace KavoDebug {
 
@@ -113,6 +117,7 @@ void DevUI::OnWake() {
 void DevUI::OnStart() {
     GetNode().AddComponent<MemoryStatsWindow>();
     GetNode().AddComponent<FrameRateStatsWindow>();
+    InitializeBuildInfo();
     m_IsFullScreen = KavoLayout::ScreenUtility::IsPhone();
     m_BugReportHandler =
         BugReporter::Instance().AddCreateBugReportHandler([self = Engine::Ref<DevUI>(this)](BugReport& report) {
@@ -139,6 +144,54 @@ void DevUI::OnDisable() {
     // Never makes a dispatcher: one that is gone has nothing of ours.
     if (KavoTouch::TouchDispatcher* dispatcher = KavoTouch::TouchDispatcher::ExistingInstance())
         dispatcher->Remove(this);
+    if (Engine::Node* blocker = m_Blocker.Get())
+        blocker->SetActive(false);
+}
+
+Engine::Node& DevUI::Blocker() {
+    if (!m_Blocker) {
+        // The app's UI canvases take clicks the touch dispatcher never sees; a faint pane of our own over the
+        // shown part keeps them from reaching what lies below.
+        Engine::Node* canvasNode = nullptr;
+        if (Engine::Canvas* canvas = GetNode().GetComponentInChildren<Engine::Canvas>(true))
+            canvasNode = &canvas->GetNode();
+        if (!canvasNode) {
+            canvasNode = &Engine::Node::Create("Canvas", &GetNode());
+            canvasNode->AddComponent<Engine::RectTransform>();
+            canvasNode->AddComponent<Engine::Canvas>().SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceOverlay);
+            canvasNode->AddComponent<Engine::GraphicRaycaster>();
+        }
+        Engine::Node& blocker = Engine::Node::Create("UI Blocker", canvasNode);
+        auto& rect = blocker.AddComponent<Engine::RectTransform>();
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({1, 1});
+        auto& pane = blocker.AddComponent<Engine::Graphic>();
+        pane.SetColor({1, 1, 1, BLOCKER_ALPHA});
+        pane.SetRaycastTarget(true);
+        m_Blocker = &blocker;
+    }
+    return *m_Blocker;
+}
+
+void DevUI::UpdateBlocker() {
+    const Engine::Rect* shown = nullptr;
+    if (m_State == DevUIState::Button)
+        shown = &m_ButtonRectScreenspace;
+    else if (m_State == DevUIState::Visible)
+        shown = &m_WindowRectScreenspace;
+    else if (m_State == DevUIState::Minimized)
+        shown = &m_WindowRectMinimizedScreenspace;
+    // Hidden, the pane is inactive and draws nothing.
+    Engine::Node& blocker = Blocker();
+    blocker.SetActive(shown != nullptr);
+    if (!shown)
+        return;
+    // Centred on the shown part, at (x, H - y) on the screen; the stretched pane's size is the part's.
+    const Engine::Vector2 screen = ScreenSize();
+    const Engine::Vector2 centre = shown->Center();
+    auto* rect = blocker.GetComponent<Engine::RectTransform>();
+    rect->SetAnchoredPosition({centre.x - screen.x / 2, screen.y / 2 - centre.y});
+    rect->SetSizeDelta({shown->Width - screen.x, shown->Height - screen.y});
 }
 
 void DevUI::OnDestroy() {
@@ -306,6 +359,7 @@ void DevUI::OnGui() {
     }
     if (m_Skin)
         DevUISkin::Pop();
+    UpdateBlocker();
 }
 
 // The hidden square draws nothing: the hold is read from the GUI's pointer, and the app still gets the touch.

@@ -46,6 +46,8 @@ public:
     static constexpr float LATER_HOLD_SECONDS = 0.75f;
     static constexpr float BUTTON_SHOW_SECONDS = 3.0f;
     static constexpr int TOUCH_PRIORITY = 10000;
+    static constexpr float BLOCKER_ALPHA = 0.05f;
+    static constexpr const char* BUILD_SERVICE_NAME = "Build Service";
 
     /// The start-up hook: makes sure the overlay exists.
     static void CreateDevUI();
@@ -82,6 +84,8 @@ public:
     const Engine::Rect& WindowRectScreenspace() const { return m_WindowRectScreenspace; }
     Engine::Node* DebugCameraTarget() const { return m_DebugCameraTarget.Get(); }
     Engine::Camera* DebugCamera() const { return m_DebugCamera.Get(); }
+    /// The UI blocker's node, or none before the overlay was first shown.
+    Engine::Node* UIBlocker() const { return m_Blocker.Get(); }
 
     // Log capture and message groups
     void AddToConsole(Engine::LogType type, std::string message, const Engine::Object* context, bool forceToast);
@@ -122,6 +126,8 @@ public:
     int CurrentPageIndex() const { return m_PagesPopup.SelectedIndex(); }
     void SetCurrentPageIndex(int index) { m_PagesPopup.SetSelectedIndex(index); }
     int FirstRemovablePageIndex() const { return m_FirstRemovablePageIndex; }
+    /// What the build page shows, or the note that there is no manifest.
+    const std::string& BuildInfo() const { return m_BuildInfo; }
     void PrunePages();
     void RunClients();
 
@@ -161,6 +167,8 @@ private:
     void OnGui() override;
 
     void AddBuiltInPages();
+    /// Reads the build manifest and adds the build page when there is one.
+    void InitializeBuildInfo();
     void AddGroup(ConsoleMessageGroup group);
     void ReadHold(float delta);
     void DrawButtonState();
@@ -174,6 +182,9 @@ private:
     void DrawToastWindow();
     bool DrawToastConsoleMessage(const ConsoleMessage& message, float maxWidth, size_t index);
     void UpdateDebugCamera();
+    /// The pane over the shown part that keeps UI clicks from the app, made on first use.
+    Engine::Node& Blocker();
+    void UpdateBlocker();
     void RefreshPageNames();
     Engine::Vector2 ScreenSize() const;
 
@@ -205,8 +216,10 @@ private:
     std::vector<std::shared_ptr<DebugOnGUIClient>> m_Clients;
 
     std::vector<ConsoleStyle> m_ConsoleStyles;
+    std::string m_BuildInfo;
     bool m_ConsoleAutoScroll = true;
 
+    Engine::Ref<Engine::Node> m_Blocker;
     Engine::Ref<Engine::Node> m_DebugCameraTarget;
     Engine::Ref<Engine::Camera> m_DebugCamera;
     Engine::Vector3 m_DebugCameraVelocity{0.0f};

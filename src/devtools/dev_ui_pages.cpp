@@ -2,6 +2,11 @@
 #include <cmath>
 
 #include "devtools/dev_ui.h"
+
+#include "devtools/bug_report_records.h"
+#include "platform/assets/resources.h"
+#include "platform/assets/text_asset.h"
+#include "platform/core/data.h"
 #include "platform/gui/gui.h"
 
 namespace KavoDebug {
@@ -134,6 +139,28 @@ void DevUI::AddBuiltInPages() {
             true);
     AddPage(std::make_shared<DevUIPage>(
                 DevUIPage{"Console", this, nullptr, [this](DevUIPage& p) { DrawConsolePage(p); }, nullptr, {}, {}}),
+            true);
+}
+
+void DevUI::InitializeBuildInfo() {
+    auto manifest = Engine::Resources::Load<Engine::TextAsset>(Json::BUILD_MANIFEST_RESOURCE);
+    if (!manifest) {
+        m_BuildInfo = "This build was not made by the build service.";
+        return;
+    }
+    std::optional<Engine::Data> data = Engine::Data::ParseJson(manifest->Text());
+    m_BuildInfo = std::string("Made by the ") + BUILD_SERVICE_NAME + "\n";
+    if (data && data->IsObject())
+        for (const auto& member : data->GetMembers())
+            if (member.Value.IsString())
+                m_BuildInfo += member.Key + ": " + member.Value.AsString() + "\n";
+    AddPage(std::make_shared<DevUIPage>(DevUIPage{BUILD_SERVICE_NAME,
+                                                  this,
+                                                  nullptr,
+                                                  [this](DevUIPage&) { Engine::Gui::Text(m_BuildInfo); },
+                                                  nullptr,
+                                                  {},
+                                                  {}}),
             true);
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "business/business_fixture.h"
 #include "business/controller.h"
@@ -13,9 +14,11 @@
 #include "business/service/service.h"
 #include "business/tiles/content.h"
 #include "business/tiles/parents.h"
+#include "business/tiles/promo.h"
 #include "foundation/touch/touch_dispatcher.h"
 #include "platform/bridge/bridge.h"
 #include "platform/device/date_time.h"
+#include "platform/render/texture.h"
 #include "platform/storage/paths.h"
 
 using namespace BusinessTesting;
@@ -191,4 +194,50 @@ TEST(Faults, AShareOrInviteAskedForInsideTheHandlerIsNotLost) {
     EXPECT_EQ(links, (std::vector<std::string>{"https://invite.example/1", ""}));
     EXPECT_EQ(asked, 2);
     Engine::Bridge::Set(nullptr);
+}
+
+namespace {
+
+/// Starts the module with a promotion whose picture is the given address, and waits for the tile's load to end.
+Promo& LoadPicture(BusinessServer& server, BusinessWorld& world, const std::string& imageUrl) {
+    server.PromoBody = R"({"image_url": ")" + imageUrl + R"(", "page_url": "p"})";
+    world.UseServer(server);
+    Facade::OnApplicationStart();
+    Promo& promo = *Controller::Existing()->GetPromo();
+    EXPECT_TRUE(
+        world.RunUntil([&] { return promo.State() == PromoState::Complete || promo.State() == PromoState::Error; }));
+    return promo;
+}
+
+std::string StreamingFolder() {
+    std::filesystem::path folder = std::filesystem::path(Engine::Paths::PersistentData()) / "streaming";
+    std::filesystem::create_directories(folder / "promo");
+    std::ofstream(folder / "promo" / "tile.png", std::ios::binary) << MakePng(64, 40);
+    return folder.string();
+}
+
+}  // namespace
+
+TEST(Faults, APictureAmongTheAppsOwnFilesLoadsWithoutARequest) {
+    Engine::Paths::SetResources(StreamingFolder());
+    BusinessServer server;
+    BusinessWorld world;
+    Promo& promo = LoadPicture(server, world, "%streamingAssetsPath%/promo/tile.png");
+    EXPECT_EQ(promo.State(), PromoState::Complete);
+    ASSERT_NE(promo.Image(), nullptr);
+    EXPECT_EQ(promo.Image()->Width(), 64);
+    EXPECT_TRUE(server.RequestsTo("/promo").empty());
+}
+
+TEST(Faults, AFileOutsideTheStreamingAssetsFolderIsNeverRead) {
+    Engine::Paths::SetResources(StreamingFolder());
+    std::string outside = Engine::Paths::PersistentData() + "/private.png";
+    std::ofstream(outside, std::ios::binary) << MakePng(8, 8);
+    BusinessServer server;
+    BusinessWorld world;
+    Promo& promo = LoadPicture(server, world, "file://" + outside);
+    EXPECT_EQ(promo.State(), PromoState::Error);
+    EXPECT_EQ(promo.Error(), std::optional<std::string>(
+                                 "Could not download image: the file lies outside the streaming-assets folder"));
+    EXPECT_EQ(promo.Image(), nullptr);
 }

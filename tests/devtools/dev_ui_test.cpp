@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
 #include "devtools/crash_test.h"
 #include "devtools/debug_cross.h"
 #include "devtools/dev_ui.h"
+#include "platform/assets/bundle_file.h"
+#include "platform/assets/resources.h"
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
 #include "platform/render/display.h"
@@ -13,6 +18,7 @@
 #include "platform/scene/world.h"
 #include "platform/storage/paths.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/rect_transform.h"
 
 using namespace KavoDebug;
 using Engine::LogType;
@@ -210,6 +216,17 @@ TEST_F(DevUITest, TheOpenWindowDrawsAndDocks) {
     const std::vector<std::string> pages = {"Settings", "External", "Console"};
     for (size_t i = 0; i < pages.size(); ++i)
         EXPECT_EQ(ui.Pages()[i]->Name, pages[i]);
+
+    // The UI blocker lies over the window, on a canvas of the overlay's own, and goes when it is closed.
+    Engine::Node* blocker = ui.UIBlocker();
+    ASSERT_NE(blocker, nullptr);
+    EXPECT_EQ(blocker->Parent()->Name(), "Canvas");
+    EXPECT_TRUE(blocker->ActiveSelf());
+    EXPECT_EQ(blocker->Position(), (Engine::Vector3{640, 540, 0}));
+    EXPECT_EQ(blocker->GetComponent<Engine::RectTransform>()->SizeDelta(), (Engine::Vector2{0, -360}));
+    ui.Hide();
+    Frame();
+    EXPECT_FALSE(blocker->ActiveSelf());
 }
 
 TEST_F(DevUITest, ToastsAreCutToTheirFirstLineAndToTheWidth) {
@@ -267,4 +284,30 @@ TEST_F(DevUITest, ACrossIsAVerticalThenAHorizontalLine) {
     EXPECT_EQ(lines[0].To, Engine::Vector3(0, -0.5f, 0));
     EXPECT_EQ(lines[1].From, Engine::Vector3(0.5f, 0, 0));
     EXPECT_EQ(lines[1].To, Engine::Vector3(-0.5f, 0, 0));
+}
+
+TEST_F(DevUITest, TheBuildPageComesOnlyWithAManifest) {
+    DevUI& ui = DevUI::Instance();
+    Frame();
+    EXPECT_EQ(ui.BuildInfo(), "This build was not made by the build service.");
+    EXPECT_EQ(ui.Pages().size(), 3u);  // Settings, External, Console
+
+    const auto folder = std::filesystem::temp_directory_path() / ("pudlet-manifest-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    Engine::BundleWriter writer;
+    const std::string manifest = R"({"buildNumber": "41", "scmBranch": "main"})";
+    writer.AddAsset("BuildManifest", "0b000000000000000000000000000001", "Engine.TextAsset",
+                    Engine::Bytes(manifest.begin(), manifest.end()));
+    ASSERT_TRUE(writer.Write((folder / "resources.bundle").string()));
+    ASSERT_TRUE(Engine::Resources::Mount(folder.string()));
+    Engine::Node::Destroy(ui.GetNode());
+    Frame();
+    DevUI& again = DevUI::Instance();
+    Frame();
+    EXPECT_EQ(again.BuildInfo(), "Made by the Build Service\nbuildNumber: 41\nscmBranch: main\n");
+    bool found = false;
+    for (const auto& page : again.Pages())
+        found |= page->Name == DevUI::BUILD_SERVICE_NAME;
+    EXPECT_TRUE(found);
+    std::filesystem::remove_all(folder);
 }

@@ -136,8 +136,9 @@ TEST_P(DrinkPlay, NearTheFaceTheBabyNodsOrShakesAndAGivenBottleIsDrunkThriceThen
         Grab(*given);
         DragTo(MouthApproach(), 20);
         Hold(40);
-        if (drink == 1 && given->Appeal() != Pudlet::BabyPuppet::MoodKey::Neutral)
+        if (drink == 1 && given->Appeal() != Pudlet::BabyPuppet::MoodKey::Neutral) {
             EXPECT_GT(Driver().GetPuppet()->PanicLevel, 0.2f);  // the nod or the shake grows with it
+        }
         float before = given->FillPercent();
         Release();
         ASSERT_EQ(given->State(), BottleState::PrepareToDrink) << drink;

@@ -71,9 +71,11 @@ TEST(ShellContent, StartDraggedOffOpensTheContentWithTheSpinnerCountingInThirds)
     EXPECT_EQ(*percents.begin(), 0);
     // Each third is reached on its step: the resource bundle, the scene bundle, the main scene.
     EXPECT_TRUE(percents.count(33) || percents.count(66)) << "the steps pass through their thirds";
-    EXPECT_TRUE(KavoTouch::TouchDispatcher::ExistingInstance()->Enabled());
-    EXPECT_EQ(app.Scene(), "Playroom");
+    EXPECT_EQ(app.Scene(), "Menu");
     // The spinner went as the content's scene came in.
     app.Frames(2);
     EXPECT_EQ(Engine::World::Get().FindComponent<KavoApp::LoadingSpinner>(), nullptr);
+    // The menu keeps touch off while its babies pop in, a second at most; then touch is back.
+    app.Frames(60);
+    EXPECT_TRUE(KavoTouch::TouchDispatcher::ExistingInstance()->Enabled());
 }

@@ -98,7 +98,7 @@ TEST(ShellError, ACorruptShippedBundleAsksToTryAgainAndRetryOpensItOnceMended) {
     shipped.Mend();
     app.Frames(20);
     app.Run("tap NavigateToError/Canvas/Retry");
-    ASSERT_TRUE(app.Reach("Playroom"));
+    ASSERT_TRUE(app.Reach("Menu"));
     EXPECT_EQ(ProjectNavigator::Instance()->State(), ProjectNavigatorState::Content);
 }
 

@@ -71,7 +71,7 @@ struct App {
         ASSERT_TRUE(Reach("Title"));
         Frames(30);
         Run("tap StartButton");
-        ASSERT_TRUE(Reach("Playroom"));
+        ASSERT_TRUE(Reach("Menu"));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "business/controller.h"
 #include "business/core/version.h"
 #include "business/native/native.h"
+#include "content/localization/composite_format.h"
 #include "foundation/data/json_convert.h"
 #include "platform/core/data.h"
 #include "platform/core/log.h"
@@ -28,20 +29,6 @@ constexpr const char* CONFIG_FAILURE =
     "Could not download config data.\n-> Response Header: {0}\n->Actual Error: {1}\nResponse Text: {2}";
 constexpr const char* PROMO_FAILURE =
     "Could not download promo data.\n-> Response Header: {0}\n-> Actual Error: {1}\nResponse Text: {2}";
-
-std::string Fill(std::string format, const std::string (&values)[3]) {
-    std::string out;
-    for (size_t i = 0; i < format.size(); ++i) {
-        if (format[i] == '{' && i + 2 < format.size() && format[i + 2] == '}' && format[i + 1] >= '0' &&
-            format[i + 1] <= '2') {
-            out += values[format[i + 1] - '0'];
-            i += 2;
-        } else {
-            out += format[i];
-        }
-    }
-    return out;
-}
 
 std::shared_ptr<Engine::WebRequest> PostJson(const std::string& url, const std::string& json) {
     auto request = Engine::WebRequest::PostJson(url, json);
@@ -175,8 +162,8 @@ std::string Service::DescribeFailure(const char* format, const Engine::WebReques
         headers += "}\n";
     }
     std::string text = request.Text();
-    std::string values[3] = {headers, request.Error(), text.empty() ? std::string("no response text") : text};
-    return Fill(format, values);
+    return KavoLocalization::CompositeFormat(
+        format, {headers, request.Error(), text.empty() ? std::string("no response text") : text});
 }
 
 Engine::Routine Service::LoadConfigDataAsync() {

@@ -3,9 +3,9 @@
 #include "business/controller.h"
 #include "business/core/version.h"
 #include "business/native/native.h"
+#include "content/localization/composite_format.h"
 #include "content/settings/platform_settings.h"
 #include "content/settings/product_info.h"
-#include "platform/core/format.h"
 #include "platform/scene/schema.h"
 #include "platform/storage/settings.h"
 
@@ -19,16 +19,6 @@ namespace {
 std::string Template(const char* hostName) {
     std::string host = Engine::Settings::Host(hostName);
     return host.empty() ? std::string() : host + ParentsOptions::PAGE_PATH;
-}
-
-// Fills {0}..{3} as they stand: the values are inserted without encoding.
-std::string Fill(std::string text, const std::string (&values)[4]) {
-    for (int i = 0; i < 4; ++i) {
-        std::string slot = "{" + std::to_string(i) + "}";
-        for (size_t at = text.find(slot); at != std::string::npos; at = text.find(slot, at + values[i].size()))
-            text.replace(at, slot.size(), values[i]);
-    }
-    return text;
 }
 
 }  // namespace
@@ -69,8 +59,13 @@ std::optional<std::string> ParentsOptions::AppUrl() const {
     Controller* controller = Controller::Instance();
     Native* native = controller ? controller->GetNative() : nullptr;
     std::string language = native ? native->Language() : std::string();
-    std::string values[4] = {language, "GooglePlay", product->AppCode(), std::to_string(Version::Current)};
-    return Fill(*base, values);
+    // The values go in as they stand, without URL encoding; a host with braces of its own forms no address.
+    try {
+        return KavoLocalization::CompositeFormat(
+            *base, {language, std::string("GooglePlay"), product->AppCode(), int64_t{Version::Current}});
+    } catch (const KavoLocalization::FormatError&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace KavoBiz

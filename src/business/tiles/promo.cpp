@@ -1,5 +1,9 @@
 #include "business/tiles/promo.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
 #include "business/controller.h"
 #include "business/native/native.h"
 #include "business/service/service.h"
@@ -89,19 +93,33 @@ Engine::Routine Promo::LoadAsync() {
 }
 
 Engine::Routine Promo::LoadImageAsync() {
-    std::shared_ptr<Engine::WebRequest> request = Engine::WebRequest::GetTexture(ImageUrl().value_or(""));
-    request->Send();
-    co_await request;
-    if (request->GetResult() == Engine::WebRequest::Result::NetworkError ||
-        request->GetResult() == Engine::WebRequest::Result::HttpError) {
-        Fail("Could not download image: " + request->Error());
-        co_return;
+    std::string url = ImageUrl().value_or("");
+    std::vector<uint8_t> bytes;
+    std::string failure;
+    if (url.rfind(FILE_SCHEME, 0) == 0) {
+        // A picture among the app's own files: the service may name one inside the streaming-assets folder.
+        if (!ReadStreamingAsset(url.substr(std::string_view(FILE_SCHEME).size()), bytes, failure)) {
+            Fail("Could not download image: " + failure);
+            co_return;
+        }
+    } else {
+        std::shared_ptr<Engine::WebRequest> request = Engine::WebRequest::GetTexture(url);
+        request->Send();
+        co_await request;
+        if (request->GetResult() == Engine::WebRequest::Result::NetworkError ||
+            request->GetResult() == Engine::WebRequest::Result::HttpError) {
+            Fail("Could not download image: " + request->Error());
+            co_return;
+        }
+        if (request->IsSuccess())
+            bytes = request->Body();
+        else
+            failure = request->Error();
     }
     // A failed step ends the load: the later steps would work on what is not there.
     auto image = std::make_shared<Engine::Texture2D>();
-    if (!request->IsSuccess() || !image->LoadImage(request->Body())) {
-        std::string why = request->IsSuccess() ? "the answer is not a PNG or JPEG image" : request->Error();
-        Fail("Could not load image into texture: " + why);
+    if (!failure.empty() || !image->LoadImage(bytes)) {
+        Fail("Could not load image into texture: " + (failure.empty() ? "not a PNG or JPEG image" : failure));
         co_return;
     }
     m_Image = image;
@@ -120,6 +138,25 @@ Engine::Routine Promo::LoadImageAsync() {
     if (tile && (tile->State() == ContentState::Unknown || tile->State() == ContentState::TurnOff ||
                  tile->State() == ContentState::Off))
         tile->TurnOff(false);
+}
+
+bool Promo::ReadStreamingAsset(const std::string& path, std::vector<uint8_t>& bytes, std::string& failure) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path folder = fs::weakly_canonical(Service::StreamingAssetsPath(), error);
+    fs::path file = fs::weakly_canonical(path, error);
+    auto [folderEnd, fileAt] = std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
+    if (error || folderEnd != folder.end() || file == folder) {
+        failure = "the file lies outside the streaming-assets folder";
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        failure = "cannot read " + file.string();
+        return false;
+    }
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return true;
 }
 
 Engine::Routine Promo::LoadWebViewAsync() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
@@ -49,10 +50,13 @@ public:
     Engine::Routine LoadWebViewAsync();
 
     static constexpr float IMAGE_PIXELS_PER_UNIT = 1.0f;
+    static constexpr const char* FILE_SCHEME = "file://";
 
 private:
     void OnWake() override;
     void Fail(std::string error);
+    /// Reads a file of the streaming-assets folder; false, saying why, for any other.
+    static bool ReadStreamingAsset(const std::string& path, std::vector<uint8_t>& bytes, std::string& failure);
 
     Engine::Ref<Content> m_Content;
     std::optional<std::string> m_Error;

@@ -119,6 +119,12 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
     Touch();
 }
 
+void Mesh::AssignVertices(std::span<const Vector3> vertices) {
+    m_Vertices.assign(vertices.begin(), vertices.end());
+    RecalculateBounds();
+    Touch();
+}
+
 void Mesh::SetColors(std::vector<Color32> colors) {
     m_Colors = std::move(colors);
     Touch();

@@ -41,6 +41,8 @@ public:
     const std::vector<Vector3>& Vertices() const { return m_Vertices; }
     /// Also recomputes the bounds.
     void SetVertices(std::vector<Vector3> vertices);
+    /// Copies into the vertices already held: a mesh bent every frame keeps its storage and allocates nothing.
+    void AssignVertices(std::span<const Vector3> vertices);
     /// One per vertex, or none (then every vertex is white).
     const std::vector<Color32>& Colors() const { return m_Colors; }
     void SetColors(std::vector<Color32> colors);

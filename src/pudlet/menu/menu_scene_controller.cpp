@@ -9,6 +9,7 @@
 #include "pudlet/activity/world_navigation.h"
 #include "pudlet/menu/menu_button.h"
 #include "pudlet/world/game.h"
+#include "shell/project/project_home_button_handler.h"
 
 namespace Pudlet::Menu {
 
@@ -69,7 +70,8 @@ Engine::Routine MenuSceneController::IntroAsync(float delay) {
             sounds->ButtonIn();
     }
     SetTouchEnabled(true);
-    // The project home button comes with the app shell's handler; the menu shows it once that is in place.
+    if (auto* handler = GetComponent<KavoApp::ProjectHomeButtonHandler>())
+        handler->InitHomeButton();
 }
 
 void MenuSceneController::OnButtonPress(MenuButton& button) {

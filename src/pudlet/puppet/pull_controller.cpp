@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/math/easing.h"
+#include "foundation/touch/camera_utils.h"
 #include "foundation/touch/touch_dispatcher.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/material.h"
@@ -57,6 +58,9 @@ void PullController::OnDisable() {
 }
 
 bool PullController::OnTouchBegan(const std::shared_ptr<KavoTouch::Touch>& touch) {
+    // Without a camera to see the puppet through, no finger can land on it.
+    if (!KavoTouch::CameraUtils::FindRootCamera(&GetNode()))
+        return false;
     Engine::Vector2 point = WorldPointForTouch(*touch);
     for (BodyPartHandle* handle : Handles()) {
         if (handle->IsGrabbed() || !handle->HitTest(point))

@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "foundation/touch/touch_dispatcher.h"
-#include "platform/core/time.h"
 #include "platform/device/random.h"
 #include "platform/scene/node.h"
 #include "pudlet/activity/activity_baby_chooser.h"
@@ -12,23 +10,26 @@
 #include "pudlet/world/world_music.h"
 #include "pudlet/world/world_state.h"
 #include "pudlet/world/wrap_controller.h"
+#include "shell/project/project_home_button_handler.h"
 
 namespace Pudlet::World {
 
 ENGINE_REGISTER(WorldSceneController, "Pudlet.World.WorldSceneController");
 
 void WorldSceneController::Describe(Engine::Schema<WorldSceneController>& schema) {
-    schema.Base<KavoNavigation::SceneController>();
-    schema.Field("ReceiveTouches", &WorldSceneController::m_ReceiveTouches);
-    schema.Field("TouchPriority", &WorldSceneController::m_TouchPriority);
-    schema.Field("PassTouchesThrough", &WorldSceneController::m_PassTouchesThrough);
-    schema.Field("TargetFrameRate", &WorldSceneController::m_TargetFrameRate);
+    schema.Base<KavoApp::BaseSceneController>();
     schema.Field("m_Gravity", &WorldSceneController::m_Gravity);
 }
 
 void WorldSceneController::Reset() {
-    m_ReceiveTouches = true;
-    m_TargetFrameRate = 60;
+    BaseSceneController::Reset();
+    SetReceiveTouches(true);
+}
+
+KavoApp::ProjectHomeButtonHandler* WorldSceneController::HomeButtonHandler() {
+    if (!m_HomeButton)
+        m_HomeButton = GetComponent<KavoApp::ProjectHomeButtonHandler>();
+    return m_HomeButton.Get();
 }
 
 CameraController* WorldSceneController::GetCameraController() {
@@ -54,10 +55,7 @@ void WorldSceneController::NavigateToActivity() {
 
 void WorldSceneController::OnEnable() {
     s_Current = this;
-    Engine::Time::SetTargetFrameRate(m_TargetFrameRate);
-    if (m_ReceiveTouches)
-        if (auto* dispatcher = KavoTouch::TouchDispatcher::Instance())
-            dispatcher->Add(this, m_TouchPriority, !m_PassTouchesThrough);
+    BaseSceneController::OnEnable();
     auto active = Activity::ActivityBabyChooser::ActiveBaby();
     for (WorldBaby* baby : WorldBaby::All()) {
         if (baby->GetBabyName() == active) {
@@ -70,13 +68,13 @@ void WorldSceneController::OnEnable() {
 }
 
 void WorldSceneController::OnDisable() {
-    if (auto* dispatcher = KavoTouch::TouchDispatcher::ExistingInstance())
-        dispatcher->Remove(this);
+    BaseSceneController::OnDisable();
     if (s_Current == this)
         s_Current.Reset();
 }
 
 void WorldSceneController::OnStart() {
+    BaseSceneController::OnStart();
     if (m_State == SceneControllerState::Unknown)
         SetState(SceneControllerState::Normal);
     SubscribeToHomeButton();
@@ -85,7 +83,13 @@ void WorldSceneController::OnStart() {
 }
 
 void WorldSceneController::SubscribeToHomeButton() {
-    // The project home button handler arrives with the app shell; until then the hub has none to hear.
+    if (KavoApp::ProjectHomeButtonHandler* handler = HomeButtonHandler()) {
+        Engine::Ref<WorldSceneController> self(this);
+        handler->OnWillNavigateToProject = [self] {
+            if (self)
+                self->OnTouchHomeButton();
+        };
+    }
 }
 
 void WorldSceneController::ShuffleBabies() {
@@ -127,6 +131,8 @@ void WorldSceneController::OnSceneDidTransitionOut(KavoNavigation::SceneControll
 }
 
 void WorldSceneController::OnTouchHomeButton() {
+    if (KavoApp::ProjectHomeButtonHandler* handler = HomeButtonHandler())
+        handler->OnWillNavigateToProject = nullptr;
     if (WorldState* state = WorldState::Current())
         state->ClearAll(true);
 }

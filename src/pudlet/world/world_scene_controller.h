@@ -1,9 +1,12 @@
 #pragma once
 
-#include "content/navigation/scene_controller.h"
-#include "foundation/touch/touch_observers.h"
 #include "platform/scene/event.h"
 #include "platform/scene/schema.h"
+#include "shell/scenes/base_scene_controller.h"
+
+namespace KavoApp {
+class ProjectHomeButtonHandler;
+}
 
 namespace Pudlet::World {
 
@@ -14,7 +17,7 @@ enum class SceneControllerState : int32_t { Unknown = 0, Normal = 1, NavigatingT
 
 /// The hub world's root: picks the hero from the active baby, scatters the babies on a fresh visit, places
 /// every wrap item before the hub shows, steers the hero after background drags and keeps the hub's gravity.
-class WorldSceneController : public KavoNavigation::SceneController, public KavoTouch::ISingleTouchObserver {
+class WorldSceneController : public KavoApp::BaseSceneController {
 public:
     static void Describe(Engine::Schema<WorldSceneController>& schema);
 
@@ -30,9 +33,7 @@ public:
     virtual void SetState(SceneControllerState state);
     void NavigateToActivity();
 
-    bool ReceiveTouches() const { return m_ReceiveTouches; }
-    int TouchPriority() const { return m_TouchPriority; }
-    bool PassTouchesThrough() const { return m_PassTouchesThrough; }
+    KavoApp::ProjectHomeButtonHandler* HomeButtonHandler();
 
     bool OnTouchBegan(const std::shared_ptr<KavoTouch::Touch>& touch) override;
     void OnTouchMoved(const std::shared_ptr<KavoTouch::Touch>& touch) override;
@@ -60,13 +61,10 @@ private:
     void SubscribeToHomeButton();
 
     float m_Gravity = -9.8f;
-    bool m_ReceiveTouches = true;
-    int m_TouchPriority = 0;
-    bool m_PassTouchesThrough = false;
-    int m_TargetFrameRate = 60;
     SceneControllerState m_State = SceneControllerState::Unknown;
     Engine::Ref<CameraController> m_CameraController;
     Engine::Ref<WrapController> m_WrapController;
+    Engine::Ref<KavoApp::ProjectHomeButtonHandler> m_HomeButton;
 
     static inline Engine::Ref<WorldSceneController> s_Current;
 };

@@ -1,6 +1,10 @@
 #include "shell/scenes/bootstrap_scene_controller.h"
 
+#include "business/analytics/analytics_controller.h"
+#include "business/facade.h"
+#include "business/native/immersive_mode_util.h"
 #include "content/navigation/scene_navigator.h"
+#include "content/resources/resource_reference.h"
 #include "content/resources/scene_map.h"
 #include "foundation/audio/audio_session_util.h"
 #include "platform/core/time.h"
@@ -31,8 +35,13 @@ void BootstrapSceneController::OnStart() {
 
 void BootstrapSceneController::OnApplicationStart() {
     Engine::Time::SetTargetFrameRate(FRAME_RATE);
+    auto analytics = std::make_shared<KavoCore::Resources::ResourceReference>(std::string(ANALYTICS_TEMPLATE_GUID));
     OnRegisterAnalyticsObservers();
+    KavoBiz::AnalyticsController::Init(analytics);
     KavoAudio::AudioSessionUtil::ConfigureAudioSession();
+    KavoBiz::ImmersiveModeUtil::RegisterWithSceneNavigator();
+    KavoBiz::ImmersiveModeUtil::ActivateImmersiveMode();
+    KavoBiz::Facade::OnApplicationStart();
 }
 
 Engine::Routine BootstrapSceneController::StartAsync(Engine::Ref<BootstrapSceneController> self) {

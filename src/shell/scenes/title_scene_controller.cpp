@@ -1,5 +1,7 @@
 #include "shell/scenes/title_scene_controller.h"
 
+#include "business/facade.h"
+#include "business/native/version_display_util.h"
 #include "content/navigation/scene_navigator.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/audio/audio_player.h"
@@ -69,17 +71,51 @@ Engine::Routine TitleSceneController::StartMusicNextFrameAsync(Engine::Ref<Title
 
 void TitleSceneController::OnStart() {
     BaseSceneController::OnStart();
+    auto* display = GetNode().GetComponent<KavoBiz::VersionDisplayUtil>();
+    m_VersionDisplay = display ? display : &GetNode().AddComponent<KavoBiz::VersionDisplayUtil>();
 }
 
 // The business module
 
-void TitleSceneController::KavoBizWillAppear(bool) {}
+void TitleSceneController::UnsubscribeWebView() {
+    if (m_WebViewWillAppear)
+        KavoBiz::Facade::RemoveOnWebViewWillAppear(std::exchange(m_WebViewWillAppear, {}));
+    if (m_WebViewDidDisappear)
+        KavoBiz::Facade::RemoveOnWebViewDidDisappear(std::exchange(m_WebViewDidDisappear, {}));
+}
 
-void TitleSceneController::KavoBizDidAppear(bool) {}
+void TitleSceneController::KavoBizWillAppear(bool animated) {
+    KavoBiz::Facade::OnSceneWillAppear(animated);
+    // Removed and added again, so that each handler is subscribed exactly once.
+    UnsubscribeWebView();
+    Engine::Ref<TitleSceneController> self(this);
+    m_WebViewWillAppear = KavoBiz::Facade::AddOnWebViewWillAppear([self]() {
+        if (TitleSceneController* title = self.Get())
+            title->OnWebViewWillAppear();
+    });
+    m_WebViewDidDisappear = KavoBiz::Facade::AddOnWebViewDidDisappear([self]() {
+        if (TitleSceneController* title = self.Get())
+            title->OnWebViewDidDisappear();
+    });
+}
 
-void TitleSceneController::KavoBizWillDisappear(bool) {}
+void TitleSceneController::KavoBizDidAppear(bool animated) {
+    KavoBiz::Facade::OnSceneDidAppear(animated);
+}
 
-void TitleSceneController::KavoBizDidDisappear(bool) {}
+void TitleSceneController::KavoBizWillDisappear(bool animated) {
+    KavoBiz::Facade::OnSceneWillDisappear(animated);
+}
+
+void TitleSceneController::KavoBizDidDisappear(bool animated) {
+    KavoBiz::Facade::OnSceneDidDisappear(animated);
+    UnsubscribeWebView();
+}
+
+void TitleSceneController::OnWillBeDestroyed() {
+    UnsubscribeWebView();
+    BaseSceneController::OnWillBeDestroyed();
+}
 
 void TitleSceneController::OnWebViewWillAppear() {
     StopMusic();

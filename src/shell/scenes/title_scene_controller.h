@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/scene/event.h"
 #include "shell/scenes/base_scene_controller.h"
 
 namespace Engine {
@@ -58,6 +59,7 @@ public:
     virtual void StartMusic();
     virtual void StopMusic();
     virtual void StopMusicAndNavigateToNextScene();
+    void OnWillBeDestroyed() override;
 
 protected:
     void OnStart() override;
@@ -65,12 +67,15 @@ protected:
 private:
     static Engine::Routine StartMusicNextFrameAsync(Engine::Ref<TitleSceneController> self);
     void OnMusicFadedOut();
+    void UnsubscribeWebView();
 
     std::shared_ptr<Engine::AudioClip> m_Music;
     Engine::Ref<Engine::Component> m_VersionDisplay;
     Engine::Ref<TitleSceneTouchAreaObserver> m_StartButton;
     std::shared_ptr<Content::ContentInfo> m_ContentInfo;
     Engine::Ref<KavoAudio::AudioPlayer> m_MusicPlayer;
+    Engine::Connection m_WebViewWillAppear;
+    Engine::Connection m_WebViewDidDisappear;
 };
 
 }  // namespace KavoApp

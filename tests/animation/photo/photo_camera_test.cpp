@@ -25,7 +25,8 @@ public:
     Engine::DateTime LocalNow() override { return {2024, 3, 1, 9, 5, 3, 7}; }
 };
 
-/// Mounts built-in resources whose "LogoMesh" is a red square of 10 units centred on its origin.
+/// Mounts built-in resources whose "LogoMesh" is a red square of 10 units centred on its origin, drawn with a
+/// plain vertex-colour "LogoMaterial".
 void MountLogo(const std::filesystem::path& folder) {
     auto logo = std::make_shared<Engine::Mesh>();
     logo->SetVertices({{-5, -5, 0}, {5, -5, 0}, {5, 5, 0}, {-5, 5, 0}});
@@ -34,6 +35,9 @@ void MountLogo(const std::filesystem::path& folder) {
     Engine::BundleWriter writer;
     std::string error;
     ASSERT_TRUE(writer.AddAsset("LogoMesh", "10600000000000000000000000000001", "Engine.Mesh", logo->Encode(), &error));
+    std::string material = R"({"Blending": "Alpha"})";
+    ASSERT_TRUE(writer.AddAsset("LogoMaterial", "10600000000000000000000000000002", "Engine.Material",
+                                Engine::Bytes(material.begin(), material.end()), &error));
     std::filesystem::create_directories(folder);
     ASSERT_TRUE(writer.Write((folder / "resources.bundle").string(), &error)) << error;
     ASSERT_TRUE(Engine::Resources::Mount(folder.string(), &error)) << error;
@@ -155,6 +159,7 @@ TEST_F(PhotoTest, TheShippedLogoLandsInTheLowerRightCorner) {
     ASSERT_TRUE(Engine::Resources::Mount(PUDLET_BUILD_DATA, &error)) << error;
     Presets::CameraRollPhotoPreset preset;
     ASSERT_TRUE(preset.LogoMesh());
+    ASSERT_TRUE(preset.LogoMaterial());
     AddQuad("Sky", {32, 32, 0}, 64, Color32{214, 236, 240, 255}, Opaque());
     AddQuad("Ball", {24, 24, 0}, 20, Color32{242, 112, 91, 255}, Opaque());
     // Stamped as if by a camera at the origin.

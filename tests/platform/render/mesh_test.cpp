@@ -33,6 +33,18 @@ TEST(Mesh, BoundsFollowVerticesUntilSetByHand) {
     EXPECT_EQ(mesh->GetBounds().Size(), Vector3(0));
 }
 
+TEST(Mesh, AssignedVerticesReuseTheStorageAndStillMoveTheBounds) {
+    auto mesh = Quad();
+    const Vector3* storage = mesh->Vertices().data();
+    uint64_t revision = mesh->Revision();
+    std::vector<Vector3> bent = {{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {0, 2, 0}};
+    mesh->AssignVertices(bent);
+    EXPECT_EQ(mesh->Vertices().data(), storage);
+    EXPECT_EQ(mesh->Vertices(), bent);
+    EXPECT_EQ(mesh->GetBounds().Max(), Vector3(4, 2, 0));
+    EXPECT_GT(mesh->Revision(), revision);
+}
+
 TEST(Mesh, EncodesAndDecodesEveryField) {
     auto mesh = Quad();
     mesh->SetDynamic(true);

@@ -220,3 +220,10 @@ TEST_F(PuppetTest, TenFingersPullingForTenThousandFramesLeaveEverythingFiniteAnd
             EXPECT_LT(glm::length(part->Position() - part->Socket()->Position()), 1e-4f);
     }
 }
+
+TEST_F(PuppetTest, WithoutACameraTouchesPassThePuppetBy) {
+    Engine::Node& root = Load();
+    Engine::Node::DestroyImmediate(*root.Find("MainCamera"));
+    auto touch = std::make_shared<KavoTouch::Touch>(1, 0.0f);
+    EXPECT_FALSE(Puppet().GetPullController()->OnTouchBegan(touch));
+}

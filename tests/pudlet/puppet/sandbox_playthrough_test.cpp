@@ -126,15 +126,16 @@ TEST_P(PuppetSandbox, ADraggedArmSpringsBackAndATapPokes) {
     Vector2 armRest = arm.EndPoint();
     Pointer(PointerEvent::Kind::Down, grab);
     Frames(2);
+    // Up and out, across the arm's length: it turns to point at the finger.
     for (int i = 1; i <= 15; ++i) {
-        Pointer(PointerEvent::Kind::Move, grab + Vector2(0.05f * i, 0.04f * i));
+        Pointer(PointerEvent::Kind::Move, grab + Vector2(0.08f * i, 0.08f * i));
         Frames(1);
     }
     Frames(30);
     EXPECT_GT(glm::length(arm.EndPoint() - armRest), 0.15f) << "the arm follows the finger";
     EXPECT_GT(std::abs(torso.LocalRotation()) + std::abs(torso.LocalRadius() - torso.LocalBaseRadius()) * 50, 0.5f)
         << "and the torso with it";
-    Pointer(PointerEvent::Kind::Up, grab + Vector2(0.75f, 0.6f));
+    Pointer(PointerEvent::Kind::Up, grab + Vector2(1.2f, 1.2f));
     Frames(240);
     EXPECT_LT(glm::length(arm.EndPoint() - arm.RestingEndPoint()), 0.03f) << "it springs back";
     EXPECT_LT(glm::length(arm.Position() - arm.Socket()->Position()), 1e-4f) << "no gap at the shoulder";
@@ -250,6 +251,28 @@ TEST_P(PuppetSandbox, TenFingersForTenThousandFramesBreakNothing) {
         Engine::Vector3 p = part->Transform().Position();
         EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
     }
+}
+
+// The rig's one body animation: a bounce that moves the rests, which the springs follow, and leaves them
+// plain when another behaviour takes over.
+TEST_P(PuppetSandbox, TheBounceMovesTheRestsAndLeavesThemPlain) {
+    Engine::Node& sheet = OpenScene("Assets/puppet/sandbox/CastSheet.scene");
+    Puppet& puppet = *sheet.Find(std::string(GetParam()) + "Neutral")->GetComponent<Puppet>();
+    Torso& torso = *puppet.GetTorso();
+    BodyPart& arm = *puppet.GetBodyPart(BodyPartKey::ArmLeft);
+    Frames(2);
+    puppet.SetBodyBehaviour("Bounce");
+    float longest = 0, highest = 0;
+    for (int i = 0; i < 60; ++i) {
+        Frames(1);
+        longest = std::max(longest, torso.LocalRestingRadius() - torso.LocalBaseRadius());
+        highest = std::max(highest, arm.LocalRestingRotation());
+    }
+    EXPECT_GT(longest, 0.1f);
+    EXPECT_GT(highest, 30.0f);
+    puppet.SetBodyBehaviour("Idle");
+    EXPECT_EQ(arm.LocalRestingRotation(), 0.0f);
+    EXPECT_EQ(torso.LocalRestingRadius(), torso.LocalBaseRadius());
 }
 
 INSTANTIATE_TEST_SUITE_P(EachBaby, PuppetSandbox, ::testing::ValuesIn(BABIES));

@@ -5,7 +5,6 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/render_texture.h"
-#include "platform/render/shader.h"
 
 namespace KavoPhoto::Presets {
 
@@ -18,17 +17,7 @@ std::shared_ptr<Engine::Mesh> CameraRollPhotoPreset::LogoMesh() const {
 }
 
 std::shared_ptr<Engine::Material> CameraRollPhotoPreset::LogoMaterial() const {
-    if (auto material = Engine::Resources::Load<Engine::Material>(LOGO_MATERIAL))
-        return material;
-    // The packed resources carry art, not materials: the logo draws its own colours.
-    static std::weak_ptr<Engine::Material> s_Fallback;
-    std::shared_ptr<Engine::Material> material = s_Fallback.lock();
-    if (!material) {
-        material = std::make_shared<Engine::Material>(Engine::Shader::Find("Kavo/Transparent Color"));
-        material->SetName(LOGO_MATERIAL);
-        s_Fallback = material;
-    }
-    return material;
+    return Engine::Resources::Load<Engine::Material>(LOGO_MATERIAL);
 }
 
 float CameraRollPhotoPreset::LogoSizeToPhotoRatio() const {

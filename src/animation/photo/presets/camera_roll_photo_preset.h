@@ -27,9 +27,8 @@ public:
     int PhotoHeight() const override { return m_PhotoHeight; }
     void SetPhotoHeight(int pixels) override { m_PhotoHeight = pixels; }
 
-    /// Loaded from the built-in resources on every read.
+    /// Both loaded from the built-in resources on every read.
     std::shared_ptr<Engine::Mesh> LogoMesh() const;
-    /// The built-in "LogoMaterial"; where none ships, one shared vertex-colour material, blended.
     std::shared_ptr<Engine::Material> LogoMaterial() const;
     /// Photo pixels per logo-mesh unit at scale 1.
     float LogoSizeToPhotoRatio() const;

@@ -83,7 +83,7 @@ void Milk::OnLateUpdate() {
         return;
     ContainSurfaceToBottle();
     AnimateSurface();
-    m_Mesh->SetVertices(m_MilkVerts);
+    m_Mesh->AssignVertices(m_MilkVerts);
 }
 
 void Milk::ContainSurfaceToBottle() {

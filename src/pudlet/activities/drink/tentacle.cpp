@@ -37,8 +37,9 @@ constexpr float RIBBON_DEPTH_SCALE = 3;    // of the ribbon node, in z
 constexpr float BREAK_DISTANCE = 0.875f;   // units the tip follows a bottle before it lets go
 constexpr float RETURN_SECONDS = 1.5f;     // of the spring back, plus
 constexpr float RETURN_SECONDS_PER_UNIT = 0.2f;
-constexpr float REACH_SECONDS = 0.5f;   // each way
-constexpr float SAFEGUARD_SECONDS = 5;  // without a bottle before a new one comes
+constexpr float REACH_SECONDS = 0.5f;                        // each way
+constexpr float SAFEGUARD_SECONDS = 5;                       // without a bottle before a new one comes
+constexpr Engine::Color32 RIBBON_SHADE{205, 196, 200, 255};  // times the material's colour
 
 void Tentacle::Describe(Engine::Schema<Tentacle>& schema) {
     schema.Base<Engine::Component>();
@@ -216,8 +217,12 @@ void Tentacle::Initialize() {
     m_Mesh->SetDynamic(true);
     m_MeshVertices.assign(static_cast<size_t>(2 * n), Engine::Vector3(0.0f));
     UpdateMeshVertices();
-    m_Mesh->SetVertices(m_MeshVertices);
-    m_Mesh->SetColors(std::vector<Engine::Color32>(m_MeshVertices.size()));
+    m_Mesh->AssignVertices(m_MeshVertices);
+    // One edge in the arm's own colour, the other in its shade: the ribbon reads as round.
+    std::vector<Engine::Color32> colours(m_MeshVertices.size());
+    for (size_t i = 1; i < colours.size(); i += 2)
+        colours[i] = RIBBON_SHADE;
+    m_Mesh->SetColors(colours);
     std::vector<uint32_t> indices;
     for (uint32_t k = 0; k + 1 < static_cast<uint32_t>(n); ++k) {
         uint32_t b = 2 * k;
@@ -310,7 +315,7 @@ void Tentacle::UpdateMeshVertices() {
 
 void Tentacle::UpdateMesh() {
     UpdateMeshVertices();
-    m_Mesh->SetVertices(m_MeshVertices);
+    m_Mesh->AssignVertices(m_MeshVertices);
 }
 
 // ---- Following a bottle pulled off the arm

@@ -90,8 +90,9 @@ TEST(DrinkSceneController, EveryMoodIsDealtToTheSevenColours) {
         Color colour = drink.scene->NextMilkColour();
         Pudlet::BabyPuppet::MoodKey mood = drink.scene->CurrentMilkColorAppeal();
         std::string key = std::to_string(colour.r) + std::to_string(colour.g) + std::to_string(colour.b);
-        if (auto found = byColour.find(key); found != byColour.end())
+        if (auto found = byColour.find(key); found != byColour.end()) {
             EXPECT_EQ(found->second, mood);  // a colour keeps its mood
+        }
         byColour[key] = mood;
         moods.insert(mood);
     }
@@ -126,4 +127,46 @@ TEST(DrinkSceneController, NonBottleItemsComeOnlyAfterEnoughRealBottles) {
             dealt += fresh.scene->SpawnBottle()->Name() == "Real" ? "R" : "T";
         EXPECT_EQ(dealt, test.expected) << test.minimum << " " << test.probability;
     }
+}
+
+TEST(Bottle, LetGoAtTheMouthItIsGivenOnlyWhenTheBabyIsFreeAndItComesSlowly) {
+    struct Case {
+        bool drinking;
+        Vector3 velocity;
+        BottleState expected;
+    };
+    for (const Case& test :
+         {Case{false, {0.5f, 0, 0}, BottleState::PrepareToDrink}, Case{true, {0.5f, 0, 0}, BottleState::Dynamic},
+          Case{false, {2, 0.1f, 0}, BottleState::Dynamic}}) {
+        DrinkTesting::DrinkScene drink = LoadDrinkScene();
+        Frame();
+        drink.driver->SetIsDrinking(test.drinking);
+        auto touch = std::make_shared<KavoTouch::Touch>(1, 0.0f);
+        drink.bottle->GetNode().SetPosition({0.1f, 0, 0});  // inside the give area round the driver
+        drink.bottle->SetTouch(touch);
+        drink.bottle->SetState(BottleState::Dragging);
+        drink.bottle->SetVelocity(test.velocity);
+        drink.bottle->OnTouchEnded(touch);
+        EXPECT_EQ(drink.bottle->State(), test.expected) << test.drinking << " " << test.velocity.x;
+        EXPECT_EQ(drink.bottle->Touch(), nullptr);
+    }
+}
+
+TEST(Bottle, GrabbedWhileAnArmReachesForItTheArmTurnsBackEmptyHanded) {
+    DrinkTesting::DrinkScene drink = LoadDrinkScene();
+    Frame(1.0f / 30);
+    Vector3 rest = drink.arm->StartPoint();
+    drink.bottle->SetTentacle(drink.arm);  // as a bottle lying on the floor asks an arm to fetch it
+    drink.arm->SetBottle(drink.bottle);
+    drink.arm->StartReachForBottleTimer();
+    for (int i = 0; i < 6; ++i)
+        Frame(1.0f / 30);
+    drink.bottle->SetTouch(std::make_shared<KavoTouch::Touch>(1, 0.0f));
+    drink.bottle->SetState(BottleState::Dragging);
+    for (int i = 0; i < 30; ++i)
+        Frame(1.0f / 30);
+    EXPECT_EQ(drink.bottle->State(), BottleState::Dragging);
+    EXPECT_FALSE(drink.arm->IsHoldingBottle());
+    // The way back's last frame stops short of the end; the arm's idle motion takes over from there.
+    EXPECT_LT(glm::distance(Vector2(drink.arm->StartPoint()), Vector2(rest)), 0.05f);
 }

@@ -17,10 +17,11 @@ TEST(DrinkRandomArrayIndex, DealsEveryIndexOnceARoundAndNeverTwiceInARow) {
         std::set<int> round = {previous};
         for (int draw = 1; draw < count * 40; ++draw) {
             int next = bag.Next();
-            if (count > 1)
+            if (count > 1) {
                 EXPECT_NE(next, previous) << count;
-            else
+            } else {
                 EXPECT_EQ(next, 0);
+            }
             if (draw % count == 0) {
                 EXPECT_EQ(static_cast<int>(round.size()), count);
                 round.clear();
