@@ -96,6 +96,8 @@ protected:
         return followed;
     }
 
+    /// The home button's house, in the top left corner over everything.
+    static Drive::At House() { return {Vector2(80, static_cast<float>(Engine::Device::ScreenSize().y) - 80), ""}; }
     /// The middle of the torso's grab circle, a little above the hip.
     static Vector2 TorsoHandle(Pudlet::BabyPuppet::Torso& torso) { return torso.Position() + Vector2(0, 0.3f); }
 
@@ -151,9 +153,9 @@ TEST_P(ActivityFrame, EnteredFromTheHubTheChosenBabyIsPulledAndPokedAndTwoTapsOn
     Drive().Wait(240);
     EXPECT_EQ(puppet->FaceBehaviour()->GetNode().Name(), "Idle");
 
-    // The house in the top left: the first tap arms it, the second within 3 s fades to the spinner and the hub.
+    // The first tap on the house arms it, the second within 3 s fades to the spinner and the hub.
     auto* navigator = KavoNavigation::SceneNavigator::Instance();
-    Drive::At home{Vector2(80, static_cast<float>(Engine::Device::ScreenSize().y) - 80), ""};
+    Drive::At home = House();
     ASSERT_EQ(Drive().Tap(home), "");
     EXPECT_FALSE(navigator->IsBusy());
     Drive().Wait(30);
@@ -176,7 +178,7 @@ TEST_P(ActivityFrameStorm, OneTapOnTheHouseAloneStaysAndAStormOfFingersBreaksNot
     m_Scene = ActivitySceneController::Current();
     ASSERT_NE(m_Scene, nullptr);
     Drive().Wait(90);
-    Drive::At home{Vector2(80, static_cast<float>(Engine::Device::ScreenSize().y) - 80), ""};
+    Drive::At home = House();
     ASSERT_EQ(Drive().Tap(home), "");
     Drive().Wait(200);  // the arming has run out after 3 s
     ASSERT_EQ(Drive().Tap(home), "");
