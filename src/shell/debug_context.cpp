@@ -1,6 +1,7 @@
 #include "shell/debug_context.h"
 
 #include "devtools/dev_ui.h"
+#include "platform/core/log.h"
 #include "platform/scene/node.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/startup_hooks.h"
@@ -22,6 +23,10 @@ const Engine::Object* DebugContext::KavoApp() {
 
 void DebugContext::Init() {
     KavoApp();
+}
+
+void DebugContext::Log(Engine::LogType type, const std::string& text) {
+    Engine::Log::Write(type, KavoApp(), "{0}", {text});
 }
 
 }  // namespace KavoApp

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
+
 namespace Engine {
 class Object;
-}
+enum class LogType;
+}  // namespace Engine
 
 namespace KavoApp {
 
@@ -12,6 +15,8 @@ public:
     static const Engine::Object* KavoApp();
     /// Start-up: makes the group and hides its object.
     static void Init();
+    /// A log line filed under the group.
+    static void Log(Engine::LogType type, const std::string& text);
 };
 
 }  // namespace KavoApp

@@ -13,7 +13,6 @@
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
 #include "platform/scene/node.h"
-#include "platform/scene/scene_loader.h"
 #include "platform/scene/world.h"
 #include "platform/storage/settings.h"
 
@@ -36,12 +35,6 @@ std::shared_ptr<Engine::Template> BuildTemplate(const std::string& json) {
     auto built = Engine::Template::FromData(*Engine::Data::ParseJson(json), error);
     EXPECT_TRUE(built) << error;
     return built;
-}
-
-std::shared_ptr<Engine::Node> Build(const std::string& json) {
-    Engine::SceneLoader loader;
-    auto roots = loader.Build(*Engine::Data::ParseJson(json), nullptr, true);
-    return std::shared_ptr<Engine::Node>(std::move(roots.front()));
 }
 
 const char* ParentsModeName(KavoBiz::ParentsMode mode) {

@@ -197,7 +197,9 @@ TEST_F(BugReportTest, ANetworkFailureIsAWarning) {
     BugReporter::Instance().SendBugReport();
     const std::string line = AwaitLine("[Export] Upload failed: status = ");
     EXPECT_FALSE(line.empty());
-    for (const ConsoleMessage& message : DevUI::Instance().ConsoleMessages())
-        if (message.Message == line)
+    for (const ConsoleMessage& message : DevUI::Instance().ConsoleMessages()) {
+        if (message.Message == line) {
             EXPECT_EQ(message.LogType, Engine::LogType::Warning);
+        }
+    }
 }

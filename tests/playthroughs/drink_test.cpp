@@ -9,6 +9,7 @@
 #include "drive/driver.h"
 #include "platform/device/device.h"
 #include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
 #include "platform/scene/node.h"
 #include "platform/scene/world.h"
 #include "pudlet/activities/drink/bottle.h"
@@ -170,11 +171,18 @@ TEST_P(DrinkPlay, AShakenBottleSloshesAndSquirtsAThrownOneIsReplacedAndOneLetGoB
     Grab(*bottle);
     Vector3 centre = bottle->GetNode().Position() + Vector3(0.8f, 0.3f, 0);
     DragTo(centre, 10);
-    for (int shake = 0; shake < 6; ++shake) {
-        DragTo(centre + Vector3(0.7f, 0, 0), 4);
-        DragTo(centre - Vector3(0.7f, 0, 0), 4);
+    // Shaken for two seconds, frame by frame: the milk sloshes and squirts, at most four bursts a second.
+    Engine::ParticleSystem& squirt = *bottle->GetNode().GetComponentInChildren<Engine::ParticleSystem>();
+    int bursts = 0;
+    bool wasEmitting = squirt.IsEmitting();
+    for (int frame = 0; frame < 120; ++frame) {
+        DragTo(centre + Vector3(frame / 3 % 2 == 0 ? 1.5f : -1.5f, 0, 0), 1);
+        bursts += squirt.IsEmitting() && !wasEmitting ? 1 : 0;
+        wasEmitting = squirt.IsEmitting();
     }
     EXPECT_GT(bottle->MilkDisturbanceLevel(), 0.05f);
+    EXPECT_GE(bursts, 2);
+    EXPECT_LE(bursts, 9);
     // Thrown off the right of the screen.
     DragTo(centre + Vector3(8, 1, 0), 3);
     Release();

@@ -3,6 +3,9 @@
 
 #include "platform/render/camera.h"
 #include "playthroughs/shell_fixture.h"
+#include "pudlet/activity/activity_baby_chooser.h"
+#include "pudlet/world/activity_hint.h"
+#include "pudlet/world/activity_trigger.h"
 #include "pudlet/world/camera_controller.h"
 #include "pudlet/world/game.h"
 #include "pudlet/world/movement_hint_controller.h"
@@ -71,4 +74,29 @@ TEST(HubWorld, HoldingTheBackgroundCrawlsTheHeroRoundTheWholeStripWithTheCamera)
     EXPECT_GT(travelled, Pudlet::World::Game::WidthInMeters);
     EXPECT_TRUE(wrapped);
     EXPECT_EQ(hero->State(), BabyState::CrawlingFast);
+}
+
+TEST(HubWorld, AnEntranceOpensItsActivityOnlyWhileItsHintShows) {
+    ShellPlay::App app;
+    OpenHub(app);
+    WorldBaby* hero = WorldBaby::Hero();
+    auto* camera = Pudlet::World::CameraController::Current();
+    auto* drink = Engine::World::Get().ActiveScene().Roots().front()->Find("Strip/Entrances/Drink/Entrance");
+    ASSERT_TRUE(hero && camera && drink);
+    // The hero far from the drink entrance, the camera on the entrance: a tap does nothing.
+    hero->SetPosition({drink->Position().x + 5.0f, hero->FloorY(), 0});
+    app.Frames(30);
+    camera->GetNode().SetPosition({drink->Position().x, 0, camera->GetNode().Position().z});
+    auto* trigger = drink->GetComponent<Pudlet::World::ActivityTrigger>();
+    EXPECT_FALSE(trigger->Hint()->IsShowing());
+    EXPECT_FALSE(trigger->CanStartToNavigate());
+    // Beside it the hint pops up, and a tap goes into the drink activity with that baby.
+    hero->SetPosition({drink->Position().x + 1.5f, hero->FloorY(), 0});
+    app.Frames(30);
+    ASSERT_TRUE(trigger->Hint()->IsShowing());
+    Engine::Vector2 at = ShellPlay::App::OnScreen(*drink, *camera->GetCamera()) + Engine::Vector2(0, 30);
+    app.Tap(at);
+    EXPECT_TRUE(trigger->IsNavigating());
+    EXPECT_EQ(Pudlet::Activity::ActivityBabyChooser::ActiveBaby(), hero->GetBabyName());
+    ASSERT_TRUE(app.Reach("Drink"));
 }

@@ -35,13 +35,14 @@ int RunPreview(int argc, char** argv) {
 
 int RunPack(int argc, char** argv) {
     CLI::App app{"Turns assets/ into the app's built-in resources and content bundles."};
-    std::string assets, output;
+    std::string assets, output, cache;
     app.add_option("assets", assets, "the assets folder")->required();
     app.add_option("output", output, "the output folder")->required();
+    app.add_option("--cache", cache, "where to keep the slow steps' results (default: OUTPUT/.pack-cache)");
     CLI11_PARSE(app, argc, argv);
     auto start = std::chrono::steady_clock::now();
     try {
-        Pack::PackReport report = Pack::PackAssets(assets, output);
+        Pack::PackReport report = Pack::PackAssets(assets, output, cache);
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::printf("pudlet-pack: %d sources, %d baked, %zu files written, %.2f s\n", report.sources, report.baked,
                     report.written.size(), seconds);

@@ -142,10 +142,10 @@ Project ReadProject(const std::string& assetsDir) {
 
 class Packer {
 public:
-    Packer(std::string assetsDir, std::string outputDir)
+    Packer(std::string assetsDir, std::string outputDir, const std::string& cacheDir)
         : m_AssetsDir(std::move(assetsDir)),
           m_OutputDir(std::move(outputDir)),
-          m_Cache(m_OutputDir + "/" + CACHE_FOLDER) {}
+          m_Cache(cacheDir.empty() ? m_OutputDir + "/" + CACHE_FOLDER : cacheDir) {}
 
     PackReport Run() {
         m_Project = ReadProject(m_AssetsDir);
@@ -534,8 +534,8 @@ private:
 
 }  // namespace
 
-PackReport PackAssets(const std::string& assetsDir, const std::string& outputDir) {
-    return Packer(fs::absolute(assetsDir).lexically_normal().generic_string(), outputDir).Run();
+PackReport PackAssets(const std::string& assetsDir, const std::string& outputDir, const std::string& cacheDir) {
+    return Packer(fs::absolute(assetsDir).lexically_normal().generic_string(), outputDir, cacheDir).Run();
 }
 
 }  // namespace Pack

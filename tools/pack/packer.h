@@ -13,7 +13,9 @@ struct PackReport {
 };
 
 /// Turns an assets folder into the built-in resources bundle and each content's two bundles in `outputDir`,
-/// redoing only sources whose content changed. Throws PackError at the first fault in the sources.
-PackReport PackAssets(const std::string& assetsDir, const std::string& outputDir);
+/// redoing only sources whose content changed. The slow steps' results are kept in `cacheDir`, by default
+/// `outputDir/.pack-cache`; builds of one tree may share it, as its entries are named by their sources' hashes.
+/// Throws PackError at the first fault in the sources.
+PackReport PackAssets(const std::string& assetsDir, const std::string& outputDir, const std::string& cacheDir = "");
 
 }  // namespace Pack

@@ -34,10 +34,6 @@ ENGINE_STARTUP_HOOK(AfterFirstSceneWake, &RefreshAllContent::OnRefreshAllContent
 
 namespace {
 
-void Log(const std::string& text) {
-    Engine::Log::Write(Engine::LogType::Log, DebugContext::KavoApp(), "{0}", {text});
-}
-
 ContentDownloadError OutageError() {
     return AbstractContentDownloader::DownloadViaWiFiOnly() ? ContentDownloadError::NoWifi
                                                             : ContentDownloadError::NoInternet;
@@ -111,8 +107,8 @@ std::string ContentDownloadItem::ContentName() const {
 void ContentDownloadItem::NotifyDownloadStateChange(ContentDownloadState state, ContentDownloadError error) {
     if (state == State && error == Error)
         return;
-    Log("ContentDownloader->State changed for " + ContentName() + " : State = " + ToString(state) +
-        ", Error = " + ToString(error));
+    DebugContext::Log(Engine::LogType::Log, "ContentDownloader->State changed for " + ContentName() +
+                                                " : State = " + ToString(state) + ", Error = " + ToString(error));
     State = state;
     Error = error;
     OnDownloadStateChange(*this);
@@ -120,8 +116,8 @@ void ContentDownloadItem::NotifyDownloadStateChange(ContentDownloadState state, 
 
 void ContentDownloadItem::NotifyRefreshStateChange() {
     m_IsRefreshed = true;
-    Log("ContentDownloader->State Refreshed for " + ContentName() + " : State = " + ToString(State) +
-        ", Error = " + ToString(Error));
+    DebugContext::Log(Engine::LogType::Log, "ContentDownloader->State Refreshed for " + ContentName() +
+                                                " : State = " + ToString(State) + ", Error = " + ToString(Error));
     OnRefreshStateChange(*this);
 }
 

@@ -18,10 +18,6 @@ using KavoCore::AssetBundles::AssetBundleMap;
 
 constexpr const char* LOW_DISK_SPACE_ERROR = "KavoCore.AssetBundles.LowDiskSpaceAssetBundleAdaptor.LowDiskSpaceError";
 
-void Log(Engine::LogType type, const std::string& text) {
-    Engine::Log::Write(type, DebugContext::KavoApp(), "{0}", {text});
-}
-
 }  // namespace
 
 // The common life
@@ -30,7 +26,8 @@ void AbstractDownloaderYieldInstruction::Start(Engine::Component* host, Engine::
                                                const char* className) {
     if (!host) {
         m_IsDone = true;
-        Log(Engine::LogType::Error, std::string(className) + "-> The host component reference passed is null.");
+        DebugContext::Log(Engine::LogType::Error,
+                          std::string(className) + "-> The host component reference passed is null.");
         return;
     }
     m_Host = host;
@@ -87,7 +84,7 @@ ContentDownloadError DownloadYieldInstruction::GetContentDownloadErrorFromString
 }
 
 void DownloadYieldInstruction::Fail(const DownloadAssetBundleReference& handle) {
-    Log(Engine::LogType::Error, handle.error());
+    DebugContext::Log(Engine::LogType::Error, handle.error());
     m_DownloadError = GetContentDownloadErrorFromString(handle.error());
     const std::string& name = handle.assetBundleName();
     auto metadata = AssetBundleMap::Instance().GetAssetBundleMetadata(name);
@@ -104,7 +101,8 @@ Engine::Routine DownloadYieldInstruction::Download(std::shared_ptr<DownloadYield
         co_return;
     }
     self->m_ProgressReport.Reset();
-    Log(Engine::LogType::Log, "ContentDownloader-> Finding or creating reference to asset bundle: " + resource);
+    DebugContext::Log(Engine::LogType::Log,
+                      "ContentDownloader-> Finding or creating reference to asset bundle: " + resource);
     self->ResourceAssetBundle = DownloadAssetBundleReference::FindOrCreateReference(resource);
     self->ResourceAssetBundle->Retain();
     self->m_ProgressReport.Index = 0;
@@ -112,20 +110,22 @@ Engine::Routine DownloadYieldInstruction::Download(std::shared_ptr<DownloadYield
     self->m_ProgressReport.Item = std::make_shared<LoadAssetBundleProgressReportItem>(self->ResourceAssetBundle);
     std::shared_ptr<DownloadAssetBundleReference> first = self->ResourceAssetBundle;
     co_await first;
-    Log(Engine::LogType::Log,
-        "ContentDownloader-> Completed finding or creating reference to asset bundle: " + resource);
+    DebugContext::Log(Engine::LogType::Log,
+                      "ContentDownloader-> Completed finding or creating reference to asset bundle: " + resource);
     if (!first->error().empty()) {
         self->Fail(*first);
         co_return;
     }
-    Log(Engine::LogType::Log, "ContentDownloader-> Finding or creating reference to asset bundle: " + scene);
+    DebugContext::Log(Engine::LogType::Log,
+                      "ContentDownloader-> Finding or creating reference to asset bundle: " + scene);
     self->SceneAssetBundle = DownloadAssetBundleReference::FindOrCreateReference(scene);
     self->SceneAssetBundle->Retain();
     self->m_ProgressReport.Index = 1;
     self->m_ProgressReport.Item = std::make_shared<LoadAssetBundleProgressReportItem>(self->SceneAssetBundle);
     std::shared_ptr<DownloadAssetBundleReference> second = self->SceneAssetBundle;
     co_await second;
-    Log(Engine::LogType::Log, "ContentDownloader-> Completed finding or creating reference to asset bundle: " + scene);
+    DebugContext::Log(Engine::LogType::Log,
+                      "ContentDownloader-> Completed finding or creating reference to asset bundle: " + scene);
     if (!second->error().empty()) {
         self->Fail(*second);
         co_return;
@@ -162,7 +162,7 @@ Engine::Routine RefreshYieldInstruction::RefreshDownload(std::shared_ptr<Refresh
         self->m_DownloadState = ContentDownloadState::Unknown;
     } else if (resourceType == AssetBundleAdaptorType::OnDemandResources ||
                sceneType == AssetBundleAdaptorType::OnDemandResources) {
-        Log(Engine::LogType::Log, "ContentDownloader-> Querying For Content Resource Availability.");
+        DebugContext::Log(Engine::LogType::Log, "ContentDownloader-> Querying For Content Resource Availability.");
         Engine::Component* host = self->m_Host.Get();
         auto query = Project::ResourceQueryYieldInstruction::Create(host, {resource, scene});
         co_await query;

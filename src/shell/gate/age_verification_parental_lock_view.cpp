@@ -11,6 +11,7 @@
 #include "platform/scene/schema.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
 namespace KavoApp {
@@ -29,6 +30,23 @@ constexpr Label TITLE{"AgeVerificationParentalLock.Title.Text", "Are you a grown
 constexpr Label INSTRUCTIONS{"AgeVerificationParentalLock.Instructions.Text", "Please enter your year of birth."};
 constexpr Label PRIVACY{"AgeVerificationParentalLock.Privacy.Text",
                         "This information is not stored and is only used for age verification."};
+
+/// A node's horizontal place in its parent: on a canvas, where its layout puts it.
+float LocalX(const Engine::Node& node) {
+    if (auto* rect = node.GetComponent<Engine::RectTransform>())
+        return rect->AnchoredPosition().x;
+    return node.LocalPosition().x;
+}
+
+void SetLocalX(Engine::Node& node, float x) {
+    if (auto* rect = node.GetComponent<Engine::RectTransform>()) {
+        Engine::Vector2 anchored = rect->AnchoredPosition();
+        rect->SetAnchoredPosition({x, anchored.y});
+        return;
+    }
+    Engine::Vector3 local = node.LocalPosition();
+    node.SetLocalPosition({x, local.y, local.z});
+}
 
 }  // namespace
 
@@ -193,7 +211,7 @@ Engine::Routine AgeVerificationParentalLockView::ShakeAsync(Self self) {
     bool interactable = group ? group->Interactable() : true;
     if (group)
         group->SetInteractable(false);
-    float centre = self->GetNode().LocalPosition().x;
+    float centre = LocalX(self->GetNode());
     const float targets[] = {centre - SHAKE_DISTANCE, centre + SHAKE_DISTANCE, centre - SHAKE_DISTANCE,
                              centre + SHAKE_DISTANCE, centre - SHAKE_DISTANCE, centre};
     for (float target : targets)
@@ -207,19 +225,19 @@ Engine::Routine AgeVerificationParentalLockView::ShakeAsync(Self self) {
 }
 
 Engine::Routine AgeVerificationParentalLockView::SmoothMoveHorizontal(Self self, float xTarget, float duration) {
-    Engine::Vector3 start = self->m_ShakeContainer->LocalPosition();
+    float start = LocalX(*self->m_ShakeContainer);
     float elapsed = 0;
     while (elapsed < duration) {
         float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
         float eased = t * t * (3.0f - 2.0f * t);
         if (!self || !self->m_ShakeContainer)
             co_return;
-        self->m_ShakeContainer->SetLocalPosition({start.x + (xTarget - start.x) * eased, start.y, start.z});
+        SetLocalX(*self->m_ShakeContainer, start + (xTarget - start) * eased);
         elapsed += Engine::Time::DeltaTime();
         co_await Engine::NextFrame();
     }
     if (self && self->m_ShakeContainer)
-        self->m_ShakeContainer->SetLocalPosition({xTarget, start.y, start.z});
+        SetLocalX(*self->m_ShakeContainer, xTarget);
 }
 
 void AgeVerificationParentalLockView::StartPressedColourUpdate() {

@@ -44,10 +44,6 @@ constexpr int ROTATION_FLAGS = 4;
 
 Engine::Ref<ProjectNavigator> s_Instance;
 
-void Log(Engine::LogType type, const std::string& text) {
-    Engine::Log::Write(type, DebugContext::KavoApp(), "{0}", {text});
-}
-
 KavoNavigation::SceneTransition* MakeTransition(const std::shared_ptr<Engine::Template>& transition) {
     if (!transition)
         return nullptr;
@@ -308,7 +304,7 @@ Engine::Routine ProjectNavigator::NavigateToContentImpl(Self self, ContentPointe
     AssetBundleMap& map = AssetBundleMap::Instance();
     if (map.GetAdaptorType(next->ResourceAssetBundleName()) == AssetBundleAdaptorType::OnDemandResources ||
         map.GetAdaptorType(next->SceneAssetBundleName()) == AssetBundleAdaptorType::OnDemandResources) {
-        Log(Engine::LogType::Log, "ProjectNavigator-> Querying For Content Resource Availability.");
+        DebugContext::Log(Engine::LogType::Log, "ProjectNavigator-> Querying For Content Resource Availability.");
         auto query = ResourceQueryYieldInstruction::Create(
             self.Get(), {next->ResourceAssetBundleName(), next->SceneAssetBundleName()});
         co_await query;
@@ -362,7 +358,8 @@ Engine::Routine ProjectNavigator::NavigateToContentImpl(Self self, ContentPointe
 Engine::Routine ProjectNavigator::LoadBundleAsync(Self self, ContentPointer next, bool scene,
                                                   std::shared_ptr<bool> failed) {
     const std::string& name = scene ? next->SceneAssetBundleName() : next->ResourceAssetBundleName();
-    Log(Engine::LogType::Log, "ProjectNavigator-> Finding or creating reference to asset bundle: " + name);
+    DebugContext::Log(Engine::LogType::Log,
+                      "ProjectNavigator-> Finding or creating reference to asset bundle: " + name);
     std::shared_ptr<AssetBundleReference> reference = AssetBundleReference::FindOrCreateReference(name);
     reference->Retain();
     (scene ? self->m_SceneAssetBundle : self->m_ResourceAssetBundle) = reference;
@@ -371,7 +368,8 @@ Engine::Routine ProjectNavigator::LoadBundleAsync(Self self, ContentPointer next
     self->m_ProgressReport->Index = scene ? 1 : 0;
     self->m_ProgressReport->Item = std::make_shared<LoadAssetBundleProgressReportItem>(reference);
     co_await reference;
-    Log(Engine::LogType::Log, "ProjectNavigator-> Completed finding or creating reference to asset bundle: " + name);
+    DebugContext::Log(Engine::LogType::Log,
+                      "ProjectNavigator-> Completed finding or creating reference to asset bundle: " + name);
     if (!reference->Error().empty()) {
         *failed = true;
         self->HandleBundleFailure(next, *reference);
@@ -380,7 +378,7 @@ Engine::Routine ProjectNavigator::LoadBundleAsync(Self self, ContentPointer next
 
 void ProjectNavigator::HandleBundleFailure(const ContentPointer& content, const AssetBundleReference& bundle) {
     const std::string& text = bundle.Error();
-    Log(Engine::LogType::Error, text);
+    DebugContext::Log(Engine::LogType::Error, text);
     if (text == LOW_DISK_SPACE_ERROR)
         m_Error = ProjectNavigatorError::LowDiskSpace;
     else if (text == KavoCore::AssetBundles::AssetBundleAdaptorError::NoInternet)

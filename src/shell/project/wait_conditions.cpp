@@ -7,13 +7,7 @@
 #include "shell/project/project_navigator.h"
 
 namespace KavoApp::Project {
-namespace {
-
-void Log(Engine::LogType type, const std::string& text) {
-    Engine::Log::Write(type, DebugContext::KavoApp(), "{0}", {text});
-}
-
-}  // namespace
+namespace {}  // namespace
 
 // Resource query
 
@@ -28,7 +22,8 @@ std::shared_ptr<ResourceQueryYieldInstruction> ResourceQueryYieldInstruction::Cr
     std::shared_ptr<ResourceQueryYieldInstruction> query(new ResourceQueryYieldInstruction());
     if (!host) {
         query->m_IsDone = true;
-        Log(Engine::LogType::Error, "ResourcesQueryYieldInstruction-> The host reference passed is null.");
+        DebugContext::Log(Engine::LogType::Error,
+                          "ResourcesQueryYieldInstruction-> The host reference passed is null.");
         return query;
     }
     query->m_Host = host;
@@ -64,7 +59,7 @@ void ResourceQueryYieldInstruction::Complete() {
 }
 
 void ResourceQueryYieldInstruction::Dispose() {
-    Log(Engine::LogType::Log, "ResourceQueryYieldInstruction-> Dispose");
+    DebugContext::Log(Engine::LogType::Log, "ResourceQueryYieldInstruction-> Dispose");
     if (m_Host)
         Complete();
 }
@@ -76,7 +71,8 @@ std::shared_ptr<InternetReachabilityYieldInstruction> InternetReachabilityYieldI
     std::shared_ptr<InternetReachabilityYieldInstruction> test(new InternetReachabilityYieldInstruction());
     if (!host) {
         test->m_IsDone = true;
-        Log(Engine::LogType::Error, "InternetReachabilityYieldInstruction-> The host reference passed is null.");
+        DebugContext::Log(Engine::LogType::Error,
+                          "InternetReachabilityYieldInstruction-> The host reference passed is null.");
         return test;
     }
     test->m_Host = host;
@@ -92,11 +88,11 @@ Engine::Routine InternetReachabilityYieldInstruction::TestAsync(
     bool wifiOnly = navigator ? navigator->DownloadViaWiFiOnly() : true;
     Engine::NetworkReachability reachability = Engine::Device::Reachability();
     if (reachability == Engine::NetworkReachability::NotReachable) {
-        Log(Engine::LogType::Log, "ProjectNavigator-> Internet not reachable");
+        DebugContext::Log(Engine::LogType::Log, "ProjectNavigator-> Internet not reachable");
         self->m_Error = ProjectNavigatorError::OdrErrorNoInternet;
         self->m_IsInternetReachable = false;
     } else if (reachability == Engine::NetworkReachability::ViaCarrierDataNetwork && wifiOnly) {
-        Log(Engine::LogType::Log, "ProjectNavigator-> There is no access to Wifi");
+        DebugContext::Log(Engine::LogType::Log, "ProjectNavigator-> There is no access to Wifi");
         self->m_Error = ProjectNavigatorError::OdrErrorNoWiFi;
         self->m_IsInternetReachable = false;
     } else {

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/behaviours/gradient.h"
 #include "platform/math/curve.h"
 #include "platform/math/types.h"
 #include "platform/scene/component.h"
@@ -30,7 +29,7 @@ public:
 
     float Progress() const { return m_Interval; }
     void SetProgress(float progress);
-    std::vector<KavoUtils::Gradient>& GradientColors() { return m_GradientColors; }
+    std::vector<Engine::Gradient>& GradientColors() { return m_GradientColors; }
     const std::shared_ptr<Engine::Texture>& ColorRamp() const { return m_ColorRamp; }
     void BuildRamp();
 
@@ -43,7 +42,7 @@ private:
     void ApplyProgress();
 
     float m_Interval = 0;
-    std::vector<KavoUtils::Gradient> m_GradientColors;
+    std::vector<Engine::Gradient> m_GradientColors;
     std::shared_ptr<Engine::Texture> m_ColorRamp;
     std::shared_ptr<Engine::MaterialPropertyBlock> m_MaterialPropertyBlock;
     Engine::Ref<Engine::Renderer> m_Renderer;
@@ -200,3 +199,25 @@ private:
 float StepPingPong(float& timer, float dt, float speed);
 
 }  // namespace KavoApp::Projects
+
+/// Declares one project's thin named type of a title effect family.
+#define KAVO_TITLE_EFFECT(Namespace, Name, Family)          \
+    namespace Namespace {                                   \
+    class Name final : public ::KavoApp::Projects::Family { \
+    public:                                                 \
+        static void Describe(Engine::Schema<Name>& schema); \
+    };                                                      \
+    }
+
+KAVO_TITLE_EFFECT(Branding::Quellip, Gradient, RampGradient)
+KAVO_TITLE_EFFECT(Branding::Mopsley, Gradient, RampGradient)
+KAVO_TITLE_EFFECT(Branding::Yarrup, Gradient, RampGradient)
+KAVO_TITLE_EFFECT(Dobrin::Project, Gradient, RampGradient)
+KAVO_TITLE_EFFECT(Branding::Glimmow, Gradient, PairGradient)
+KAVO_TITLE_EFFECT(Standalone::Title::Effect, BoatRock, RotateAndBob)
+KAVO_TITLE_EFFECT(Branding::Yarrup, RotateAndBob, RotateAndBob)
+KAVO_TITLE_EFFECT(Quazel, RotateAndBob, RotateAndBob)
+KAVO_TITLE_EFFECT(Branding::Glimmow, Fadable, Fadable)
+KAVO_TITLE_EFFECT(Branding::Glimmow, Fader, Fader)
+KAVO_TITLE_EFFECT(Branding::Glimmow, Scalable, Scalable)
+KAVO_TITLE_EFFECT(Branding::Glimmow, Scaler, Scaler)

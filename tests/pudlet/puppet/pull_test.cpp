@@ -216,8 +216,9 @@ TEST_F(PuppetTest, TenFingersPullingForTenThousandFramesLeaveEverythingFiniteAnd
     for (BodyPart* part : Puppet().BodyParts()) {
         Engine::Vector3 p = part->Transform().Position();
         EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
-        if (part->Socket())
+        if (part->Socket()) {
             EXPECT_LT(glm::length(part->Position() - part->Socket()->Position()), 1e-4f);
+        }
     }
 }
 

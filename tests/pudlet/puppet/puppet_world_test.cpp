@@ -78,8 +78,9 @@ TEST(PuppetWorldSeats, TheWorldWrapsItsScroll) {
         EXPECT_GT(world.Scroll(), -width);
         // Every tile in view is active, at its copy nearest the view.
         for (PuppetWorldTile* tile : world.Tiles())
-            if (tile->GetNode().ActiveSelf())
+            if (tile->GetNode().ActiveSelf()) {
                 EXPECT_LE(std::abs(tile->Center().x), width / 2 + 0.01f);
+            }
     }
 }
 

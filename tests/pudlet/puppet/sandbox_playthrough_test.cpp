@@ -236,8 +236,9 @@ TEST_P(PuppetSandbox, TenFingersForTenThousandFramesBreakNothing) {
                 Engine::Vector3 p = part->Transform().Position();
                 ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) << frame;
                 ASSERT_LT(glm::length(part->EndPoint()), 20.0f) << frame;
-                if (part->Socket())
+                if (part->Socket()) {
                     ASSERT_LT(glm::length(part->Position() - part->Socket()->Position()), 1e-3f) << frame;
+                }
             }
     }
     for (int f = 0; f < 10; ++f)

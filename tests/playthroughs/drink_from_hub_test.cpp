@@ -1,0 +1,55 @@
+// The drink reached as a child reaches it: title, menu, hub, the drink's entrance; and home again.
+#include <gtest/gtest.h>
+
+#include "platform/device/device.h"
+#include "playthroughs/shell_fixture.h"
+#include "pudlet/activities/drink/drink_scene_controller.h"
+#include "pudlet/activities/drink/puppet_master.h"
+#include "pudlet/activities/drink/tentacle.h"
+#include "pudlet/puppet/puppet.h"
+#include "pudlet/world/activity_trigger.h"
+#include "pudlet/world/world_baby.h"
+
+using namespace Pudlet::Drink;
+
+TEST(DrinkFromHub, TazzleGoesInFindsFourBottlesAndHomeLeadsBack) {
+    ShellPlay::App app;
+    app.OpenContent();
+    app.Frames(60);
+    app.Run("tap Tazzle");
+    ASSERT_TRUE(app.Reach("World"));
+    app.Frames(30);
+
+    Pudlet::World::ActivityTrigger* entrance = nullptr;
+    for (auto* trigger : Engine::World::Get().FindComponents<Pudlet::World::ActivityTrigger>())
+        if (trigger->GetNode().Parent() && trigger->GetNode().Parent()->Name() == "Drink")
+            entrance = trigger;
+    ASSERT_NE(entrance, nullptr);
+    // The hero sits down beside the entrance, so that its hint shows and it may start.
+    Pudlet::World::WorldBaby* hero = Pudlet::World::WorldBaby::Hero();
+    ASSERT_NE(hero, nullptr);
+    Engine::Vector3 at = hero->GetNode().Position();
+    hero->GetNode().SetPosition({entrance->GetNode().Position().x + 1, at.y, at.z});
+    for (int i = 0; i < 120 && !entrance->CanStartToNavigate(); ++i)
+        app.Frames(1);
+    ASSERT_TRUE(entrance->CanStartToNavigate());
+    entrance->Navigate();
+    ASSERT_TRUE(app.Reach("Drink"));
+    app.Frames(150);
+
+    DrinkSceneController* scene = DrinkSceneController::Current();
+    ASSERT_NE(scene, nullptr);
+    Pudlet::BabyPuppet::Puppet* puppet = scene->GetPuppetMaster()->GetPuppet();
+    ASSERT_NE(puppet, nullptr);
+    EXPECT_EQ(puppet->GetNode().Name(), "Tazzle");
+    int held = 0;
+    for (Tentacle* arm : Tentacle::All())
+        held += arm->IsHoldingBottle() ? 1 : 0;
+    EXPECT_EQ(held, 4);
+
+    Engine::Vector2 home{80, static_cast<float>(Engine::Device::ScreenSize().y) - 80};
+    app.Tap(home);
+    app.Frames(20);
+    app.Tap(home);
+    ASSERT_TRUE(app.Reach("World"));
+}

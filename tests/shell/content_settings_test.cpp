@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/log.h"
+#include "platform/core/time.h"
+#include "platform/physics/physics_2d.h"
+#include "shell/content/engine_settings.h"
+#include "shell/content/layer_mask.h"
+#include "shell/project/progress_report.h"
+#include "shell/project/project_info.h"
+#include "shell/projects/project_content_info.h"
+
+using namespace KavoApp::Content;
+using KavoApp::Project::ProgressReport;
+using KavoApp::Project::ProgressReportItem;
+
+TEST(ContentSettings, APairLivesInTheRowOfTheSmallerLayerAtTheBitOfTheLarger) {
+    std::vector<int32_t> matrix(32, -1);
+    CollisionMatrix::SetCollides(matrix, 5, 3, false);
+    EXPECT_FALSE(CollisionMatrix::Collides(matrix, 3, 5));
+    EXPECT_EQ(static_cast<uint32_t>(matrix[3]) & (1u << 5), 0u);
+    EXPECT_EQ(matrix[5], -1);
+    CollisionMatrix::SetCollides(matrix, 31, 0, false);  // bit 31 is read unsigned
+    EXPECT_FALSE(CollisionMatrix::Collides(matrix, 0, 31));
+    EXPECT_TRUE(CollisionMatrix::Collides(matrix, 1, 31));
+}
+
+TEST(ContentSettings, PushedSnapshotsReachTheEngineAndTheDefaultsComeBack) {
+    TimeManager::CreateDefaultTimeManager();
+    auto first = TimeManager::DefaultTimeManager;
+    TimeManager::CreateDefaultTimeManager();
+    EXPECT_EQ(TimeManager::DefaultTimeManager, first);  // made once
+    Physics2DSettings::CreateDefaultPhysics2DSettings();
+
+    Physics2DSettings content;  // a new snapshot ignores every pair
+    content.m_Gravity = {0, -2};
+    content.m_VelocityIterations = 4;
+    content.Push();
+    EXPECT_EQ(Engine::Physics2D::Settings().Gravity, Engine::Vector2(0, -2));
+    EXPECT_TRUE(Engine::Physics2D::GetIgnoreLayerCollision(7, 9));
+    TimeManager slow;
+    slow.m_TimeScale = 0.5f;
+    slow.Push();
+    EXPECT_EQ(Engine::Time::TimeScale(), 0.5f);
+
+    Physics2DSettings::DefaultPhysics2DSettings->Push();
+    TimeManager::DefaultTimeManager->Push();
+    EXPECT_EQ(Engine::Physics2D::Settings().Gravity, Engine::Vector2(0, -9.81f));
+    EXPECT_FALSE(Engine::Physics2D::GetIgnoreLayerCollision(7, 9));
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+}
+
+TEST(ContentSettings, LayerNamesComeFromTheContentsOwnTable) {
+    TagManager tags;
+    EXPECT_EQ(tags.Layers()[4], "Water");
+    LayerMask::Map map = tags.Layers();
+    map[9] = "Water";
+    EXPECT_EQ(LayerMask::NameToLayer(map, "Water"), 4);  // the first of two
+    EXPECT_EQ(LayerMask::NameToLayer(map, "Lava"), -1);
+    int errors = Engine::Log::ErrorCount();
+    EXPECT_EQ(LayerMask::LayerToName(map, 40), "");
+    EXPECT_EQ(LayerMask::LayerToName(map, -1), "");
+    EXPECT_EQ(Engine::Log::ErrorCount(), errors + 2);
+    EXPECT_EQ(LayerMask::LayerToName(map, 5), "UI");
+    // The content's "UI" is layer 5, whose engine name is "UI" too.
+    EXPECT_EQ(LayerMask::GetMask(map, {"UI", "Lava"}), 1 << 5);
+}
+
+TEST(ContentSettings, TheProgressIsTheStepAndTheItemsShareOfIt) {
+    struct Half final : ProgressReportItem {
+        float Value = 0.5f;
+        float Progress() const override { return Value; }
+    };
+    ProgressReport report;
+    EXPECT_EQ(report.TotalProgress(), 0.0f);
+    report.Count = 3;
+    EXPECT_EQ(report.TotalProgress(), 0.0f);  // no step yet
+    report.Index = 1;
+    auto half = std::make_shared<Half>();
+    report.Item = half;
+    EXPECT_FLOAT_EQ(report.TotalProgress(), 0.5f);
+    report.Index = 2;
+    half->Value = 1;
+    EXPECT_FLOAT_EQ(report.TotalProgress(), 1.0f);
+    report.Reset();
+    EXPECT_EQ(report.TotalProgress(), 0.0f);
+}
+
+TEST(ContentSettings, AProjectFindsAContentByItsExactClass) {
+    KavoApp::Project::ProjectInfo info;
+    EXPECT_TRUE(info.IsStandaloneProject());
+    info.m_ContentInfo = {std::make_shared<Yarrup::ContentInfo>(), std::make_shared<Pudlet::ContentInfo>()};
+    EXPECT_TRUE(info.IsCompositeProject());
+    EXPECT_EQ(info.IndexOf(typeid(Pudlet::ContentInfo)), 1);
+    EXPECT_EQ(info.IndexOf(typeid(KavoApp::Projects::ProjectContentInfo)), -1);
+    EXPECT_EQ(info.GetContentInfo<Yarrup::ContentInfo>(), info.m_ContentInfo[0]);
+}
