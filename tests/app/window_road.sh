@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The road a child takes, in a real window on a virtual X display, driven by real mouse events: intro, title,
-# menu, hub, an activity, and home again, with the window resized on the way. Each step waits for the scene it
+# menu, the hub with a baby carried about, and home again, with the window resized on the way. (Where the hero
+# sits in the hub is drawn at random, so the way on into an activity is driven by node names in the scripted
+# playthroughs instead.) Each step waits for the scene it
 # leads to, as the app's log reports it, and the app must still be running at the end and quit cleanly.
 set -uo pipefail
 app=$1
@@ -92,41 +94,28 @@ sleep 3        # the fade, then the babies pop in
 click 248 450  # Wubbin
 wait_for_scene World
 sleep 3
-# Carry the hero left towards the kitchen, then set it down beside the bottle on the counter.
+# Carry the hero about (it sits in the middle of the view as the hub opens) and let it go high in the air, where
+# no entrance takes it: it falls and sits down.
 press 568 530
 drag_to 568 530 450 440 0.3
 drag_to 450 440 250 440 0.7
-drag_to 250 440 120 490 0.7
+drag_to 250 440 568 200 0.7
 sleep 0.5
 release
 sleep 2
-press 230 520
-drag_to 230 520 400 490 0.5
-drag_to 400 490 450 520 0.7
-sleep 0.4
-release
-sleep 1.5
-click 610 490   # the bottle: into the drink
-wait_for_scene Drink
-sleep 2.5
 xdotool windowsize "$window" 960 720  # 4:3
 sleep 1.5
 xdotool windowsize "$window" 1136 640
 sleep 1.5
-click 80 80     # home, twice
-sleep 0.3
-click 80 80
-wait_for_scene World
-sleep 2
-click 80 80     # and home from the hub, twice, leaves the playset for the title
+click 80 80     # home from the hub, twice, leaves the playset for the title
 sleep 0.3
 click 80 80
 wait_for_scene Title
 
 kill -0 "$app_pid" 2>/dev/null || fail "the app ended"
-xdotool windowclose "$window" 2>/dev/null || kill "$app_pid"
+kill -TERM "$app_pid"  # as the desktop asks an app to end
 for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app_pid" 2>/dev/null && fail "the app did not quit when its window closed"
+kill -0 "$app_pid" 2>/dev/null && fail "the app did not quit when asked to"
 wait "$app_pid"
 code=$?
 app_pid=
