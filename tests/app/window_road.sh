@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The road a child takes, in a real window on a virtual X display, driven by real mouse events: intro, title,
-# menu, hub, an activity, and home again, with the window resized on the way. Each step waits for the scene it
+# menu, the hub with a baby carried about, and home again, with the window resized on the way. (Where the hero
+# sits in the hub is drawn at random, so the way on into an activity is driven by node names in the scripted
+# playthroughs instead.) Each step waits for the scene it
 # leads to, as the app's log reports it, and the app must still be running at the end and quit cleanly.
 set -uo pipefail
 app=$1
@@ -63,39 +65,57 @@ for _ in $(seq 100); do
 done
 [ -n "$window" ] || fail "no window named Pudlet"
 
-# click FX FY: a press and release at that fraction of the window's size, as a finger would tap.
+# Positions are window pixels from the top left, for the 1136 x 640 window the app opens with.
+press() { xdotool mousemove --window "$window" "$1" "$2" mousedown 1; }
+release() { xdotool mouseup 1; }
 click() {
-    local size width height
-    size=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
-    read -r width height <<<"$size"
-    local x y
-    x=$(awk -v f="$1" -v w="$width" 'BEGIN { printf "%d", f * w }')
-    y=$(awk -v f="$2" -v h="$height" 'BEGIN { printf "%d", f * h }')
-    xdotool mousemove --window "$window" "$x" "$y" mousedown 1
+    press "$1" "$2"
     sleep 0.08
-    xdotool mouseup 1
+    release
 }
-key() {
-    xdotool key --window "$window" "$1"
+# drag X1 Y1 X2 Y2 SECONDS: a held finger moving steadily from one place to another.
+drag_to() {
+    local steps=20 i
+    for i in $(seq $steps); do
+        xdotool mousemove --window "$window" \
+            "$(awk -v a="$1" -v b="$3" -v i="$i" -v n=$steps 'BEGIN { printf "%d", a + (b - a) * i / n }')" \
+            "$(awk -v a="$2" -v b="$4" -v i="$i" -v n=$steps 'BEGIN { printf "%d", a + (b - a) * i / n }')"
+        sleep "$(awk -v t="$5" -v n=$steps 'BEGIN { printf "%.3f", t / n }')"
+    done
 }
+key() { xdotool key --window "$window" "$1"; }
 
 wait_for_loaded Intro
 wait_for_loaded Title
-sleep 1.5
-click 0.5 0.62  # the start button
+sleep 3
+click 568 395  # the start button
 wait_for_scene Menu
-xdotool windowsize "$window" 960 720  # 4:3 from here on
-sleep 1
-key Escape  # back to the title
+sleep 3        # the fade, then the babies pop in
+click 248 450  # Wubbin
+wait_for_scene World
+sleep 3
+# Carry the hero about (it sits in the middle of the view as the hub opens) and let it go high in the air, where
+# no entrance takes it: it falls and sits down.
+press 568 530
+drag_to 568 530 450 440 0.3
+drag_to 450 440 250 440 0.7
+drag_to 250 440 568 200 0.7
+sleep 0.5
+release
+sleep 2
+xdotool windowsize "$window" 960 720  # 4:3
+sleep 1.5
+xdotool windowsize "$window" 1136 640
+sleep 1.5
+click 80 80     # home from the hub, twice, leaves the playset for the title
+sleep 0.3
+click 80 80
 wait_for_scene Title
-sleep 1.5
-click 0.5 0.62
-wait_for_scene Menu
 
 kill -0 "$app_pid" 2>/dev/null || fail "the app ended"
-xdotool windowclose "$window" 2>/dev/null || kill "$app_pid"
+kill -TERM "$app_pid"  # as the desktop asks an app to end
 for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app_pid" 2>/dev/null && fail "the app did not quit when its window closed"
+kill -0 "$app_pid" 2>/dev/null && fail "the app did not quit when asked to"
 wait "$app_pid"
 code=$?
 app_pid=

@@ -33,6 +33,7 @@ Engine::Node* StartButton() {
 // thirds until the content's scene comes in. No touch reaches anything until its main scene has loaded.
 TEST(ShellContent, StartDraggedOffOpensTheContentWithTheSpinnerCountingInThirds) {
     App app;
+    App::OpenOnThePlayroom();
     ASSERT_TRUE(app.Reach("Title"));
     app.Frames(70);
     Engine::Node* button = StartButton();

@@ -60,6 +60,7 @@ struct ShippedCopy {
 };
 
 void PressStartAndReachTheErrorScene(App& app) {
+    App::OpenOnThePlayroom();
     ASSERT_TRUE(app.Reach("Title"));
     app.Frames(10);
     app.Run("tap StartButton");

@@ -7,11 +7,14 @@
 #include <string>
 
 #include "content/navigation/scene_navigator.h"
+#include "content/resources/scene_map.h"
 #include "drive/driver.h"
 #include "drive/script.h"
 #include "platform/render/camera.h"
 #include "platform/scene/node.h"
 #include "platform/scene/world.h"
+#include "shell/content/content_info.h"
+#include "shell/project/project_info.h"
 #include "shell/project/project_navigator.h"
 
 namespace ShellPlay {
@@ -66,8 +69,18 @@ struct App {
         EXPECT_EQ(Driver->Tap(at), "");
     }
 
+    /// The content opens on the shell's own small playroom instead of its menu, so that the tests hold still
+    /// while the playset's own scenes change.
+    static void OpenOnThePlayroom() {
+        auto info = KavoApp::Project::ProjectInfo::Instance();
+        ASSERT_TRUE(info && !info->ContentInfo().empty());
+        info->ContentInfo().front()->m_MainScene =
+            KavoCore::Scenes::SceneMap::GetSceneReference("Assets/Pudlet/Scenes/Playroom.scene");
+    }
+
     /// Opens the title, waits for its music, and presses start.
     void OpenContent() {
+        OpenOnThePlayroom();
         ASSERT_TRUE(Reach("Title"));
         Frames(30);
         Run("tap StartButton");
