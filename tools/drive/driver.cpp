@@ -263,6 +263,14 @@ void Driver::Step() {
         Frame(false);
 }
 
+void Driver::Draw() {
+    if (Engine::World::Get().IsPaused())
+        return;
+    Frame(true);
+    Engine::Display::Present();
+    Engine::Graphics::SetRasterizing(false);
+}
+
 void Driver::Wait(int frames) {
     for (int i = 0; i < frames; ++i)
         Step();

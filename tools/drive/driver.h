@@ -62,6 +62,8 @@ public:
 
     /// One frame of the app; nothing runs while it is in the background, as in the app's own loop.
     void Step();
+    /// One frame drawn into the window and shown, as in the app's own loop; nothing while in the background.
+    void Draw();
     void Wait(int frames);
     // The commands. Each returns empty, or what went wrong.
     std::string Until(const std::string& scene, int frames);
