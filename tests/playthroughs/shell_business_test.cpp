@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <memory>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,7 +20,6 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/data.h"
-#include "platform/crypto/crypto.h"
 #include "platform/scene/node.h"
 #include "platform/storage/settings.h"
 #include "platform/web/web_request.h"
@@ -29,34 +27,11 @@
 #include "shell_fixture.h"
 
 using BusinessTesting::BusinessServer;
-using BusinessTesting::SeenRequest;
+using BusinessTesting::TrackedEvents;
 using KavoBiz::ContentState;
 using ShellPlay::App;
 
 namespace {
-
-constexpr const char* TRACK = "/track/?data=";
-
-/// The analytics events that reached the server, decoded, in arrival order.
-std::vector<Engine::Data> TrackedEvents(const BusinessServer& server) {
-    std::vector<Engine::Data> events;
-    for (const SeenRequest& request : server.RequestsTo(TRACK)) {
-        std::optional<Engine::Crypto::Bytes> bytes = Engine::Crypto::Base64Decode(request.Target.substr(13));
-        std::optional<Engine::Data> event =
-            bytes ? Engine::Data::ParseJson(std::string(bytes->begin(), bytes->end())) : std::nullopt;
-        EXPECT_TRUE(event) << request.Target;
-        if (event)
-            events.push_back(*event);
-    }
-    return events;
-}
-
-/// Every business host on the server, with a token so that analytics sends.
-void UseServer(const BusinessServer& server) {
-    for (const char* host : {"parentsArea", "promotion", "analytics"})
-        Engine::Settings::SetHost(host, server.Url());
-    Engine::Settings::SetToken("analyticsRelease", "0123456789abcdef0123456789abcdef");
-}
 
 /// One frame of the app, then a moment of real time for the server's answers.
 void FrameAndLetTheServerAnswer(App& app) {
@@ -104,7 +79,7 @@ public:
 // to its corner and stays there.
 TEST(ShellBusiness, WithHostsTheLaunchIsCountedOnceAndTheParentsTileSlidesInOverTheTitle) {
     BusinessServer server;
-    UseServer(server);
+    BusinessTesting::BusinessWorld::UseServer(server);
     App app;
     for (int i = 0; i < 1800 && app.Scene() != "Title"; ++i) {
         ASSERT_TRUE(app.Scene() == "Bootstrap" || app.Scene() == "Intro" || app.Scene() == "Untitled") << app.Scene();
@@ -151,7 +126,7 @@ TEST(ShellBusiness, WithHostsTheLaunchIsCountedOnceAndTheParentsTileSlidesInOver
 // brings the music back from silence over a second, and touch with it.
 TEST(ShellBusiness, TheParentsPageSilencesTheTitleAndClosingItBringsMusicAndTouchBack) {
     BusinessServer server;
-    UseServer(server);
+    BusinessTesting::BusinessWorld::UseServer(server);
     App app;
     ASSERT_TRUE(app.Reach("Title"));
     ASSERT_TRUE(UntilTheParentsTileIsOn(app));
