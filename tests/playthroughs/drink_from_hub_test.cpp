@@ -12,11 +12,19 @@
 
 using namespace Pudlet::Drink;
 
-TEST(DrinkFromHub, TazzleGoesInFindsFourBottlesAndHomeLeadsBack) {
+namespace {
+
+constexpr const char* BABIES[] = {"Wubbin", "Tazzle", "Pomrik", "Flinny"};
+
+class DrinkFromHub : public testing::TestWithParam<const char*> {};
+
+}  // namespace
+
+TEST_P(DrinkFromHub, TheChosenBabyGoesInFindsFourBottlesAndHomeLeadsBack) {
     ShellPlay::App app;
     app.OpenContent();
     app.Frames(60);
-    app.Run("tap Tazzle");
+    app.Run(std::string("tap ") + GetParam());
     ASSERT_TRUE(app.Reach("World"));
     app.Frames(30);
 
@@ -41,7 +49,7 @@ TEST(DrinkFromHub, TazzleGoesInFindsFourBottlesAndHomeLeadsBack) {
     ASSERT_NE(scene, nullptr);
     Pudlet::BabyPuppet::Puppet* puppet = scene->GetPuppetMaster()->GetPuppet();
     ASSERT_NE(puppet, nullptr);
-    EXPECT_EQ(puppet->GetNode().Name(), "Tazzle");
+    EXPECT_EQ(puppet->GetNode().Name(), GetParam());
     int held = 0;
     for (Tentacle* arm : Tentacle::All())
         held += arm->IsHoldingBottle() ? 1 : 0;
@@ -53,3 +61,6 @@ TEST(DrinkFromHub, TazzleGoesInFindsFourBottlesAndHomeLeadsBack) {
     app.Tap(home);
     ASSERT_TRUE(app.Reach("World"));
 }
+
+INSTANTIATE_TEST_SUITE_P(EachBaby, DrinkFromHub, testing::ValuesIn(BABIES),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });

@@ -1,4 +1,5 @@
-// Frame costs of the engine against a bare OpenGL loop. Prints milliseconds per frame.
+// Frame costs of the engine against a bare OpenGL loop, in milliseconds per frame; then the app's own figures,
+// each from a fresh run of the app.
 
 #include <GLES3/gl3.h>
 
@@ -11,6 +12,7 @@
 #include <new>
 #include <vector>
 
+#include "bench/app_figures.h"
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "platform/render/material.h"
@@ -221,7 +223,12 @@ double BareFrames(const Mesh& disc) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // The figures are those of the software renderer in a window that nobody sees, on any machine.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
+    if (int exit = Bench::RunChildPart(argc, argv); exit >= 0)
+        return exit;
     double moveTen = UpdateOnly(10000);
     double moveTenAllocations = s_LastAllocations;
     double moveHundred = UpdateOnly(100000);
@@ -247,5 +254,5 @@ int main() {
         "1,000 discs, engine frame:     %.3f ms per frame (%.2f times the bare loop), %.1f allocations a frame\n",
         engine, engine / bare, s_LastAllocations);
     Display::Close();
-    return 0;
+    return Bench::PrintAppFigures() ? 0 : 1;
 }

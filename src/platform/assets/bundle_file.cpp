@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <set>
 
 namespace Engine {
 
@@ -252,6 +251,8 @@ void BundleReader::Close() {
     m_Archive.reset();
     m_Entries.clear();
     m_Scenes.clear();
+    m_ByGuid.clear();
+    m_ByPath.clear();
 }
 
 bool BundleReader::Open(const std::string& filePath, std::string* error) {
@@ -317,13 +318,13 @@ bool BundleReader::ReadManifest(std::string* error) {
     auto checkFile = [&](const std::string& file) {
         return IsSafeEntryName(file) && zip_name_locate(m_Archive->Zip, file.c_str(), 0) >= 0;
     };
-    std::set<std::string> paths, guids;
     for (const Data& item : manifest->Get("assets").Elements()) {
         BundleEntry entry{item.Get("path").AsString(), item.Get("guid").AsString(), item.Get("type").AsString(),
                           item.Get("file").AsString()};
         if (entry.Path.empty() || entry.Guid.empty() || !checkFile(entry.File))
             return Fail(error, "bad manifest entry " + item.ToJson());
-        if (!paths.insert(entry.Path).second || !guids.insert(entry.Guid).second)
+        if (!m_ByPath.emplace(entry.Path, m_Entries.size()).second ||
+            !m_ByGuid.emplace(entry.Guid, m_Entries.size()).second)
             return Fail(error, "asset listed twice: " + entry.Path);
         m_Entries.push_back(std::move(entry));
     }
@@ -373,17 +374,13 @@ std::optional<Bytes> BundleReader::ReadFile(const std::string& file, std::string
 }
 
 const BundleEntry* BundleReader::FindByPath(std::string_view path) const {
-    for (const BundleEntry& entry : m_Entries)
-        if (entry.Path == path)
-            return &entry;
-    return nullptr;
+    auto found = m_ByPath.find(path);
+    return found == m_ByPath.end() ? nullptr : &m_Entries[found->second];
 }
 
 const BundleEntry* BundleReader::FindByGuid(std::string_view guid) const {
-    for (const BundleEntry& entry : m_Entries)
-        if (entry.Guid == guid)
-            return &entry;
-    return nullptr;
+    auto found = m_ByGuid.find(guid);
+    return found == m_ByGuid.end() ? nullptr : &m_Entries[found->second];
 }
 
 const BundleScene* BundleReader::FindScene(std::string_view path) const {

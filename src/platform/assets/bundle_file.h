@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -94,6 +95,9 @@ private:
     std::unique_ptr<Archive> m_Archive;
     std::vector<BundleEntry> m_Entries;
     std::vector<BundleScene> m_Scenes;
+    // Entry indices by GUID and by path: a scene resolves thousands of references, each through one of these.
+    std::map<std::string, size_t, std::less<>> m_ByGuid;
+    std::map<std::string, size_t, std::less<>> m_ByPath;
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/input/input.h"
@@ -160,8 +161,10 @@ void WindowEvents::Poll() {
 }
 
 void WindowEvents::Wait(int milliseconds) {
-    if (SDL_WaitEventTimeout(nullptr, milliseconds) == 1)
-        Poll();
+    // A plain sleep: where the video driver cannot wait for events itself (offscreen, for one), SDL's own wait
+    // wakes every millisecond to look, which keeps a minimised app busy.
+    SDL_Delay(static_cast<Uint32>(std::max(milliseconds, 0)));
+    Poll();
 }
 
 bool WindowEvents::CloseRequested() {

@@ -8,7 +8,7 @@ class WindowEvents {
 public:
     /// Handles every event waiting. Call once before each frame.
     static void Poll();
-    /// Blocks for up to the given time until an event arrives; for a loop with nothing to draw.
+    /// Sleeps for the given time, then handles every event waiting; for a loop with nothing to draw.
     static void Wait(int milliseconds);
 
     static bool CloseRequested();

@@ -179,3 +179,21 @@ TEST(BundleFile, RefusesEntriesThatWouldEscape) {
     EXPECT_NE(error.find("unsafe"), std::string::npos) << error;
     std::filesystem::remove_all(folder);
 }
+
+TEST(BundleFile, LookupsFollowTheReaderThroughMovesAndReopening) {
+    BundleWriter other;
+    ASSERT_TRUE(other.AddAsset("Art/Pear.mesh", "9ea12", "Engine.Mesh", BytesOf("pear")));
+    std::string error;
+    BundleReader first;
+    ASSERT_TRUE(first.OpenBytes(*SampleWriter(false).ToBytes(), &error)) << error;
+    BundleReader moved = std::move(first);
+    ASSERT_NE(moved.FindByGuid("a991e"), nullptr);
+    EXPECT_EQ(moved.FindByGuid("a991e")->Path, "Art/Apple.mesh");
+    EXPECT_EQ(moved.FindByPath("Data/Settings.asset")->Guid, "5e771");
+
+    ASSERT_TRUE(moved.OpenBytes(*other.ToBytes(), &error)) << error;
+    EXPECT_EQ(moved.FindByGuid("a991e"), nullptr);
+    EXPECT_EQ(moved.FindByPath("Art/Apple.mesh"), nullptr);
+    ASSERT_NE(moved.FindByGuid("9ea12"), nullptr);
+    EXPECT_EQ(*moved.Read(*moved.FindByGuid("9ea12")), BytesOf("pear"));
+}

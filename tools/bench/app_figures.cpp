@@ -1,0 +1,112 @@
+#include "bench/app_figures.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "bench/child_run.h"
+#include "bench/launch_run.h"
+#include "bench/road_run.h"
+
+namespace Bench {
+namespace {
+
+// What the app should reach on the software renderer, at 1136 x 640.
+constexpr double FIRST_PICTURE_S = 0.3;
+constexpr double FRAMES_PER_SECOND = 60;
+constexpr double LOGIC_MS_P99 = 1.0;
+constexpr double FRAME_OF_PLAY_MS = 8.0;
+constexpr int HUB_DRAW_CALLS = 30;
+constexpr double HUB_LOAD_MS = 150;
+constexpr double PEAK_MB = 170;
+// A steady rate may lose a frame now and then to a busy machine; a fifth of a percent is the tolerance.
+constexpr double STEADY_SHARE = 0.998;
+constexpr double MINIMISED_SHARE = 0.01;  // of one processor: "close to none"
+
+const char* Verdict(bool ok) {
+    return ok ? "ok" : "SHORT";
+}
+
+std::string LogPath(const std::string& part) {
+    return (std::filesystem::temp_directory_path() / ("pudlet-bench-" + part + ".log")).string();
+}
+
+bool PrintLaunch() {
+    std::string error;
+    long long launch = MonotonicNanoseconds();
+    Figures f = RunChild({"--child", "launch", std::to_string(launch)}, LogPath("launch"), error);
+    if (f.contains("first_picture_s")) {
+        double first = f["first_picture_s"];
+        std::printf("app, first picture: %.3f s after launch (first frame shown at %.3f s); at most %.1f s: %s\n",
+                    first, f["first_frame_s"], FIRST_PICTURE_S, Verdict(first <= FIRST_PICTURE_S));
+    }
+    if (f.contains("minimised_processor_share")) {
+        double share = f["minimised_processor_share"];
+        std::printf("app, minimised: %.2f%% of a processor, %.1f frames a second, %s on restoring; close to none: %s\n",
+                    share * 100, f["minimised_frames_per_second"], f["restored"] > 0 ? "runs again" : "STILL STOPPED",
+                    Verdict(share <= MINIMISED_SHARE && f["minimised_frames_per_second"] == 0));
+    }
+    if (!error.empty())
+        std::printf("app, launch: %s\n", error.c_str());
+    return error.empty();
+}
+
+void PrintScene(Figures& f, const std::string& name) {
+    if (!f.contains(name + "_fps"))
+        return;
+    double fps = f[name + "_fps"];
+    double p99 = f[name + "_logic_ms_p99"];
+    double worst = f[name + "_logic_ms_max"];
+    bool ok = fps >= FRAMES_PER_SECOND * STEADY_SHARE && p99 <= LOGIC_MS_P99 && worst <= FRAME_OF_PLAY_MS;
+    if (name == "World")
+        ok = ok && f[name + "_draw_calls"] <= HUB_DRAW_CALLS;
+    std::printf(
+        "app, %-5s: %.1f frames a second (%.0f frames over %.1f ms), logic_ms_p99 %.3f, worst frame of play "
+        "%.2f ms of logic, %.2f ms drawn, %.0f draw calls: %s\n",
+        name.c_str(), fps, f[name + "_slow_frames"], 1000.0 / FRAMES_PER_SECOND, p99, worst, f[name + "_drawn_ms_max"],
+        f[name + "_draw_calls"], Verdict(ok));
+}
+
+bool PrintRoad() {
+    std::string error;
+    Figures f = RunChild({"--child", "road"}, LogPath("road"), error);
+    PrintScene(f, "Title");
+    if (f.contains("World_load_ms")) {
+        double load = f["World_load_ms"];
+        std::printf("app, World: loads in %.1f ms (%.0f ms from the tap to its arrival); under %.0f ms: %s\n", load,
+                    f["World_arrival_ms"], HUB_LOAD_MS, Verdict(load < HUB_LOAD_MS));
+    }
+    PrintScene(f, "World");
+    PrintScene(f, "Drink");
+    if (f.contains("peak_mb"))
+        std::printf("app, peak memory through title, hub and drink: %.1f MB; at most %.0f MB: %s\n", f["peak_mb"],
+                    PEAK_MB, Verdict(f["peak_mb"] <= PEAK_MB));
+    if (f["errors"] > 0)
+        std::printf("app, road: %.0f errors or exceptions logged; see %s\n", f["errors"], LogPath("road").c_str());
+    if (!error.empty())
+        std::printf("app, road: %s\n", error.c_str());
+    return error.empty();
+}
+
+}  // namespace
+
+bool PrintAppFigures() {
+    bool launched = PrintLaunch();
+    bool drove = PrintRoad();
+    return launched && drove;
+}
+
+int RunChildPart(int argc, char** argv) {
+    if (argc < 3 || std::string(argv[1]) != "--child")
+        return -1;
+    std::string part = argv[2];
+    if (part == "launch" && argc > 3)
+        return RunLaunch(std::atoll(argv[3]));
+    if (part == "road")
+        return RunRoad();
+    std::fprintf(stderr, "no such part: %s\n", part.c_str());
+    return 2;
+}
+
+}  // namespace Bench

@@ -1,0 +1,213 @@
+#include "bench/road_run.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/frame_pacer.h"
+#include "bench/child_run.h"
+#include "drive/driver.h"
+#include "platform/render/display.h"
+#include "platform/render/graphics.h"
+#include "platform/scene/node.h"
+#include "platform/scene/world.h"
+#include "pudlet/world/activity_trigger.h"
+#include "pudlet/world/world_baby.h"
+
+namespace Bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Play = std::function<void(int frame, int frames)>;  // feeds the fingers before each frame
+
+constexpr int SETTLE_FRAMES = 60;   // after a scene arrives, before it is measured
+constexpr int LOGIC_FRAMES = 600;   // measured without drawing, as the driver measures logic
+constexpr int DRAWN_FRAMES = 300;   // drawn and shown at the app's pace
+constexpr int SCENE_LIMIT = 1800;   // frames a scene may take to arrive
+constexpr int HINT_LIMIT = 240;     // frames for the drink entrance's hint to show
+constexpr int DRINK_ARRIVAL = 150;  // frames for the bottles to come in
+constexpr int FINGER = 1;
+constexpr double P99 = 0.99;
+
+double Milliseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty())
+        return 0;
+    auto index = static_cast<size_t>(std::ceil(share * static_cast<double>(values.size()))) - 1;
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(index), values.end());
+    return values[index];
+}
+
+Engine::Vector2 ScreenSize() {
+    return Engine::Vector2(Engine::Display::PixelSize());
+}
+
+/// One scene's figures, reported under its name.
+void MeasureScene(Drive::Driver& driver, const std::string& name, const Play& play) {
+    std::vector<double> logic;
+    int drawCalls = 0;
+    for (int f = 0; f < LOGIC_FRAMES; ++f) {
+        play(f, LOGIC_FRAMES + DRAWN_FRAMES);
+        auto begin = Clock::now();
+        driver.Step();
+        logic.push_back(Milliseconds(Clock::now() - begin));
+        drawCalls = std::max(drawCalls, Engine::Graphics::DrawCallCount());
+    }
+    Pudlet::FramePacer pacer(Pudlet::FRAME_RATE);
+    double worstDrawn = 0;
+    int slowFrames = 0;
+    auto begin = Clock::now();
+    for (int f = 0; f < DRAWN_FRAMES; ++f) {
+        play(LOGIC_FRAMES + f, LOGIC_FRAMES + DRAWN_FRAMES);
+        pacer.TakeDelta();
+        auto start = Clock::now();
+        driver.Draw();
+        double ms = Milliseconds(Clock::now() - start);
+        worstDrawn = std::max(worstDrawn, ms);
+        slowFrames += ms > 1000.0 / Pudlet::FRAME_RATE ? 1 : 0;
+        drawCalls = std::max(drawCalls, Engine::Graphics::DrawCallCount());
+        pacer.WaitForNextFrame();
+    }
+    double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+    Report(name + "_fps", DRAWN_FRAMES / seconds);
+    Report(name + "_slow_frames", slowFrames);
+    Report(name + "_logic_ms_p99", Percentile(logic, P99));
+    Report(name + "_logic_ms_max", *std::max_element(logic.begin(), logic.end()));
+    Report(name + "_drawn_ms_max", worstDrawn);
+    Report(name + "_draw_calls", drawCalls);
+}
+
+void Idle(int, int) {}
+
+/// Holds a finger near the right edge: the hero crawls that way and the camera follows it along the strip.
+void CrawlRight(Drive::Driver& driver, int frame, int frames) {
+    Engine::Vector2 at(ScreenSize().x * 0.95f, ScreenSize().y * 0.5f);
+    if (frame == 0)
+        driver.Feed(Engine::PointerEvent::Kind::Down, FINGER, at);
+    else if (frame == frames - 1)
+        driver.Feed(Engine::PointerEvent::Kind::Up, FINGER, at);
+}
+
+/// Sweeps a finger round and round over the middle of the screen, over the baby and the bottles.
+void Sweep(Drive::Driver& driver, int frame, int frames) {
+    constexpr float TURN_FRAMES = 120;
+    float angle = 2.0f * 3.14159265f * static_cast<float>(frame) / TURN_FRAMES;
+    Engine::Vector2 size = ScreenSize();
+    Engine::Vector2 at = size * 0.5f + Engine::Vector2(std::cos(angle), std::sin(angle)) * (size.y * 0.3f);
+    using Kind = Engine::PointerEvent::Kind;
+    driver.Feed(frame == 0 ? Kind::Down : frame == frames - 1 ? Kind::Up : Kind::Move, FINGER, at);
+}
+
+bool Fail(const std::string& what) {
+    std::fprintf(stderr, "%s\n", what.c_str());
+    return false;
+}
+
+bool Reach(Drive::Driver& driver, const std::string& scene) {
+    if (std::string error = driver.Until(scene, SCENE_LIMIT); !error.empty())
+        return Fail(error);
+    driver.Wait(SETTLE_FRAMES);
+    return true;
+}
+
+/// Taps a menu button and times the frame in which the hub loads, and the whole way there.
+bool EnterHub(Drive::Driver& driver) {
+    Engine::World& world = Engine::World::Get();
+    Drive::At button;
+    button.Node = "Tazzle";
+    auto begin = Clock::now();
+    if (std::string error = driver.Tap(button); !error.empty())
+        return Fail(error);
+    double loadFrame = 0;
+    for (int i = 0; i < SCENE_LIMIT && world.ActiveScene().Name() != "World"; ++i) {
+        bool loaded = world.FindScene("World") != nullptr;
+        auto start = Clock::now();
+        driver.Step();
+        if (!loaded && world.FindScene("World"))
+            loadFrame = Milliseconds(Clock::now() - start);
+    }
+    Report("World_load_ms", loadFrame);
+    Report("World_arrival_ms", Milliseconds(Clock::now() - begin));
+    return Reach(driver, "World");
+}
+
+/// The hero sits down beside the drink's entrance, whose hint then shows, and goes in.
+bool EnterDrink(Drive::Driver& driver) {
+    Pudlet::World::ActivityTrigger* entrance = nullptr;
+    for (auto* trigger : Engine::World::Get().FindComponents<Pudlet::World::ActivityTrigger>())
+        if (trigger->GetNode().Parent() && trigger->GetNode().Parent()->Name() == "Drink")
+            entrance = trigger;
+    Pudlet::World::WorldBaby* hero = Pudlet::World::WorldBaby::Hero();
+    if (!entrance || !hero)
+        return Fail("the hub has no drink entrance or no hero");
+    Engine::Vector3 at = hero->GetNode().Position();
+    hero->GetNode().SetPosition({entrance->GetNode().Position().x + 1, at.y, at.z});
+    for (int i = 0; i < HINT_LIMIT && !entrance->CanStartToNavigate(); ++i)
+        driver.Step();
+    if (!entrance->CanStartToNavigate())
+        return Fail("the drink entrance never showed its hint");
+    entrance->Navigate();
+    if (!Reach(driver, "Drink"))
+        return false;
+    driver.Wait(DRINK_ARRIVAL);
+    return true;
+}
+
+/// The peak resident memory of this process so far, from the kernel's own count.
+double PeakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        double kilobytes = 0;
+        if (key == "VmHWM:" && status >> kilobytes)
+            return kilobytes / 1024.0;
+        status.ignore(1 << 20, '\n');
+    }
+    return 0;
+}
+
+bool Road(Drive::Driver& driver) {
+    using namespace std::placeholders;
+    if (!Reach(driver, "Title"))
+        return false;
+    MeasureScene(driver, "Title", &Idle);
+    Drive::At start;
+    start.Node = "StartButton";
+    if (std::string error = driver.Tap(start); !error.empty())
+        return Fail(error);
+    if (!Reach(driver, "Menu") || !EnterHub(driver))
+        return false;
+    MeasureScene(driver, "World", std::bind(&CrawlRight, std::ref(driver), _1, _2));
+    if (!EnterDrink(driver))
+        return false;
+    MeasureScene(driver, "Drink", std::bind(&Sweep, std::ref(driver), _1, _2));
+    return true;
+}
+
+}  // namespace
+
+int RunRoad() {
+    std::string error;
+    std::unique_ptr<Drive::Driver> driver = Drive::Driver::Open({}, error);
+    if (!driver) {
+        Fail(error);
+        return 1;
+    }
+    bool done = Road(*driver);
+    Report("peak_mb", PeakMegabytes());
+    Drive::Result result = driver->Summary();
+    Report("errors", result.Errors + result.Exceptions);
+    return done ? 0 : 1;
+}
+
+}  // namespace Bench
