@@ -149,11 +149,13 @@ void DevUI::InitializeBuildInfo() {
         return;
     }
     std::optional<Engine::Data> data = Engine::Data::ParseJson(manifest->Text());
-    m_BuildInfo = std::string("Made by the ") + BUILD_SERVICE_NAME + "\n";
+    m_BuildInfo = "Made by the ";
+    m_BuildInfo += BUILD_SERVICE_NAME;
+    m_BuildInfo += '\n';
     if (data && data->IsObject())
         for (const auto& member : data->GetMembers())
             if (member.Value.IsString())
-                m_BuildInfo += member.Key + ": " + member.Value.AsString() + "\n";
+                m_BuildInfo.append(member.Key).append(": ").append(member.Value.AsString()).append("\n");
     AddPage(std::make_shared<DevUIPage>(DevUIPage{BUILD_SERVICE_NAME,
                                                   this,
                                                   nullptr,

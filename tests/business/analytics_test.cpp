@@ -19,7 +19,6 @@
 #include "platform/bridge/bridge.h"
 #include "platform/core/data.h"
 #include "platform/core/log.h"
-#include "platform/crypto/crypto.h"
 #include "platform/storage/paths.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
@@ -42,21 +41,9 @@ public:
     std::vector<std::pair<Engine::LogType, std::string>> Lines;
 };
 
-/// Decodes the records that reached the track endpoint.
-std::vector<Engine::Data> Tracked(const BusinessServer& server) {
-    std::vector<Engine::Data> records;
-    for (const SeenRequest& request : server.RequestsTo("/track/?data=")) {
-        auto bytes = Engine::Crypto::Base64Decode(request.Target.substr(13));
-        if (bytes)
-            if (auto record = Engine::Data::ParseJson(std::string(bytes->begin(), bytes->end())))
-                records.push_back(*record);
-    }
-    return records;
-}
-
 std::vector<std::string> EventNames(const BusinessServer& server) {
     std::vector<std::string> names;
-    for (const Engine::Data& record : Tracked(server))
+    for (const Engine::Data& record : TrackedEvents(server))
         names.push_back(record.Get("event").AsString());
     return names;
 }
@@ -109,8 +96,8 @@ TEST(HttpSender, SendsToTheHostKeepsOneDistinctIdAndWarnsOfARefusal) {
     Mixpanel::DistinctID.clear();
     server.Track = Answer::Garbage;
     Mixpanel::SendEvent("Second");
-    ASSERT_TRUE(world.RunUntil([&] { return Tracked(server).size() == 2; }));
-    std::vector<Engine::Data> records = Tracked(server);
+    ASSERT_TRUE(world.RunUntil([&] { return TrackedEvents(server).size() == 2; }));
+    std::vector<Engine::Data> records = TrackedEvents(server);
     EXPECT_EQ(records[0].Get("properties").Get("distinct_id").AsString(), id);
     EXPECT_EQ(records[1].Get("properties").Get("distinct_id").AsString(), id);
     ASSERT_TRUE(world.RunUntil([&] { return lines->Has(Engine::LogType::Warning, "Error on mixpanel processing"); }));
@@ -151,8 +138,8 @@ TEST(AnalyticsFront, TheFirstEventConfiguresOnceWithTheReleaseTokenAndAgainWhenT
     ASSERT_TRUE(world.RunUntil([&] { return Controller::Existing()->GetService()->IsLoaded(); }));
     world.RunFrames(2);
     Facade::TrackEvent("Later");
-    ASSERT_TRUE(world.RunUntil([&] { return Tracked(server).size() == 2; }));
-    std::vector<Engine::Data> records = Tracked(server);
+    ASSERT_TRUE(world.RunUntil([&] { return TrackedEvents(server).size() == 2; }));
+    std::vector<Engine::Data> records = TrackedEvents(server);
     // Requests run side by side and may arrive in either order.
     if (records[0].Get("event").AsString() != "App Started")
         std::swap(records[0], records[1]);
@@ -201,7 +188,7 @@ TEST(AnalyticsController, CountsLaunchesRecordsTheInstallTimeAndOrdersObservers)
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"App Exit", "App Started", "App Started"}));
     double counts = 0;
-    for (const Engine::Data& record : Tracked(server))
+    for (const Engine::Data& record : TrackedEvents(server))
         counts += record.Get("properties").Has("count") ? record.Get("properties").Get("count").AsNumber() : 0;
     EXPECT_EQ(counts, 1 + 2);
 }
@@ -215,7 +202,7 @@ TEST(CrashReporter, SendsTheLastRunsRecordBeforeAppStartedAndDeletesIt) {
     AnalyticsController::TrackEventAppStarted();
     EXPECT_FALSE(std::filesystem::exists(record));
     ASSERT_TRUE(world.RunUntil([&] { return EventNames(server).size() == 2; }));
-    std::vector<Engine::Data> records = Tracked(server);
+    std::vector<Engine::Data> records = TrackedEvents(server);
     // The two requests run side by side: the server may see them in either order.
     if (records[0].Get("event").AsString() != "App Crashed")
         std::swap(records[0], records[1]);
@@ -233,7 +220,7 @@ TEST(CrashReporter, SendsTheLastRunsRecordBeforeAppStartedAndDeletesIt) {
         Engine::Log::CurrentException();
     }
     ASSERT_TRUE(world.RunUntil([&] { return EventNames(server).size() == 3; }));
-    std::vector<Engine::Data> later = Tracked(server);
+    std::vector<Engine::Data> later = TrackedEvents(server);
     const Engine::Data& logged = later[2].Get("properties");
     EXPECT_EQ(later[2].Get("event").AsString(), "App Unhandled Exception");
     EXPECT_EQ(logged.Get("Exception Type").AsString(), "std::runtime_error: lost a sock");

@@ -1,5 +1,7 @@
 #include "business/business_fixture.h"
 
+#include <optional>
+
 #include "content/settings/platform_settings.h"
 #include "content/settings/platform_variant.h"
 #include "content/settings/product_info.h"
@@ -7,6 +9,7 @@
 #include "platform/assets/resources.h"
 #include "platform/assets/template.h"
 #include "platform/core/data.h"
+#include "platform/crypto/crypto.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
@@ -60,6 +63,22 @@ const char* AnalyticsModeName(KavoBiz::AnalyticsMode mode) {
 }
 
 }  // namespace
+
+std::vector<Engine::Data> TrackedEvents(const BusinessServer& server) {
+    std::vector<Engine::Data> events;
+    for (const SeenRequest& request : server.RequestsTo("/track/?data=")) {
+        std::string encoded = request.Target.substr(std::string("/track/?data=").size());
+        std::optional<Engine::Crypto::Bytes> bytes = Engine::Crypto::Base64Decode(encoded);
+        EXPECT_TRUE(bytes) << request.Target;
+        if (!bytes)
+            continue;
+        std::optional<Engine::Data> record = Engine::Data::ParseJson(std::string(bytes->begin(), bytes->end()));
+        EXPECT_TRUE(record) << request.Target;
+        if (record)
+            events.push_back(*record);
+    }
+    return events;
+}
 
 std::string MakePng(int width, int height) {
     Engine::Texture2D image(width, height);

@@ -15,6 +15,7 @@
 #include "business/analytics/analytics_options.h"
 #include "business/service/service_options.h"
 #include "business/tiles/parents_options.h"
+#include "platform/core/data.h"
 
 namespace Engine {
 class Node;
@@ -89,7 +90,7 @@ public:
     ~BusinessWorld();
 
     /// Points every business host at the server and sets the two analytics tokens.
-    void UseServer(const BusinessServer& server);
+    static void UseServer(const BusinessServer& server);
     void Frame();
     /// Runs frames until the condition holds, at most for the given real seconds; true when it held.
     bool RunUntil(const std::function<bool()>& condition, float seconds = 5.0f);
@@ -107,6 +108,9 @@ private:
     std::shared_ptr<Engine::Template> m_Variants;
     double m_LongestFrame = 0;
 };
+
+/// The analytics events that reached the server's track endpoint, decoded, in arrival order.
+std::vector<Engine::Data> TrackedEvents(const BusinessServer& server);
 
 /// The PNG of a small picture, made in memory.
 std::string MakePng(int width, int height);

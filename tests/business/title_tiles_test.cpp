@@ -17,7 +17,6 @@
 #include "platform/core/data.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
-#include "platform/crypto/crypto.h"
 #include "platform/device/browser.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/texture.h"
@@ -35,23 +34,6 @@ public:
     double Now() override { return Seconds; }
     double Seconds = 1000.0;
 };
-
-/// The analytics events that reached the server's track endpoint, decoded, in arrival order.
-std::vector<Engine::Data> TrackedEvents(const BusinessServer& server) {
-    std::vector<Engine::Data> events;
-    for (const SeenRequest& request : server.RequestsTo("/track/?data=")) {
-        std::string encoded = request.Target.substr(std::string("/track/?data=").size());
-        std::optional<Engine::Crypto::Bytes> bytes = Engine::Crypto::Base64Decode(encoded);
-        EXPECT_TRUE(bytes) << request.Target;
-        if (!bytes)
-            continue;
-        std::optional<Engine::Data> record = Engine::Data::ParseJson(std::string(bytes->begin(), bytes->end()));
-        EXPECT_TRUE(record) << request.Target;
-        if (record)
-            events.push_back(*record);
-    }
-    return events;
-}
 
 int CountEvents(const BusinessServer& server, const std::string& name) {
     int count = 0;

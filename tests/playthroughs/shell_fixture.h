@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "content/bundles/asset_bundle_map.h"
 #include "content/navigation/scene_navigator.h"
 #include "content/resources/scene_map.h"
 #include "drive/driver.h"
@@ -13,11 +19,48 @@
 #include "platform/render/camera.h"
 #include "platform/scene/node.h"
 #include "platform/scene/world.h"
+#include "platform/storage/paths.h"
 #include "shell/content/content_info.h"
 #include "shell/project/project_info.h"
 #include "shell/project/project_navigator.h"
 
 namespace ShellPlay {
+
+/// The app's bundles, but with the content's resources hosted by the bundle host, under "pudlet/v1".
+inline void HostTheContent() {
+    using namespace KavoCore::AssetBundles;
+    std::vector<AssetBundleMetadata> entries;
+    for (const auto& entry : AssetBundleMap::Instance().AssetBundleNamesToMetadata()) {
+        bool hosted = entry->Name() == "pudlet_resources";
+        entries.emplace_back(entry->Name(), entry->Hash(), entry->Crc(), hosted ? "pudlet/v1" : entry->Path(),
+                             hosted ? AssetBundleAdaptorType::HostedAssetBundle : entry->AdaptorType());
+    }
+    AssetBundleMap::Instance() = AssetBundleMap(entries);
+}
+
+/// A copy of the shipped bundles in a folder of their own, so that one can be spoilt and mended.
+struct ShippedCopy {
+    std::filesystem::path Folder =
+        std::filesystem::temp_directory_path() / ("pudlet-shipped-" + std::to_string(::getpid()));
+    std::filesystem::path Original = Engine::Paths::Resources();
+
+    ShippedCopy() {
+        std::filesystem::create_directories(Folder);
+        for (const char* name : {"resources.bundle", "pudlet_resources", "pudlet_scenes"})
+            std::filesystem::copy_file(Original / name, Folder / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        Engine::Paths::SetResources(Folder.string());
+    }
+    ~ShippedCopy() {
+        Engine::Paths::SetResources(Original.string());
+        std::filesystem::remove_all(Folder);
+    }
+    void Spoil() { std::ofstream(Folder / "pudlet_resources", std::ios::binary) << "not a bundle"; }
+    void Mend() {
+        std::filesystem::copy_file(Original / "pudlet_resources", Folder / "pudlet_resources",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+};
 
 /// The whole app from its first scene, headless on the driver's clock of a 60th of a second a frame.
 struct App {

@@ -10,10 +10,10 @@
 #include <ostream>
 
 #include "app/app.h"
+#include "content/bundles/asset_bundle_reference.h"
 #include "drive/monkey.h"
 #include "drive/scene_view.h"
 #include "drive/screen_shot.h"
-#include "platform/assets/resources.h"
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
@@ -26,17 +26,11 @@
 namespace Drive {
 namespace {
 
+using KavoCore::AssetBundles::AssetBundleReference;
+
 constexpr double FRAME_SECONDS = 1.0 / Pudlet::FRAME_RATE;
 constexpr int SCENE_LOAD_FRAMES = 600;  // how long --scene may take to load
 
-// A scene asked for by name may live in a content's own bundles, which the app opens only when it enters that
-// content: open them all, so that any scene can be started directly.
-void MountContentBundles() {
-    std::error_code code;
-    for (const auto& item : std::filesystem::directory_iterator(Engine::Paths::Resources(), code))
-        if (item.is_regular_file() && !item.path().has_extension())
-            Engine::Resources::MountFile(item.path().string());
-}
 constexpr double P99 = 0.99;
 
 /// Real time as the simulated frames count it.
@@ -120,7 +114,8 @@ std::unique_ptr<Driver> Driver::Open(const Options& options, std::string& error)
     if (!options.Wav.empty() && !Engine::Audio::StartCapture(options.Wav, &error))
         return nullptr;
     if (!options.Scene.empty()) {
-        MountContentBundles();
+        if (!driver->OpenContentBundles(error))
+            return nullptr;
         std::shared_ptr<Engine::SceneLoad> load = Engine::World::Get().LoadSceneAsync(options.Scene);
         for (int i = 0; i < SCENE_LOAD_FRAMES && !load->IsDone(); ++i)
             driver->Step();
@@ -129,14 +124,38 @@ std::unique_ptr<Driver> Driver::Open(const Options& options, std::string& error)
             return nullptr;
         }
         Engine::World::Get().SetActiveScene(*load->GetScene());
+        driver->m_ScenesVisited.clear();  // the empty scene that stood while the bundles opened is no visit
     }
     driver->NoteScene();
     return driver;
 }
 
+// A scene asked for by name may live in a content's own bundles, which the app opens only when it enters that
+// content. Open them all as entering it does, and hold them for the run, so that any scene can be started directly
+// and finds the templates and sounds its content brings.
+bool Driver::OpenContentBundles(std::string& error) {
+    std::error_code code;
+    for (const auto& item : std::filesystem::directory_iterator(Engine::Paths::Resources(), code))
+        if (item.is_regular_file() && !item.path().has_extension()) {
+            m_ContentBundles.push_back(AssetBundleReference::FindOrCreateReference(item.path().filename().string()));
+            m_ContentBundles.back()->Retain();  // before the count that came with it is given back
+        }
+    for (const std::shared_ptr<AssetBundleReference>& bundle : m_ContentBundles) {
+        for (int i = 0; i < SCENE_LOAD_FRAMES && !bundle->IsDone(); ++i)
+            Step();
+        if (!bundle->IsDone() || !bundle->Error().empty()) {
+            error = "the bundle " + bundle->AssetBundleName() + " did not open: " + bundle->Error();
+            return false;
+        }
+    }
+    return true;
+}
+
 Driver::~Driver() {
     if (!s_Open)
         return;
+    for (const std::shared_ptr<AssetBundleReference>& bundle : m_ContentBundles)
+        bundle->Release();
     Engine::Audio::StopCapture();
     Pudlet::App::Close(Engine::World::Get());
     Engine::Time::SetClock(nullptr);

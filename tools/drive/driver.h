@@ -12,6 +12,10 @@
 #include "drive/script.h"
 #include "platform/input/input.h"
 
+namespace KavoCore::AssetBundles {
+class AssetBundleReference;
+}
+
 namespace Drive {
 
 /// What a run is given besides its script.
@@ -86,9 +90,12 @@ private:
     std::string RunCommand(const Command& command, std::ostream& out);
     void Frame(bool rasterize);
     void NoteScene();
+    bool OpenContentBundles(std::string& error);
 
     Options m_Options;
     std::filesystem::path m_OwnDataFolder;  // removed on close
+    // The content's bundles, held open for the run when it starts in a named scene.
+    std::vector<std::shared_ptr<KavoCore::AssetBundles::AssetBundleReference>> m_ContentBundles;
     std::map<int, Engine::Vector2> m_Held;  // script fingers down, by finger
     bool m_ReleaseBack = false;
     int m_Frames = 0;

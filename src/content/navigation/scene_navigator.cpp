@@ -172,10 +172,9 @@ void SceneNavigator::Prepare(SceneTransition& transition, SceneTransition::Direc
 }
 
 void SceneNavigator::Recover(const Navigation& navigation, const Engine::Ref<SceneController>& previous) {
-    // The target never registered: show the old scene again and free the navigation's objects, so the app
-    // can navigate once more.
+    // The target is not there: show the old scene again and free the navigation's objects, so the app can
+    // navigate once more.
     m_State = States::Ready;
-    m_CurrentScene = m_PreviousScene;
     if (SceneController* old = previous.Get())
         old->GetNode().SetActive(true);
     DestroyNodeOf(Alive(navigation.Out));
@@ -202,7 +201,10 @@ Engine::Routine SceneNavigator::LoadAsync(Engine::Ref<SceneNavigator> self, Scen
     self->m_LoadOperationScene = scene;
     while (!operation->IsDone())
         co_await Engine::NextFrame();
-    // A load that cannot be done was logged by the world; the pump goes on with the next one.
+    // A load that cannot be done was logged by the world; the pump goes on with the next one, and a navigation
+    // waiting for it gives up.
+    if (!operation->GetScene())
+        self->m_FailedLoadScene = scene;
     self->m_LoadOperation.reset();
     self->m_LoadOperationScene = {};
 }
@@ -226,6 +228,7 @@ Engine::Routine SceneNavigator::NavigateAsync(Engine::Ref<SceneNavigator> self, 
                                               Navigation navigation, bool unloadCurrentScene, bool unloadUnusedAssets) {
     self->m_State = States::Busy;
     self->m_TargetScene = scene;
+    self->m_FailedLoadScene = {};
     self->LoadScene(scene, true);
 
     if (!navigation.In)
@@ -242,13 +245,22 @@ Engine::Routine SceneNavigator::NavigateAsync(Engine::Ref<SceneNavigator> self, 
     Engine::Routine out = OutStepAsync(self, previous, navigation);
     co_await std::move(out);
 
-    while (!self->SceneIsLoaded(scene))
+    while (!self->SceneIsLoaded(scene)) {
+        if (self->m_FailedLoadScene == scene) {
+            self->m_FailedLoadScene = {};
+            self->Recover(navigation, previous);
+            Engine::Log::Warning("SceneNavigator : NavigateToScene \"{}\" gave up because the scene did not load.",
+                                 scene.ScenePath().value_or(""));
+            co_return;
+        }
         co_await Engine::NextFrame();
+    }
 
     self->m_PreviousScene = self->m_CurrentScene;
     self->m_CurrentScene = self->m_TargetScene;
     Engine::Ref<SceneController> next = self->CurrentSceneController();
     if (!next) {
+        self->m_CurrentScene = self->m_PreviousScene;
         self->Recover(navigation, previous);
         throw Engine::InvalidOperation("SceneNavigator : Scene \"" + scene.ScenePath().value_or("") +
                                        "\" was loaded but did not register with SceneNavigator.");

@@ -104,6 +104,7 @@ private:
     SceneReference m_TargetScene;
     std::shared_ptr<Engine::SceneLoad> m_LoadOperation;
     SceneReference m_LoadOperationScene;
+    SceneReference m_FailedLoadScene;  // the last scene whose load found nothing
     States m_State = States::Ready;
     std::vector<SceneReference> m_LoadQueue;
     std::map<std::string, Engine::Ref<SceneController>> m_Registry;  // by GUID

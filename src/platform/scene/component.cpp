@@ -6,7 +6,15 @@
 
 namespace Engine {
 
-Component::~Component() = default;
+// Counted here rather than where components are made and freed, so that every way in and out (a node freed with its
+// components, a template's nodes going with their asset) keeps the count true.
+Component::Component() {
+    World::Get().ComponentCreated();
+}
+
+Component::~Component() {
+    World::Get().ComponentFreed();
+}
 
 const TypeInfo* Component::GetTypeInfo() const {
     return TypeRegistry::Find(std::type_index(typeid(*this)));

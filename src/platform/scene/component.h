@@ -22,7 +22,7 @@ class Component : public Object {
 public:
     using ComponentTag = void;
 
-    Component() = default;
+    Component();
     ~Component() override;
 
     /// The node this component lives on. Valid for the component's whole life.

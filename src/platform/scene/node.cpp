@@ -349,7 +349,6 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
     result.m_Node = this;
     m_Components.push_back(std::move(component));
     World& world = World::Get();
-    world.ComponentCreated();
     if (m_ActiveInHierarchy) {
         world.WakeComponent(result);
         if (m_ActiveInHierarchy && result.m_Enabled)

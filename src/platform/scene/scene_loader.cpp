@@ -165,7 +165,6 @@ std::unique_ptr<Node> SceneLoader::BuildNode(const Data& data, Node* parent, Sce
         std::unique_ptr<Component> component(static_cast<Component*>(type->Create()));
         component->m_Node = node.get();
         component->m_Enabled = componentData.Get("enabled").AsBool(true);
-        World::Get().ComponentCreated();
         pending.push_back({component.get(), type, componentData.Find("fields"), componentWhere});
         node->m_Components.push_back(std::move(component));
     }
@@ -210,7 +209,6 @@ std::unique_ptr<Node> SceneLoader::CopyNode(const Node& original, Node* parent, 
         std::unique_ptr<Component> clone(static_cast<Component*>(type->Create()));
         clone->m_Node = copy.get();
         clone->m_Enabled = component->m_Enabled;
-        World::Get().ComponentCreated();
         map.Copies[component.get()] = clone.get();
         components.emplace_back(component.get(), clone.get());
         copy->m_Components.push_back(std::move(clone));

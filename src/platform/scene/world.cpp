@@ -476,11 +476,9 @@ void World::Free(Object& object) {
             std::unique_ptr<Node> owned = std::move(*it);
             siblings.erase(it);
             owned->Walk(true, [this](const Node& n) {
-                for (const auto& component : n.m_Components) {
+                for (const auto& component : n.m_Components)
                     for (int hook = 0; hook < Component::HOOK_COUNT; ++hook)
                         Unregister(*component, hook);
-                    ComponentFreed();
-                }
                 return true;
             });
         }
@@ -490,10 +488,8 @@ void World::Free(Object& object) {
             Unregister(*component, hook);
         auto it = std::find_if(node.m_Components.begin(), node.m_Components.end(),
                                [component](const auto& c) { return c.get() == component; });
-        if (it != node.m_Components.end()) {
-            ComponentFreed();
+        if (it != node.m_Components.end())
             node.m_Components.erase(it);
-        }
     }
 }
 

@@ -207,3 +207,21 @@ TEST(SceneNavigator, ATargetWithoutAControllerHoldsTheNavigationWithTheOldSceneS
     EXPECT_TRUE(home.Root(0).ActiveSelf());
     EXPECT_FALSE(navigator.CanNavigateToScene(NavigationWorld::Ref("Park")));
 }
+
+TEST(SceneNavigator, ASceneThatCannotLoadGivesUpAndShowsTheOldSceneAgain) {
+    NavigationWorld world;
+    Engine::Scene& home = world.Open("Home");
+    SceneNavigator& navigator = world.Navigator();
+    // A GUID the scene map does not know, as a missing or damaged bundle leaves it.
+    navigator.NavigateToScene(SceneReference{"0000000000000000000000000000dead"}, FadeTransition::Create(),
+                              FadeTransition::Create(), nullptr, true, false);
+    world.Frames(120);
+    EXPECT_FALSE(navigator.IsBusy());
+    EXPECT_EQ(navigator.CurrentScene(), NavigationWorld::Ref("Home"));
+    EXPECT_TRUE(home.Root(0).ActiveSelf());
+    EXPECT_EQ(Engine::World::Get().FindComponent<FadeTransition>(true), nullptr);  // no veil left over the scene
+
+    navigator.NavigateToScene(NavigationWorld::Ref("Park"));
+    world.Frames(60);
+    EXPECT_EQ(navigator.CurrentScene(), NavigationWorld::Ref("Park"));
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/assets/template.h"
+#include "platform/core/data.h"
 #include "platform/scene/node.h"
 #include "platform/scene/world.h"
 #include "support/probe.h"
@@ -153,4 +155,33 @@ TEST(Lifecycle, ExceptionInHookIsLoggedAndTheFrameGoesOn) {
     Frame();
     EXPECT_EQ(thrower.Updates, 2);
     EXPECT_EQ(Log::ExceptionCount(), before + 2);
+}
+
+TEST(Lifecycle, LiveCountsComeBackHoweverNodesAndComponentsGo) {
+    World& world = World::Get();
+    const size_t nodes = world.LiveNodeCount();
+    const size_t components = world.LiveComponentCount();
+
+    Node& doomed = Node::Create("Doomed");
+    AddProbe(doomed, "a");
+    AddProbe(Node::Create("Child", &doomed), "b");
+    Node& kept = Node::Create("Kept");
+    Node::Destroy(AddProbe(kept, "c"));  // a component alone
+    Frame();
+    EXPECT_EQ(world.LiveComponentCount(), components + 2);
+    Node::Destroy(doomed);
+    Node::Destroy(kept);
+    Frame();
+    EXPECT_EQ(world.LiveNodeCount(), nodes);
+    EXPECT_EQ(world.LiveComponentCount(), components);
+
+    // A template's nodes go with the asset, never through the world's destruction.
+    std::string error;
+    std::shared_ptr<Template> made = Template::FromData(
+        *Data::ParseJson(R"({"nodes": [{"name": "T", "components": [{"type": "Engine.MeshRenderer"}]}]})"), error);
+    ASSERT_TRUE(made) << error;
+    EXPECT_EQ(world.LiveComponentCount(), components + 1);
+    made.reset();
+    EXPECT_EQ(world.LiveNodeCount(), nodes);
+    EXPECT_EQ(world.LiveComponentCount(), components);
 }

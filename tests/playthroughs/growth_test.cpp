@@ -1,0 +1,134 @@
+// Rounds of title, menu, hub, drink and back: after the second round nothing that a round makes may pile up.
+#include <GLES3/gl3.h>
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "platform/audio/audio_source.h"
+#include "platform/core/log.h"
+#include "platform/device/device.h"
+#include "pudlet/world/activity_trigger.h"
+#include "pudlet/world/world_baby.h"
+#include "shell_fixture.h"
+
+using KavoApp::Project::ProjectNavigator;
+using ShellPlay::App;
+
+namespace {
+
+constexpr int ROUNDS = 6;                      // PUDLET_GROWTH_ROUNDS asks for more
+constexpr int SETTLE_FRAMES = 120;             // lets what a scene starts in its first seconds come and go
+constexpr GLuint GL_NAMES_PROBED = 1u << 16;   // far more than the app ever holds
+constexpr size_t HEAP_SLACK_BYTES = 1u << 20;  // allocator caches and the log's own buffers
+
+/// What a round might leave behind.
+struct Footprint {
+    size_t Nodes = 0;
+    size_t Components = 0;
+    int Voices = 0;
+    int GlObjects = 0;
+    size_t HeapBytes = 0;
+};
+
+int CountGlObjects() {
+    int count = 0;
+    for (GLuint name = 1; name < GL_NAMES_PROBED; ++name)
+        count += (glIsBuffer(name) ? 1 : 0) + (glIsTexture(name) ? 1 : 0) + (glIsVertexArray(name) ? 1 : 0) +
+                 (glIsFramebuffer(name) ? 1 : 0) + (glIsRenderbuffer(name) ? 1 : 0) + (glIsProgram(name) ? 1 : 0);
+    return count;
+}
+
+Footprint Measure() {
+    Footprint footprint;
+    Engine::World& world = Engine::World::Get();
+    footprint.Nodes = world.LiveNodeCount();
+    footprint.Components = world.LiveComponentCount();
+    for (Engine::AudioSource* source : world.FindComponents<Engine::AudioSource>(true))
+        footprint.Voices += source->IsPlaying() ? 1 : 0;
+    footprint.GlObjects = CountGlObjects();
+    footprint.HeapBytes = mallinfo2().uordblks;
+    return footprint;
+}
+
+int Rounds() {
+    const char* asked = std::getenv("PUDLET_GROWTH_ROUNDS");
+    return asked ? std::atoi(asked) : ROUNDS;
+}
+
+/// Title, menu, hub, drink, hub, title, the way a child goes; a picture is drawn in each scene so that drawing's
+/// objects are made too.
+void PlayRound(App& app, const std::string& shot) {
+    ASSERT_TRUE(app.Reach("Title"));
+    app.Frames(30);
+    app.Run("tap StartButton");
+    ASSERT_TRUE(app.Reach("Menu"));
+    app.Frames(60);
+    app.Run("tap Tazzle");
+    ASSERT_TRUE(app.Reach("World"));
+    app.Frames(SETTLE_FRAMES);
+    app.Run("shot " + shot);
+
+    Pudlet::World::ActivityTrigger* entrance = nullptr;
+    for (auto* trigger : Engine::World::Get().FindComponents<Pudlet::World::ActivityTrigger>())
+        if (trigger->GetNode().Parent() && trigger->GetNode().Parent()->Name() == "Drink")
+            entrance = trigger;
+    ASSERT_NE(entrance, nullptr);
+    // The hero sits down beside the entrance, so that its hint shows and it may start.
+    Pudlet::World::WorldBaby* hero = Pudlet::World::WorldBaby::Hero();
+    ASSERT_NE(hero, nullptr);
+    Engine::Vector3 at = hero->GetNode().Position();
+    hero->GetNode().SetPosition({entrance->GetNode().Position().x + 1, at.y, at.z});
+    for (int i = 0; i < 120 && !entrance->CanStartToNavigate(); ++i)
+        app.Frames(1);
+    ASSERT_TRUE(entrance->CanStartToNavigate());
+    entrance->Navigate();
+    ASSERT_TRUE(app.Reach("Drink"));
+    app.Frames(SETTLE_FRAMES);
+    app.Run("shot " + shot);
+
+    Engine::Vector2 home{80, static_cast<float>(Engine::Device::ScreenSize().y) - 80};
+    app.Tap(home);
+    app.Frames(20);
+    app.Tap(home);
+    ASSERT_TRUE(app.Reach("World"));
+    app.Frames(SETTLE_FRAMES);
+    ProjectNavigator::Instance()->NavigateToProject();
+    ASSERT_TRUE(app.Reach("Title"));
+    app.Frames(SETTLE_FRAMES);
+    app.Run("shot " + shot);
+}
+
+}  // namespace
+
+TEST(Growth, RoundsOfTitleHubAndDrinkLeaveNothingBehind) {
+    App app;
+    std::string shot =
+        (std::filesystem::temp_directory_path() / ("pudlet-growth-" + std::to_string(::getpid()) + ".png")).string();
+    Footprint second;
+    for (int round = 1; round <= Rounds(); ++round) {
+        PlayRound(app, shot);
+        if (HasFatalFailure())
+            break;
+        Footprint now = Measure();
+        std::cout << "round " << round << ": " << now.Nodes << " nodes, " << now.Components << " components, "
+                  << now.Voices << " voices, " << now.GlObjects << " GL objects, " << now.HeapBytes << " heap bytes\n";
+        if (round == 2)
+            second = now;
+        if (round <= 2)
+            continue;
+        SCOPED_TRACE("round " + std::to_string(round));
+        EXPECT_EQ(now.Nodes, second.Nodes);
+        EXPECT_EQ(now.Components, second.Components);
+        EXPECT_EQ(now.Voices, second.Voices);
+        EXPECT_EQ(now.GlObjects, second.GlObjects);
+        EXPECT_LE(now.HeapBytes, second.HeapBytes + HEAP_SLACK_BYTES);
+    }
+    std::filesystem::remove(shot);
+    EXPECT_EQ(Engine::Log::ErrorCount(), 0);
+    EXPECT_EQ(Engine::Log::ExceptionCount(), 0);
+}
