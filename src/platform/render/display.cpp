@@ -128,8 +128,12 @@ void Display::Clear(Color color) {
 }
 
 void Display::Present() {
-    if (s_Window)
-        SDL_GL_SwapWindow(s_Window);
+    if (!s_Window)
+        return;
+    // Swapping a window nobody sees (the offscreen driver's) is no flush: without one, the frames' streamed
+    // vertices pile up in the driver and memory grows by the second.
+    glFlush();
+    SDL_GL_SwapWindow(s_Window);
 }
 
 void* Display::NativeWindow() {
