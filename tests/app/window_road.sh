@@ -30,7 +30,7 @@ xvfb_pid=$!
 export DISPLAY=$display
 for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
 
-SDL_AUDIODRIVER=dummy "$app" --data-dir "$work/data" --size 1136x640 >"$log" 2>&1 &
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$app" --data-dir "$work/data" --size 1136x640 >"$log" 2>&1 &
 app_pid=$!
 
 # wait_for_scene NAME [SECONDS]: until the app has loaded that scene (once more than before this call).
