@@ -102,7 +102,19 @@ drag_to 450 440 250 440 0.7
 drag_to 250 440 568 200 0.7
 sleep 0.5
 release
-sleep 2
+sleep 5
+# Where the hero sits is drawn at random, so the fall may end on an entrance: then the road goes through that
+# activity and home again to the hub.
+last=$(grep -o "\[World\] Loaded scene .*" "$log" | tail -1 | sed 's/.*Loaded scene //')
+if [ "$last" != World ]; then
+    wait_for_loaded "$last"
+    sleep 2.5
+    click 80 80
+    sleep 0.3
+    click 80 80
+    wait_for_scene World
+    sleep 2
+fi
 xdotool windowsize "$window" 960 720  # 4:3
 sleep 1.5
 xdotool windowsize "$window" 1136 640
