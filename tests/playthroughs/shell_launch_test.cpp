@@ -16,11 +16,12 @@ using ShellPlay::App;
 TEST(ShellLaunch, TheIntroPlaysItsJingleOnceThenTheTitleMusicRisesOverASecond) {
     App app;
     ASSERT_TRUE(app.Reach("Intro"));
-    auto* intro = app.Find<KavoApp::IntroSceneController>();
-    ASSERT_NE(intro, nullptr);
+    // Held weakly: the intro's controller goes when its scene is left, possibly before the scene's name changes.
+    Engine::Ref<KavoApp::IntroSceneController> intro(app.Find<KavoApp::IntroSceneController>());
+    ASSERT_TRUE(intro);
     int jingles = 0;
     KavoAudio::AudioPlayer* jingle = nullptr;
-    for (int i = 0; i < 600 && app.Scene() == "Intro"; ++i) {
+    for (int i = 0; i < 600 && intro && app.Scene() == "Intro"; ++i) {
         if (intro->BrandAudioPlayer() && intro->BrandAudioPlayer() != jingle) {
             jingle = intro->BrandAudioPlayer();
             ++jingles;
