@@ -71,16 +71,17 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
     SDL_VIDEODRIVER=x11 "$app" --data-dir "$work/data" --size 320x200 >"$work/xlog" 2>&1 &
     pid=$!
     window=""
-    for _ in $(seq 50); do
+    for _ in $(seq 200); do
         window=$(xdotool search --name '^Pudlet$' 2>/dev/null | head -1)
         [ -n "$window" ] && break
         sleep 0.1
     done
-    sleep 0.5
+    # Pauses long enough for the slower builds (the sanitizers) to have started and to see each change.
+    sleep 3
     xdotool windowunmap "$window"
-    sleep 0.5
+    sleep 2
     xdotool windowmap "$window"
-    sleep 0.5
+    sleep 2
     kill -TERM $pid
     wait $pid || fail "the X run failed: $(cat "$work/xlog")"
     kill $xvfb
