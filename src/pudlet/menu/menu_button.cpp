@@ -75,25 +75,4 @@ void MenuButton::OnTouchDown(KavoTouch::TouchArea&, const std::shared_ptr<KavoTo
         scene->OnButtonPress(*this);
 }
 
-KavoAudio::AudioSet* MenuSoundController::AudioSet() {
-    if (!m_AudioSet)
-        m_AudioSet = GetNode().GetComponentInChildren<KavoAudio::AudioSet>(true);
-    return m_AudioSet.Get();
-}
-
-void MenuSoundController::OnDisable() {
-    if (s_Instance == this)
-        s_Instance.Reset();
-}
-
-void MenuSoundController::Selected() {
-    if (KavoAudio::AudioSet* audio = AudioSet())
-        audio->Play("Selected");
-}
-
-void MenuSoundController::ButtonIn() {
-    if (KavoAudio::AudioSet* audio = AudioSet())
-        audio->Play("Button In");
-}
-
 }  // namespace Pudlet::Menu

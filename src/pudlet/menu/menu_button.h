@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/audio/scene_sound_player.h"
 #include "foundation/touch/touch_area_observer.h"
 #include "platform/scene/component.h"
 #include "platform/scene/schema.h"
@@ -57,24 +58,12 @@ private:
 };
 
 /// The menu's shared sounds.
-class MenuSoundController : public Engine::Component {
+class MenuSoundController final : public KavoAudio::SceneSoundPlayer<MenuSoundController> {
 public:
     static void Describe(Engine::Schema<MenuSoundController>& schema) {}
 
-    static MenuSoundController* Instance() { return s_Instance.Get(); }
-
-    void Selected();
-    void ButtonIn();
-
-protected:
-    void OnEnable() override { s_Instance = this; }
-    void OnDisable() override;
-
-private:
-    KavoAudio::AudioSet* AudioSet();
-
-    Engine::Ref<KavoAudio::AudioSet> m_AudioSet;
-    static inline Engine::Ref<MenuSoundController> s_Instance;
+    void Selected() { Play("Selected"); }
+    void ButtonIn() { Play("Button In"); }
 };
 
 }  // namespace Pudlet::Menu
