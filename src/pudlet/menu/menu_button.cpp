@@ -1,4 +1,5 @@
 #include "pudlet/menu/menu_button.h"
+#include "pudlet/menu/menu_sound_controller.h"
 
 #include "animation/mesh/mesh_animator_multiplexer.h"
 #include "foundation/audio/audio_set.h"

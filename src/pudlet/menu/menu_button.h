@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/audio/scene_sound_player.h"
 #include "foundation/touch/touch_area_observer.h"
 #include "platform/scene/component.h"
 #include "platform/scene/schema.h"
@@ -55,15 +54,6 @@ private:
     Engine::Ref<KavoUtils::BounceScaleBehaviour> m_Bounce;
     Engine::Ref<KavoAudio::AudioSet> m_AudioSet;
     Engine::Ref<MenuSceneController> m_Scene;
-};
-
-/// The menu's shared sounds.
-class MenuSoundController final : public KavoAudio::SceneSoundPlayer<MenuSoundController> {
-public:
-    static void Describe(Engine::Schema<MenuSoundController>& schema) {}
-
-    void Selected() { Play("Selected"); }
-    void ButtonIn() { Play("Button In"); }
 };
 
 }  // namespace Pudlet::Menu
