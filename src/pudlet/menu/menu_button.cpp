@@ -1,5 +1,4 @@
 #include "pudlet/menu/menu_button.h"
-#include "pudlet/menu/menu_sound_controller.h"
 
 #include "animation/mesh/mesh_animator_multiplexer.h"
 #include "foundation/audio/audio_set.h"
@@ -10,7 +9,6 @@
 namespace Pudlet::Menu {
 
 ENGINE_REGISTER(MenuButton, "Pudlet.Menu.MenuButton");
-ENGINE_REGISTER(MenuSoundController, "Pudlet.Menu.MenuSoundController");
 
 void MenuButton::Describe(Engine::Schema<MenuButton>& schema) {
     schema.Field("BabyName", &MenuButton::m_BabyName);
