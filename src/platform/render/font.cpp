@@ -230,31 +230,28 @@ std::shared_ptr<Font> Font::FromBytes(std::vector<uint8_t> bytes, int pixelSize,
 }
 
 std::shared_ptr<Font> Font::Find(const std::string& name, int pixelSize) {
-    const InstalledFace* installed = FindInstalled(name);
-    if (!installed)
-        return nullptr;
-    std::string error;
-    std::shared_ptr<Face> face = OpenFace(installed->Path, installed->Index, &error);
-    if (!face) {
-        Log::Warning("Font {}: {}", name, error);
-        return nullptr;
-    }
-    auto font = std::make_shared<Font>();
-    font->Adopt(std::move(face), pixelSize);
-    font->SetName(installed->Family + " " + installed->Style);
-    return font;
+    return FromNames(std::span<const std::string>(&name, 1), pixelSize);
 }
 
 std::shared_ptr<Font> Font::FromNames(std::span<const std::string> names, int pixelSize) {
     std::shared_ptr<Font> font;
     for (const std::string& name : names) {
-        std::shared_ptr<Font> face = Find(name, pixelSize);
-        if (!face)
+        const InstalledFace* installed = FindInstalled(name);
+        if (!installed)
             continue;
-        if (!font)
-            font = face;
-        else
-            font->AddFallback(*face);
+        std::string error;
+        std::shared_ptr<Face> face = OpenFace(installed->Path, installed->Index, &error);
+        if (!face) {
+            Log::Warning("Font {}: {}", name, error);
+            continue;
+        }
+        if (!font) {
+            font = std::make_shared<Font>();
+            font->Adopt(std::move(face), pixelSize);
+            font->SetName(installed->Family + " " + installed->Style);
+        } else if (std::find(font->m_Faces.begin(), font->m_Faces.end(), face) == font->m_Faces.end()) {
+            font->m_Faces.push_back(std::move(face));
+        }
     }
     return font;
 }
