@@ -178,6 +178,16 @@ TEST(DevtoolsOverlay, OpensAfterALongHoldThenDocksScalesAndFolds) {
 
     app.Hold(FPS * 8 / 10 + 2);
     EXPECT_EQ(ui.State(), DevUIState::Button);
+
+    // With the window over the top half, the start button below it still takes the tap.
+    app.Press(":-)");
+    ASSERT_EQ(ui.State(), DevUIState::Visible);
+    app.Choose("dock", "Top");
+    ASSERT_EQ(ui.WindowRectScreenspace(), (Engine::Rect{0, 0, WIDTH, HEIGHT / 2}));
+    app.Run("tap StartButton");
+    for (int i = 0; i < 5 * FPS && app.Scene() == "Title"; ++i)
+        app.Frames(1);
+    EXPECT_NE(app.Scene(), "Title");
     EXPECT_EQ(Engine::Log::ExceptionCount(), 0);
 }
 
