@@ -19,6 +19,7 @@
 #include "pudlet/world/camera_controller.h"
 #include "pudlet/world/world_baby.h"
 #include "pudlet/world/world_music.h"
+#include "pudlet/world/world_state.h"
 #include "shell/home_button.h"
 
 using Pudlet::BabyPuppet::BabyName;
@@ -149,12 +150,13 @@ TEST(HubVisit, TheLampAndAPhotoOutlastAnActivityAndGoWhenTheChildLeavesTheHub) {
     EXPECT_TRUE(Near(seenRight, RIGHT_COLOUR))
         << int(seenRight.r) << "," << int(seenRight.g) << "," << int(seenRight.b);
 
-    // Home twice from the hub: the title plays none of the hub's music.
+    // Home twice from the hub: the title plays none of the hub's music, and the hub's memory is gone.
     GoHome(app);
     ASSERT_TRUE(app.Reach("Title"));
     app.Frames(30);
     EXPECT_EQ(Pudlet::World::WorldMusic::Existing(), nullptr);
     EXPECT_EQ(app.Find<Pudlet::World::WorldMusic>(), nullptr);
+    EXPECT_EQ(app.Find<Pudlet::World::WorldState>(), nullptr);  // what the hub kept went with the playset
 
     // Back in: the lamp is off, the frames show their pictures, and the babies start from the scene's places.
     app.Run("tap StartButton");
