@@ -4,9 +4,9 @@
 
 #include "foundation/layout/artboard.h"
 #include "platform/render/camera.h"
+#include "playthroughs/entrances.h"
 #include "playthroughs/shell_fixture.h"
 #include "pudlet/activity/continue_button.h"
-#include "pudlet/world/activity_trigger.h"
 #include "pudlet/world/world_baby.h"
 
 using Pudlet::Activity::ContinueButton;
@@ -20,18 +20,7 @@ TEST(HubContinue, ATapArmsItTimeOrATouchElsewhereDisarmsItAndASecondTapGoesToThe
     ASSERT_TRUE(app.Reach("World"));
     app.Frames(10);
     // Into the bath, whose room has no play of its own yet.
-    Pudlet::World::ActivityTrigger* bath = nullptr;
-    for (auto* trigger : Engine::World::Get().FindComponents<Pudlet::World::ActivityTrigger>())
-        if (trigger->GetNode().Parent() && trigger->GetNode().Parent()->Name() == "Bath")
-            bath = trigger;
-    ASSERT_NE(bath, nullptr);
-    Pudlet::World::WorldBaby* hero = Pudlet::World::WorldBaby::Hero();
-    hero->SetPosition({bath->GetNode().Position().x + 1.0f, hero->FloorY(), hero->Position().z});
-    for (int i = 0; i < 120 && !bath->CanStartToNavigate(); ++i)
-        app.Frames(1);
-    ASSERT_TRUE(bath->CanStartToNavigate());
-    bath->Navigate();
-    ASSERT_TRUE(app.Reach("Bath"));
+    ShellPlay::EnterActivity(app, "Bath");
     app.Frames(30);
 
     ContinueButton* button = ContinueButton::Current();

@@ -100,7 +100,9 @@ TEST(HubProps, AFlowerSpringsOpenForAPassingBabyAndClosesInAFewFrames) {
     Flower* flower = node->GetComponent<Flower>();
     float x = node->Position().x;
     hub.Place(x - 4.0f);
-    EXPECT_EQ(flower->State(), FlowerState::Inactive);
+    // With no baby near, every flower is closed: no sensor sees another's flower or the scenery.
+    for (Flower* each : Engine::World::Get().FindComponents<Flower>())
+        EXPECT_EQ(each->State(), FlowerState::Inactive) << each->GetNode().Name();
     EXPECT_FALSE(flower->Visuals()->ActiveSelf());
 
     float largest = 0.0f;
@@ -128,6 +130,11 @@ TEST(HubProps, AFlowerSpringsOpenForAPassingBabyAndClosesInAFewFrames) {
     EXPECT_LE(closingFrames, 10);  // 0.15 s
     EXPECT_EQ(flower->State(), FlowerState::Inactive);
     EXPECT_FALSE(flower->Visuals()->ActiveSelf());
+
+    // A baby that crawls up and sits beside it keeps it open, though it changes from crawling to sitting there.
+    hub.CrawlTo(x + 0.3f, [] {});
+    hub.App.Frames(120);
+    EXPECT_EQ(flower->State(), FlowerState::Active);
 }
 
 TEST(HubProps, UtensilsSwingWhenKnockedSoundAtMostEveryTwoSecondsAndTwistUnderAFinger) {

@@ -12,9 +12,9 @@
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
+#include "playthroughs/entrances.h"
 #include "playthroughs/shell_fixture.h"
 #include "pudlet/activity/activity_baby_chooser.h"
-#include "pudlet/world/activity_trigger.h"
 #include "pudlet/world/baby_photo.h"
 #include "pudlet/world/camera_controller.h"
 #include "pudlet/world/world_baby.h"
@@ -109,16 +109,11 @@ TEST(HubVisit, TheLampAndAPhotoOutlastAnActivityAndGoWhenTheChildLeavesTheHub) {
     // Into the dress-up room by its entrance; there a photo of the baby is handed to the hub.
     Engine::Node* dress = HubNode("Strip/Entrances/Dress/Entrance");
     ASSERT_NE(dress, nullptr);
-    GoTo(app, dress->Position().x + 1.0f);
-    auto* trigger = dress->GetComponent<Pudlet::World::ActivityTrigger>();
-    for (int i = 0; i < 120 && !trigger->CanStartToNavigate(); ++i)
-        app.Frames(1);
-    ASSERT_TRUE(trigger->CanStartToNavigate());
+    GoTo(app, dress->Position().x + 1.0f);  // where the entrance puts the hero, with the camera on it
     std::map<BabyName, float> places;
     for (WorldBaby* baby : WorldBaby::All())
         places[baby->GetBabyName()] = baby->Position().x;
-    trigger->Navigate();
-    ASSERT_TRUE(app.Reach("Dress"));
+    ShellPlay::EnterActivity(app, "Dress");
     BabyName active = Pudlet::Activity::ActivityBabyChooser::ActiveBaby();
     EXPECT_EQ(active, BabyName::Tazzle);
     std::shared_ptr<Engine::Texture2D> photo = TwoToneSnapshot(256);
