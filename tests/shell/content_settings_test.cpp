@@ -2,9 +2,11 @@
 
 #include "platform/assets/asset_readers.h"
 #include "platform/assets/resources.h"
+#include "platform/assets/text_asset.h"
 #include "platform/core/data.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/device/device.h"
 #include "platform/physics/physics_2d.h"
 #include "platform/scene/schema.h"
 #include "shell/content/engine_settings.h"
@@ -165,4 +167,53 @@ TEST(ContentSettings, ASnapshotCarryingThePageAttributesLoadsAndMakesTheirRecord
     project->m_ContentInfo.push_back(std::make_shared<Pudlet::ContentInfo>());
     EXPECT_TRUE(page->CompositeOnly->IsMeadowProject());
     EXPECT_FALSE(page->StandaloneOnly->IsMeadowProject());
+}
+
+TEST(ContentSettings, APortraitContentTurnsOnlyACompositeProjectUprightAndBack) {
+    using Engine::Device;
+    auto project = std::make_shared<KavoApp::Project::ProjectInfo>();
+    project->m_ContentInfo = {std::make_shared<Pudlet::ContentInfo>(), std::make_shared<Pudlet::ContentInfo>()};
+    Engine::Resources::Put(KavoApp::Project::ProjectInfo::RESOURCE_NAME, project);
+    Device::SetOrientation(Engine::ScreenOrientation::LandscapeLeft);
+    Device::SetAutorotateToPortrait(false);
+    Device::SetAutorotateToPortraitUpsideDown(true);
+    Device::SetAutorotateToLandscapeLeft(true);
+    Device::SetAutorotateToLandscapeRight(false);
+    auto rotations = [] {
+        return std::vector<bool>{Device::AutorotateToPortrait(), Device::AutorotateToPortraitUpsideDown(),
+                                 Device::AutorotateToLandscapeLeft(), Device::AutorotateToLandscapeRight()};
+    };
+    const std::vector<bool> before = rotations();
+
+    PortraitAppHelper helper;
+    helper.TransitionIntoPortraitApp();
+    EXPECT_EQ(Device::Orientation(), Engine::ScreenOrientation::Portrait);
+    EXPECT_EQ(rotations(), std::vector<bool>(4, false));
+    helper.TransitionOutOfPortraitApp();
+    EXPECT_EQ(Device::Orientation(), Engine::ScreenOrientation::LandscapeLeft);
+    EXPECT_EQ(rotations(), before);
+
+    project->m_ContentInfo.pop_back();  // one content: the screen stays as it is
+    helper.TransitionIntoPortraitApp();
+    EXPECT_EQ(Device::Orientation(), Engine::ScreenOrientation::LandscapeLeft);
+    EXPECT_EQ(rotations(), before);
+}
+
+TEST(ContentSettings, TheAliasesAreTheBuiltInResourceOfTheirOwnClass) {
+    EXPECT_EQ(SkinnyAliases::Instance(), nullptr);
+    Engine::Resources::Put("SkinnyAliases", std::make_shared<Engine::TextAsset>());
+    EXPECT_EQ(SkinnyAliases::Instance(), nullptr);  // another class under that name
+    std::string error;
+    auto read = Engine::AssetReaders::ReadData(
+        "KavoApp.Content.SkinnyAliases",
+        *Engine::Data::ParseJson(R"({"m_AllSkinnyAliases": [{"ContentName": "Pudlet", "ContentPath": "Assets/Pudlet",
+                                                              "LinkPath": "Links/Pudlet"}]})"),
+        error);
+    ASSERT_NE(read, nullptr) << error;
+    Engine::Resources::Put("SkinnyAliases", read);
+    auto aliases = SkinnyAliases::Instance();
+    ASSERT_NE(aliases, nullptr);
+    ASSERT_TRUE(aliases->AllSkinnyAliases());
+    EXPECT_EQ(aliases->AllSkinnyAliases()->front().LinkPath, "Links/Pudlet");
+    EXPECT_FALSE(SkinnyAliases().AllSkinnyAliases());  // none rather than an empty list
 }
