@@ -362,7 +362,8 @@ Arg OperationArgument(const std::any& argument, LoadContext* context) {
 template <class R>
 std::any OperationResult(R&& result) {
     using Plain = std::remove_cvref_t<R>;
-    if constexpr (std::is_pointer_v<Plain> && std::is_base_of_v<Object, std::remove_pointer_t<Plain>>)
+    using Pointee = std::remove_pointer_t<Plain>;
+    if constexpr (std::is_pointer_v<Plain> && !std::is_const_v<Pointee> && std::is_base_of_v<Object, Pointee>)
         return std::any(static_cast<Object*>(result));
     else
         return std::any(Plain(std::forward<R>(result)));
@@ -447,7 +448,9 @@ public:
         });
         return AddOperation("Set" + name, false,
                             [member](Object* target, const std::any& argument, LoadContext* context) {
-                                if (T* typed = Target(target))
+                                // Data cannot hold a callback: only the callback itself replaces one.
+                                T* typed = Target(target);
+                                if (typed && (!Detail::IsFunction<M>::value || std::any_cast<M>(&argument)))
                                     typed->*member = Detail::OperationArgument<M>(argument, context);
                                 return std::any();
                             });

@@ -182,7 +182,9 @@ TEST(SceneData, OperationsByNameGiveBackTheirResults) {
 
     int done = 0;
     type->Call("SetOnDone", found, std::function<void()>([&done] { ++done; }));
-    std::any_cast<std::function<void()>> (*type->Call("OnDone", found))();
+    type->Call("SetOnDone", found, Data(true));  // data holds no callback and leaves it be
+    auto onDone = std::any_cast<std::function<void()>>(*type->Call("OnDone", found));
+    onDone();
     sample.OnDone();
     EXPECT_EQ(done, 2);
 
