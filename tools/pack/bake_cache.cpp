@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/core/data.h"
+#include "tools/pack/files.h"
 #include "tools/pack/hash.h"
 
 namespace Pack {
@@ -15,13 +16,6 @@ namespace {
 
 // Raised whenever what the bakers write changes, so that old results are not reused.
 constexpr int CACHE_FORMAT = 4;
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void PutString(std::string& out, const std::string& text) {
     auto size = static_cast<uint32_t>(text.size());
@@ -98,7 +92,7 @@ void BakeCache::Store(const std::string& source, const std::vector<std::string>&
         PutString(blob, std::string(asset.bytes.begin(), asset.bytes.end()));
     }
     std::filesystem::create_directories(m_Folder);
-    std::ofstream(m_Folder + "/" + entry.key + ".bin", std::ios::binary) << blob;
+    WriteWhole(m_Folder + "/" + entry.key + ".bin", blob);
     m_Used[source] = std::move(entry);
 }
 
@@ -117,7 +111,7 @@ void BakeCache::Save() {
         keep.insert(entry.key + ".bin");
     }
     std::filesystem::create_directories(m_Folder);
-    std::ofstream(m_Folder + "/index.json", std::ios::binary) << index.ToJson(1);
+    WriteWhole(m_Folder + "/index.json", index.ToJson(1));
     for (const auto& file : std::filesystem::directory_iterator(m_Folder))
         if (file.path().extension() == ".bin" && !keep.count(file.path().filename().string()))
             std::filesystem::remove(file.path());

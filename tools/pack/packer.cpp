@@ -11,6 +11,7 @@
 #include "tools/pack/animation_baker.h"
 #include "tools/pack/bake_cache.h"
 #include "tools/pack/bundle_output.h"
+#include "tools/pack/files.h"
 #include "tools/pack/hash.h"
 #include "tools/pack/mesh_output.h"
 #include "tools/pack/pack_error.h"
@@ -77,13 +78,6 @@ struct Source {
     Engine::Data yaml;   // scenes, templates and animations
     std::string guid;
 };
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 bool StartsWithFolder(const std::string& path, const std::string& folder) {
     return path.rfind(folder + "/", 0) == 0;
@@ -451,10 +445,7 @@ private:
         if (fs::exists(path) && ReadAll(path) == std::string(bytes.begin(), bytes.end()))
             return;
         fs::create_directories(m_OutputDir);
-        std::string temporary = path + ".tmp";
-        std::ofstream(temporary, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        fs::rename(temporary, path);
+        WriteWhole(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         m_Report.written.push_back(name);
     }
 
@@ -476,15 +467,17 @@ private:
         std::stringstream last(ReadAll(note));
         std::string lastDigest, lastHash;
         uint32_t lastCrc = 0;
-        last >> lastDigest >> lastHash >> lastCrc;
-        if (lastDigest == digest && fs::exists(m_OutputDir + "/" + file))
+        uintmax_t lastSize = 0;
+        last >> lastDigest >> lastHash >> lastCrc >> lastSize;
+        std::error_code missing;
+        if (lastDigest == digest && fs::file_size(m_OutputDir + "/" + file, missing) == lastSize && !missing)
             return {lastHash, lastCrc};
         Bytes bytes = EncodeBundle(bundle);
         std::string hash = Md5Hex(bytes);
         uint32_t crc = Crc32(bytes);
         WriteFile(file, bytes);
         fs::create_directories(fs::path(note).parent_path());
-        std::ofstream(note, std::ios::binary) << digest << " " << hash << " " << crc << "\n";
+        WriteWhole(note, digest + " " + hash + " " + std::to_string(crc) + " " + std::to_string(bytes.size()) + "\n");
         return {hash, crc};
     }
 

@@ -290,6 +290,22 @@ TEST(Packer, SameSourcesGiveSameBytesAndOnlyChangesAreRebaked) {
     EXPECT_NE(ReadText(workspace.out / "toys_resources"), before["toys_resources"]);
 }
 
+TEST(Packer, ACutOutputIsWrittenAgainAndAnUnwritableOneFailsTheBuild) {
+    Workspace workspace("cut");
+    workspace.Pack();
+    const std::string whole = ReadText(workspace.out / "toys_resources");
+    // A pack that ran out of disk left half a bundle behind: the next one must not take it for up to date.
+    fs::resize_file(workspace.out / "toys_resources", whole.size() / 2);
+    Pack::PackReport again = workspace.Pack();
+    EXPECT_EQ(again.baked, 0);
+    EXPECT_EQ(ReadText(workspace.out / "toys_resources"), whole);
+
+    fs::remove(workspace.out / "toys_resources");
+    fs::create_directory(workspace.out / "toys_resources");  // nothing can be written there
+    EXPECT_THROW(workspace.Pack(), Pack::PackError);
+    EXPECT_FALSE(fs::exists(workspace.out / "toys_resources.tmp"));
+}
+
 TEST(Packer, FaultsNameTheirFileLineAndKey) {
     struct Case {
         const char* file;
