@@ -1,0 +1,101 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "foundation/depth/layer.h"
+#include "platform/scene/node.h"
+#include "platform/scene/world.h"
+#include "playset/motion/moveable.h"
+#include "playset/sockets/socket.h"
+#include "playset/sockets/socket_interfaces.h"
+#include "playset/sockets/socketable.h"
+
+namespace SocketTesting {
+
+/// A bare piece: a body, a mass, a socketable and, when it has one, a socket on its top.
+class TestPiece final : public Engine::Component,
+                        public KavoPlayset::Sockets::ISocketable,
+                        public KavoPlayset::Sockets::ISocket {
+public:
+    static void Describe(Engine::Schema<TestPiece>&) {}
+
+    KavoPlayset::Core::Moveable* GetMoveable() const override {
+        return GetNode().GetComponent<KavoPlayset::Core::Moveable>();
+    }
+    float Mass() const override { return PieceMass; }
+    KavoPlayset::Sockets::Socketable* GetSocketable() const override {
+        return GetNode().GetComponent<KavoPlayset::Sockets::Socketable>();
+    }
+    KavoPlayset::Sockets::Socket* GetSocket() const override { return Top.Get(); }
+
+    float PieceMass = 1.0f;
+    Engine::Ref<KavoPlayset::Sockets::Socket> Top;
+};
+
+/// A socket of its own node (a spot's, a hand's) with the depth layer it needs.
+inline KavoPlayset::Sockets::Socket& MakeSocket(const std::string& name, Engine::Node* parent = nullptr,
+                                                Engine::Vector2 position = {0.0f, 0.0f}) {
+    Engine::Node& node = Engine::Node::Create(name, parent);
+    node.SetPosition({position.x, position.y, node.Position().z});
+    node.AddComponent<KavoUtils::Depth::Layer>();
+    return node.AddComponent<KavoPlayset::Sockets::Socket>();
+}
+
+/// A loose piece; with a top, it carries a socket of its own in a child node named after it with "Top".
+inline TestPiece& MakePiece(const std::string& name, float mass = 1.0f, bool withTop = false,
+                            Engine::Vector2 position = {0.0f, 0.0f}) {
+    Engine::Node& node = Engine::Node::Create(name);
+    node.SetPosition({position.x, position.y, 0.0f});
+    node.AddComponent<KavoUtils::Depth::Layer>();
+    node.AddComponent<KavoPlayset::Core::Moveable>();
+    node.AddComponent<KavoPlayset::Sockets::Socketable>();
+    TestPiece& piece = node.AddComponent<TestPiece>();
+    piece.PieceMass = mass;
+    if (withTop) {
+        // The piece names its top before the socket wakes, so that the socket finds its owner when enabled.
+        Engine::Node& top = Engine::Node::Create(name + "Top", &node);
+        top.SetActive(false);
+        top.AddComponent<KavoUtils::Depth::Layer>();
+        piece.Top = &top.AddComponent<KavoPlayset::Sockets::Socket>();
+        top.SetActive(true);
+    }
+    return piece;
+}
+
+/// Writes down socket and piece events in the order they are raised, as "Owner.Event(socket)".
+class EventJournal {
+public:
+    void Watch(KavoPlayset::Sockets::Socket& socket) {
+        Follow(socket, socket.OnWillAttach, "WillAttach");
+        Follow(socket, socket.OnContentAdded, "ContentAdded");
+        Follow(socket, socket.OnDidAttach, "DidAttach");
+        Follow(socket, socket.OnWillDetach, "WillDetach");
+        Follow(socket, socket.OnDidDetach, "DidDetach");
+        Follow(socket, socket.OnWillAttachInChildren, "WillAttachInChildren");
+        Follow(socket, socket.OnDidAttachInChildren, "DidAttachInChildren");
+        Follow(socket, socket.OnWillDetachInChildren, "WillDetachInChildren");
+        Follow(socket, socket.OnDidDetachInChildren, "DidDetachInChildren");
+    }
+    void Watch(KavoPlayset::Sockets::Socketable& piece) {
+        Follow(piece, piece.OnWillAttach, "WillAttach");
+        Follow(piece, piece.OnDidAttach, "DidAttach");
+        Follow(piece, piece.OnWillDetach, "WillDetach");
+        Follow(piece, piece.OnDidDetach, "DidDetach");
+    }
+
+    std::vector<std::string> Entries;
+
+private:
+    template <class Owner, class Event>
+    void Follow(Owner& owner, Event& event, const std::string& name) {
+        std::string entry = owner.GetNode().Name() + "." + name + "(";
+        event.Subscribe([this, entry](KavoPlayset::Sockets::Socket& socket, auto&) {
+            Entries.push_back(entry + socket.GetNode().Name() + ")");
+        });
+    }
+};
+
+}  // namespace SocketTesting
