@@ -8,6 +8,11 @@
 #include "foundation/depth/layer.h"
 #include "platform/scene/node.h"
 #include "platform/scene/world.h"
+#include "playset/flooring/floor_segment.h"
+#include "playset/flooring/floorable.h"
+#include "playset/motion/alignable.h"
+#include "playset/motion/alignable_anchor.h"
+#include "playset/motion/grabbable.h"
 #include "playset/motion/moveable.h"
 #include "playset/sockets/socket.h"
 #include "playset/sockets/socket_interfaces.h"
@@ -15,10 +20,13 @@
 
 namespace SocketTesting {
 
-/// A bare piece: a body, a mass, a socketable and, when it has one, a socket on its top.
+/// A piece: a body, a mass, a socketable and, when it has them, a socket on its top, a grabbable, an alignable
+/// and a floorable.
 class TestPiece final : public Engine::Component,
                         public KavoPlayset::Sockets::ISocketable,
-                        public KavoPlayset::Sockets::ISocket {
+                        public KavoPlayset::Sockets::ISocket,
+                        public KavoPlayset::Flooring::IFloorable,
+                        public KavoPlayset::Core::IDraggable {
 public:
     static void Describe(Engine::Schema<TestPiece>&) {}
 
@@ -30,6 +38,15 @@ public:
         return GetNode().GetComponent<KavoPlayset::Sockets::Socketable>();
     }
     KavoPlayset::Sockets::Socket* GetSocket() const override { return Top.Get(); }
+    KavoPlayset::Core::Alignable* GetAlignable() const override {
+        return GetNode().GetComponent<KavoPlayset::Core::Alignable>();
+    }
+    KavoPlayset::Flooring::Floorable* GetFloorable() const override {
+        return GetNode().GetComponent<KavoPlayset::Flooring::Floorable>();
+    }
+    KavoPlayset::Core::Grabbable* GetGrabbable() const override {
+        return GetNode().GetComponent<KavoPlayset::Core::Grabbable>();
+    }
 
     float PieceMass = 1.0f;
     Engine::Ref<KavoPlayset::Sockets::Socket> Top;
@@ -63,6 +80,37 @@ inline TestPiece& MakePiece(const std::string& name, float mass = 1.0f, bool wit
         top.SetActive(true);
     }
     return piece;
+}
+
+/// A piece that stands on floors: its foot anchor lies the given distance below its origin.
+inline TestPiece& MakeFloorPiece(const std::string& name, Engine::Vector2 position, float footDepth = 1.0f,
+                                 float mass = 1.0f) {
+    TestPiece& piece = MakePiece(name, mass, false, position);
+    Engine::Node& node = piece.GetNode();
+    Engine::Node& foot = Engine::Node::Create(name + "Foot", &node);
+    foot.SetLocalPosition({0.0f, -footDepth, 0.0f});
+    foot.AddComponent<KavoPlayset::Core::FootAnchor>();
+    node.AddComponent<KavoPlayset::Core::Alignable>();
+    node.AddComponent<KavoPlayset::Core::Grabbable>();
+    node.AddComponent<KavoPlayset::Flooring::Floorable>();
+    return piece;
+}
+
+/// A floor segment from one world point to another, under the node of its floor socket.
+inline KavoPlayset::Flooring::FloorSegment& MakeFloor(Engine::Vector2 from, Engine::Vector2 to,
+                                                      const std::string& name = "Floor") {
+    KavoPlayset::Sockets::Socket& socket = MakeSocket(name);
+    Engine::Node& node = Engine::Node::Create(name + "Segment", &socket.GetNode());
+    for (Engine::Vector2 point : {from, to}) {
+        Engine::Node& end = Engine::Node::Create(name + "End", &node);
+        end.SetPosition({point.x, point.y, 0.0f});
+        end.AddComponent<KavoPlayset::Core::Moveable>();
+    }
+    return node.AddComponent<KavoPlayset::Flooring::FloorSegment>();
+}
+
+inline Engine::Vector2 FootOf(TestPiece& piece) {
+    return piece.GetFloorable()->FootAnchor()->Position();
 }
 
 /// Writes down socket and piece events in the order they are raised, as "Owner.Event(socket)".
