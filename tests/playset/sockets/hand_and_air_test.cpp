@@ -22,27 +22,12 @@ namespace {
 
 constexpr float EPSILON = 1e-5f;
 
-/// The main camera, 10 units high and 20 wide, centred on the origin.
-Engine::Camera& MakeCamera() {
-    Engine::Node& node = Engine::Node::Create("Camera");
-    node.SetTag("MainCamera");
-    node.SetPosition({0.0f, 0.0f, -10.0f});
-    auto& camera = node.AddComponent<Engine::Camera>();
-    camera.SetOrthographicSize(5.0f);
-    camera.SetAspect(2.0f);
-    return camera;
-}
-
 /// Limits at (left, right) whatever the depth.
 KavoPlayset::Panning::Confiner& MakeConfiner(float left, float right) {
     auto& confiner = Engine::Node::Create("Confiner").AddComponent<KavoPlayset::Panning::Confiner>();
     confiner.SetScreenExtents({(right - left) * 0.5f, 1.0f});
     confiner.SetParallaxPosition({-(right + left) * 0.5f, 0.0f});
     return confiner;
-}
-
-void Grab(TestPiece& piece, Engine::Camera& camera) {
-    piece.GetGrabbable()->Grab(&camera, std::make_shared<KavoTouch::Touch>(1, 0.0f));
 }
 
 }  // namespace

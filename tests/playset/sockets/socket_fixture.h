@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "foundation/depth/layer.h"
+#include "foundation/touch/touch.h"
+#include "platform/core/time.h"
+#include "platform/render/camera.h"
 #include "platform/scene/node.h"
 #include "platform/scene/world.h"
 #include "playset/flooring/floor_segment.h"
@@ -107,6 +110,28 @@ inline KavoPlayset::Flooring::FloorSegment& MakeFloor(Engine::Vector2 from, Engi
         end.AddComponent<KavoPlayset::Core::Moveable>();
     }
     return node.AddComponent<KavoPlayset::Flooring::FloorSegment>();
+}
+
+/// The main camera, 10 units high and 20 wide, centred on the origin.
+inline Engine::Camera& MakeCamera() {
+    Engine::Node& node = Engine::Node::Create("Camera");
+    node.SetTag("MainCamera");
+    node.SetPosition({0.0f, 0.0f, -10.0f});
+    auto& camera = node.AddComponent<Engine::Camera>();
+    camera.SetOrthographicSize(5.0f);
+    camera.SetAspect(2.0f);
+    return camera;
+}
+
+/// A finger that goes down now and takes hold of the piece; the piece must be able to be grabbed.
+inline std::shared_ptr<KavoTouch::Touch> Grab(TestPiece& piece, Engine::Camera& camera) {
+    auto touch = std::make_shared<KavoTouch::Touch>(1, Engine::Time::Now());
+    piece.GetGrabbable()->Grab(&camera, touch);
+    return touch;
+}
+
+inline void Frame() {
+    Engine::World::Get().Frame(1.0f / 60.0f);
 }
 
 inline Engine::Vector2 FootOf(TestPiece& piece) {
