@@ -6,6 +6,9 @@ namespace KavoPlayset::Core {
 
 class Moveable;
 class Grabbable;
+class Rotatable;
+class Scaleable;
+class Stretchable;
 
 /// An object that has a translational body.
 class IMoveable {
@@ -47,5 +50,26 @@ public:
 /// An object that a finger drags by its body: a grabbable with a moveable, nothing more. Interfaces that extend
 /// these capabilities inherit them virtually, so that a piece that reaches one by several roads has it once.
 class IDraggable : public virtual IGrabbable, public virtual IMoveable {};
+
+/// An object that turns.
+class IRotatable {
+public:
+    virtual ~IRotatable() = default;
+    virtual Rotatable* GetRotatable() const = 0;
+};
+
+/// An object that grows.
+class IScaleable {
+public:
+    virtual ~IScaleable() = default;
+    virtual Scaleable* GetScaleable() const = 0;
+};
+
+/// An object that squashes and stretches.
+class IStretchable {
+public:
+    virtual ~IStretchable() = default;
+    virtual Stretchable* GetStretchable() const = 0;
+};
 
 }  // namespace KavoPlayset::Core
