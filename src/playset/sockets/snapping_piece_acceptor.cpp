@@ -80,7 +80,8 @@ Socket* SnappingPieceAcceptor::GetAcceptingSocket(ISocketable* piece) {
 }
 
 float SnappingPieceAcceptor::CalculateSqrDistance(Socket& socket, ISocketable& piece) const {
-    if (!socket.IsEmpty())
+    // A piece cannot snap onto its own top or anything that rides on it.
+    if (!socket.IsEmpty() || socket.IsInside(*piece.GetSocketable()))
         return RULED_OUT;
     if (SocketBlockerMap* blockers = m_BlockerMap.Get(); blockers && blockers->IsBlocked(&socket))
         return RULED_OUT;

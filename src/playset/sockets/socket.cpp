@@ -51,7 +51,7 @@ ISocketable* Socket::GetFirstContent() const {
 
 void Socket::Attach(ISocketable* piece) {
     Socketable* socketable = SocketableUtil::GetSocketable(piece);
-    if (!socketable || Contains(piece))
+    if (!socketable || Contains(piece) || IsInside(*socketable))
         return;
     DetachFromPrevious(*piece, *socketable);
     NotifyWillAttach(*piece, *socketable);
@@ -156,6 +156,10 @@ void Socket::UpdateNestedChildFields(int deltaCount, float deltaMass) {
 }
 
 // Ownership and the stack
+
+bool Socket::IsInside(const Socketable& socketable) const {
+    return GetNode().IsChildOf(socketable.GetNode());
+}
 
 ISocket* Socket::FindOwner() const {
     ISocket* nearest = GetNode().GetComponentInParent<ISocket>(true);

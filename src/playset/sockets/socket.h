@@ -37,7 +37,8 @@ public:
     SocketEvent OnDidDetachInChildren;
 
     /// Puts the piece into this socket, taking it out of its previous one first. Nothing happens for a piece
-    /// without a socketable or one this socket already holds.
+    /// without a socketable, one this socket already holds, or the piece that carries this socket (on its top or
+    /// anywhere above it): a piece cannot hold itself.
     void Attach(ISocketable* piece);
     /// Takes the piece out of this socket; nothing happens when the socket does not hold it.
     void Detach(ISocketable* piece);
@@ -69,6 +70,8 @@ public:
     void SetScale(float scale);
     Engine::Node& Transform() const { return GetNode(); }
     KavoUtils::Depth::Layer* GetLayer();
+    /// Whether this socket rides on the piece: its node is the piece's node or lies below it.
+    bool IsInside(const Socketable& socketable) const;
 
 private:
     void OnEnable() override;

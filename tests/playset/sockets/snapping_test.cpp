@@ -73,6 +73,12 @@ TEST(SnappingPieceAcceptor, FullSocketsFastPiecesHeldPiecesAndFarSocketsAreNotSn
     EXPECT_EQ(snapping.Acceptor.GetAcceptingSocket(&snapping.Piece), nullptr);
     snapping.Piece.GetMoveable()->SetPosition({0.0f, 1.0f});
 
+    // Its own top is never a place for it.
+    Snapping flat;
+    Socket& top = flat.Add("Top", {0.0f, 0.1f});
+    top.GetNode().SetParent(&flat.Piece.GetNode(), true);
+    EXPECT_EQ(flat.Acceptor.GetAcceptingSocket(&flat.Piece), nullptr);
+
     Engine::Camera& camera = MakeCamera();
     Grab(snapping.Piece, camera);
     EXPECT_EQ(snapping.Acceptor.GetAcceptingSocket(&snapping.Piece), nullptr);

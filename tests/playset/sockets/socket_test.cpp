@@ -61,6 +61,26 @@ TEST(Socket, RefusalsRaiseNothingAndKeepTheOrder) {
     EXPECT_EQ(MakeSocket("Empty").GetFirstContent(), nullptr);
 }
 
+TEST(Socket, APieceCannotBePutOntoItselfOrOntoWhatItCarries) {
+    Socket& socket = MakeSocket("S");
+    TestPiece& carrier = MakePiece("Carrier", 1.0f, true);
+    TestPiece& rider = MakePiece("Rider", 1.0f, true);
+    socket.Attach(&carrier);
+    carrier.GetSocket()->Attach(&rider);
+    EventJournal journal;
+    for (Socket* watched : {&socket, carrier.GetSocket(), rider.GetSocket()})
+        journal.Watch(*watched);
+
+    carrier.GetSocket()->Attach(&carrier);
+    rider.GetSocket()->Attach(&carrier);
+
+    EXPECT_TRUE(journal.Entries.empty());
+    EXPECT_EQ(carrier.GetSocketable()->GetSocket(), &socket);
+    EXPECT_EQ(carrier.GetNode().Parent(), &socket.GetNode());
+    EXPECT_EQ(socket.NestedChildCount(), 2);
+    EXPECT_EQ(rider.GetSocket()->NestedChildCount(), 0);
+}
+
 TEST(Socket, ThePiecesSocketIsSetBetweenThePiecesAndTheSocketsWillEvents) {
     Socket& socket = MakeSocket("S");
     TestPiece& piece = MakePiece("P");
