@@ -104,6 +104,34 @@ TEST_F(SensorTest, ACancelledTouchNeverTaps) {
     EXPECT_EQ(journal, (std::vector<std::string>{"trigger", "below"}));
 }
 
+TEST(PassiveTouchSensor, ItsPriorityFollowsTheRankOfItsDepthLayer) {
+    // The sensor's layer sits behind a two-slot pad: rank 3, above a swallowing area of priority 2. Switching the
+    // pad off closes the gap, the sensor drops to rank 1 and the area takes the touch before the sensor sees it.
+    Node& root = PlaysetTesting::TouchScene(R"(
+        {"name": "Stage", "components": [{"type": "KavoUtils.Depth.Layer"}], "children": [
+            {"name": "Pad", "components": [{"type": "KavoUtils.Depth.Layer"}],
+             "children": [{"name": "Inner", "components": [{"type": "KavoUtils.Depth.Layer"}]}]},
+            {"name": "Sensor", "components": [{"type": "KavoUtils.Depth.Layer"},
+                {"type": "KavoPlayset.Core.PassiveTouchSensor"}],
+             "children": [{"name": "Box", "components": [{"type": "Engine.BoxCollider2D", "fields": {"Size": [1, 1]}}]}]}]},
+        {"name": "Area", "components": [{"type": "KavoTouch.TouchArea", "fields": {"m_Priority": 2, "TouchAnywhere": true}}]})");
+    auto& sensor = *root.Find("Stage/Sensor")->GetComponent<PassiveTouchSensor>();
+    int triggers = 0;
+    sensor.OnTrigger.Subscribe([&triggers] { ++triggers; });
+    EXPECT_EQ(sensor.Priority(), 3);
+    Finger(Kind::Down, 1, {0.0f, 0.0f});
+    Frames(1);
+    EXPECT_EQ(triggers, 1);
+    Finger(Kind::Up, 1, {0.0f, 0.0f});
+    Frames(2);
+
+    root.Find("Stage/Pad")->SetActive(false);
+    EXPECT_EQ(sensor.Priority(), 1);
+    Finger(Kind::Down, 2, {0.0f, 0.0f});
+    Frames(1);
+    EXPECT_EQ(triggers, 1);
+}
+
 namespace {
 
 /// Records the warnings that reach the log.
