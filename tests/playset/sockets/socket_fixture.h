@@ -17,6 +17,7 @@
 #include "playset/motion/alignable_anchor.h"
 #include "playset/motion/grabbable.h"
 #include "playset/motion/moveable.h"
+#include "playset/pieces/piece.h"
 #include "playset/sockets/socket.h"
 #include "playset/sockets/socket_interfaces.h"
 #include "playset/sockets/socketable.h"
@@ -25,13 +26,14 @@ namespace SocketTesting {
 
 /// A piece: a body, a mass, a socketable and, when it has them, a socket on its top, a grabbable, an alignable
 /// and a floorable.
-class TestPiece final : public Engine::Component,
-                        public KavoPlayset::Sockets::ISocketable,
-                        public KavoPlayset::Sockets::ISocket,
-                        public KavoPlayset::Flooring::IFloorable,
-                        public KavoPlayset::Core::IDraggable {
+class TestPiece final : public Engine::Component, public KavoPlayset::Pieces::IPiece {
 public:
-    static void Describe(Engine::Schema<TestPiece>&) {}
+    static void Describe(Engine::Schema<TestPiece>& schema) {
+        schema.Field("PieceMass", &TestPiece::PieceMass);
+        schema.Field("Top", &TestPiece::Top);
+        schema.Field("Sku", &TestPiece::Sku);
+        schema.Field("Edible", &TestPiece::Edible);
+    }
 
     KavoPlayset::Core::Moveable* GetMoveable() const override {
         return GetNode().GetComponent<KavoPlayset::Core::Moveable>();
@@ -51,8 +53,15 @@ public:
         return GetNode().GetComponent<KavoPlayset::Core::Grabbable>();
     }
 
+    const std::string& SKU() const override { return Sku; }
+    bool IsEdible() const override { return Edible; }
+    const std::vector<Engine::Color>& EdibleColors() const override { return Colors; }
+
     float PieceMass = 1.0f;
     Engine::Ref<KavoPlayset::Sockets::Socket> Top;
+    std::string Sku;
+    bool Edible = false;
+    std::vector<Engine::Color> Colors;
 };
 
 /// A socket of its own node (a spot's, a hand's) with the depth layer it needs.
