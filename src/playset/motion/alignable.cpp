@@ -4,6 +4,7 @@
 
 #include "platform/scene/node.h"
 #include "platform/scene/type_info.h"
+#include "playset/motion/cached_lookup.h"
 #include "playset/motion/moveable.h"
 
 namespace KavoPlayset::Core {
@@ -15,9 +16,7 @@ void Alignable::Describe(Engine::Schema<Alignable>& schema) {
 }
 
 Moveable* Alignable::GetMoveable() {
-    if (!m_Moveable)
-        m_Moveable = GetNode().GetComponentInParent<Moveable>(true);
-    return m_Moveable.Get();
+    return CachedInParent(m_Moveable, GetNode());
 }
 
 void Alignable::AlignAnchorWithPoint(AlignableAnchor* anchor, Engine::Vector2 point) {

@@ -5,6 +5,7 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/render/camera.h"
 #include "platform/scene/node.h"
+#include "playset/motion/cached_lookup.h"
 
 namespace KavoPlayset::Core {
 
@@ -23,9 +24,7 @@ Engine::Camera* PassiveTouchSensor::GetCamera() {
 }
 
 KavoUtils::Depth::Layer* PassiveTouchSensor::GetLayer() {
-    if (!m_Layer)
-        m_Layer = GetNode().GetComponentInParent<KavoUtils::Depth::Layer>(true);
-    return m_Layer.Get();
+    return CachedInParent(m_Layer, GetNode());
 }
 
 int PassiveTouchSensor::Priority() {

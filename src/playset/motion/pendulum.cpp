@@ -1,6 +1,7 @@
 #include "playset/motion/pendulum.h"
 
 #include "platform/scene/node.h"
+#include "playset/motion/cached_lookup.h"
 #include "playset/motion/rotatable.h"
 #include "playset/motion/rotation_spring.h"
 
@@ -15,9 +16,7 @@ void Pendulum::Describe(Engine::Schema<Pendulum>& schema) {
 }
 
 Rotatable* Pendulum::GetRotatable() {
-    if (!m_Rotatable)
-        m_Rotatable = GetNode().GetComponentInParent<Rotatable>(true);
-    return m_Rotatable.Get();
+    return CachedInParent(m_Rotatable, GetNode());
 }
 
 void Pendulum::ApplyPendulum() {

@@ -6,6 +6,7 @@
 #include "foundation/math/math_util.h"
 #include "platform/scene/node.h"
 #include "playset/motion/angles.h"
+#include "playset/motion/cached_lookup.h"
 #include "playset/motion/rotatable.h"
 
 namespace KavoPlayset::Core {
@@ -22,9 +23,7 @@ void RotationSpring::Describe(Engine::Schema<RotationSpring>& schema) {
 }
 
 Rotatable* RotationSpring::GetRotatable() {
-    if (!m_Rotatable)
-        m_Rotatable = GetNode().GetComponentInParent<Rotatable>(true);
-    return m_Rotatable.Get();
+    return CachedInParent(m_Rotatable, GetNode());
 }
 
 void RotationSpring::ApplySpring() {

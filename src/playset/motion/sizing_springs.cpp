@@ -1,4 +1,5 @@
 #include "platform/scene/node.h"
+#include "playset/motion/cached_lookup.h"
 #include "playset/motion/scale_spring.h"
 #include "playset/motion/stretch_spring.h"
 
@@ -16,9 +17,7 @@ void ScaleSpring::Describe(Engine::Schema<ScaleSpring>& schema) {
 }
 
 Scaleable* ScaleSpring::GetScaleable() {
-    if (!m_Scaleable)
-        m_Scaleable = GetNode().GetComponentInParent<Scaleable>(true);
-    return m_Scaleable.Get();
+    return CachedInParent(m_Scaleable, GetNode());
 }
 
 void StretchSpring::Describe(Engine::Schema<StretchSpring>& schema) {
@@ -30,9 +29,7 @@ void StretchSpring::Describe(Engine::Schema<StretchSpring>& schema) {
 }
 
 Stretchable* StretchSpring::GetStretchable() {
-    if (!m_Stretchable)
-        m_Stretchable = GetNode().GetComponentInParent<Stretchable>(true);
-    return m_Stretchable.Get();
+    return CachedInParent(m_Stretchable, GetNode());
 }
 
 }  // namespace KavoPlayset::Core

@@ -2,6 +2,7 @@
 
 #include "foundation/touch/touch_area.h"
 #include "platform/scene/node.h"
+#include "playset/motion/cached_lookup.h"
 #include "playset/motion/grabbable.h"
 
 namespace KavoPlayset::Core {
@@ -14,9 +15,7 @@ void TouchAreaGrabber::Describe(Engine::Schema<TouchAreaGrabber>& schema) {
 }
 
 Grabbable* TouchAreaGrabber::GetGrabbable() {
-    if (!m_Grabbable)
-        m_Grabbable = GetNode().GetComponentInChildren<Grabbable>();
-    return m_Grabbable.Get();
+    return CachedInChildren(m_Grabbable, GetNode());
 }
 
 void TouchAreaGrabber::TryGrab(KavoTouch::TouchArea& touchArea, const std::shared_ptr<KavoTouch::Touch>& touch) {
