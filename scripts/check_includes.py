@@ -6,7 +6,7 @@ import sys
 
 ORDER = ["platform", "foundation", "content", "animation", "devtools", "business", "shell", "pudlet"]
 # The playset library stands on animation and below.
-EXTRA = {"playset": ORDER[: ORDER.index("animation") + 1], "app": ORDER + ["playset", "app"]}
+EXTRA = {"playset": ORDER[: ORDER.index("animation") + 1] + ["playset"], "app": ORDER + ["playset", "app"]}
 THIRD_PARTY = re.compile(r'#include\s*<(SDL|GL|GLES|EGL|AL/|box2d|glm|ft2build|freetype|imgui|curl|openssl|nlohmann|zip|stb|sndfile|fmt|CLI)')
 INCLUDE = re.compile(r'#include\s*"([a-z_]+)/')
 

@@ -104,6 +104,23 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radiu
     return CircleOverlaps(center, radius, layerMask, false);
 }
 
+std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 center, Vector2 size, uint32_t layerMask) {
+    Vector2 half = glm::max(size * 0.5f, Vector2(0.0f));
+    b2PolygonShape box;
+    box.SetAsBox(std::max(half.x, b2_linearSlop), std::max(half.y, b2_linearSlop), b2Vec2(center.x, center.y), 0.0f);
+    b2Transform identity;
+    identity.SetIdentity();
+    return Overlaps(
+        center - half, center + half, layerMask,
+        [&](b2Fixture& fixture) {
+            for (int32 child = 0; child < fixture.GetShape()->GetChildCount(); ++child)
+                if (b2TestOverlap(&box, 0, fixture.GetShape(), child, identity, fixture.GetBody()->GetTransform()))
+                    return true;
+            return false;
+        },
+        false);
+}
+
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, uint32_t layerMask) {
     float length = glm::length(direction);
     if (!(length > 0) || !(distance >= 0))

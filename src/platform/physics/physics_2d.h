@@ -65,6 +65,8 @@ public:
     static std::vector<Collider2D*> OverlapPointAll(Vector2 point, uint32_t layerMask = ALL_LAYERS);
     static Collider2D* OverlapCircle(Vector2 center, float radius, uint32_t layerMask = ALL_LAYERS);
     static std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius, uint32_t layerMask = ALL_LAYERS);
+    /// Every collider that overlaps an axis-aligned box of the given full size.
+    static std::vector<Collider2D*> OverlapBoxAll(Vector2 center, Vector2 size, uint32_t layerMask = ALL_LAYERS);
     /// The nearest hit along a ray; `distance` in world units.
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = MAX_CAST_DISTANCE,
                                 uint32_t layerMask = ALL_LAYERS);

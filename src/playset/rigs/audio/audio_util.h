@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Engine {
+class Node;
+}
+
+namespace KavoAudio {
+class AudioPlayer;
+}
+
+namespace KavoPlayset::Audio {
+
+/// Plays the sound that a scene object names.
+class AudioUtil {
+public:
+    /// The sound bank on the object or above plays its entry named like the object; without a bank the object's
+    /// own audio source plays through the audio manager. Nothing for a missing object.
+    static KavoAudio::AudioPlayer* PlayAudio(Engine::Node* item);
+};
+
+}  // namespace KavoPlayset::Audio
