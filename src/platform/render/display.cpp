@@ -33,10 +33,10 @@ bool TryCreate(const DisplayOptions& options, int samples) {
         flags |= SDL_WINDOW_RESIZABLE;
     if (options.Fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (options.Hidden)
-        flags |= SDL_WINDOW_HIDDEN;
-    s_Window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width,
-                                options.Height, flags);
+    // Hidden and untitled until Open has settled on this window: one it makes again is never seen nor found.
+    flags |= SDL_WINDOW_HIDDEN;
+    s_Window =
+        SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width, options.Height, flags);
     if (!s_Window)
         return false;
     s_Context = SDL_GL_CreateContext(s_Window);
@@ -93,6 +93,9 @@ bool Display::Open(const DisplayOptions& options, std::string* error) {
             return Fail(error, std::string("OpenGL ES 3 is not available on this display (") + SDL_GetError() + ").");
         SDL_GL_MakeCurrent(s_Window, s_Context);
     }
+    SDL_SetWindowTitle(s_Window, options.Title.c_str());
+    if (!options.Hidden)
+        SDL_ShowWindow(s_Window);
     SDL_GL_SetSwapInterval(0);  // the frame loop paces itself
     if (!options.IconPath.empty()) {
         if (SDL_Surface* icon = SDL_LoadBMP(options.IconPath.c_str())) {
