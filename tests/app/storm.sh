@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A storm of seeded random fingers, then a scripted road that must still be answered. Any error, exception or
 # sanitizer report fails the run.
-#   storm.sh DRIVE launch|Drink SEED FRAMES
+#   storm.sh DRIVE launch|Menu|World|Drink SEED FRAMES
 set -uo pipefail
 drive=$1
 start=$2
@@ -11,10 +11,15 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 case $start in
-    launch)
-        # Back from the content goes to the title; on the title it only sends the app to the background.
+    launch | Menu | World)
+        # The storm from the menu or the hub begins after the road there, so that the app knows it is in the content.
+        # Back from the content goes to the title; on the title it only sends the app to the background. The wait lets
+        # a navigation that the last fingers started come to its end first.
         scene=()
-        printf 'monkey %s\nback\nuntil Title 1200\nwait 30\ntap StartButton\nuntil Menu 1200\n' "$frames" \
+        road=''
+        [ "$start" = launch ] || road='until Title 1200\nwait 30\ntap StartButton\nuntil Menu 1200\n'
+        [ "$start" = World ] && road="${road}wait 60\ntap Wubbin\nuntil World 1200\n"
+        printf "${road}"'monkey %s\nwait 240\nback\nuntil Title 1200\nwait 30\ntap StartButton\nuntil Menu 1200\n' "$frames" \
             >"$work/script"
         ;;
     Drink)
