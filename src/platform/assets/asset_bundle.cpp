@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 #include "platform/assets/asset_library.h"
 #include "platform/assets/bundle_scenes.h"
@@ -123,7 +124,10 @@ void AssetBundle::Unload(bool unloadAllObjects) {
             AssetLibrary::Release(entry.Guid);
     World::Get().RemoveSceneSource(m_Scenes);
     AssetLibrary::RemoveSource(m_Reader);
-    m_Reader.Close();
+    if (unloadAllObjects)
+        m_Reader.Close();
+    else
+        AssetLibrary::Retire(m_Name, std::exchange(m_Reader, BundleReader()));
     m_Scenes.reset();
     std::erase_if(Loaded(), [this](const auto& open) { return open.get() == this; });
 }

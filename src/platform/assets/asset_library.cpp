@@ -23,6 +23,7 @@ struct Library {
     std::map<std::string, std::weak_ptr<Asset>, std::less<>> Live;  // identity, whoever holds it
     std::map<std::string, std::shared_ptr<Asset>, std::less<>> Held;
     std::vector<const BundleReader*> Sources;
+    std::map<std::string, std::unique_ptr<BundleReader>, std::less<>> Retired;  // by bundle name
     std::set<std::string, std::less<>> Decoding;  // GUIDs being read now, to catch assets that hold themselves
     // Assets decoded for lazy references, oldest first, with their packed sizes: what keeps a looping animation's
     // frames from being decoded again on every pass, within a fixed budget.
@@ -97,7 +98,10 @@ std::shared_ptr<Asset> AssetLibrary::LoadOnDemand(const std::string& guid) {
     if (auto found = library.Live.find(guid); found != library.Live.end())
         if (std::shared_ptr<Asset> live = found->second.lock())
             return live;
-    for (const BundleReader* reader : library.Sources) {
+    std::vector<const BundleReader*> readers = library.Sources;
+    for (const auto& [name, retired] : library.Retired)
+        readers.push_back(retired.get());
+    for (const BundleReader* reader : readers) {
         if (const BundleEntry* entry = reader->FindByGuid(guid)) {
             std::string error;
             std::shared_ptr<Asset> asset = LoadEntry(*reader, *entry, error, false);
@@ -115,6 +119,9 @@ bool AssetLibrary::Knows(std::string_view guid) {
         return true;
     for (const BundleReader* reader : library.Sources)
         if (reader->FindByGuid(guid))
+            return true;
+    for (const auto& [name, retired] : library.Retired)
+        if (retired->FindByGuid(guid))
             return true;
     return false;
 }
@@ -184,6 +191,10 @@ void AssetLibrary::AddSource(const BundleReader& reader) {
 
 void AssetLibrary::RemoveSource(const BundleReader& reader) {
     std::erase(Get().Sources, &reader);
+}
+
+void AssetLibrary::Retire(const std::string& name, BundleReader reader) {
+    Get().Retired[name] = std::make_unique<BundleReader>(std::move(reader));
 }
 
 std::shared_ptr<Object> AssetLibrary::Resolve(const Data& reference, std::type_index type) {

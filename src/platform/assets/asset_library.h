@@ -46,6 +46,9 @@ public:
     /// Bundle files searched for GUIDs, in the order added.
     static void AddSource(const BundleReader& reader);
     static void RemoveSource(const BundleReader& reader);
+    /// Keeps the file of a bundle unloaded with its objects kept, so that lazy references among those objects
+    /// still decode what they name; it replaces the one kept under the same name, and serves nothing else.
+    static void Retire(const std::string& name, BundleReader reader);
     /// A scene or template reference, {"guid": ...} or {"resource": name}, as the asked type.
     static std::shared_ptr<Object> Resolve(const Data& reference, std::type_index type);
 };

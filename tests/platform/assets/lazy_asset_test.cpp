@@ -89,6 +89,24 @@ TEST(LazyAsset, APageIsDecodedWhenFirstReadAndFreedOnceNobodyHoldsIt) {
     EXPECT_FALSE(book->Pages[0].Get());  // its bundle is gone
 }
 
+// Unloading a bundle but keeping its objects keeps them whole: their pages still decode from its file.
+TEST(LazyAsset, ObjectsKeptFromAnUnloadedBundleStillDecodeTheirPages) {
+    auto bundle = BookBundle();
+    ASSERT_TRUE(bundle);
+    auto book = bundle->LoadAsset<Book>("Book.asset");
+    ASSERT_TRUE(book);
+    bundle->Unload(false);
+    EXPECT_FALSE(bundle->IsLoaded());
+    std::shared_ptr<TextAsset> page = book->Pages[2].Get();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->GetBytes(), Bytes(PAGE_BYTES, 'c'));
+    // Opened again, it serves the same pages.
+    auto again = BookBundle();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->LoadAsset<Book>("Book.asset"), book);
+    again->Unload(true);
+}
+
 TEST(LazyAsset, AnAssetGivenInMemoryIsHeldForGood) {
     auto text = std::make_shared<TextAsset>(BytesOf("kept"));
     std::weak_ptr<TextAsset> watch = text;
