@@ -14,13 +14,17 @@ namespace Pack {
 namespace {
 
 // Raised whenever what the bakers write changes, so that old results are not reused.
-constexpr int CACHE_FORMAT = 4;
+constexpr int CACHE_FORMAT = 5;
 
+/// The whole file in one read: the cache holds tens of megabytes, read on every pack.
 std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in)
+        return {};
+    std::string text(static_cast<size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    return text;
 }
 
 void PutString(std::string& out, const std::string& text) {
@@ -29,7 +33,7 @@ void PutString(std::string& out, const std::string& text) {
     out += text;
 }
 
-bool GetString(const std::string& in, size_t& at, std::string& text) {
+bool GetView(const std::string& in, size_t& at, std::string_view& text) {
     uint32_t size = 0;
     if (at + sizeof size > in.size())
         return false;
@@ -37,8 +41,16 @@ bool GetString(const std::string& in, size_t& at, std::string& text) {
     at += sizeof size;
     if (at + size > in.size())
         return false;
-    text = in.substr(at, size);
+    text = std::string_view(in).substr(at, size);
     at += size;
+    return true;
+}
+
+bool GetString(const std::string& in, size_t& at, std::string& text) {
+    std::string_view view;
+    if (!GetView(in, at, view))
+        return false;
+    text = view;
     return true;
 }
 
@@ -57,12 +69,20 @@ BakeCache::BakeCache(std::string folder) : m_Folder(std::move(folder)) {
     }
 }
 
+const std::string& BakeCache::FileHash(const std::string& file) {
+    auto found = m_FileHashes.find(file);
+    if (found == m_FileHashes.end())
+        found = m_FileHashes.emplace(file, std::filesystem::exists(file) ? Md5Hex(ReadAll(file)) : "").first;
+    return found->second;
+}
+
 std::string BakeCache::KeyOf(const std::vector<std::string>& inputs) {
     std::string all = std::to_string(CACHE_FORMAT);
     for (const std::string& input : inputs) {
-        if (!std::filesystem::exists(input))
+        const std::string& hash = FileHash(input);
+        if (hash.empty())
             return {};
-        all += input + "\n" + Md5Hex(ReadAll(input)) + "\n";
+        all += input + "\n" + hash + "\n";
     }
     return Md5Hex(all);
 }
@@ -76,9 +96,9 @@ std::optional<std::vector<PackedAsset>> BakeCache::Find(const std::string& sourc
     size_t at = 0;
     while (at < blob.size()) {
         PackedAsset asset;
-        std::string bytes;
+        std::string_view bytes;
         if (!GetString(blob, at, asset.path) || !GetString(blob, at, asset.guid) || !GetString(blob, at, asset.type) ||
-            !GetString(blob, at, bytes))
+            !GetString(blob, at, asset.md5) || !GetView(blob, at, bytes))
             return std::nullopt;
         asset.bytes.assign(bytes.begin(), bytes.end());
         assets.push_back(std::move(asset));
@@ -88,13 +108,15 @@ std::optional<std::vector<PackedAsset>> BakeCache::Find(const std::string& sourc
 }
 
 void BakeCache::Store(const std::string& source, const std::vector<std::string>& inputs,
-                      const std::vector<PackedAsset>& assets) {
+                      std::vector<PackedAsset>& assets) {
     Entry entry{KeyOf(inputs), inputs};
     std::string blob;
-    for (const PackedAsset& asset : assets) {
+    for (PackedAsset& asset : assets) {
+        asset.md5 = Md5Hex(asset.bytes);
         PutString(blob, asset.path);
         PutString(blob, asset.guid);
         PutString(blob, asset.type);
+        PutString(blob, asset.md5);
         PutString(blob, std::string(asset.bytes.begin(), asset.bytes.end()));
     }
     std::filesystem::create_directories(m_Folder);

@@ -17,9 +17,9 @@ public:
 
     /// The cached result for a source when none of its inputs changed.
     std::optional<std::vector<PackedAsset>> Find(const std::string& source);
-    /// Stores a result with the files it was made from (the source itself first).
-    void Store(const std::string& source, const std::vector<std::string>& inputs,
-               const std::vector<PackedAsset>& assets);
+    /// Stores a result with the files it was made from (the source itself first), and notes each asset's MD5
+    /// on it, so that later packs need not hash the bytes again.
+    void Store(const std::string& source, const std::vector<std::string>& inputs, std::vector<PackedAsset>& assets);
     /// Writes the index; entries not used by this pack are dropped.
     void Save();
 
@@ -28,11 +28,14 @@ private:
         std::string key;
         std::vector<std::string> inputs;
     };
-    static std::string KeyOf(const std::vector<std::string>& inputs);
+    /// The MD5 of a file's content, read once a pack however many results name it; empty for a missing file.
+    const std::string& FileHash(const std::string& file);
+    std::string KeyOf(const std::vector<std::string>& inputs);
 
     std::string m_Folder;
     std::map<std::string, Entry> m_Entries;
     std::map<std::string, Entry> m_Used;
+    std::map<std::string, std::string> m_FileHashes;
 };
 
 }  // namespace Pack

@@ -14,6 +14,7 @@ struct PackedAsset {
     std::string guid;
     std::string type;
     Bytes bytes;
+    std::string md5;  // of the bytes, when already known (the cache keeps it); else empty
 };
 
 /// One scene as the loader reads it.
@@ -29,7 +30,12 @@ struct PackedBundle {
     std::vector<PackedScene> scenes;
 };
 
-/// The whole bundle file in the engine's bundle container. Throws PackError when the container refuses an entry.
-Bytes EncodeBundle(const PackedBundle& bundle);
+/// The MD5 of an asset's bytes, from what it carries when it is known.
+std::string Md5Of(const PackedAsset& asset);
+
+/// The whole bundle file in the engine's bundle container. Entries that `earlier` (the last bundle of the same
+/// name, or none) holds unchanged are taken from it without compressing them again. Throws PackError when the
+/// container refuses an entry.
+Bytes EncodeBundle(const PackedBundle& bundle, const Bytes* earlier = nullptr);
 
 }  // namespace Pack

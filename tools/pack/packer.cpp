@@ -1,11 +1,16 @@
 #include "tools/pack/packer.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "platform/scene/type_info.h"
 #include "tools/pack/animation_baker.h"
@@ -13,6 +18,7 @@
 #include "tools/pack/bundle_output.h"
 #include "tools/pack/hash.h"
 #include "tools/pack/mesh_output.h"
+#include "tools/pack/mesh_set_baker.h"
 #include "tools/pack/pack_error.h"
 #include "tools/pack/registries.h"
 #include "tools/pack/scene_expander.h"
@@ -37,17 +43,24 @@ constexpr const char* SCENE_TYPE = "Engine.Scene";
 constexpr const char* TEXT_TYPE = "Engine.TextAsset";
 constexpr const char* AUDIO_CLIP_TYPE = "Engine.AudioClip";
 constexpr const char* RESOURCES_FOLDER = "Resources/";
+// Bakes at once: the build compiles beside the pack, so it takes a few cores, not all.
+constexpr size_t MAX_BAKE_THREADS = 4;
 
-enum class Kind { Scene, Template, Animation, Art, Sound, Text, Data };
+enum class Kind { Scene, Template, Animation, MeshSet, Art, Sound, Text, Data };
 
 /// The source suffixes and what each becomes; the asset path drops ".yaml".
 constexpr const char* VOICE_SUFFIX = ".voice.yaml";
 
 const std::vector<std::pair<std::string, Kind>> SUFFIXES = {
-    {".scene.yaml", Kind::Scene},    {".template.yaml", Kind::Template},
-    {".anim.yaml", Kind::Animation}, {".sound.yaml", Kind::Sound},
-    {".music.yaml", Kind::Sound},    {".svg", Kind::Art},
-    {".json", Kind::Text},           {".txt", Kind::Text},
+    {".scene.yaml", Kind::Scene},
+    {".template.yaml", Kind::Template},
+    {".anim.yaml", Kind::Animation},
+    {".meshset.yaml", Kind::MeshSet},
+    {".sound.yaml", Kind::Sound},
+    {".music.yaml", Kind::Sound},
+    {".svg", Kind::Art},
+    {".json", Kind::Text},
+    {".txt", Kind::Text},
     {".asset.yaml", Kind::Data},
 };
 
@@ -79,10 +92,13 @@ struct Source {
 };
 
 std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in)
+        return {};
+    std::string text(static_cast<size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    return text;
 }
 
 bool StartsWithFolder(const std::string& path, const std::string& folder) {
@@ -212,7 +228,7 @@ private:
         }
         source.guid = GuidForPath(source.assetPath);
         if (source.kind == Kind::Scene || source.kind == Kind::Template || source.kind == Kind::Animation ||
-            source.kind == Kind::Data) {
+            source.kind == Kind::MeshSet || source.kind == Kind::Data) {
             source.yaml = ReadYamlFile(file, display);
             if (const Engine::Data* pinned = source.yaml.Find("guid")) {
                 const std::string& guid = pinned->AsString();
@@ -262,7 +278,7 @@ private:
                             "the GUID " + asset.guid + " of " + asset.path + " is also that of " + found->second);
         if (auto found = m_AssetByPath.find(asset.path); found != m_AssetByPath.end()) {
             // Meshes are named by their content, so two animations that draw the same frame share it.
-            if (asset.type == MESH_TYPE && found->second == asset.guid)
+            if ((asset.type == MESH_TYPE || asset.type == MESH_SET_FRAME_TYPE) && found->second == asset.guid)
                 return;
             throw PackError(SourceDisplay(from), 0, "", "two sources make the asset " + asset.path);
         }
@@ -277,16 +293,24 @@ private:
         m_Bundles[from.bundle].assets.push_back(std::move(asset));
     }
 
-    std::vector<PackedAsset> Bake(const Source& source) {
+    /// One bake's result: its assets, the files it read besides its source, or what went wrong.
+    struct Baked {
+        std::vector<PackedAsset> assets;
+        std::vector<std::string> inputs;
+        std::exception_ptr error;
+    };
+
+    /// Bakes one source. It reads only what Scan made, so that several run at once.
+    Baked Bake(const Source& source) const {
         std::string display = SourceDisplay(source);
         if (source.kind == Kind::Art)
-            return {BakeArt(source.file, display, source.assetPath, source.guid)};
+            return {{BakeArt(source.file, display, source.assetPath, source.guid)}, {}, nullptr};
         if (source.kind == Kind::Text) {
             std::string text = ReadAll(source.file);
-            return {{source.assetPath, source.guid, TEXT_TYPE, Bytes(text.begin(), text.end())}};
+            return {{{source.assetPath, source.guid, TEXT_TYPE, Bytes(text.begin(), text.end())}}, {}, nullptr};
         }
         if (source.kind == Kind::Sound)
-            return BakeSound(source, display);
+            return BakeSound(source);
         BakeContext context;
         context.resolve = [&](const std::string& path, int line, const std::string& key) {
             return Resolve(source, path, line, key);
@@ -299,41 +323,78 @@ private:
                 throw PackError(display, line, key, sound.assetPath + " is not a sound source");
             return m_Sources[m_ByAssetPath.at(assetPath)].guid;
         };
-        std::vector<std::string> inputs;
-        auto assets = BakeAnimation(source.yaml, display, source.assetPath, context, inputs);
-        m_ExtraInputs = inputs;
-        return assets;
+        Baked baked;
+        baked.assets = source.kind == Kind::MeshSet
+                           ? BakeMeshSet(source.yaml, display, source.assetPath, source.guid, context, baked.inputs)
+                           : BakeAnimation(source.yaml, display, source.assetPath, context, baked.inputs);
+        return baked;
     }
 
-    std::vector<PackedAsset> BakeSound(const Source& source, const std::string& display) {
+    static Baked BakeSound(const Source& source) {
 #if PUDLET_PACK_HAS_SOUND
+        // The synthesizer keeps state of its own across instances (its set-up and log hooks): one sound at a time,
+        // while art and animations bake beside it.
+        static std::mutex synthesizer;
+        std::lock_guard<std::mutex> lock(synthesizer);
         std::string error;
         Sound::Pcm pcm = Sound::Render(source.file, &error);
         if (!error.empty())
             throw PackError(error);
-        m_ExtraInputs = pcm.inputs;
-        return {{source.assetPath, source.guid, AUDIO_CLIP_TYPE, Sound::EncodeOgg(pcm)}};
+        return {{{source.assetPath, source.guid, AUDIO_CLIP_TYPE, Sound::EncodeOgg(pcm)}}, pcm.inputs, nullptr};
 #else
-        (void)display;
-        if (!m_WarnedSound)
+        static std::once_flag warned;
+        std::call_once(warned, [] {
             std::fprintf(stderr, "pudlet-pack: the sound renderer is not built in; sounds are left out\n");
-        m_WarnedSound = true;
+        });
+        (void)source;
         return {};
 #endif
     }
 
+    /// Art, animations and sounds: from the cache when none of their inputs changed, else baked on a few threads.
+    /// Results are taken in source order whichever bake ends first, so the output never depends on the timing,
+    /// and of several faults the first source's is the one reported.
     void BakeSlowSources() {
-        for (const Source& source : m_Sources) {
-            if (source.kind == Kind::Scene || source.kind == Kind::Template || source.kind == Kind::Data)
-                continue;
+        std::vector<const Source*> slow;
+        for (const Source& source : m_Sources)
+            if (source.kind != Kind::Scene && source.kind != Kind::Template && source.kind != Kind::Data)
+                slow.push_back(&source);
+        std::vector<std::optional<std::vector<PackedAsset>>> cached(slow.size());
+        std::vector<size_t> missing;
+        for (size_t i = 0; i < slow.size(); ++i)
+            if (!(cached[i] = m_Cache.Find(slow[i]->file)))
+                missing.push_back(i);
+        std::vector<Baked> baked(slow.size());
+        std::atomic<size_t> next{0};
+        auto work = [&] {
+            for (size_t k = next++; k < missing.size(); k = next++) {
+                size_t i = missing[k];
+                try {
+                    baked[i] = Bake(*slow[i]);
+                } catch (...) {
+                    baked[i].error = std::current_exception();
+                }
+            }
+        };
+        size_t threads = std::min<size_t>(missing.size(), BakeThreads());
+        std::vector<std::thread> helpers;
+        for (size_t t = 1; t < threads; ++t)
+            helpers.emplace_back(work);
+        work();
+        for (std::thread& helper : helpers)
+            helper.join();
+
+        for (size_t i = 0; i < slow.size(); ++i) {
+            const Source& source = *slow[i];
             std::vector<PackedAsset> assets;
-            if (auto cached = m_Cache.Find(source.file)) {
-                assets = std::move(*cached);
+            if (cached[i]) {
+                assets = std::move(*cached[i]);
             } else {
-                m_ExtraInputs.clear();
-                assets = Bake(source);
+                if (baked[i].error)
+                    std::rethrow_exception(baked[i].error);
+                assets = std::move(baked[i].assets);
                 std::vector<std::string> inputs{source.file};
-                for (const std::string& input : m_ExtraInputs)
+                for (const std::string& input : baked[i].inputs)
                     if (input != source.file)
                         inputs.push_back(input);
                 m_Cache.Store(source.file, inputs, assets);
@@ -344,6 +405,10 @@ private:
             if (source.kind == Kind::Sound)
                 m_SoundGuids.insert(source.guid);
         }
+    }
+
+    static size_t BakeThreads() {
+        return std::clamp<size_t>(std::thread::hardware_concurrency(), 1, MAX_BAKE_THREADS);
     }
 
     void ExpandScenes() {
@@ -463,7 +528,7 @@ private:
     static std::string DigestOf(const PackedBundle& bundle) {
         std::string all;
         for (const PackedAsset& asset : bundle.assets)
-            all += asset.path + "\n" + asset.guid + "\n" + asset.type + "\n" + Md5Hex(asset.bytes) + "\n";
+            all += asset.path + "\n" + asset.guid + "\n" + asset.type + "\n" + Md5Of(asset) + "\n";
         for (const PackedScene& scene : bundle.scenes)
             all += scene.path + "\n" + Md5Hex(scene.data.ToJson()) + "\n";
         return Md5Hex(all);
@@ -479,7 +544,12 @@ private:
         last >> lastDigest >> lastHash >> lastCrc;
         if (lastDigest == digest && fs::exists(m_OutputDir + "/" + file))
             return {lastHash, lastCrc};
-        Bytes bytes = EncodeBundle(bundle);
+        // The last bundle lends the entries that did not change, so that one changed sound or picture does not
+        // cost compressing tens of megabytes again.
+        std::string lastText = ReadAll(m_OutputDir + "/" + file);
+        Bytes lastBundle(lastText.begin(), lastText.end());
+        lastText.clear();
+        Bytes bytes = EncodeBundle(bundle, &lastBundle);
         std::string hash = Md5Hex(bytes);
         uint32_t crc = Crc32(bytes);
         WriteFile(file, bytes);
@@ -528,8 +598,6 @@ private:
     std::vector<MapRecord> m_Placed;
     std::vector<MapRecord> m_Scenes;
     std::map<std::string, PackedBundle> m_Bundles;  // by name; "" is the built-in resources
-    std::vector<std::string> m_ExtraInputs;
-    bool m_WarnedSound = false;
 };
 
 }  // namespace

@@ -42,8 +42,10 @@ public:
     /// Adds a scene; false when the path is empty or already in.
     bool AddScene(std::string path, const Data& scene, std::string* error = nullptr);
 
-    /// The whole bundle file.
-    std::optional<Bytes> ToBytes(std::string* error = nullptr) const;
+    /// The whole bundle file. Entries whose bytes equal those of the same entry in `earlier`, a bundle made by
+    /// this writer, are copied from it still compressed: the same bytes as compressing them again, only without
+    /// the cost. An `earlier` that cannot be read is ignored.
+    std::optional<Bytes> ToBytes(std::string* error = nullptr, const Bytes* earlier = nullptr) const;
     /// Writes the bundle to a temporary file beside `filePath` and renames it, so a reader never sees half a file.
     bool Write(const std::string& filePath, std::string* error = nullptr) const;
 
