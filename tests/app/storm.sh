@@ -13,12 +13,13 @@ trap 'rm -rf "$work"' EXIT
 case $start in
     launch | Menu | World)
         # The storm from the menu or the hub begins after the road there, so that the app knows it is in the content.
-        # Back from the content goes to the title; on the title it only sends the app to the background.
+        # Back from the content goes to the title; on the title it only sends the app to the background. The wait lets
+        # a navigation that the last fingers started come to its end first.
         scene=()
         road=''
         [ "$start" = launch ] || road='until Title 1200\nwait 30\ntap StartButton\nuntil Menu 1200\n'
         [ "$start" = World ] && road="${road}wait 60\ntap Wubbin\nuntil World 1200\n"
-        printf "${road}"'monkey %s\nback\nuntil Title 1200\nwait 30\ntap StartButton\nuntil Menu 1200\n' "$frames" \
+        printf "${road}"'monkey %s\nwait 240\nback\nuntil Title 1200\nwait 30\ntap StartButton\nuntil Menu 1200\n' "$frames" \
             >"$work/script"
         ;;
     Drink)

@@ -2,13 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/device/device.h"
-#include "playthroughs/shell_fixture.h"
+#include "playthroughs/entrances.h"
 #include "pudlet/activities/drink/drink_scene_controller.h"
 #include "pudlet/activities/drink/puppet_master.h"
 #include "pudlet/activities/drink/tentacle.h"
 #include "pudlet/puppet/puppet.h"
-#include "pudlet/world/activity_trigger.h"
-#include "pudlet/world/world_baby.h"
 
 using namespace Pudlet::Drink;
 
@@ -28,21 +26,9 @@ TEST_P(DrinkFromHub, TheChosenBabyGoesInFindsFourBottlesAndHomeLeadsBack) {
     ASSERT_TRUE(app.Reach("World"));
     app.Frames(30);
 
-    Pudlet::World::ActivityTrigger* entrance = nullptr;
-    for (auto* trigger : Engine::World::Get().FindComponents<Pudlet::World::ActivityTrigger>())
-        if (trigger->GetNode().Parent() && trigger->GetNode().Parent()->Name() == "Drink")
-            entrance = trigger;
-    ASSERT_NE(entrance, nullptr);
-    // The hero sits down beside the entrance, so that its hint shows and it may start.
-    Pudlet::World::WorldBaby* hero = Pudlet::World::WorldBaby::Hero();
-    ASSERT_NE(hero, nullptr);
-    Engine::Vector3 at = hero->GetNode().Position();
-    hero->GetNode().SetPosition({entrance->GetNode().Position().x + 1, at.y, at.z});
-    for (int i = 0; i < 120 && !entrance->CanStartToNavigate(); ++i)
-        app.Frames(1);
-    ASSERT_TRUE(entrance->CanStartToNavigate());
-    entrance->Navigate();
-    ASSERT_TRUE(app.Reach("Drink"));
+    ShellPlay::EnterActivity(app, "Drink");
+    if (HasFatalFailure())
+        return;
     app.Frames(150);
 
     DrinkSceneController* scene = DrinkSceneController::Current();

@@ -12,9 +12,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/device/device.h"
-#include "pudlet/world/activity_trigger.h"
-#include "pudlet/world/world_baby.h"
-#include "shell_fixture.h"
+#include "playthroughs/entrances.h"
 
 using KavoApp::Project::ProjectNavigator;
 using ShellPlay::App;
@@ -73,21 +71,9 @@ void PlayRound(App& app, const std::string& shot) {
     app.Frames(SETTLE_FRAMES);
     app.Run("shot " + shot);
 
-    Pudlet::World::ActivityTrigger* entrance = nullptr;
-    for (auto* trigger : Engine::World::Get().FindComponents<Pudlet::World::ActivityTrigger>())
-        if (trigger->GetNode().Parent() && trigger->GetNode().Parent()->Name() == "Drink")
-            entrance = trigger;
-    ASSERT_NE(entrance, nullptr);
-    // The hero sits down beside the entrance, so that its hint shows and it may start.
-    Pudlet::World::WorldBaby* hero = Pudlet::World::WorldBaby::Hero();
-    ASSERT_NE(hero, nullptr);
-    Engine::Vector3 at = hero->GetNode().Position();
-    hero->GetNode().SetPosition({entrance->GetNode().Position().x + 1, at.y, at.z});
-    for (int i = 0; i < 120 && !entrance->CanStartToNavigate(); ++i)
-        app.Frames(1);
-    ASSERT_TRUE(entrance->CanStartToNavigate());
-    entrance->Navigate();
-    ASSERT_TRUE(app.Reach("Drink"));
+    ShellPlay::EnterActivity(app, "Drink");
+    if (::testing::Test::HasFatalFailure())
+        return;
     app.Frames(SETTLE_FRAMES);
     app.Run("shot " + shot);
 

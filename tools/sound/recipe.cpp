@@ -134,13 +134,7 @@ Kind ParseKind(const Fields& fields) {
 }  // namespace
 
 Recipe LoadRecipe(const std::string& path) {
-    YAML::Node root;
-    try {
-        root = YAML::LoadFile(path);
-    } catch (const YAML::Exception& e) {
-        throw SourceError(e.mark.is_null() ? path : path + ":" + std::to_string(e.mark.line + 1), e.msg);
-    }
-    const Fields fields(path, root, "");
+    const Fields fields = Fields::Load(path);
     fields.OnlyKeys({"kind", "level", "seed", "voice", "parts"});
     Recipe recipe;
     recipe.inputs.push_back(path);

@@ -124,13 +124,7 @@ double ParseTrack(const Fields& track, Score* score) {
 }  // namespace
 
 Score LoadScore(const std::string& path) {
-    YAML::Node root;
-    try {
-        root = YAML::LoadFile(path);
-    } catch (const YAML::Exception& e) {
-        throw SourceError(e.mark.is_null() ? path : path + ":" + std::to_string(e.mark.line + 1), e.msg);
-    }
-    const Fields fields(path, root, "");
+    const Fields fields = Fields::Load(path);
     fields.OnlyKeys({"tempo", "meter", "bars", "loop", "level", "instruments", "tracks"});
     Score score;
     score.tempo = fields.RequiredNumber("tempo", 20, 300);

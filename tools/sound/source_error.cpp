@@ -33,6 +33,16 @@ SourceError::SourceError(const std::string& file, const YAML::Node& node, const 
 SourceError::SourceError(const std::string& file, const std::string& reason)
     : std::runtime_error(file + ": " + reason) {}
 
+Fields Fields::Load(const std::string& file) {
+    YAML::Node root;
+    try {
+        root = YAML::LoadFile(file);
+    } catch (const YAML::Exception& e) {
+        throw SourceError(e.mark.is_null() ? file : file + ":" + std::to_string(e.mark.line + 1), e.msg);
+    }
+    return Fields(file, root, "");
+}
+
 Fields::Fields(std::string file, YAML::Node map, std::string path)
     : m_File(std::move(file)), m_Map(std::move(map)), m_Path(std::move(path)) {
     if (!m_Map.IsMap()) {

@@ -18,6 +18,8 @@ public:
 class Fields {
 public:
     Fields(std::string file, YAML::Node map, std::string path);
+    /// The fields of a whole source file; a file that is no YAML fails with its line.
+    static Fields Load(const std::string& file);
 
     const std::string& File() const { return m_File; }
     const YAML::Node& Map() const { return m_Map; }

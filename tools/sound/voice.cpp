@@ -169,13 +169,7 @@ double OnsetLead(char onset) {
 }  // namespace
 
 Voice LoadVoice(const std::string& path) {
-    YAML::Node root;
-    try {
-        root = YAML::LoadFile(path);
-    } catch (const YAML::Exception& e) {
-        throw SourceError(e.mark.is_null() ? path : path + ":" + std::to_string(e.mark.line + 1), e.msg);
-    }
-    const Fields fields(path, root, "");
+    const Fields fields = Fields::Load(path);
     fields.OnlyKeys({"pitch", "formants", "vibrato", "breath", "syllable", "gap", "wobble"});
     Voice voice;
     voice.pitch = fields.RequiredNumber("pitch", 80, 2000);

@@ -137,101 +137,73 @@ def add(a, d):
 ZERO = (0, 0, 0, 1, 1)
 
 
+def by_part(part, default, eye=None, mouth=None, ear=None, whisker=None):
+    """The delta of one kind of face part: its own where one is given, else the default."""
+    for own, hit in ((eye, part.startswith("eye")), (mouth, part == "mouth"), (ear, part.startswith("ear")),
+                     (whisker, part.startswith("whisker"))):
+        if own is not None and hit:
+            return own
+    return default
+
+
+def pulses(frames, delta, last):
+    """From rest, the delta and rest in turn at the given frames, ending on `last` at the final one."""
+    keys = [(0, ZERO)] + [(f, ZERO if i % 2 else delta) for i, f in enumerate(frames[:-1])]
+    return keys + [(frames[-1], last)]
+
+
 def loop_motion(kind, part):
     """(frames, [(frame, delta)], blinks [(first, last + 1)]) of one loop, for one part."""
     s = side(part)
-    eye, mouth, ear = part.startswith("eye"), part == "mouth", part.startswith("ear")
+    eye, ear = part.startswith("eye"), part.startswith("ear")
     if kind in ("blink", "blink-slow"):
-        n = 90
-        breath = [(0, ZERO), (45, (0, 2, 0, 1, 1)), (89, (0, 0.1, 0, 1, 1))]
-        if ear:
-            breath = [(0, ZERO), (28, ZERO), (31, (0, 0, -s * 7, 1, 1)), (36, ZERO), (89, ZERO)]
-        if part.startswith("whisker"):
-            breath = [(0, ZERO), (18, ZERO), (21, (0, 1, s * 6, 1, 1)), (26, ZERO), (89, ZERO)]
+        breath = by_part(part, [(0, ZERO), (45, (0, 2, 0, 1, 1)), (89, (0, 0.1, 0, 1, 1))],
+                         ear=[(0, ZERO), (28, ZERO), (31, (0, 0, -s * 7, 1, 1)), (36, ZERO), (89, ZERO)],
+                         whisker=[(0, ZERO), (18, ZERO), (21, (0, 1, s * 6, 1, 1)), (26, ZERO), (89, ZERO)])
         blinks = [(58, 61)] if kind == "blink" else [(54, 59)]
-        return n, breath, blinks if eye else []
+        return 90, breath, blinks if eye else []
     if kind == "bounce":
-        n = 40
-        keys = [(0, ZERO), (10, (0, 5, 0, 1, 1)), (20, ZERO), (30, (0, 5, 0, 1, 1)), (39, (0, 0.3, 0, 1, 1))]
-        if mouth:
-            keys = [(0, ZERO), (10, (0, 5, 0, 1.04, 1.08)), (20, ZERO), (30, (0, 5, 0, 1.04, 1.08)),
-                    (39, (0, 0.3, 0, 1, 1))]
-        if ear:
-            keys = [(0, ZERO), (10, (0, 3, -s * 8, 1, 1)), (20, ZERO), (30, (0, 3, -s * 8, 1, 1)), (39, ZERO)]
-        return n, keys, []
+        hop = by_part(part, (0, 5, 0, 1, 1), mouth=(0, 5, 0, 1.04, 1.08), ear=(0, 3, -s * 8, 1, 1))
+        return 40, pulses([10, 20, 30, 39], hop, ZERO if ear else (0, 0.3, 0, 1, 1)), []
     if kind == "giggle":
-        n = 24
-        up = (0, 7, 0, 1, 1)
-        if eye:
-            up = (0, 7, 0, 1.04, 0.9)
-        if mouth:
-            up = (0, 7, 0, 1.1, 1.15)
-        if ear:
-            up = (0, 4, -s * 10, 1, 1)
-        if part.startswith("whisker"):
-            up = (0, 7, s * 8, 1, 1)
-        return n, [(0, ZERO), (4, up), (8, ZERO), (12, up), (16, ZERO), (20, up), (23, (0, 1.5, 0, 1, 1))], []
+        up = by_part(part, (0, 7, 0, 1, 1), eye=(0, 7, 0, 1.04, 0.9), mouth=(0, 7, 0, 1.1, 1.15),
+                     ear=(0, 4, -s * 10, 1, 1), whisker=(0, 7, s * 8, 1, 1))
+        return 24, pulses([4, 8, 12, 16, 20, 23], up, (0, 1.5, 0, 1, 1)), []
     if kind in ("sob", "sob-hard"):
-        n = 36
         a = 1.0 if kind == "sob" else 1.6
-        hic = (0, 3 * a, 0, 1, 1)
-        if mouth:
-            hic = (0, 3 * a, 0, 1 + 0.06 * a, 1 + 0.12 * a)
-        if ear:
-            hic = (0, 2 * a, s * 5 * a, 1, 1)
-        return n, [(0, ZERO), (5, hic), (9, ZERO), (13, hic), (17, ZERO), (35, (0, -1, 0, 1, 1))], []
+        hic = by_part(part, (0, 3 * a, 0, 1, 1), mouth=(0, 3 * a, 0, 1 + 0.06 * a, 1 + 0.12 * a),
+                      ear=(0, 2 * a, s * 5 * a, 1, 1))
+        return 36, pulses([5, 9, 13, 17, 35], hic, (0, -1, 0, 1, 1)), []
     if kind == "reach":
-        n = 40
-        ask = (0, 4, 0, 1, 1)
-        if mouth:
-            ask = (0, 4, 0, 1.12, 1.12)
-        if ear:
-            ask = (0, 2, -s * 6, 1, 1)
-        return n, [(0, ZERO), (10, ask), (20, ZERO), (39, ZERO)], [(30, 33)] if eye else []
+        ask = by_part(part, (0, 4, 0, 1, 1), mouth=(0, 4, 0, 1.12, 1.12), ear=(0, 2, -s * 6, 1, 1))
+        return 40, pulses([10, 20, 39], ask, ZERO), [(30, 33)] if eye else []
     if kind == "shake":
-        n = 30
         amp = 10 if not ear else 6
         turn = -s * 6 if ear else 0
         keys = [(0, ZERO), (5, (amp, 0, turn, 1, 1)), (12, (-amp, 0, -turn, 1, 1)), (19, (amp * 0.7, 0, turn, 1, 1)),
                 (25, ZERO), (29, ZERO)]
-        return n, keys, []
+        return 30, keys, []
     if kind == "suck":
-        n = 30
-        d = (0, 1, 0, 1, 1)
-        if mouth:
-            d = (0, 1, 0, 0.85, 1.1)
-        return n, [(0, ZERO), (7, d), (15, ZERO), (22, d), (29, (0, 0.1, 0, 1, 1))], []
+        d = by_part(part, (0, 1, 0, 1, 1), mouth=(0, 1, 0, 0.85, 1.1))
+        return 30, pulses([7, 15, 22, 29], d, (0, 0.1, 0, 1, 1)), []
     if kind == "chew":
-        n = 24
-        d = (0, 2.5, 0, 1, 1)
-        if mouth:
-            d = (0, 4, 0, 1.08, 0.78)
-        if ear:
-            d = (0, 1.5, -s * 4, 1, 1)
-        if part.startswith("whisker"):
-            d = (0, 2.5, s * 6, 1, 1)
-        return n, [(0, ZERO), (6, d), (12, ZERO), (18, d), (23, (0, 0.4, 0, 1, 1))], []
+        d = by_part(part, (0, 2.5, 0, 1, 1), mouth=(0, 4, 0, 1.08, 0.78), ear=(0, 1.5, -s * 4, 1, 1),
+                    whisker=(0, 2.5, s * 6, 1, 1))
+        return 24, pulses([6, 12, 18, 23], d, (0, 0.4, 0, 1, 1)), []
     if kind == "bored":
-        n = 120
-        keys = [(0, ZERO), (30, (4, -1, 0, 1, 1)), (60, ZERO), (90, (-4, -1, 0, 1, 1)), (119, (-0.1, 0, 0, 1, 1))]
-        if ear:
-            keys = [(0, ZERO), (30, (2, 0, s * 4, 1, 1)), (60, ZERO), (90, (-2, 0, -s * 4, 1, 1)), (119, ZERO)]
-        return n, keys, [(70, 76)] if eye else []
+        keys = by_part(part, [(0, ZERO), (30, (4, -1, 0, 1, 1)), (60, ZERO), (90, (-4, -1, 0, 1, 1)),
+                              (119, (-0.1, 0, 0, 1, 1))],
+                       ear=[(0, ZERO), (30, (2, 0, s * 4, 1, 1)), (60, ZERO), (90, (-2, 0, -s * 4, 1, 1)), (119, ZERO)])
+        return 120, keys, [(70, 76)] if eye else []
     if kind == "strain":
-        n = 20
         keys = [(0, ZERO)]
         for f in range(2, 20, 2):
             keys.append((f, ((1.6 if (f // 2) % 2 else -1.6), -0.5, 0, 0.99, 0.99) if f < 18 else ZERO))
         keys.append((19, ZERO))
-        return n, keys, []
+        return 20, keys, []
     if kind == "sleep":
-        n = 90
-        d = (0, -3, 0, 1, 1)
-        if mouth:
-            d = (0, -3, 0, 1.08, 1.12)
-        if ear:
-            d = (0, -2, s * 3, 1, 1)
-        return n, [(0, ZERO), (45, d), (89, (0, -0.1, 0, 1, 1))], []
+        d = by_part(part, (0, -3, 0, 1, 1), mouth=(0, -3, 0, 1.08, 1.12), ear=(0, -2, s * 3, 1, 1))
+        return 90, [(0, ZERO), (45, d), (89, (0, -0.1, 0, 1, 1))], []
     raise ValueError(kind)
 
 

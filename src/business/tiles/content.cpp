@@ -126,11 +126,11 @@ void Content::StopAllAsyncCoroutines() {
 }
 
 Engine::Routine Content::TurnOnAsync(bool animated) {
-    return TurnOnRoutine(Engine::Ref<Content>(this), animated);
+    return SlideRoutine(Engine::Ref<Content>(this), true, animated);
 }
 
 Engine::Routine Content::TurnOffAsync(bool animated) {
-    return TurnOffRoutine(Engine::Ref<Content>(this), animated);
+    return SlideRoutine(Engine::Ref<Content>(this), false, animated);
 }
 
 void Content::SetButtonEnabled(bool enabled) {
@@ -138,54 +138,38 @@ void Content::SetButtonEnabled(bool enabled) {
         button->SetEnabled(enabled);
 }
 
-Engine::Routine Content::TurnOnRoutine(Engine::Ref<Content> self, bool animated) {
-    self->m_State = ContentState::TurnOn;
+// Sliding in shows the tile first and enables its button at the end; sliding out disables the button first and
+// hides the tile at the end. In eases out, out eases in.
+Engine::Routine Content::SlideRoutine(Engine::Ref<Content> self, bool in, bool animated) {
+    self->m_State = in ? ContentState::TurnOn : ContentState::TurnOff;
+    if (!in)
+        self->SetButtonEnabled(false);
     self->Layout();
-    Engine::Vector3 start = self->m_OffPosition;
-    Engine::Vector3 target = self->m_OnPosition;
+    Engine::Vector3 start = in ? self->m_OffPosition : self->m_OnPosition;
+    Engine::Vector3 target = in ? self->m_OnPosition : self->m_OffPosition;
     float duration = self->m_AnimationDuration;
-    self->GetNode().SetActive(true);
-    Button* button = self->GetButton();
-    if (animated && duration > 0 && button) {
+    if (in)
+        self->GetNode().SetActive(true);
+    if (animated && duration > 0 && self->GetButton()) {
         float elapsed = 0;
         while (elapsed < duration) {
             elapsed += Engine::Time::DeltaTime();
             float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
-            self->GetButton()->GetNode().SetLocalPosition(KavoEasing::Cubic::EaseOut(start, target, t));
+            Engine::Vector3 position =
+                in ? KavoEasing::Cubic::EaseOut(start, target, t) : KavoEasing::Cubic::EaseIn(start, target, t);
+            self->GetButton()->GetNode().SetLocalPosition(position);
             co_await Engine::NextFrame();
             if (!self)
                 co_return;
         }
     }
-    self->SetButtonEnabled(true);
+    if (in)
+        self->SetButtonEnabled(true);
     if (Button* placed = self->GetButton())
         placed->GetNode().SetLocalPosition(target);
-    self->m_State = ContentState::On;
-}
-
-Engine::Routine Content::TurnOffRoutine(Engine::Ref<Content> self, bool animated) {
-    self->m_State = ContentState::TurnOff;
-    self->SetButtonEnabled(false);
-    self->Layout();
-    Engine::Vector3 start = self->m_OnPosition;
-    Engine::Vector3 target = self->m_OffPosition;
-    float duration = self->m_AnimationDuration;
-    Button* button = self->GetButton();
-    if (animated && duration > 0 && button) {
-        float elapsed = 0;
-        while (elapsed < duration) {
-            elapsed += Engine::Time::DeltaTime();
-            float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
-            self->GetButton()->GetNode().SetLocalPosition(KavoEasing::Cubic::EaseIn(start, target, t));
-            co_await Engine::NextFrame();
-            if (!self)
-                co_return;
-        }
-    }
-    if (Button* placed = self->GetButton())
-        placed->GetNode().SetLocalPosition(target);
-    self->m_State = ContentState::Off;
-    self->GetNode().SetActive(false);
+    self->m_State = in ? ContentState::On : ContentState::Off;
+    if (!in)
+        self->GetNode().SetActive(false);
 }
 
 }  // namespace KavoBiz

@@ -55,8 +55,7 @@ public:
 
 private:
     // Routines run on the module's host; they reach the tile through a weak reference.
-    static Engine::Routine TurnOnRoutine(Engine::Ref<Content> self, bool animated);
-    static Engine::Routine TurnOffRoutine(Engine::Ref<Content> self, bool animated);
+    static Engine::Routine SlideRoutine(Engine::Ref<Content> self, bool in, bool animated);
     void SetButtonEnabled(bool enabled);
 
     ContentAnimationDirection m_AnimationDirection = ContentAnimationDirection::None;

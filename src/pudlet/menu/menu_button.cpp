@@ -9,7 +9,6 @@
 namespace Pudlet::Menu {
 
 ENGINE_REGISTER(MenuButton, "Pudlet.Menu.MenuButton");
-ENGINE_REGISTER(MenuSoundController, "Pudlet.Menu.MenuSoundController");
 
 void MenuButton::Describe(Engine::Schema<MenuButton>& schema) {
     schema.Field("BabyName", &MenuButton::m_BabyName);
@@ -73,27 +72,6 @@ Engine::Routine MenuButton::VoiceoverAsync() {
 void MenuButton::OnTouchDown(KavoTouch::TouchArea&, const std::shared_ptr<KavoTouch::Touch>&) {
     if (MenuSceneController* scene = Scene())
         scene->OnButtonPress(*this);
-}
-
-KavoAudio::AudioSet* MenuSoundController::AudioSet() {
-    if (!m_AudioSet)
-        m_AudioSet = GetNode().GetComponentInChildren<KavoAudio::AudioSet>(true);
-    return m_AudioSet.Get();
-}
-
-void MenuSoundController::OnDisable() {
-    if (s_Instance == this)
-        s_Instance.Reset();
-}
-
-void MenuSoundController::Selected() {
-    if (KavoAudio::AudioSet* audio = AudioSet())
-        audio->Play("Selected");
-}
-
-void MenuSoundController::ButtonIn() {
-    if (KavoAudio::AudioSet* audio = AudioSet())
-        audio->Play("Button In");
 }
 
 }  // namespace Pudlet::Menu

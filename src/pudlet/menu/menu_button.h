@@ -56,25 +56,4 @@ private:
     Engine::Ref<MenuSceneController> m_Scene;
 };
 
-/// The menu's shared sounds.
-class MenuSoundController : public Engine::Component {
-public:
-    static void Describe(Engine::Schema<MenuSoundController>& schema) {}
-
-    static MenuSoundController* Instance() { return s_Instance.Get(); }
-
-    void Selected();
-    void ButtonIn();
-
-protected:
-    void OnEnable() override { s_Instance = this; }
-    void OnDisable() override;
-
-private:
-    KavoAudio::AudioSet* AudioSet();
-
-    Engine::Ref<KavoAudio::AudioSet> m_AudioSet;
-    static inline Engine::Ref<MenuSoundController> s_Instance;
-};
-
 }  // namespace Pudlet::Menu

@@ -8,6 +8,7 @@
 #include "pudlet/activity/activity_baby_chooser.h"
 #include "pudlet/activity/world_navigation.h"
 #include "pudlet/menu/menu_button.h"
+#include "pudlet/menu/menu_sound_controller.h"
 #include "pudlet/world/game.h"
 #include "shell/project/project_home_button_handler.h"
 

@@ -203,6 +203,37 @@ TEST_F(DeviceStore, ValuesReachTheFileAndOutliveThePreferences) {
     EXPECT_EQ(stranger.ReadStringFromStore("naps"), std::nullopt);
 }
 
+TEST_F(DeviceStore, ADamagedFileReadsAsEmptyAndIsWrittenAfresh) {
+    std::string path;
+    std::string good;
+    {
+        AndroidStorageHandler store = Handler();
+        store.SetStringInStore("name", "Pomrik");
+        store.SaveIfRequested();
+        path = store.FilePath();
+        std::ifstream in(path, std::ios::binary);
+        good.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(good.size(), 8u);
+    // Cut in half, a flipped byte at the start, the middle and the end, and nothing at all.
+    std::string flippedStart = good, flippedMiddle = good, flippedEnd = good;
+    flippedStart[0] ^= 0x5a;
+    flippedMiddle[good.size() / 2] ^= 0x5a;
+    flippedEnd[good.size() - 1] ^= 0x5a;
+    for (const std::string& damaged :
+         {good.substr(0, good.size() / 2), flippedStart, flippedMiddle, flippedEnd, std::string()}) {
+        Engine::Preferences::DeleteAll();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << damaged;
+        AndroidStorageHandler restarted = Handler();
+        const std::optional<std::string> name = restarted.ReadStringFromStore("name");
+        EXPECT_TRUE(!name || *name == "Pomrik") << "a damaged file must not yield a wrong value";
+        restarted.SetStringInStore("name", "Flinny");
+        restarted.SaveIfRequested();
+        Engine::Preferences::DeleteAll();
+        EXPECT_EQ(Handler().ReadStringFromStore("name"), "Flinny");
+    }
+}
+
 TEST_F(DeviceStore, DeletingAKeyHeldOnlyInThePreferences) {
     AndroidStorageHandler store = Handler();
     Engine::Preferences::SetString("old", "1");

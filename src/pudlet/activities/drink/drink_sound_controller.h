@@ -1,27 +1,19 @@
 #pragma once
 
-#include <string>
-
-#include "platform/scene/component.h"
-#include "platform/scene/ref.h"
+#include "foundation/audio/scene_sound_player.h"
 
 namespace Engine {
 template <class T>
 class Schema;
-}
-namespace KavoAudio {
-class AudioSet;
 }
 
 namespace Pudlet::Drink {
 
 /// The drink scene's one sound player: one operation per sound of its sound set. Props call `Instance()`
 /// without testing for none, so the scene holds exactly one enabled controller.
-class DrinkSoundController final : public Engine::Component {
+class DrinkSoundController final : public KavoAudio::SceneSoundPlayer<DrinkSoundController> {
 public:
     static void Describe(Engine::Schema<DrinkSoundController>& schema);
-
-    static DrinkSoundController* Instance() { return s_Instance.Get(); }
 
     void GrabBottle();
     void ThrowAway();
@@ -30,17 +22,6 @@ public:
     void Squirt();
     void QuomboIn();
     void QuomboPickup();
-
-    KavoAudio::AudioSet* GetAudioSet();
-
-private:
-    void OnEnable() override;
-    void OnDisable() override;
-    void Play(const std::string& name);
-
-    Engine::Ref<KavoAudio::AudioSet> m_AudioSet;
-
-    static inline Engine::Ref<DrinkSoundController> s_Instance;
 };
 
 }  // namespace Pudlet::Drink
