@@ -10,7 +10,8 @@
 namespace Pack {
 
 /// Results of the slow steps (art, animations, sounds) kept in the output folder under the hash of every file
-/// they were made from, so that a pack redoes only what changed.
+/// they were made from, so that a pack redoes only what changed. The index holds what each result is (paths,
+/// GUIDs, types, MD5s); the bytes stay in the result's file until a bundle that changed needs them.
 class BakeCache {
 public:
     explicit BakeCache(std::string folder);
@@ -24,9 +25,19 @@ public:
     void Save();
 
 private:
+    /// One asset of a result: what it is, and where its bytes lie in the result's file.
+    struct Stored {
+        std::string path;
+        std::string guid;
+        std::string type;
+        std::string md5;
+        size_t offset = 0;
+        size_t size = 0;
+    };
     struct Entry {
         std::string key;
         std::vector<std::string> inputs;
+        std::vector<Stored> assets;
     };
     /// The MD5 of a file's content, read once a pack however many results name it; empty for a missing file.
     const std::string& FileHash(const std::string& file);

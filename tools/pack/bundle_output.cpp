@@ -9,12 +9,20 @@ std::string Md5Of(const PackedAsset& asset) {
     return asset.md5.empty() ? Md5Hex(asset.bytes) : asset.md5;
 }
 
-Bytes EncodeBundle(const PackedBundle& bundle, const Bytes* earlier) {
+Bytes BytesOf(const PackedAsset& asset) {
+    return asset.bytes.empty() && asset.load ? asset.load() : asset.bytes;
+}
+
+Bytes EncodeBundle(const PackedBundle& bundle, const Bytes* earlier, const std::set<std::string>& unchanged) {
     Engine::BundleWriter writer;
     std::string error;
-    for (const PackedAsset& asset : bundle.assets)
-        if (!writer.AddAsset(asset.path, asset.guid, asset.type, asset.bytes, &error))
+    for (const PackedAsset& asset : bundle.assets) {
+        bool added = earlier && unchanged.count(asset.guid)
+                         ? writer.AddEarlierAsset(asset.path, asset.guid, asset.type, &error)
+                         : writer.AddAsset(asset.path, asset.guid, asset.type, BytesOf(asset), &error);
+        if (!added)
             throw PackError(bundle.name + ": " + asset.path + ": " + error);
+    }
     for (const PackedScene& scene : bundle.scenes)
         if (!writer.AddScene(scene.path, scene.data, &error))
             throw PackError(bundle.name + ": " + scene.path + ": " + error);

@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -64,6 +65,37 @@ const std::vector<std::pair<std::string, Kind>> SUFFIXES = {
     {".asset.yaml", Kind::Data},
 };
 
+/// What a source file is, by its suffix; none for a file the packer does not know.
+std::optional<Kind> KindOf(const std::string& relative) {
+    for (const auto& [suffix, kind] : SUFFIXES)
+        if (relative.size() > suffix.size() && relative.ends_with(suffix))
+            return kind;
+    return std::nullopt;
+}
+
+/// Sources read as YAML when they are scanned.
+bool IsYaml(Kind kind) {
+    return kind == Kind::Scene || kind == Kind::Template || kind == Kind::Animation || kind == Kind::MeshSet ||
+           kind == Kind::Data;
+}
+
+/// Runs work(0) .. work(count - 1) on a few threads; each index once.
+void ParallelFor(size_t count, const std::function<void(size_t)>& work) {
+    std::atomic<size_t> next{0};
+    auto run = [&] {
+        for (size_t i = next++; i < count; i = next++)
+            work(i);
+    };
+    size_t threads =
+        std::min<size_t>(count, std::clamp<size_t>(std::thread::hardware_concurrency(), 1, MAX_BAKE_THREADS));
+    std::vector<std::thread> helpers;
+    for (size_t t = 1; t < threads; ++t)
+        helpers.emplace_back(run);
+    run();
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
 struct Content {
     std::string name;
     std::string folder;               // asset path of the folder, e.g. Assets/Pudlet
@@ -99,6 +131,16 @@ std::string ReadAll(const std::string& path) {
     in.seekg(0);
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     return text;
+}
+
+Bytes ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in)
+        return {};
+    Bytes bytes(static_cast<size_t>(in.tellg()));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
 }
 
 bool StartsWithFolder(const std::string& path, const std::string& folder) {
@@ -175,36 +217,46 @@ public:
 
 private:
     void Scan() {
-        std::vector<fs::path> files;
+        std::vector<std::pair<std::string, std::string>> files;  // on disk, relative to the assets folder
         for (const auto& entry : fs::recursive_directory_iterator(m_AssetsDir))
             if (entry.is_regular_file())
-                files.push_back(entry.path());
+                files.emplace_back(entry.path().string(), fs::relative(entry.path(), m_AssetsDir).generic_string());
         std::sort(files.begin(), files.end());
-        for (const fs::path& path : files) {
-            std::string relative = fs::relative(path, m_AssetsDir).generic_string();
-            // Voices are read by the sound recipes that name them; the cache follows them as those sounds' inputs.
-            if (relative == "project.yaml" || path.extension() == ".md" || relative.ends_with(".voice.yaml"))
-                continue;
-            AddSource(path.string(), relative);
+        // Voices are read by the sound recipes that name them; the cache follows them as those sounds' inputs.
+        std::erase_if(files, [](const auto& file) {
+            const std::string& relative = file.second;
+            return relative == "project.yaml" || relative.ends_with(".md") || relative.ends_with(VOICE_SUFFIX);
+        });
+        // Every pack reads every scene, template and animation; they are read side by side, then taken in order.
+        std::vector<std::optional<Engine::Data>> yaml(files.size());
+        std::vector<std::exception_ptr> errors(files.size());
+        ParallelFor(files.size(), [&](size_t i) {
+            auto kind = KindOf(files[i].second);
+            if (!kind || !IsYaml(*kind))
+                return;
+            try {
+                yaml[i] = ReadYamlFile(files[i].first, std::string(ASSET_ROOT) + "/" + files[i].second);
+            } catch (...) {
+                errors[i] = std::current_exception();
+            }
+        });
+        for (size_t i = 0; i < files.size(); ++i) {
+            if (errors[i])
+                std::rethrow_exception(errors[i]);
+            AddSource(files[i].first, files[i].second, std::move(yaml[i]));
         }
     }
 
-    void AddSource(const std::string& file, const std::string& relative) {
-        // A baby's voice is read by the recipes that speak in it; it is no asset of its own.
-        if (relative.ends_with(VOICE_SUFFIX))
-            return;
+    void AddSource(const std::string& file, const std::string& relative, std::optional<Engine::Data> yaml) {
         std::string display = std::string(ASSET_ROOT) + "/" + relative;
-        auto suffix = std::find_if(SUFFIXES.begin(), SUFFIXES.end(), [&](const auto& s) {
-            return relative.size() > s.first.size() &&
-                   relative.compare(relative.size() - s.first.size(), s.first.size(), s.first) == 0;
-        });
-        if (suffix == SUFFIXES.end())
+        std::optional<Kind> kind = KindOf(relative);
+        if (!kind)
             throw PackError(display, 0, "", "the packer does not know what to make of this file");
         if (relative.find('/') == std::string::npos)
             throw PackError(display, 0, "", "every asset lives in a top folder");
         Source source;
         source.file = file;
-        source.kind = suffix->second;
+        source.kind = *kind;
         source.assetPath = display;
         if (source.assetPath.size() > 5 && source.assetPath.ends_with(".yaml"))
             source.assetPath.resize(source.assetPath.size() - 5);
@@ -227,9 +279,8 @@ private:
             source.bundle = source.kind == Kind::Scene ? owner->scenes : owner->resources;
         }
         source.guid = GuidForPath(source.assetPath);
-        if (source.kind == Kind::Scene || source.kind == Kind::Template || source.kind == Kind::Animation ||
-            source.kind == Kind::MeshSet || source.kind == Kind::Data) {
-            source.yaml = ReadYamlFile(file, display);
+        if (IsYaml(source.kind)) {
+            source.yaml = yaml ? std::move(*yaml) : ReadYamlFile(file, display);
             if (const Engine::Data* pinned = source.yaml.Find("guid")) {
                 const std::string& guid = pinned->AsString();
                 bool valid = guid.size() == 32 && std::all_of(guid.begin(), guid.end(), [](char c) {
@@ -365,24 +416,14 @@ private:
             if (!(cached[i] = m_Cache.Find(slow[i]->file)))
                 missing.push_back(i);
         std::vector<Baked> baked(slow.size());
-        std::atomic<size_t> next{0};
-        auto work = [&] {
-            for (size_t k = next++; k < missing.size(); k = next++) {
-                size_t i = missing[k];
-                try {
-                    baked[i] = Bake(*slow[i]);
-                } catch (...) {
-                    baked[i].error = std::current_exception();
-                }
+        ParallelFor(missing.size(), [&](size_t k) {
+            size_t i = missing[k];
+            try {
+                baked[i] = Bake(*slow[i]);
+            } catch (...) {
+                baked[i].error = std::current_exception();
             }
-        };
-        size_t threads = std::min<size_t>(missing.size(), BakeThreads());
-        std::vector<std::thread> helpers;
-        for (size_t t = 1; t < threads; ++t)
-            helpers.emplace_back(work);
-        work();
-        for (std::thread& helper : helpers)
-            helper.join();
+        });
 
         for (size_t i = 0; i < slow.size(); ++i) {
             const Source& source = *slow[i];
@@ -405,10 +446,6 @@ private:
             if (source.kind == Kind::Sound)
                 m_SoundGuids.insert(source.guid);
         }
-    }
-
-    static size_t BakeThreads() {
-        return std::clamp<size_t>(std::thread::hardware_concurrency(), 1, MAX_BAKE_THREADS);
     }
 
     void ExpandScenes() {
@@ -511,9 +548,10 @@ private:
         }
     }
 
-    void WriteFile(const std::string& name, const Bytes& bytes) {
+    /// Writes a file unless it already holds these bytes (`current`: what it holds now).
+    void WriteFile(const std::string& name, const Bytes& bytes, const Bytes& current) {
         std::string path = m_OutputDir + "/" + name;
-        if (fs::exists(path) && ReadAll(path) == std::string(bytes.begin(), bytes.end()))
+        if (fs::exists(path) && current == bytes)
             return;
         fs::create_directories(m_OutputDir);
         std::string temporary = path + ".tmp";
@@ -535,6 +573,8 @@ private:
     }
 
     /// Writes a bundle file unless it is up to date; gives its hash and checksum.
+    /// Writes a bundle file unless it is up to date; gives its hash and checksum. Its note beside the cache
+    /// holds the digest, hash and checksum of what was written, then each asset's GUID and MD5.
     std::pair<std::string, uint32_t> WriteBundle(const PackedBundle& bundle, const std::string& file) {
         std::string digest = DigestOf(bundle);
         std::string note = m_OutputDir + "/" + CACHE_FOLDER + "/" + file + ".bundle-digest";
@@ -544,17 +584,28 @@ private:
         last >> lastDigest >> lastHash >> lastCrc;
         if (lastDigest == digest && fs::exists(m_OutputDir + "/" + file))
             return {lastHash, lastCrc};
-        // The last bundle lends the entries that did not change, so that one changed sound or picture does not
-        // cost compressing tens of megabytes again.
-        std::string lastText = ReadAll(m_OutputDir + "/" + file);
-        Bytes lastBundle(lastText.begin(), lastText.end());
-        lastText.clear();
-        Bytes bytes = EncodeBundle(bundle, &lastBundle);
+        // The last bundle lends every asset that did not change, still compressed: one changed sound or picture
+        // then costs neither reading nor compressing the tens of megabytes round it. Its note says what it holds
+        // only while the file is the one it describes.
+        Bytes lastBundle = ReadBytes(m_OutputDir + "/" + file);
+        std::set<std::string> unchanged;
+        if (!lastBundle.empty() && Md5Hex(lastBundle) == lastHash) {
+            std::map<std::string, std::string> lastMd5;
+            for (std::string guid, md5; last >> guid >> md5;)
+                lastMd5[guid] = md5;
+            for (const PackedAsset& asset : bundle.assets)
+                if (auto found = lastMd5.find(asset.guid); found != lastMd5.end() && found->second == Md5Of(asset))
+                    unchanged.insert(asset.guid);
+        }
+        Bytes bytes = EncodeBundle(bundle, &lastBundle, unchanged);
         std::string hash = Md5Hex(bytes);
         uint32_t crc = Crc32(bytes);
-        WriteFile(file, bytes);
+        WriteFile(file, bytes, lastBundle);
         fs::create_directories(fs::path(note).parent_path());
-        std::ofstream(note, std::ios::binary) << digest << " " << hash << " " << crc << "\n";
+        std::ofstream out(note, std::ios::binary);
+        out << digest << " " << hash << " " << crc << "\n";
+        for (const PackedAsset& asset : bundle.assets)
+            out << asset.guid << " " << Md5Of(asset) << "\n";
         return {hash, crc};
     }
 

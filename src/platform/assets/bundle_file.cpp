@@ -99,6 +99,9 @@ public:
         return same ? index : -1;
     }
 
+    // The index of the entry `name`, whatever it holds, else -1.
+    zip_int64_t Find(const std::string& name) const { return m_Zip ? zip_name_locate(m_Zip, name.c_str(), 0) : -1; }
+
     zip_t* Zip() const { return m_Zip; }
 
 private:
@@ -121,6 +124,22 @@ bool AddFile(zip_t* zip, const std::string& name, const void* bytes, size_t size
         return Fail(error, std::string("cannot add ") + name + ": " + zip_strerror(zip));
     }
     return Describe(zip, index, name, reused < 0, error);
+}
+
+// Adds the earlier bundle's entry `name` as it stands, still compressed.
+bool AddEarlierFile(zip_t* zip, const std::string& name, EarlierArchive& earlier, std::string* error) {
+    zip_int64_t index = earlier.Find(name);
+    if (index < 0)
+        return Fail(error, "the earlier bundle has no " + name);
+    zip_source_t* source = zip_source_zip(zip, earlier.Zip(), static_cast<zip_uint64_t>(index), 0, 0, -1);
+    if (!source)
+        return Fail(error, std::string("cannot add ") + name + ": " + zip_strerror(zip));
+    zip_int64_t added = zip_file_add(zip, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+    if (added < 0) {
+        zip_source_free(source);
+        return Fail(error, std::string("cannot add ") + name + ": " + zip_strerror(zip));
+    }
+    return Describe(zip, added, name, false, error);
 }
 
 // A zip archive written into memory; whatever is left unfinished is discarded.
@@ -209,17 +228,22 @@ bool BundleWriter::AddAsset(std::string path, std::string guid, std::string type
         return Fail(error, "an asset needs a path");
     if (!IsPlainName(guid))
         return Fail(error, "asset " + path + ": GUID \"" + guid + "\" must be letters, digits, '-' or '_'");
-    for (const Asset& asset : m_Assets) {
-        if (asset.Entry.Path == path)
-            return Fail(error, "asset " + path + " is already in the bundle");
-        if (asset.Entry.Guid == guid)
-            return Fail(error, "asset " + path + ": GUID " + guid + " is already used by " + asset.Entry.Path);
-    }
+    if (m_Assets.count(path))
+        return Fail(error, "asset " + path + " is already in the bundle");
+    if (auto used = m_GuidPaths.find(guid); used != m_GuidPaths.end())
+        return Fail(error, "asset " + path + ": GUID " + guid + " is already used by " + used->second);
     std::string file = "assets/" + guid;
-    // Kept in path order, so that the order of the calls never changes the bytes.
-    auto at = std::upper_bound(m_Assets.begin(), m_Assets.end(), path,
-                               [](const std::string& key, const Asset& asset) { return key < asset.Entry.Path; });
-    m_Assets.insert(at, {{std::move(path), std::move(guid), std::move(type), std::move(file)}, std::move(bytes)});
+    m_GuidPaths[guid] = path;
+    Asset asset{{path, std::move(guid), std::move(type), std::move(file)}, std::move(bytes)};
+    m_Assets.emplace(std::move(path), std::move(asset));
+    return true;
+}
+
+bool BundleWriter::AddEarlierAsset(std::string path, std::string guid, std::string type, std::string* error) {
+    std::string key = path;
+    if (!AddAsset(std::move(path), std::move(guid), std::move(type), {}, error))
+        return false;
+    m_Assets.at(key).Earlier = true;
     return true;
 }
 
@@ -239,7 +263,7 @@ std::string BundleWriter::ManifestJson() const {
     Data manifest = Data::MakeObject();
     manifest["format"] = MANIFEST_FORMAT;
     Data& assetList = manifest["assets"] = Data::MakeArray();
-    for (const Asset& asset : m_Assets) {
+    for (const auto& [path, asset] : m_Assets) {
         Data& item = assetList.Append(Data::MakeObject());
         item["path"] = asset.Entry.Path;
         item["guid"] = asset.Entry.Guid;
@@ -261,9 +285,11 @@ std::optional<Bytes> BundleWriter::ToBytes(std::string* error, const Bytes* earl
     MemoryArchive archive;
     zip_t* zip = archive.Start(error);
     bool ok = zip && AddFile(zip, MANIFEST_FILE, manifest.data(), manifest.size(), lender, error);
-    for (size_t i = 0; ok && i < m_Assets.size(); ++i)
-        ok =
-            AddFile(zip, m_Assets[i].Entry.File, m_Assets[i].Content.data(), m_Assets[i].Content.size(), lender, error);
+    for (auto at = m_Assets.begin(); ok && at != m_Assets.end(); ++at) {
+        const Asset& asset = at->second;
+        ok = asset.Earlier ? AddEarlierFile(zip, asset.Entry.File, lender, error)
+                           : AddFile(zip, asset.Entry.File, asset.Content.data(), asset.Content.size(), lender, error);
+    }
     for (size_t i = 0; ok && i < m_Scenes.size(); ++i)
         ok = AddFile(zip, SceneFile(i), m_Scenes[i].Json.data(), m_Scenes[i].Json.size(), lender, error);
     return ok ? archive.Finish(error) : std::nullopt;
