@@ -16,8 +16,8 @@ struct PackedAsset {
     std::string guid;
     std::string type;
     Bytes bytes;
-    std::string md5;              // of the bytes, when already known (the cache keeps it); else empty
-    std::function<Bytes()> load;  // for a result from the cache: its bytes, read only when they are needed
+    std::string md5 = {};              // of the bytes, when already known (the cache keeps it); else empty
+    std::function<Bytes()> load = {};  // for a result from the cache: its bytes, read only when they are needed
 };
 
 /// One scene as the loader reads it.
