@@ -5,6 +5,7 @@
 #include "playset/rigs/panning/pan_damper.h"
 #include "playset/rigs/panning/pan_dragger.h"
 #include "playset/rigs/panning/pan_limiter.h"
+#include "playset/rigs/panning/pan_target_tracker.h"
 #include "playset/rigs/parallax/parallax_projector.h"
 #include "playset/rigs/parallax/parallax_transform.h"
 
@@ -16,6 +17,7 @@ void PanController::Describe(Engine::Schema<PanController>& schema) {
     schema.Field("m_Damper", &PanController::m_Damper);
     schema.Field("m_Dragger", &PanController::m_Dragger);
     schema.Field("m_Limiter", &PanController::m_Limiter);
+    schema.Field("m_Tracker", &PanController::m_Tracker);
 }
 
 template <class T>
@@ -37,6 +39,10 @@ PanLimiter* PanController::Limiter() {
     return OnOwnNode(m_Limiter, GetNode());
 }
 
+PanTargetTracker* PanController::Tracker() {
+    return OnOwnNode(m_Tracker, GetNode());
+}
+
 Core::Moveable* PanController::GetMoveable() {
     PanDragger* dragger = Dragger();
     return dragger ? dragger->GetMoveable() : nullptr;
@@ -53,6 +59,8 @@ void PanController::UpdatePan() {
     Core::Moveable* moveable = GetMoveable();
     if (!moveable)
         return;
+    if (PanTargetTracker* tracker = Tracker())
+        tracker->ApplyTrackingForce();
     if (PanDamper* damper = Damper())
         damper->ApplyDamping(*moveable);
     if (PanDragger* dragger = Dragger())

@@ -17,9 +17,10 @@ namespace KavoPlayset::Panning {
 class PanDamper;
 class PanDragger;
 class PanLimiter;
+class PanTargetTracker;
 
-/// Runs one frame of the sideways pan: damping, drag and limits shape the pan body's velocity, then the root of
-/// the parallax tree moves by it and every layer follows. The camera never moves.
+/// Runs one frame of the sideways pan: tracking, damping, drag and limits shape the pan body's velocity, then the root
+/// of the parallax tree moves by it and every layer follows. The camera never moves.
 class PanController final : public Engine::Component {
 public:
     static void Describe(Engine::Schema<PanController>& schema);
@@ -27,6 +28,7 @@ public:
     PanDamper* Damper();
     PanDragger* Dragger();
     PanLimiter* Limiter();
+    PanTargetTracker* Tracker();
     /// The dragger's pan body.
     Core::Moveable* GetMoveable();
     /// The parallax node on the pan body's object.
@@ -40,6 +42,7 @@ private:
     Engine::Ref<PanDamper> m_Damper;
     Engine::Ref<PanDragger> m_Dragger;
     Engine::Ref<PanLimiter> m_Limiter;
+    Engine::Ref<PanTargetTracker> m_Tracker;
     Engine::Ref<Parallax::ParallaxTransform> m_ParallaxTransform;
 };
 

@@ -5,6 +5,7 @@
 #include "playset/motion/moveable.h"
 #include "playset/rigs/panning/pan_bounds.h"
 #include "playset/rigs/panning/pan_grabber.h"
+#include "playset/rigs/panning/pan_target_tracker.h"
 
 namespace KavoPlayset::Panning {
 
@@ -14,6 +15,7 @@ void PanDragger::Describe(Engine::Schema<PanDragger>& schema) {
     schema.Field("m_Bounds", &PanDragger::m_Bounds);
     schema.Field("m_Grabber", &PanDragger::m_Grabber);
     schema.Field("m_Moveable", &PanDragger::m_Moveable);
+    schema.Field("m_TargetTracker", &PanDragger::m_TargetTracker);
     schema.Field("m_MotionScale", &PanDragger::m_MotionScale);
     schema.Field("m_Stiffness", &PanDragger::m_Stiffness);
 }
@@ -34,6 +36,10 @@ Core::Moveable* PanDragger::GetMoveable() const {
     if (!m_Moveable)
         m_Moveable = GetNode().GetComponentInChildren<Core::Moveable>();
     return m_Moveable.Get();
+}
+
+void PanDragger::SetTargetTracker(PanTargetTracker* tracker) {
+    m_TargetTracker = tracker;
 }
 
 bool PanDragger::IsGrabbed() {
@@ -75,7 +81,10 @@ void PanDragger::OnGrab(Core::Grabbable& grabbable, const Core::Grabbable::Touch
     m_TouchPosition = grabbable.TouchPosition();
 }
 
-void PanDragger::OnRelease(Core::Grabbable&, const Core::Grabbable::TouchPointer&) {}
+void PanDragger::OnRelease(Core::Grabbable&, const Core::Grabbable::TouchPointer&) {
+    if (PanTargetTracker* tracker = m_TargetTracker.Get())
+        tracker->RecalculateAnchors();
+}
 
 void PanDragger::ApplyDragForce() {
     PanGrabber* grabber = Grabber();

@@ -12,6 +12,7 @@ namespace KavoPlayset::Panning {
 
 class PanBounds;
 class PanGrabber;
+class PanTargetTracker;
 
 /// Turns the finger that holds the pan into pan velocity: the pan closes a share of the gap to where the drag
 /// wants it each frame, and never further than the bleed limit past a margin.
@@ -28,6 +29,8 @@ public:
     float MotionScale() const { return m_MotionScale; }
     void SetMotionScale(float scale) { m_MotionScale = scale; }
     void SetStiffness(float stiffness) { m_Stiffness = stiffness; }
+    /// Told when a drag ends, so that following starts afresh.
+    void SetTargetTracker(PanTargetTracker* tracker);
     Engine::Vector2 TargetPosition() const { return m_TargetPosition; }
     Engine::Vector2 TouchPosition() const { return m_TouchPosition; }
 
@@ -44,6 +47,7 @@ private:
     Engine::Ref<PanBounds> m_Bounds;
     Engine::Ref<PanGrabber> m_Grabber;
     mutable Engine::Ref<Core::Moveable> m_Moveable;
+    Engine::Ref<PanTargetTracker> m_TargetTracker;
     float m_MotionScale = 0;  // 0..1, must be above 0
     float m_Stiffness = 0;    // 0..1, share of the gap closed per frame
     Engine::Vector2 m_TargetPosition{0.0f};
