@@ -16,6 +16,8 @@ public:
     Engine::Vector2 MarginLeft() const { return {-m_MarginRight, 0.0f}; }
     Engine::Vector2 MarginRight() const { return {-m_MarginLeft, 0.0f}; }
     void SetMargins(float left, float right);
+    /// The camera's parallax x range, (left, right), as set.
+    Engine::Vector2 CameraMargins() const { return {m_MarginLeft, m_MarginRight}; }
     float BleedLimit() const { return m_BleedLimit; }
     void SetBleedLimit(float limit) { m_BleedLimit = limit; }
 
