@@ -3,6 +3,7 @@
 
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/render_fixture.h"
 #include "platform/render/shader.h"
 #include "platform/scene/node.h"
 #include "playset/rigs/effects/material_colorer.h"
@@ -73,4 +74,28 @@ TEST(MaterialColorer, AMissingPropertyOrRendererKeepsTheColourButShowsNothing) {
     bare.SetColor(Color(1.0f, 0.0f, 0.0f, 1.0f));
     EXPECT_FALSE(bare.IsEnabled());
     EXPECT_EQ(bare.GetColor(), Color(1.0f, 0.0f, 0.0f, 1.0f));
+}
+
+namespace {
+
+class MaterialColorerRender : public Testing::RenderTest {};
+
+}  // namespace
+
+TEST_F(MaterialColorerRender, TwoQuadsOnOneMaterialDrawInTheirOwnColours) {
+    auto material = std::make_shared<Material>(Shader::Default());
+    MeshRenderer& left = AddQuad("Left", {16.0f, 32.0f, 0.0f}, 16.0f, {255, 255, 255, 255}, material);
+    MeshRenderer& right = AddQuad("Right", {48.0f, 32.0f, 0.0f}, 16.0f, {255, 255, 255, 255}, material);
+    for (auto [renderer, color] :
+         {std::pair{&left, Color(1.0f, 0.0f, 0.0f, 1.0f)}, std::pair{&right, Color(0.0f, 0.0f, 1.0f, 1.0f)}}) {
+        auto& colorer = renderer->GetNode().AddComponent<MaterialColorer>();
+        colorer.SetRenderer(renderer);
+        colorer.SetPropertyName("_Color");
+        colorer.SetColorPropertyID(MaterialProperties::PropertyToID("_Color"));
+        colorer.SetColor(color);
+    }
+    Frame();
+    EXPECT_EQ(Pixel(16, 32), Testing::RED);
+    EXPECT_EQ(Pixel(48, 32), Testing::BLUE);
+    EXPECT_EQ(Pixel(32, 32), Testing::BLACK);
 }
