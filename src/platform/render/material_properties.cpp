@@ -2,6 +2,30 @@
 
 namespace Engine {
 
+namespace {
+
+std::vector<std::string>& PropertyNames() {
+    static std::vector<std::string> s_Names;
+    return s_Names;
+}
+
+}  // namespace
+
+int MaterialProperties::PropertyToID(std::string_view name) {
+    std::vector<std::string>& names = PropertyNames();
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name)
+            return static_cast<int>(i);
+    names.emplace_back(name);
+    return static_cast<int>(names.size() - 1);
+}
+
+const std::string& MaterialProperties::PropertyName(int id) {
+    static const std::string s_None;
+    const std::vector<std::string>& names = PropertyNames();
+    return id >= 0 && static_cast<size_t>(id) < names.size() ? names[static_cast<size_t>(id)] : s_None;
+}
+
 const MaterialProperties::Entry* MaterialProperties::Find(std::string_view name) const {
     for (const Entry& e : m_Entries)
         if (e.Name == name)

@@ -23,6 +23,12 @@ public:
         bool IsVector = false;  // a Color slot written as a vector
     };
 
+    /// A number for a property name, the same for the same name all run long, so that callers can keep a
+    /// property by number rather than by text.
+    static int PropertyToID(std::string_view name);
+    /// The name a number was given for; empty for one never given out.
+    static const std::string& PropertyName(int id);
+
     void SetFloat(std::string_view name, float value) { Set(name, value, false); }
     void SetColor(std::string_view name, const Color& value) { Set(name, value, false); }
     void SetVector(std::string_view name, const Vector4& value) { Set(name, value, true); }

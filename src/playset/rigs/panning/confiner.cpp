@@ -6,6 +6,8 @@
 #include "platform/scene/node.h"
 #include "playset/motion/moveable.h"
 #include "playset/motion/moveable_util.h"
+#include "playset/rigs/panning/pan_bounds.h"
+#include "playset/rigs/parallax/parallax_projector.h"
 
 namespace KavoPlayset::Panning {
 
@@ -15,11 +17,41 @@ constexpr float MIN_PROJECTION_DISTANCE = 0.001f;
 ENGINE_REGISTER(Confiner, "KavoPlayset.Panning.Confiner");
 
 void Confiner::Describe(Engine::Schema<Confiner>& schema) {
+    schema.Field("m_Bounds", &Confiner::m_Bounds);
+    schema.Field("m_Projector", &Confiner::m_Projector);
     schema.Field("MarginLeft", &Confiner::m_MarginLeft);
     schema.Field("MarginRight", &Confiner::m_MarginRight);
     schema.Field("Camera", &Confiner::m_Camera);
     schema.Field("FocalLength", &Confiner::m_FocalLength);
     schema.Field("BoundaryInset", &Confiner::m_BoundaryInset);
+}
+
+void Confiner::SetBounds(PanBounds* bounds) {
+    m_Bounds = bounds;
+}
+
+void Confiner::SetProjector(Parallax::ParallaxProjector* projector) {
+    m_Projector = projector;
+}
+
+float Confiner::MarginLeft() const {
+    PanBounds* bounds = m_Bounds.Get();
+    return bounds ? bounds->CameraMargins().x : m_MarginLeft;
+}
+
+float Confiner::MarginRight() const {
+    PanBounds* bounds = m_Bounds.Get();
+    return bounds ? bounds->CameraMargins().y : m_MarginRight;
+}
+
+Engine::Vector2 Confiner::ParallaxPosition() const {
+    Parallax::ParallaxProjector* projector = m_Projector.Get();
+    return projector ? projector->ParallaxPosition() : m_ParallaxPosition;
+}
+
+float Confiner::FocalLength() const {
+    Parallax::ParallaxProjector* projector = m_Projector.Get();
+    return projector ? projector->FocalLength() : m_FocalLength;
 }
 
 void Confiner::SetMargins(float left, float right) {
@@ -46,12 +78,14 @@ Engine::Vector2 Confiner::ScreenExtents() {
 }
 
 float Confiner::ProjectToDepth(float distance, float depth) const {
-    return distance * m_FocalLength / std::max(MIN_PROJECTION_DISTANCE, m_FocalLength + depth);
+    float focalLength = FocalLength();
+    return distance * focalLength / std::max(MIN_PROJECTION_DISTANCE, focalLength + depth);
 }
 
 Engine::Vector2 Confiner::CalculateBoundary(float parallaxDepth) {
-    float left = std::min(m_MarginLeft - m_ParallaxPosition.x, 0.0f);
-    float right = std::max(m_MarginRight - m_ParallaxPosition.x, 0.0f);
+    float camera = ParallaxPosition().x;
+    float left = std::min(MarginLeft() - camera, 0.0f);
+    float right = std::max(MarginRight() - camera, 0.0f);
     float extent = ScreenExtents().x - m_BoundaryInset;
     return {ProjectToDepth(left, parallaxDepth) - extent, ProjectToDepth(right, parallaxDepth) + extent};
 }

@@ -13,7 +13,13 @@ namespace KavoPlayset::Core {
 class IMoveable;
 }
 
+namespace KavoPlayset::Parallax {
+class ParallaxProjector;
+}
+
 namespace KavoPlayset::Panning {
+
+class PanBounds;
 
 /// Keeps bodies where panning can still bring them into view: the left and right world limits of the scrollable
 /// world for a parallax depth, seen from the camera's present pan position, and a bounce off them.
@@ -32,13 +38,22 @@ public:
     /// Half the visible width and height in world units, measured once.
     Engine::Vector2 ScreenExtents();
 
-    float MarginLeft() const { return m_MarginLeft; }
-    float MarginRight() const { return m_MarginRight; }
+    /// The pan margins; the confiner's own margins stand in while none is set.
+    PanBounds* Bounds() const { return m_Bounds.Get(); }
+    void SetBounds(PanBounds* bounds);
+    /// Gives the camera's parallax position and the focal length; the confiner's own values stand in while
+    /// none is set.
+    Parallax::ParallaxProjector* Projector() const { return m_Projector.Get(); }
+    void SetProjector(Parallax::ParallaxProjector* projector);
+
+    /// The camera's parallax x range.
+    float MarginLeft() const;
+    float MarginRight() const;
     void SetMargins(float left, float right);
-    /// The camera's place in parallax space, kept up to date by whoever pans.
-    Engine::Vector2 ParallaxPosition() const { return m_ParallaxPosition; }
+    /// The camera's place in parallax space.
+    Engine::Vector2 ParallaxPosition() const;
     void SetParallaxPosition(Engine::Vector2 position) { m_ParallaxPosition = position; }
-    float FocalLength() const { return m_FocalLength; }
+    float FocalLength() const;
     void SetFocalLength(float focalLength) { m_FocalLength = focalLength; }
     float BoundaryInset() const { return m_BoundaryInset; }
     void SetBoundaryInset(float inset) { m_BoundaryInset = inset; }
@@ -47,6 +62,8 @@ public:
 private:
     float ProjectToDepth(float distance, float depth) const;
 
+    Engine::Ref<PanBounds> m_Bounds;
+    Engine::Ref<Parallax::ParallaxProjector> m_Projector;
     float m_MarginLeft = 0;   // world x of the camera's leftmost pan position
     float m_MarginRight = 0;  // world x of its rightmost
     Engine::Ref<Engine::Camera> m_Camera;
