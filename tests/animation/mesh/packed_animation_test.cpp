@@ -46,8 +46,9 @@ TEST(PackedAnimation, MeshesAreDecodedWhenFirstShownAndFreedWhenNoLongerHeld) {
     EXPECT_EQ(animation->GetMesh(0, 0), shown);
     EXPECT_EQ(animation->GetLayer(0)->GetMesh(0), shown);  // the layer's list names the same asset
     const LazyMesh& next = (*animation->Frames())[1].m_Meshes[0];
-    if (next.Guid() != first.Guid())
+    if (next.Guid() != first.Guid()) {
         EXPECT_FALSE(next.IsLoaded());  // decoding one frame decodes no other
+    }
 
     std::vector<Engine::Vector3> vertices = shown->Vertices();
     std::weak_ptr<Engine::Mesh> watch = shown;
