@@ -34,7 +34,9 @@ public:
     static bool Knows(std::string_view guid);
     /// Packed bytes of the recently decoded assets kept for lazy references, and the most that is kept.
     static size_t RecentBytes();
-    static constexpr size_t RECENT_BYTES_LIMIT = 6u << 20;  // bytes, as packed
+    // Bytes, as packed: enough for the loops that four babies play at once in the hub, so that crawling round the
+    // strip decodes nothing again; a smaller store decoded a frame most frames and took logic past 1 ms.
+    static constexpr size_t RECENT_BYTES_LIMIT = 24u << 20;
 
     /// Stops holding every loaded asset that nothing else holds, over and over since assets hold assets, and
     /// empties the store of recently decoded ones. Returns how many were let go.

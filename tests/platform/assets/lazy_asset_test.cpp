@@ -23,7 +23,7 @@ public:
 ENGINE_REGISTER(Book, "LazyTests.Book");
 
 constexpr int PAGES = 10;
-constexpr size_t PAGE_BYTES = 1u << 20;  // each page alone is a sixth of what the library keeps
+constexpr size_t PAGE_BYTES = AssetLibrary::RECENT_BYTES_LIMIT / 6;  // each page alone is a sixth of what is kept
 
 std::string PageGuid(int page) {
     return "9a6e" + std::to_string(page);
