@@ -11,7 +11,7 @@ packages=(
     libfmt-dev libcli11-dev
     libyaml-cpp-dev libpugixml-dev libsvgpp-dev libboost-dev libpolyclipping-dev libglu1-mesa-dev
     libfluidsynth-dev fluidr3mono-gm-soundfont libogg-dev
-    fonts-dejavu-core fonts-noto-core fonts-droid-fallback fonts-wqy-microhei
+    fonts-dejavu-core fonts-droid-fallback fonts-wqy-microhei
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
 )
 if [ "${1:-build}" = test ]; then

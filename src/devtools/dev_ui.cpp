@@ -95,6 +95,7 @@ void DevUI::OnWake() {
     if (!m_Skin)
         m_Skin = Engine::Resources::Load<DevUISkin>(DevUISkin::RESOURCE_NAME);
     if (m_Skin) {
+        Engine::Gui::SetFont(m_Skin->TextFont);
         m_ConsoleStyles.clear();
         for (Engine::LogType type : {Engine::LogType::Error, Engine::LogType::Assert, Engine::LogType::Warning,
                                      Engine::LogType::Log, Engine::LogType::Exception})
@@ -279,6 +280,7 @@ namespace {
 Engine::Rect ToScreen(const Engine::Rect& r, float s) {
     return {r.X * s, r.Y * s, r.Width * s, r.Height * s};
 }
+
 }  // namespace
 
 bool DevUI::OnTouchBegan(const std::shared_ptr<KavoTouch::Touch>& touch) {
@@ -393,7 +395,8 @@ void DevUI::DrawVisibleState() {
     const float s = Scale();
     Gui::SetNextWindowPos(m_WindowRectScreenspace.Min());
     Gui::SetNextWindowSize({m_WindowRectScreenspace.Width, m_WindowRectScreenspace.Height});
-    Gui::Begin("DevUI", nullptr, FLAGS_FRAME | Gui::NoScrollbar);
+    // The docked window stays under the stats windows and drop-down lists that open over it.
+    Gui::Begin("DevUI", nullptr, FLAGS_FRAME | Gui::NoScrollbar | Gui::NoBringToFrontOnFocus);
     Gui::SetWindowFontScale(s);
     const int index = CurrentPageIndex();
     std::shared_ptr<DevUIPage> page =
@@ -417,6 +420,12 @@ void DevUI::DrawVisibleState() {
         RemovePage(index);
 }
 
+// A window docked to a side at a large scale is too narrow for a whole row of buttons.
+void DevUI::NextOnRow(const std::string& label) {
+    // A button is its text and its frame's padding; a check box adds a square as high as the frame.
+    Engine::Gui::SameLineIfFits(Engine::Gui::TextWidth(label) + Engine::Gui::FrameHeight());
+}
+
 void DevUI::DrawHeaderRow() {
     using Engine::Gui;
     const float s = Scale();
@@ -427,23 +436,23 @@ void DevUI::DrawHeaderRow() {
         DevUIPage& page = *m_Pages[static_cast<size_t>(index)];
         if (!page.ContextGroup) {
             Engine::Node* transform = GetObjectTransform(page.ContextObject.Get());
-            Gui::SameLine();
+            NextOnRow("Look At");
             Gui::BeginDisabled(transform == nullptr);
             if (Gui::Button("Look At"))
                 m_DebugCameraTarget = transform;
             Gui::EndDisabled();
         }
-        Gui::SameLine();
+        NextOnRow("Remove");
         if (Gui::Button("Remove")) {
             RemovePage(index);
         }
     }
-    Gui::SameLine();
+    NextOnRow("Full");
     Gui::Checkbox("Full", &m_IsFullScreen);
-    Gui::SameLine();
+    NextOnRow("Minimize");
     if (Gui::Button("Minimize"))
         SetState(DevUIState::Minimized);
-    Gui::SameLine();
+    NextOnRow("Close");
     if (Gui::Button("Close"))
         SetState(DevUIState::Hidden);
     Gui::Separator();
@@ -461,6 +470,7 @@ void DevUI::DrawMinimizedState() {
     Gui::Begin("DevUI Strip", nullptr, FLAGS_FRAME | Gui::NoScrollbar);
     Gui::SetWindowFontScale(s);
     constexpr float STRIP_SECONDS = 15, STRIP_FADE = 1.5f, STRIP_BUTTONS_WIDTH = 180;
+    constexpr float STRIP_TEXT_MARGIN = 20;  // GUI units: the window's and the button's padding round a line
     const float now = Engine::Time::Now();
     const size_t count = m_ConsoleMessages.size();
     for (size_t i = count > 2 ? count - 2 : 0; i < count; ++i) {
@@ -469,7 +479,8 @@ void DevUI::DrawMinimizedState() {
         if (age >= STRIP_SECONDS)
             continue;
         Gui::PushAlpha(1 - std::clamp((age - (STRIP_SECONDS - STRIP_FADE)) / STRIP_FADE, 0.0f, 1.0f));
-        const bool clicked = DrawToastConsoleMessage(message, m_WindowRect.Width - STRIP_BUTTONS_WIDTH, i);
+        const bool clicked =
+            DrawToastConsoleMessage(message, m_WindowRect.Width - STRIP_BUTTONS_WIDTH - STRIP_TEXT_MARGIN, i);
         Gui::PopAlpha();
         if (clicked)
             break;

@@ -174,6 +174,8 @@ private:
     void DrawButtonState();
     void DrawVisibleState();
     void DrawHeaderRow();
+    /// The next item, a button or check box with that label, on the row if it fits, else on a new row.
+    static void NextOnRow(const std::string& label);
     void DrawMinimizedState();
     void DrawSettingsPage(DevUIPage& page);
     void DrawClientsPage(DevUIPage& page);

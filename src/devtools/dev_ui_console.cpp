@@ -141,24 +141,25 @@ void DevUI::DrawConsolePage(DevUIPage& page) {
     Gui::BeginDisabled(sending);
     if (Gui::Button("System Info", {button, 0}))
         Engine::Log::Info("{}", GetSystemInfoDump());
-    Gui::SameLine();
+    Gui::SameLineIfFits(button);
     if (Gui::Button(sending ? "Exporting..." : "Export", {button, 0}))
         BugReporter::Instance().SendBugReport();
-    Gui::SameLine();
+    Gui::SameLineIfFits(button);
     if (Gui::Button("Write to file", {button, 0}))
         WriteConsoleToFile();
-    Gui::SameLine();
+    NextOnRow("Wrap");
     bool wrap = m_ConsoleStyles[0].WordWrap;
     if (Gui::Checkbox("Wrap", &wrap))
         AdjustConsoleWordWrap(wrap);
-    Gui::SameLine();
+    Gui::SameLineIfFits(50 * s);
     if (Gui::Button("f-", {50 * s, 0}))
         AdjustConsoleFontSize(-1);
-    Gui::SameLine();
+    Gui::SameLineIfFits(50 * s);
     if (Gui::Button("F+", {50 * s, 0}))
         AdjustConsoleFontSize(+1);
-    Gui::SameLine();
-    Gui::Checkbox(m_Skin ? m_Skin->FollowGlyph : std::string("ˇ"), &m_ConsoleAutoScroll);
+    const std::string follow = m_Skin ? m_Skin->FollowGlyph : std::string("ˇ");
+    NextOnRow(follow);
+    Gui::Checkbox(follow, &m_ConsoleAutoScroll);
     Gui::EndDisabled();
     Gui::BeginChild("##console", {0, 0}, true);
     for (size_t i = 0; i < m_ConsoleMessages.size(); ++i)

@@ -1,4 +1,5 @@
 // The overlay's pages, its client windows and its built-in settings and client-list pages.
+#include <algorithm>
 #include <cmath>
 
 #include "devtools/dev_ui.h"
@@ -169,18 +170,21 @@ void DevUI::InitializeBuildInfo() {
 void DevUI::DrawSettingsPage(DevUIPage&) {
     using Engine::Gui;
     const float s = Scale();
+    // The controls stand in one column, right of the longest label, and no wider than the window.
+    const std::string limitLabel = Engine::Format("Max Console Messages ({}):", m_MaxConsoleMessages);
+    const float column = std::max(200 * s, Gui::TextWidth(limitLabel) + 10 * s);
     Gui::Text("GUI Scale:");
-    Gui::SameLine(200 * s);
+    Gui::SameLine(column);
     m_ScalePopup.SetDrawScale(s);
     m_ScalePopup.Draw("scale");
-    Gui::Text(Engine::Format("Max Console Messages ({}):", m_MaxConsoleMessages));
-    Gui::SameLine(200 * s);
+    Gui::Text(limitLabel);
+    Gui::SameLine(column);
     float limit = static_cast<float>(m_MaxConsoleMessages);
-    Gui::SetNextItemWidth(300 * s);
+    Gui::SetNextItemWidth(std::min(300 * s, Gui::ContentRegionAvail().x));
     if (Gui::SliderFloat("##limit", &limit, CONSOLE_LIMIT_MIN, CONSOLE_LIMIT_MAX, "%.0f"))
         SetMaxConsoleMessages(static_cast<int>(std::nearbyint(limit)));  // halves to even
     Gui::Text("Window Docking:");
-    Gui::SameLine(200 * s);
+    Gui::SameLine(column);
     m_WindowDockPopup.SetDrawScale(s);
     m_WindowDockPopup.Draw("dock");
     Gui::Separator();

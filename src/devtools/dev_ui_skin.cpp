@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/gui/gui.h"
+#include "platform/render/font.h"
 #include "platform/scene/schema.h"
 
 namespace KavoDebug {
@@ -25,6 +26,7 @@ void GuiStyle::Describe(Engine::Schema<GuiStyle>& schema) {
 
 void DevUISkin::Describe(Engine::Schema<DevUISkin>& schema) {
     schema.Base<Engine::Asset>();
+    schema.Field("Font", &DevUISkin::TextFont);
     schema.Field("Button", &DevUISkin::Button);
     schema.Field("Box", &DevUISkin::Box);
     schema.Field("Label", &DevUISkin::Label);

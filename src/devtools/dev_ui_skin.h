@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/assets/asset.h"
@@ -7,9 +8,10 @@
 #include "platform/math/types.h"
 
 namespace Engine {
+class Font;
 template <class T>
 class Schema;
-}
+}  // namespace Engine
 
 namespace KavoDebug {
 
@@ -31,8 +33,9 @@ struct GuiStyle {
     float FixedHeight = 0;
 };
 
-/// The developer tools' look, a built-in data asset: the button, box and label styles, the console's style of
-/// each log type and the glyph of the console's follow toggle.
+/// The developer tools' look, a built-in data asset: the fixed-width font every overlay text draws with, the
+/// button, box and label styles, the console's style of each log type and the glyph of the console's follow
+/// toggle.
 class DevUISkin final : public Engine::Asset {
 public:
     static void Describe(Engine::Schema<DevUISkin>& schema);
@@ -51,6 +54,7 @@ public:
     void Push() const;
     static void Pop();
 
+    std::shared_ptr<Engine::Font> TextFont;  // none keeps the GUI's own
     GuiStyle Button;
     GuiStyle Box;
     GuiStyle Label;

@@ -63,7 +63,9 @@ void Popup::DrawButton(const std::string& id) {
     using Engine::Gui;
     Gui::PushId(id);
     const std::string label = (m_ButtonContent.empty() ? std::string(" ") : m_ButtonContent) + "  v##button";
-    if (Gui::Button(label, {m_Width * m_DrawScale, 0}))
+    // Never wider than what is left of the row, so that a narrow window shows the whole button.
+    const float width = std::min(m_Width * m_DrawScale, Gui::ContentRegionAvail().x);
+    if (Gui::Button(label, {width, 0}))
         SetIsOpen(!m_IsOpen);
     m_ButtonRect = Gui::ItemRect();
     m_LastRect = m_ButtonRect;

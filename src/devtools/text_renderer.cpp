@@ -25,8 +25,7 @@ void FramesPerSecond::Describe(Engine::Schema<FramesPerSecond>& schema) {
     schema.Field("FontSize", &FramesPerSecond::FontSize);
 }
 
-TextRenderer::TextRenderer(const std::string&, int fontSize) : m_Font(Engine::Font::Default(fontSize)) {
-    // No face is looked up by name here: the platform's default faces stand in for every name.
+TextRenderer::TextRenderer(const std::string& fontName, int fontSize) : m_Font(FindFont(fontName, fontSize)) {
     if (m_Font)
         m_Rebuilt = m_Font->OnAtlasRebuilt.Subscribe([this] { OnFontTextureRebuilt(); });
 }
@@ -34,6 +33,14 @@ TextRenderer::TextRenderer(const std::string&, int fontSize) : m_Font(Engine::Fo
 TextRenderer::~TextRenderer() {
     if (m_Font)
         m_Font->OnAtlasRebuilt.Unsubscribe(m_Rebuilt);
+}
+
+std::shared_ptr<Engine::Font> TextRenderer::FindFont(const std::string& fontName, int fontSize) {
+    if (auto font = Engine::Font::Find(fontName, fontSize))
+        return font;
+    if (auto font = Engine::Font::Find(DefaultFontName, fontSize))
+        return font;
+    return Engine::Font::Default(fontSize);
 }
 
 float TextRenderer::Scale() const {

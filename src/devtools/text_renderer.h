@@ -36,7 +36,8 @@ public:
         Engine::Color Color{1.0f};
     };
 
-    /// The installed face of that name at the size; the platform's default faces when it has none by that name.
+    /// The installed face of that name at the size, else the default name's; the platform's default faces when
+    /// neither is installed.
     TextRenderer(const std::string& fontName, int fontSize);
     explicit TextRenderer(int fontSize) : TextRenderer(DefaultFontName, fontSize) {}
     ~TextRenderer();
@@ -48,6 +49,8 @@ public:
     void Draw(const std::string& text, const Engine::Matrix4& matrix, Engine::Color color);
 
     const std::shared_ptr<Engine::Font>& GetFont() const { return m_Font; }
+    /// The font a renderer of that name and size draws with.
+    static std::shared_ptr<Engine::Font> FindFont(const std::string& fontName, int fontSize);
     const std::map<char32_t, CharMesh>& CharMeshes() const { return m_CharMeshMap; }
     const std::vector<Message>& WaitingToDraw() const { return m_WaitingToDraw; }
     /// 1 / the font's line height.

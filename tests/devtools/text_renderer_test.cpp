@@ -38,3 +38,15 @@ TEST(Label, DrawsNothing) {
     Label::Draw("hello", Engine::Matrix4(1.0f), Engine::Color(1.0f));
     EXPECT_EQ(Engine::Graphics::QueuedMeshCount(), before);
 }
+
+TEST(TextRenderer, TakesTheFaceOfItsNameElseTheDefaultNameElseTheDefaultFaces) {
+    TextRenderer mono("DejaVu Sans Mono", 24);
+    ASSERT_NE(mono.GetFont(), nullptr);
+    EXPECT_EQ(mono.GetFont()->Name(), "DejaVu Sans Mono Book");
+    TextRenderer missing("No Such Face", 24);
+    std::shared_ptr<Engine::Font> fallback = Engine::Font::Find(TextRenderer::DefaultFontName, 24);
+    if (fallback)
+        EXPECT_EQ(missing.GetFont()->Name(), fallback->Name());
+    else
+        EXPECT_EQ(missing.GetFont(), Engine::Font::Default(24));
+}

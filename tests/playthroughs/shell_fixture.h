@@ -66,9 +66,9 @@ struct ShippedCopy {
 struct App {
     std::unique_ptr<Drive::Driver> Driver;
 
-    App() {
+    explicit App(const Drive::Options& options = {}) {
         std::string error;
-        Driver = Drive::Driver::Open({}, error);
+        Driver = Drive::Driver::Open(options, error);
         EXPECT_TRUE(Driver) << error;
     }
 

@@ -18,6 +18,7 @@
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/device/random.h"
+#include "platform/gui/gui.h"
 #include "platform/render/display.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/world.h"
@@ -307,8 +308,16 @@ std::string Driver::Locate(const At& at, Engine::Vector2& point) const {
         return {};
     }
     Engine::Node* node = SceneView::FindActiveNode(at.Node);
-    if (!node)
-        return "no active node " + at.Node;
+    if (!node) {
+        // The developer GUI's buttons go by their labels, as the last frame showed them.
+        if (std::optional<Engine::Gui::ShownItem> item = Engine::Gui::FindShownItem(at.Node);
+            item && item->Visible.Width > 0 && item->Visible.Height > 0) {
+            Engine::Vector2 centre = item->Visible.Center();
+            point = {centre.x, static_cast<float>(Engine::Display::PixelSize().y) - centre.y};
+            return {};
+        }
+        return "no active node " + at.Node + ", nor a GUI item of that label";
+    }
     std::optional<Engine::Vector2> screen = SceneView::ScreenPoint(*node);
     if (!screen)
         return "no camera shows " + at.Node;

@@ -8,7 +8,8 @@
 
 namespace Drive {
 
-/// Where a pointer goes: a pixel from the bottom left, or the name or path of an active node.
+/// Where a pointer goes: a pixel from the bottom left, or the name or path of an active node, else the label of a
+/// developer GUI button that the last frame showed.
 struct At {
     std::optional<Engine::Vector2> Pixel;
     std::string Node;

@@ -4,6 +4,7 @@
 #include <imgui_internal.h>
 #include <imgui_stdlib.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/gui/gui_renderer.h"
 #include "platform/input/input.h"
 #include "platform/render/display.h"
+#include "platform/render/font.h"
 #include "platform/scene/world.h"
 
 namespace Engine {
@@ -21,7 +23,13 @@ namespace {
 constexpr float FONT_SIZE = 15.0f;  // pixels at scale 1
 // Latin-1 and the caron, which the console's follow toggle shows.
 constexpr ImWchar GLYPH_RANGES[] = {0x0020, 0x00FF, 0x02C7, 0x02C7, 0};
-constexpr const char* FONT_PATH = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+constexpr const char* FONT_NAME = "DejaVu Sans Mono";  // until the GUI is given a font
+
+std::vector<std::string> s_IdPath;        // the ids pushed, outermost first
+std::vector<Gui::ShownItem> s_Items;      // pressable items of the frame being drawn
+std::vector<Gui::ShownItem> s_LastItems;  // and of the last one drawn
+std::shared_ptr<Font> s_Font;             // whose bytes the GUI's atlas reads
+bool s_FontChanged = false;
 
 bool s_Installed = false;
 bool s_InFrame = false;
@@ -35,14 +43,32 @@ Vector2 FromIm(ImVec2 v) {
     return {v.x, v.y};
 }
 
+// Lays the atlas out afresh from the GUI's font; the renderer uploads it with its next draw.
+void BuildFonts() {
+    ImFontAtlas& fonts = *ImGui::GetIO().Fonts;
+    fonts.Clear();
+    fonts.SetTexID(ImTextureID{});
+    if (!s_Font)
+        s_Font = Font::Find(FONT_NAME, static_cast<int>(FONT_SIZE));
+    std::span<const uint8_t> bytes = s_Font ? s_Font->FaceBytes() : std::span<const uint8_t>();
+    ImFontConfig config;
+    config.FontDataOwnedByAtlas = false;  // the font keeps its bytes
+    config.FontNo = s_Font ? s_Font->FaceIndex() : 0;
+    // The atlas only reads the bytes, whatever its signature says.
+    void* data = const_cast<uint8_t*>(bytes.data());
+    if (bytes.empty() ||
+        !fonts.AddFontFromMemoryTTF(data, static_cast<int>(bytes.size()), FONT_SIZE, &config, GLYPH_RANGES))
+        fonts.AddFontDefault();
+    fonts.Build();
+    s_FontChanged = false;
+}
+
 void CreateContext() {
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // window layouts are not kept between runs
     io.ConfigFlags |= ImGuiConfigFlags_IsTouchScreen;
-    if (!io.Fonts->AddFontFromFileTTF(FONT_PATH, FONT_SIZE, nullptr, GLYPH_RANGES))
-        io.Fonts->AddFontDefault();
-    io.Fonts->Build();  // the renderer uploads it with its first draw
+    BuildFonts();
     ImGui::StyleColorsDark();
 }
 
@@ -75,15 +101,34 @@ void LogRecovery(void*, const char* format, ...) {
 void BeginFrame() {
     if (!ImGui::GetCurrentContext())
         CreateContext();
+    else if (s_FontChanged)
+        BuildFonts();
     FeedInput();
     ImGui::NewFrame();
     s_InFrame = true;
+}
+
+// Notes where the item just drawn went, and what of it its window lets show.
+void Record(const std::string& label) {
+    Rect area = Gui::ItemRect();
+    ImRect clip = ImGui::GetCurrentWindow()->ClipRect;
+    float left = std::max(area.X, clip.Min.x), top = std::max(area.Y, clip.Min.y);
+    float right = std::min(area.X + area.Width, clip.Max.x), bottom = std::min(area.Y + area.Height, clip.Max.y);
+    Rect visible{left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+    std::string shown = label.substr(0, label.find("##"));
+    std::string path;
+    for (const std::string& id : s_IdPath)
+        path += id + "/";
+    s_Items.push_back({shown, path + shown, area, visible});
 }
 
 void EndFrame() {
     if (!s_InFrame)
         return;
     Gui::Recover();
+    s_LastItems.swap(s_Items);
+    s_Items.clear();
+    s_IdPath.clear();
     s_InFrame = false;
     ImGui::Render();
     ImDrawData* data = ImGui::GetDrawData();
@@ -100,6 +145,30 @@ void Gui::Install() {
     s_Installed = true;
     World::Get().AddPhase(FramePhase::BeforeGui, &BeginFrame);
     World::Get().AddPhase(FramePhase::Gui, &EndFrame);
+}
+
+void Gui::SetFont(std::shared_ptr<Font> font) {
+    if (font == s_Font || !font)
+        return;
+    s_Font = std::move(font);
+    s_FontChanged = true;
+}
+
+const std::shared_ptr<Font>& Gui::GetFont() {
+    return s_Font;
+}
+
+const std::vector<Gui::ShownItem>& Gui::ShownItems() {
+    return s_LastItems;
+}
+
+std::optional<Gui::ShownItem> Gui::FindShownItem(std::string_view label) {
+    for (const ShownItem& item : s_LastItems)
+        if (item.Label == label || item.Path == label ||
+            (item.Path.size() > label.size() && item.Path.ends_with(label) &&
+             item.Path[item.Path.size() - label.size() - 1] == '/'))
+            return item;
+    return std::nullopt;
 }
 
 bool Gui::InFrame() {
@@ -177,6 +246,16 @@ void Gui::SameLine(float offset, float spacing) {
     ImGui::SameLine(offset, spacing);
 }
 
+void Gui::NewLine() {
+    ImGui::NewLine();
+}
+
+void Gui::SameLineIfFits(float width) {
+    ImGui::SameLine();
+    if (ImGui::GetContentRegionAvail().x < width)
+        ImGui::NewLine();
+}
+
 Vector2 Gui::CursorPos() {
     return FromIm(ImGui::GetCursorPos());
 }
@@ -211,10 +290,13 @@ Vector2 Gui::ContentRegionAvail() {
 
 void Gui::PushId(const std::string& id) {
     ImGui::PushID(id.c_str());
+    s_IdPath.push_back(id);
 }
 
 void Gui::PopId() {
     ImGui::PopID();
+    if (!s_IdPath.empty())
+        s_IdPath.pop_back();
 }
 
 void Gui::Text(std::string_view text) {
@@ -234,15 +316,21 @@ void Gui::TextWrapped(std::string_view text) {
 }
 
 bool Gui::Button(const std::string& label, Vector2 size) {
-    return ImGui::Button(label.c_str(), ToIm(size));
+    bool pressed = ImGui::Button(label.c_str(), ToIm(size));
+    Record(label);
+    return pressed;
 }
 
 bool Gui::SmallButton(const std::string& label) {
-    return ImGui::SmallButton(label.c_str());
+    bool pressed = ImGui::SmallButton(label.c_str());
+    Record(label);
+    return pressed;
 }
 
 bool Gui::Checkbox(const std::string& label, bool* value) {
-    return ImGui::Checkbox(label.c_str(), value);
+    bool pressed = ImGui::Checkbox(label.c_str(), value);
+    Record(label);
+    return pressed;
 }
 
 bool Gui::SliderFloat(const std::string& label, float* value, float min, float max, const char* format) {
@@ -272,7 +360,24 @@ bool Gui::Combo(const std::string& label, int* current, std::span<const std::str
 }
 
 bool Gui::Selectable(const std::string& label, bool selected) {
-    return ImGui::Selectable(label.c_str(), selected);
+    // Under a pushed text wrap the label breaks into lines, and the selectable is as high as they are.
+    const float wrapAt = ImGui::GetCurrentWindow()->DC.TextWrapPos;
+    const std::string shown = label.substr(0, label.find("##"));
+    const float wrapWidth = wrapAt - ImGui::GetCursorPosX();
+    if (wrapAt <= 0 || shown.empty() || ImGui::CalcTextSize(shown.c_str()).x <= wrapWidth) {
+        bool pressed = ImGui::Selectable(label.c_str(), selected);
+        Record(label);
+        return pressed;
+    }
+    const ImVec2 size = ImGui::CalcTextSize(shown.c_str(), nullptr, false, wrapWidth);
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    ImGui::PushID(label.c_str());
+    bool pressed = ImGui::Selectable("##wrapped", selected, ImGuiSelectableFlags_None, ImVec2(wrapWidth, size.y));
+    ImGui::PopID();
+    ImGui::GetWindowDrawList()->AddText(ImGui::GetFont(), ImGui::GetFontSize(), at, ImGui::GetColorU32(ImGuiCol_Text),
+                                        shown.c_str(), nullptr, wrapWidth);
+    Record(label);
+    return pressed;
 }
 
 bool Gui::InputText(const std::string& label, std::string& text) {
@@ -381,7 +486,7 @@ void Gui::EndDisabled() {
 }
 
 void Gui::PushTextWrap(float width) {
-    ImGui::PushTextWrapPos(width <= 0 ? 0.0f : ImGui::GetCursorPosX() + width);
+    ImGui::PushTextWrapPos(width <= 0 ? -1.0f : ImGui::GetCursorPosX() + width);
 }
 
 void Gui::PopTextWrap() {

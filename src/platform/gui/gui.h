@@ -1,13 +1,18 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/math/types.h"
 
 namespace Engine {
+
+class Font;
 
 /// The immediate-mode GUI for developer tools: one frame of it per app frame, begun before the components' GUI
 /// hooks and drawn after them over everything else. Coordinates are pixels from the top left, as on screen.
@@ -20,6 +25,24 @@ public:
     static bool InFrame();
     /// Vertices the last frame drew; zero when no window was open, which then cost no draw call.
     static int LastVertexCount();
+    /// The face every GUI text draws with, from the next frame on (its own face, at 15 pixels a unit of font
+    /// scale); before any is given, the installed "DejaVu Sans Mono". None keeps the current one.
+    static void SetFont(std::shared_ptr<Font> font);
+    static const std::shared_ptr<Font>& GetFont();
+
+    /// A button, check box or selectable as the last drawn frame showed it, in pixels from the top left: its
+    /// whole area, and the part of it that its window left in sight (empty when none). Label is its text
+    /// before any "##"; Path is the ids pushed round it and the label, joined by '/'.
+    struct ShownItem {
+        std::string Label;
+        std::string Path;
+        Rect Area;
+        Rect Visible;
+    };
+    /// The first item of the last drawn frame whose label, path or end of its path (from a '/') is this, so
+    /// that scripts and tests press what a user would see; none when no such item was drawn.
+    static std::optional<ShownItem> FindShownItem(std::string_view label);
+    static const std::vector<ShownItem>& ShownItems();
 
     enum WindowFlags : int {
         None = 0,
@@ -31,6 +54,7 @@ public:
         AlwaysAutoResize = 1 << 6,
         NoBackground = 1 << 7,
         NoSavedSettings = 1 << 8,
+        NoBringToFrontOnFocus = 1 << 13,  // stays behind the other windows, also when touched
         NoInputs = (1 << 9) | (1 << 18) | (1 << 19),
     };
 
@@ -53,6 +77,10 @@ public:
 
     // Layout
     static void SameLine(float offset = 0, float spacing = -1);
+    /// Ends the row, also right after a SameLine.
+    static void NewLine();
+    /// Keeps the next item on the row when what is left of it is at least width, else starts a new row.
+    static void SameLineIfFits(float width);
     /// Where the next widget goes, in pixels from the current window's top left.
     static Vector2 CursorPos();
     static void SetCursorPos(Vector2 position);
@@ -104,6 +132,7 @@ public:
     static void PopAlpha();
     static void BeginDisabled(bool disabled = true);
     static void EndDisabled();
+    /// Text and selectables break their lines to fit width from the cursor on; 0 or less for no breaking.
     static void PushTextWrap(float width);
     static void PopTextWrap();
 

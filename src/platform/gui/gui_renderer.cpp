@@ -59,9 +59,30 @@ GLuint Compile(GLenum kind, const char* source) {
     return shader;
 }
 
+/// Uploads the GUI's glyph atlas, again whenever its faces changed (the atlas then has no texture).
+void UploadFontTexture() {
+    ImFontAtlas& fonts = *ImGui::GetIO().Fonts;
+    if (s_Gl.FontTexture && fonts.TexID)
+        return;
+    if (s_Gl.FontTexture)
+        glDeleteTextures(1, &s_Gl.FontTexture);
+    unsigned char* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    fonts.GetTexDataAsRGBA32(&pixels, &width, &height);
+    glGenTextures(1, &s_Gl.FontTexture);
+    glBindTexture(GL_TEXTURE_2D, s_Gl.FontTexture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    fonts.SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(s_Gl.FontTexture)));
+}
+
 bool Prepare() {
-    if (s_Gl.Program)
+    if (s_Gl.Program) {
+        UploadFontTexture();
         return true;
+    }
     GLuint vertex = Compile(GL_VERTEX_SHADER, VERTEX_SHADER);
     GLuint fragment = Compile(GL_FRAGMENT_SHADER, FRAGMENT_SHADER);
     s_Gl.Program = glCreateProgram();
@@ -71,17 +92,6 @@ bool Prepare() {
     glDeleteShader(vertex);
     glDeleteShader(fragment);
     s_Gl.Projection = glGetUniformLocation(s_Gl.Program, "u_Projection");
-
-    unsigned char* pixels = nullptr;
-    int width = 0;
-    int height = 0;
-    ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
-    glGenTextures(1, &s_Gl.FontTexture);
-    glBindTexture(GL_TEXTURE_2D, s_Gl.FontTexture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    ImGui::GetIO().Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(s_Gl.FontTexture)));
 
     glGenVertexArrays(1, &s_Gl.VertexArray);
     glGenBuffers(1, &s_Gl.Vertices);
@@ -98,6 +108,7 @@ bool Prepare() {
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ImDrawVert),
                           reinterpret_cast<void*>(offsetof(ImDrawVert, col)));
     glBindVertexArray(0);
+    UploadFontTexture();
     return s_Gl.Program != 0;
 }
 

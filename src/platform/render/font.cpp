@@ -1,15 +1,21 @@
 #include "platform/render/font.h"
-#include "platform/assets/asset_readers.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <mutex>
+#include <set>
 
+#include "platform/assets/asset_readers.h"
+#include "platform/core/data.h"
 #include "platform/core/log.h"
 #include "platform/render/material.h"
 #include "platform/render/shader.h"
@@ -25,18 +31,22 @@ namespace {
 constexpr int ATLAS_START_SIDE = 256;       // pixels
 constexpr int ATLAS_MAX_SIDE = 4096;        // pixels
 constexpr int GLYPH_PADDING = 1;            // pixels kept empty round each glyph, so bilinear sampling never bleeds
-constexpr int PACKED_FONT_PIXELS = 48;      // the size a font read from a bundle opens at
+constexpr int PACKED_FONT_PIXELS = 48;      // the size a font file read from a bundle opens at
 constexpr int MIN_PIXEL_SIZE = 1;           // pixels
 constexpr int MAX_PIXEL_SIZE = 512;         // pixels
 constexpr float BOLD_STRENGTH = 1 / 24.0f;  // outline growth in em, for faces with no bold cut of their own
 constexpr float FIXED_26_6 = 64.0f;         // FreeType's 26.6 fixed point
 
-// Tried in order; the first that exists is the main face, the rest are fallbacks.
-constexpr const char* DEFAULT_FACES[] = {
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
-    "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
-    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",  // Hangul, which the Droid fallback lacks
-};
+// Tried in order; the first that is installed is the main face, the rest are fallbacks. DejaVu covers Latin,
+// Greek and Cyrillic; Droid's fallback face the Chinese, Japanese and the full-width forms; WenQuanYi adds the
+// Hangul that the Droid face lacks.
+const std::string DEFAULT_NAMES[] = {"DejaVu Sans", "Droid Sans Fallback", "WenQuanYi Micro Hei"};
+
+// Where installed faces live, below each data folder of the desktop's search path.
+constexpr const char* FONT_FOLDER = "fonts";
+constexpr const char* DEFAULT_DATA_DIRS = "/usr/local/share:/usr/share";
+// Style names that a family's plain face goes by, best first.
+constexpr const char* REGULAR_STYLES[] = {"Regular", "Book", "Normal", "Roman", "Medium"};
 
 uint64_t GlyphKey(char32_t character, FontStyle style) {
     return (static_cast<uint64_t>(character) << 8) | static_cast<uint64_t>(style);
@@ -60,11 +70,106 @@ bool ReadFile(const std::string& path, std::vector<uint8_t>& out) {
     return true;
 }
 
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+/// One installed face: its file, its index in that file, and its names.
+struct InstalledFace {
+    std::string Path;
+    int Index = 0;
+    std::string Family;
+    std::string Style;
+};
+
+std::vector<std::string> FontFolders() {
+    std::vector<std::string> folders;
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (dataHome && *dataHome)
+        folders.push_back(std::string(dataHome) + "/" + FONT_FOLDER);
+    else if (home && *home)
+        folders.push_back(std::string(home) + "/.local/share/" + FONT_FOLDER);
+    const char* dataDirs = std::getenv("XDG_DATA_DIRS");
+    std::string dirs = dataDirs && *dataDirs ? dataDirs : DEFAULT_DATA_DIRS;
+    for (size_t start = 0; start <= dirs.size();) {
+        size_t end = dirs.find(':', start);
+        if (end == std::string::npos)
+            end = dirs.size();
+        if (end > start)
+            folders.push_back(dirs.substr(start, end - start) + "/" + FONT_FOLDER);
+        start = end + 1;
+    }
+    return folders;
+}
+
+bool IsFontFile(const std::filesystem::path& path) {
+    std::string extension = Lower(path.extension().string());
+    return extension == ".ttf" || extension == ".otf" || extension == ".ttc" || extension == ".otc";
+}
+
+/// Reads the names of every face in the font folders, once; files in earlier folders come first, and within a
+/// folder they go by path, so that one machine always answers a name with the same face.
+const std::vector<InstalledFace>& InstalledFaces() {
+    static std::once_flag once;
+    static std::vector<InstalledFace> faces;
+    std::call_once(once, [] {
+        if (!Library())
+            return;
+        for (const std::string& folder : FontFolders()) {
+            std::error_code error;
+            std::vector<std::string> files;
+            for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+                 !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+                if (it->is_regular_file(error) && IsFontFile(it->path()))
+                    files.push_back(it->path().string());
+            std::sort(files.begin(), files.end());
+            for (const std::string& file : files) {
+                FT_Face face = nullptr;
+                FT_Long count = 1;
+                for (FT_Long index = 0; index < count; ++index) {
+                    if (FT_New_Face(Library(), file.c_str(), index, &face) != 0)
+                        break;
+                    count = face->num_faces;
+                    if (face->family_name)
+                        faces.push_back({file, static_cast<int>(index), face->family_name,
+                                         face->style_name ? face->style_name : ""});
+                    FT_Done_Face(face);
+                }
+            }
+        }
+    });
+    return faces;
+}
+
+/// The installed face of that family or full name, preferring a family's regular style; nullptr if none.
+const InstalledFace* FindInstalled(const std::string& name) {
+    const std::string wanted = Lower(name);
+    const InstalledFace* family = nullptr;
+    auto familyRank = static_cast<int>(std::size(REGULAR_STYLES));
+    for (const InstalledFace& face : InstalledFaces()) {
+        if (Lower(face.Family + " " + face.Style) == wanted)
+            return &face;
+        if (Lower(face.Family) != wanted)
+            continue;
+        int rank = static_cast<int>(std::find(std::begin(REGULAR_STYLES), std::end(REGULAR_STYLES), face.Style) -
+                                    std::begin(REGULAR_STYLES));
+        if (!family || rank < familyRank) {
+            family = &face;
+            familyRank = rank;
+        }
+    }
+    return family;
+}
+
 }  // namespace
 
 /// One FreeType face with the bytes it reads from, shared by every font that falls back to it.
 struct Font::Face {
     std::vector<uint8_t> Bytes;
+    int Index = 0;  // in a collection file
     FT_Face Handle = nullptr;
 
     ~Face() {
@@ -85,9 +190,22 @@ struct Font::Slot {
 
 void Font::Describe(Schema<Font>& schema) {
     schema.Base<Asset>();
-    // Packed fonts are the font files themselves, opened at one size.
+    schema.Field("FontNames", &Font::m_FontNames);
+    schema.Field("FontSize", &Font::m_FontSize);
+    // Packed bytes are either a description naming installed faces (JSON) or a font file itself, opened at one
+    // size.
     AssetReaders::Register("Engine.Font", [](const Bytes& bytes, std::string& error) -> std::shared_ptr<Asset> {
-        return FromBytes(bytes, PACKED_FONT_PIXELS, &error);
+        auto first = std::find_if(bytes.begin(), bytes.end(), [](uint8_t c) { return !std::isspace(c); });
+        if (first == bytes.end() || *first != '{')
+            return FromBytes(bytes, PACKED_FONT_PIXELS, &error);
+        std::string parseError;
+        auto data =
+            Data::ParseJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &parseError);
+        if (!data) {
+            error = "Engine.Font data is not JSON: " + parseError;
+            return nullptr;
+        }
+        return AssetReaders::ReadData("Engine.Font", *data, error);
     });
 }
 
@@ -95,15 +213,12 @@ Font::Font() = default;
 Font::~Font() = default;
 
 std::shared_ptr<Font> Font::FromFile(const std::string& path, int pixelSize, std::string* error) {
-    std::vector<uint8_t> bytes;
-    if (!ReadFile(path, bytes)) {
-        if (error)
-            *error = "cannot read " + path;
+    std::shared_ptr<Face> face = OpenFace(path, 0, error);
+    if (!face)
         return nullptr;
-    }
-    auto font = FromBytes(std::move(bytes), pixelSize, error);
-    if (font)
-        font->SetName(path.substr(path.find_last_of('/') + 1));
+    auto font = std::make_shared<Font>();
+    font->Adopt(std::move(face), pixelSize);
+    font->SetName(path.substr(path.find_last_of('/') + 1));
     return font;
 }
 
@@ -114,22 +229,86 @@ std::shared_ptr<Font> Font::FromBytes(std::vector<uint8_t> bytes, int pixelSize,
     return font;
 }
 
+std::shared_ptr<Font> Font::Find(const std::string& name, int pixelSize) {
+    return FromNames(std::span<const std::string>(&name, 1), pixelSize);
+}
+
+std::shared_ptr<Font> Font::FromNames(std::span<const std::string> names, int pixelSize) {
+    std::shared_ptr<Font> font;
+    for (const std::string& name : names) {
+        const InstalledFace* installed = FindInstalled(name);
+        if (!installed)
+            continue;
+        std::string error;
+        std::shared_ptr<Face> face = OpenFace(installed->Path, installed->Index, &error);
+        if (!face) {
+            Log::Warning("Font {}: {}", name, error);
+            continue;
+        }
+        if (!font) {
+            font = std::make_shared<Font>();
+            font->Adopt(std::move(face), pixelSize);
+            font->SetName(installed->Family + " " + installed->Style);
+        } else if (std::find(font->m_Faces.begin(), font->m_Faces.end(), face) == font->m_Faces.end()) {
+            font->m_Faces.push_back(std::move(face));
+        }
+    }
+    return font;
+}
+
 std::shared_ptr<Font> Font::Default(int pixelSize) {
     static std::map<int, std::shared_ptr<Font>> bySize;
     pixelSize = std::clamp(pixelSize, MIN_PIXEL_SIZE, MAX_PIXEL_SIZE);
     std::shared_ptr<Font>& font = bySize[pixelSize];
-    if (font)
-        return font;
-    for (const char* path : DEFAULT_FACES) {
-        std::shared_ptr<Font> face = FromFile(path, pixelSize);
-        if (!face)
-            continue;
-        if (!font)
-            font = face;
-        else
-            font->AddFallback(*face);
-    }
+    if (!font)
+        font = FromNames(DefaultNames(), pixelSize);
     return font;
+}
+
+std::span<const std::string> Font::DefaultNames() {
+    return DEFAULT_NAMES;
+}
+
+std::vector<std::string> Font::InstalledFamilies() {
+    std::set<std::string> families;
+    for (const InstalledFace& face : InstalledFaces())
+        families.insert(face.Family);
+    return {families.begin(), families.end()};
+}
+
+std::shared_ptr<Font::Face> Font::OpenFace(const std::string& path, int index, std::string* error) {
+    static std::map<std::pair<std::string, int>, std::weak_ptr<Face>> opened;
+    std::weak_ptr<Face>& cached = opened[{path, index}];
+    if (std::shared_ptr<Face> face = cached.lock())
+        return face;
+    auto face = std::make_shared<Face>();
+    face->Index = index;
+    if (!ReadFile(path, face->Bytes)) {
+        if (error)
+            *error = "cannot read " + path;
+        return nullptr;
+    }
+    if (!Library() || FT_New_Memory_Face(Library(), face->Bytes.data(), static_cast<FT_Long>(face->Bytes.size()), index,
+                                         &face->Handle) != 0) {
+        if (error)
+            *error = path + " is not a font file FreeType can read";
+        return nullptr;
+    }
+    cached = face;
+    return face;
+}
+
+void Font::OnLoaded() {
+    std::shared_ptr<Font> named = FromNames(m_FontNames, m_FontSize);
+    if (!named) {
+        // Text in some face beats no text at all: the default faces stand in.
+        Log::Error("Font {}: none of its faces is installed", Name());
+        named = FromNames(DefaultNames(), m_FontSize);
+        if (!named)
+            return;
+    }
+    Adopt(named->m_Faces.front(), m_FontSize);
+    AddFallback(*named);
 }
 
 bool Font::Open(std::vector<uint8_t> bytes, int pixelSize, std::string* error) {
@@ -141,17 +320,21 @@ bool Font::Open(std::vector<uint8_t> bytes, int pixelSize, std::string* error) {
             *error = "not a font file FreeType can read";
         return false;
     }
+    Adopt(std::move(face), pixelSize);
+    return true;
+}
+
+void Font::Adopt(std::shared_ptr<Face> face, int pixelSize) {
     m_PixelSize = std::clamp(pixelSize, MIN_PIXEL_SIZE, MAX_PIXEL_SIZE);
     FT_Set_Pixel_Sizes(face->Handle, 0, static_cast<FT_UInt>(m_PixelSize));
     const FT_Size_Metrics& metrics = face->Handle->size->metrics;
     m_Ascent = static_cast<float>(metrics.ascender) / FIXED_26_6;
     m_Descent = static_cast<float>(-metrics.descender) / FIXED_26_6;
     m_LineHeight = static_cast<float>(metrics.height) / FIXED_26_6;
-    m_Faces.push_back(std::move(face));
+    m_Faces.assign(1, std::move(face));
     m_Atlas = std::make_shared<Texture2D>(ATLAS_START_SIDE, ATLAS_START_SIDE);
     m_Atlas->SetPixels(std::vector<Color32>(ATLAS_START_SIDE * ATLAS_START_SIDE, Color32{255, 255, 255, 0}));
     m_Pen = {GLYPH_PADDING, GLYPH_PADDING};
-    return true;
 }
 
 void Font::AddFallback(const Font& other) {
@@ -165,6 +348,24 @@ bool Font::HasCharacter(char32_t character) const {
         if (FT_Get_Char_Index(face->Handle, character) != 0)
             return true;
     return false;
+}
+
+std::u32string Font::MissingCharacters(std::u32string_view text) const {
+    std::u32string missing;
+    for (char32_t c : text)
+        if (missing.find(c) == std::u32string::npos && !HasCharacter(c))
+            missing += c;
+    return missing;
+}
+
+std::span<const uint8_t> Font::FaceBytes() const {
+    if (m_Faces.empty())
+        return {};
+    return m_Faces.front()->Bytes;
+}
+
+int Font::FaceIndex() const {
+    return m_Faces.empty() ? 0 : m_Faces.front()->Index;
 }
 
 const Glyph* Font::FindGlyph(char32_t character, FontStyle style) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,6 +32,9 @@ struct Glyph {
 
 /// A typeface at one pixel size, with fallback faces for characters it lacks, whose glyphs are drawn on demand
 /// into one shared atlas texture (white, coverage in alpha).
+///
+/// As content, a font is a data asset that names installed faces: the first of FontNames that is installed is
+/// its own face and the others are its fallbacks, in order, opened at FontSize.
 class Font final : public Asset {
 public:
     static void Describe(Schema<Font>& schema);
@@ -38,12 +42,27 @@ public:
     /// Reads a TrueType or OpenType face; nullptr, with the reason in error, when it cannot.
     static std::shared_ptr<Font> FromFile(const std::string& path, int pixelSize, std::string* error = nullptr);
     static std::shared_ptr<Font> FromBytes(std::vector<uint8_t> bytes, int pixelSize, std::string* error = nullptr);
-    /// The installed sans-serif faces chained so that Latin, Cyrillic, Greek, Japanese and Korean all show; one
-    /// instance per size. nullptr when none of them is installed.
+    /// The installed face whose family name (such as "DejaVu Sans Mono") or full name (family and style, such as
+    /// "DejaVu Sans Bold") is name, ignoring case, at the size. A family gives its regular style when it has one.
+    /// nullptr when no installed face has that name.
+    static std::shared_ptr<Font> Find(const std::string& name, int pixelSize);
+    /// The first installed face of names, with the others that are installed as its fallbacks; nullptr when
+    /// none of them is installed.
+    static std::shared_ptr<Font> FromNames(std::span<const std::string> names, int pixelSize);
+    /// The installed sans-serif faces chained so that Latin, Cyrillic, Greek, Chinese, Japanese and Korean all
+    /// show; one instance per size. nullptr when none of them is installed.
     static std::shared_ptr<Font> Default(int pixelSize);
+    /// The faces Default chains, by name, in order.
+    static std::span<const std::string> DefaultNames();
+    /// The family names of every installed face, sorted, each once.
+    static std::vector<std::string> InstalledFamilies();
 
     Font();
     ~Font() override;
+
+    /// The faces a font asset asks for, and the size it opens them at.
+    const std::vector<std::string>& FontNames() const { return m_FontNames; }
+    int FontSize() const { return m_FontSize; }
 
     int PixelSize() const { return m_PixelSize; }
     /// Baseline to baseline, and the extents above and below it, in font pixels.
@@ -54,6 +73,12 @@ public:
     /// Faces searched, in order, for characters this one lacks.
     void AddFallback(const Font& other);
     bool HasCharacter(char32_t character) const;
+    /// The characters of text that none of the faces has, each once, in order of first use.
+    std::u32string MissingCharacters(std::u32string_view text) const;
+    /// The own face's file as read, and its index in a collection, for GUIs that draw with their own
+    /// rasteriser; empty for a font with no face.
+    std::span<const uint8_t> FaceBytes() const;
+    int FaceIndex() const;
 
     /// Puts the characters into the atlas, raising OnAtlasRebuilt once when it changed. Characters that no face
     /// has draw as the first face's missing-glyph box.
@@ -73,11 +98,17 @@ private:
     struct Face;
     struct Slot;
 
+    static std::shared_ptr<Face> OpenFace(const std::string& path, int index, std::string* error);
+    void OnLoaded() override;
     bool Open(std::vector<uint8_t> bytes, int pixelSize, std::string* error);
+    void Adopt(std::shared_ptr<Face> face, int pixelSize);
     bool Rasterize(char32_t character, FontStyle style);
     bool Place(Slot& slot);
     void Grow();
     void Upload();
+
+    std::vector<std::string> m_FontNames;
+    int m_FontSize = 48;  // pixels
 
     std::vector<std::shared_ptr<Face>> m_Faces;  // own face first, then fallbacks
     std::vector<Slot> m_Slots;

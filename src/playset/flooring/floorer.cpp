@@ -14,6 +14,11 @@ void Floorer::Describe(Engine::Schema<Floorer>& schema) {
     schema.Field("DetachAudio", &Floorer::m_DetachAudio);
 }
 
+void Floorer::SetSounds(Engine::Node* attach, Engine::Node* detach) {
+    m_AttachAudio = attach;
+    m_DetachAudio = detach;
+}
+
 IFloor* Floorer::GetFloor(const IFloorable*) const {
     return dynamic_cast<IFloor*>(m_Floor.Get());
 }

@@ -19,6 +19,8 @@ public:
     /// The configured floor, whatever the item.
     IFloor* GetFloor(const IFloorable* item = nullptr) const;
     void SetFloor(Engine::Component* floor) { m_Floor = floor; }
+    /// The objects that name the landing and lift-off sounds.
+    void SetSounds(Engine::Node* attach, Engine::Node* detach);
 
 private:
     bool IsAmongFloored(const Floorable& floorable) const;

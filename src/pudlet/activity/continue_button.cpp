@@ -101,12 +101,15 @@ KavoLayout::SizeInPoints* ContinueButton::SizeInPoints() {
 
 KavoTouch::TouchArea* ContinueButton::DismissArea() {
     if (!m_DismissArea) {
+        // The button's own area and observer are looked up first: the artboard's camera comes before them in
+        // the tree, so once the dismiss area is on it a search would find that instead.
+        KavoTouch::TouchArea* button = TouchArea();
+        TouchAreaObserver();
         KavoLayout::Artboard* artboard = Artboard();
         Engine::Node& host = artboard ? artboard->GetCamera().GetNode() : GetNode();
         auto& area = host.AddComponent<KavoTouch::TouchArea>();
         area.TouchAnywhere = true;
         area.SetPassTouchesThrough(true);
-        KavoTouch::TouchArea* button = TouchArea();
         area.SetPriority((button ? button->Priority() : 0) - 1);
         auto& observer = host.AddComponent<KavoTouch::TouchAreaObserver>();
         Engine::Ref<ContinueButton> self(this);

@@ -43,6 +43,22 @@ KAVO_REGISTER_PROJECT_CONTENT_INFO(Zindle);
 KAVO_REGISTER_PROJECT_CONTENT_INFO(Pudlet);
 KAVO_REGISTER_PROJECT_CONTENT_INFO(Yarrup);
 
+namespace Pudlet {
+
+void ContentInfo::OnProjectNavigatorWillActivateContent() {
+    ::KavoApp::Projects::ProjectContentInfo::OnProjectNavigatorWillActivateContent();
+    if (PlaysetWillActivate)
+        PlaysetWillActivate();
+}
+
+void ContentInfo::OnProjectNavigatorWillDeactivateContent() {
+    ::KavoApp::Projects::ProjectContentInfo::OnProjectNavigatorWillDeactivateContent();
+    if (PlaysetWillDeactivate)
+        PlaysetWillDeactivate();
+}
+
+}  // namespace Pudlet
+
 namespace Yarrup {
 
 void ContentInfo::OnProjectNavigatorWillActivateContent() {

@@ -51,7 +51,23 @@ KAVO_PROJECT_CONTENT_INFO(Tindrop)
 KAVO_PROJECT_CONTENT_INFO(Vorbel)
 KAVO_PROJECT_CONTENT_INFO(Zappet)
 KAVO_PROJECT_CONTENT_INFO(Zindle)
-KAVO_PROJECT_CONTENT_INFO(Pudlet)
+
+namespace Pudlet {
+
+/// The baby-care playset's content. The playset itself is built above the shell, so it hands in what its content
+/// does as it opens and closes (the objects it keeps across scene loads must go with it).
+class ContentInfo final : public ::KavoApp::Projects::ProjectContentInfo {
+public:
+    static void Describe(Engine::Schema<ContentInfo>& schema);
+    void OnProjectNavigatorWillActivateContent() override;
+    void OnProjectNavigatorWillDeactivateContent() override;
+
+    /// Called after the base hooks; none does nothing.
+    static inline void (*PlaysetWillActivate)() = nullptr;
+    static inline void (*PlaysetWillDeactivate)() = nullptr;
+};
+
+}  // namespace Pudlet
 
 namespace Yarrup {
 

@@ -3,6 +3,9 @@
 
 #include <cmath>
 
+#include "foundation/audio/audio_player.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "playset/flooring/floor_segment.h"
 #include "playset/flooring/floorable.h"
 #include "playset/flooring/floorer.h"
@@ -189,4 +192,47 @@ TEST(StartAboveFloor, LiftsAFootBelowTheFloorOntoThePointBelowTheOrigin) {
         socket.Attach(&piece);
         ExpectNear(piece.GetMoveable()->Position(), c.expected);
     }
+}
+
+namespace {
+
+/// A sound object with a clip of its own, under a node of its own.
+struct Sound {
+    Engine::Node& Node;
+    explicit Sound(const std::string& name) : Node(Engine::Node::Create(name, &Engine::Node::Create(name + "Holder"))) {
+        auto& source = Node.AddComponent<Engine::AudioSource>();
+        source.SetClip(Engine::AudioClip::FromSamples(std::vector<float>(44100, 0.1f), 1, 44100, name));
+    }
+    bool Playing() {
+        auto* player = Node.GetComponent<KavoAudio::AudioPlayer>();
+        return player && player->IsPlaying();
+    }
+};
+
+}  // namespace
+
+TEST(Floorer, PlaysTheLandingSoundOnceAndTheLiftOffSoundAtTheFirstCallAfterLeaving) {
+    FloorSegment& floor = MakeFloor({-10.0f, 0.0f}, {10.0f, 0.0f});
+    Floorer& floorer = MakeFloorer(floor);
+    Sound land("Land");
+    Sound lift("Lift");
+    floorer.SetSounds(&land.Node, &lift.Node);
+    TestPiece& piece = MakeFloorPiece("P", {0.0f, 0.7f});
+    piece.GetMoveable()->SetVelocity({0.0f, -1.0f});
+
+    floorer.ApplyFloorer(&piece);
+    EXPECT_TRUE(land.Playing());
+    EXPECT_FALSE(lift.Playing());
+    land.Node.GetComponent<KavoAudio::AudioPlayer>()->Stop();
+    floorer.ApplyFloorer(&piece);  // still floored: nothing
+    EXPECT_FALSE(land.Playing());
+
+    piece.GetMoveable()->SetVelocity({0.0f, 0.5f});
+    piece.GetMoveable()->ApplyVelocity();
+    EXPECT_FALSE(lift.Playing());  // not at the moment it leaves
+    floorer.ApplyFloorer(&piece);
+    EXPECT_TRUE(lift.Playing());
+    lift.Node.GetComponent<KavoAudio::AudioPlayer>()->Stop();
+    floorer.ApplyFloorer(&piece);  // once only
+    EXPECT_FALSE(lift.Playing());
 }

@@ -187,3 +187,36 @@ TEST(PruneBlockedStack, ThePartOfADroppedStackBehindABlockerFallsBackWithTheSpee
     EXPECT_NEAR(upper.GetMoveable()->Velocity().y, -0.5f, 1e-6f);
     EXPECT_FLOAT_EQ(rule.PreviousPiecePosition().x, 5.0f);
 }
+
+TEST(PruneOffscreenStack, ThePartOfAStackThatAnAttachLiftsOverTheViewFallsOff) {
+    MakeCamera();  // its view reaches up to y = 5
+    Socket& tray = MakeSocket("Tray");
+    auto& rule = tray.GetNode().AddComponent<PruneOffscreenStack>();
+    Socket& air = MakeSocket("Air");
+    rule.SetDestination(&air);
+    EXPECT_EQ(rule.StackBase(), &tray);
+
+    // Lower's top is 6 above it: in the tray at the origin, that top lies over the view.
+    TestPiece& lower = StackPiece("Lower");
+    TestPiece& upper = StackPiece("Upper");
+    lower.GetSocket()->GetNode().SetLocalPosition({0.0f, 6.0f, 0.0f});
+    lower.GetMoveable()->SetPosition({0.0f, -3.0f});
+    lower.GetSocket()->Attach(&upper);
+    upper.GetMoveable()->SetPosition(lower.GetSocket()->Position());
+    tray.OnContentAdded.Subscribe([](Socket&, ISocketable& piece) { piece.GetMoveable()->SetPosition({0.0f, 0.0f}); });
+
+    tray.Attach(&lower);
+
+    EXPECT_EQ(air.GetFirstContent(), &upper);
+    EXPECT_NEAR(upper.GetMoveable()->Position().y, 3.0f, 1e-5f);
+
+    // A stack that stays in view keeps its top.
+    Socket& shelf = MakeSocket("Shelf");
+    shelf.GetNode().AddComponent<PruneOffscreenStack>().SetDestination(&air);
+    TestPiece& low = StackPiece("Low");
+    TestPiece& cap = StackPiece("Cap");
+    low.GetSocket()->GetNode().SetLocalPosition({0.0f, 1.0f, 0.0f});
+    low.GetSocket()->Attach(&cap);
+    shelf.Attach(&low);
+    EXPECT_EQ(low.GetSocket()->GetFirstContent(), &cap);
+}

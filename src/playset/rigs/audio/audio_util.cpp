@@ -14,7 +14,8 @@ KavoAudio::AudioPlayer* AudioUtil::PlayAudio(Engine::Node* item) {
         return bank->Play(item->Name());
     auto* source = item->GetComponent<Engine::AudioSource>();
     KavoAudio::AudioManager* manager = KavoAudio::AudioManager::Instance();
-    return source && manager ? manager->Play(source, item) : nullptr;
+    // The source stays under its own parent; the manager places it at that parent's origin.
+    return source && manager ? manager->Play(source, item->Parent()) : nullptr;
 }
 
 }  // namespace KavoPlayset::Audio
