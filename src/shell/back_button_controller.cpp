@@ -5,6 +5,7 @@
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "platform/scene/world.h"
+#include "shell/persistent_instance.h"
 #include "shell/project/project_info.h"
 #include "shell/project/project_navigator.h"
 
@@ -27,9 +28,7 @@ BackButtonController* BackButtonController::Instance() {
         return s_Instance.Get();
     if (s_IsQuitting || Engine::World::Get().IsQuitting())
         return nullptr;
-    Engine::Node& node = Engine::Node::Create("BackButtonController");
-    s_Instance = &node.AddComponent<BackButtonController>();
-    node.MakePersistent();
+    s_Instance = &CreatePersistent<BackButtonController>("BackButtonController");
     return s_Instance.Get();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "platform/scene/startup_hooks.h"
+#include "shell/persistent_instance.h"
 
 namespace KavoApp {
 namespace {
@@ -18,11 +19,8 @@ ENGINE_STARTUP_HOOK(AfterFirstSceneWake, &FrameRateCrashFix::TryGettingInstance)
 void FrameRateCrashFix::Describe(Engine::Schema<FrameRateCrashFix>&) {}
 
 FrameRateCrashFix* FrameRateCrashFix::Instance() {
-    if (s_Instance)
-        return s_Instance.Get();
-    Engine::Node& node = Engine::Node::Create("FrameRateCrashFix Singleton");
-    s_Instance = &node.AddComponent<FrameRateCrashFix>();
-    node.MakePersistent();
+    if (!s_Instance)
+        s_Instance = &CreatePersistent<FrameRateCrashFix>("FrameRateCrashFix Singleton");
     return s_Instance.Get();
 }
 

@@ -38,6 +38,7 @@ void HomeButton::Describe(Engine::Schema<HomeButton>& schema) {
     schema.Field("EnableInStandaloneProject", &HomeButton::EnableInStandaloneProject);
     schema.Field("SkipArmedPhase", &HomeButton::SkipArmedPhase);
     schema.Field("SpazzGuardDuration", &HomeButton::SpazzGuardDuration);
+    schema.Property("Action", &HomeButton::Action);
     schema.Operation("Show", &HomeButton::Show);
     schema.Operation("Hide", &HomeButton::Hide);
     schema.Operation("HideImmediate", &HomeButton::HideImmediate);

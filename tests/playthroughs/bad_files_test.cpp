@@ -26,6 +26,7 @@ using ShellPlay::HostTheContent;
 namespace {
 
 constexpr int ROAD_FRAMES = 1800;  // from launch to the content or the error scene, at most
+constexpr std::chrono::seconds ROAD_SECONDS{60};
 
 enum class Damage { Truncate, FlipBytes, Empty };
 
@@ -96,7 +97,9 @@ std::string StartAndPressStart(const fs::path& data, const std::string& settings
     Drive::Result result = driver->Run(Drive::Script::Parse("until Title 1200\nwait 30\ntap StartButton\n"), out);
     if (!result.Failure.empty())
         return "stuck: " + result.Failure;
-    for (int i = 0; i < ROAD_FRAMES; ++i) {
+    // At least that many frames, and as long as a download may take in real time on a busy machine.
+    auto deadline = std::chrono::steady_clock::now() + ROAD_SECONDS;
+    for (int i = 0; i < ROAD_FRAMES || std::chrono::steady_clock::now() < deadline; ++i) {
         const std::string& scene = Engine::World::Get().ActiveScene().Name();
         auto* project = KavoApp::Project::ProjectNavigator::ExistingInstance();
         if (project && project->IsReady() && scene == "Menu")

@@ -215,16 +215,16 @@ TEST(HubProps, UtensilsSwingWhenKnockedSoundAtMostEveryTwoSecondsAndTwistUnderAF
 }
 
 TEST(HubProps, TheClockShowsTheDevicesLocalTime) {
-    Engine::Dates::SetClock(std::make_shared<HalfPastThree>());
     Hub hub;
     ASSERT_NE(hub.Hero, nullptr);
+    // After the driver's start, which puts in a calendar of its own.
+    Engine::Dates::SetClock(std::make_shared<HalfPastThree>());
     Engine::Node* hour = HubNode("Strip/Props/Kitchen Clock/Hour");
     Engine::Node* minute = HubNode("Strip/Props/Kitchen Clock/Minute");
     ASSERT_TRUE(hour && minute);
     hub.App.Frames(1);
     EXPECT_NEAR(KavoUtils::MathUtil::WrappedAngle(hour->LocalEulerAngles().z), -105.0f, 0.01f);
     EXPECT_NEAR(std::abs(KavoUtils::MathUtil::WrappedAngle(minute->LocalEulerAngles().z)), 180.0f, 0.01f);
-    Engine::Dates::SetClock(nullptr);
 }
 
 TEST(HubProps, TheMirrorBallSpinsAQuarterTurnASecondWithItsFacetsOnlyWhileTheCameraIsNear) {

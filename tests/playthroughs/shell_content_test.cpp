@@ -33,7 +33,6 @@ Engine::Node* StartButton() {
 // thirds until the content's scene comes in. No touch reaches anything until its main scene has loaded.
 TEST(ShellContent, StartDraggedOffOpensTheContentWithTheSpinnerCountingInThirds) {
     App app;
-    App::OpenOnThePlayroom();
     ASSERT_TRUE(app.Reach("Title"));
     app.Frames(70);
     Engine::Node* button = StartButton();
@@ -72,7 +71,7 @@ TEST(ShellContent, StartDraggedOffOpensTheContentWithTheSpinnerCountingInThirds)
     EXPECT_EQ(*percents.begin(), 0);
     // Each third is reached on its step: the resource bundle, the scene bundle, the main scene.
     EXPECT_TRUE(percents.count(33) || percents.count(66)) << "the steps pass through their thirds";
-    EXPECT_EQ(app.Scene(), "Menu");
+    EXPECT_TRUE(App::InTheContentsMainScene()) << app.Scene();
     // The spinner went as the content's scene came in.
     app.Frames(2);
     EXPECT_EQ(Engine::World::Get().FindComponent<KavoApp::LoadingSpinner>(), nullptr);

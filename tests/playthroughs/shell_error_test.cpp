@@ -27,7 +27,6 @@ std::string Message() {
 }
 
 void PressStartAndReachTheErrorScene(App& app) {
-    App::OpenOnThePlayroom();
     ASSERT_TRUE(app.Reach("Title"));
     app.Frames(10);
     app.Run("tap StartButton");
@@ -66,8 +65,8 @@ TEST(ShellError, ACorruptShippedBundleAsksToTryAgainAndRetryOpensItOnceMended) {
     shipped.Mend();
     app.Frames(20);
     app.Run("tap NavigateToError/Canvas/Retry");
-    ASSERT_TRUE(app.Reach("Menu"));
-    EXPECT_EQ(ProjectNavigator::Instance()->State(), ProjectNavigatorState::Content);
+    ASSERT_TRUE(app.ReachContent());
+    EXPECT_TRUE(App::InTheContentsMainScene()) << app.Scene();
 }
 
 TEST(ShellError, CloseReturnsToTheTitle) {

@@ -112,22 +112,32 @@ struct App {
         EXPECT_EQ(Driver->Tap(at), "");
     }
 
-    /// The content opens on the shell's own small playroom instead of its menu, so that the tests hold still
-    /// while the playset's own scenes change.
-    static void OpenOnThePlayroom() {
-        auto info = KavoApp::Project::ProjectInfo::Instance();
-        ASSERT_TRUE(info && !info->ContentInfo().empty());
-        info->ContentInfo().front()->m_MainScene =
-            KavoCore::Scenes::SceneMap::GetSceneReference("Assets/Pudlet/Scenes/Playroom.scene");
+    /// Steps until the project navigator has opened a content and is idle again.
+    bool ReachContent(int limit = 1800) {
+        using KavoApp::Project::ProjectNavigatorState;
+        for (int i = 0; i < limit; ++i) {
+            auto* project = KavoApp::Project::ProjectNavigator::ExistingInstance();
+            if (project && project->State() == ProjectNavigatorState::Content && project->IsReady())
+                return true;
+            Driver->Step();
+        }
+        ADD_FAILURE() << "no content opened; the active scene is " << Scene();
+        return false;
+    }
+
+    /// Whether the scene navigator's current scene is the open content's main scene.
+    static bool InTheContentsMainScene() {
+        auto* project = KavoApp::Project::ProjectNavigator::ExistingInstance();
+        auto* scenes = KavoNavigation::SceneNavigator::Instance();
+        return project && project->ContentInfo() && scenes->CurrentScene() == project->ContentInfo()->MainScene();
     }
 
     /// Opens the title, waits for its music, and presses start.
     void OpenContent() {
-        OpenOnThePlayroom();
         ASSERT_TRUE(Reach("Title"));
         Frames(30);
         Run("tap StartButton");
-        ASSERT_TRUE(Reach("Menu"));
+        ASSERT_TRUE(ReachContent());
     }
 };
 

@@ -66,7 +66,6 @@ TEST(ShellFonts, TheErrorSceneAndTheSpinnerHaveAGlyphForEveryStringOfEveryTable)
     App app;
     HostTheContent();
     Engine::Device::SetReachability(Engine::NetworkReachability::NotReachable);
-    App::OpenOnThePlayroom();
     ASSERT_TRUE(app.Reach("Title"));
     app.Frames(10);
     app.Run("tap StartButton");

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <any>
+#include <functional>
+#include <optional>
+
 #include "drive/scene_view.h"
 #include "foundation/layout/artboard.h"
 #include "foundation/touch/touch_area_observer.h"
 #include "platform/bridge/bridge.h"
 #include "platform/core/log.h"
+#include "platform/scene/schema.h"
 #include "shell/home_button.h"
 #include "shell/project/project_navigator.h"
 #include "shell_fixture.h"
@@ -34,7 +39,64 @@ Home ShownHomeButton(App& app) {
     return home;
 }
 
+/// What a playset's scene controller does, knowing the shell by its names alone: it hands the home button of
+/// its scene an action and shows it, and the action takes the way back when the navigator allows it.
+struct PlaysetByName {
+    int Clicks = 0;
+    int Refusals = 0;
+
+    bool BindHomeButton() {
+        const Engine::TypeInfo* type = Engine::TypeRegistry::Find("KavoApp.HomeButton");
+        if (!type)
+            return false;
+        Engine::Component* button = nullptr;
+        for (Engine::Node* root : Engine::World::Get().ActiveScene().Roots())
+            for (Engine::Component* component : root->GetComponentsInChildren<Engine::Component>())
+                if (!button && type->Matches(component))
+                    button = component;
+        if (!button)
+            return false;
+        std::function<void()> action = [this] { OnHomeButtonClick(); };
+        return type->Call("SetAction", button, action) && type->Call("Show", button);
+    }
+
+    void OnHomeButtonClick() {
+        ++Clicks;
+        const Engine::TypeInfo* type = Engine::TypeRegistry::Find("KavoApp.Project.ProjectNavigator");
+        std::optional<std::any> instance = type ? type->Call("Instance", nullptr) : std::nullopt;
+        Engine::Object* const* navigator = instance ? std::any_cast<Engine::Object*>(&*instance) : nullptr;
+        if (!navigator || !*navigator)
+            return;
+        std::optional<std::any> can = type->Call("CanNavigateToProject", *navigator);
+        const bool* allowed = can ? std::any_cast<bool>(&*can) : nullptr;
+        if (!allowed || !*allowed) {
+            ++Refusals;
+            return;
+        }
+        type->Call("NavigateToProject", *navigator);
+    }
+};
+
 }  // namespace
+
+// A playset that reaches the shell only by names binds the home button and goes home through the navigator;
+// asked again while the road runs, the navigator says no and nothing else happens.
+TEST(ShellHome, AControllerKnowingTheShellByNameAloneGoesHome) {
+    App app;
+    Home home = ShownHomeButton(app);
+    PlaysetByName playset;
+    ASSERT_TRUE(playset.BindHomeButton());
+    app.Tap(home.Pixel);
+    app.Frames(58);
+    app.Tap(home.Pixel);
+    EXPECT_EQ(playset.Clicks, 1);
+    EXPECT_EQ(playset.Refusals, 0);
+    EXPECT_EQ(ProjectNavigator::Instance()->State(), ProjectNavigatorState::NavigateToProject);
+    playset.OnHomeButtonClick();
+    EXPECT_EQ(playset.Refusals, 1);
+    ASSERT_TRUE(app.Reach("Title"));
+    EXPECT_EQ(Engine::Log::ErrorCount(), 0);
+}
 
 // Playthrough 3: the first tap shows the confirm icon, which reverts by itself after 3 s.
 TEST(ShellHome, AnArmedButtonRevertsAfterThreeSeconds) {

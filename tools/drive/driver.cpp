@@ -17,6 +17,7 @@
 #include "platform/audio/audio.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "platform/device/date_time.h"
 #include "platform/device/random.h"
 #include "platform/gui/gui.h"
 #include "platform/render/display.h"
@@ -39,6 +40,21 @@ class SimulatedClock final : public Engine::Clock {
 public:
     double Now() override { return Seconds; }
     double Seconds = 0;
+};
+
+/// The calendar as the simulated frames count it, from a fixed morning in a time zone of UTC, so that a clock on
+/// the wall shows the same time in every run of one script.
+class SimulatedDateClock final : public Engine::DateClock {
+public:
+    explicit SimulatedDateClock(std::shared_ptr<SimulatedClock> clock) : m_Clock(std::move(clock)) {}
+    Engine::DateTime UtcNow() override {
+        return Engine::DateTime::FromUnixMilliseconds(START + static_cast<int64_t>(m_Clock->Seconds * 1000));
+    }
+    Engine::DateTime LocalNow() override { return UtcNow(); }
+
+private:
+    static constexpr int64_t START = 1780306200000;  // 2026-06-01 09:30 UTC
+    std::shared_ptr<SimulatedClock> m_Clock;
 };
 
 std::shared_ptr<SimulatedClock> s_Clock;
@@ -107,6 +123,7 @@ std::unique_ptr<Driver> Driver::Open(const Options& options, std::string& error)
     Engine::Random::SetSeed(options.Seed);
     s_Clock = std::make_shared<SimulatedClock>();
     Engine::Time::SetClock(s_Clock);
+    Engine::Dates::SetClock(std::make_shared<SimulatedDateClock>(s_Clock));
     Engine::Audio::SetHeadless(true);
     Engine::Graphics::SetRasterizing(false);
     if (!Pudlet::App::Start(app, error))
@@ -160,6 +177,7 @@ Driver::~Driver() {
     Engine::Audio::StopCapture();
     Pudlet::App::Close(Engine::World::Get());
     Engine::Time::SetClock(nullptr);
+    Engine::Dates::SetClock(nullptr);
     s_Open = false;
     if (!m_OwnDataFolder.empty()) {
         std::error_code ignored;

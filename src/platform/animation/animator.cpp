@@ -333,7 +333,7 @@ void Animator::FireEvents(int stateIndex, float from, float to) {
             if (!operation)
                 continue;
             try {
-                operation->Invoke(component, event.Argument, nullptr);
+                operation->Invoke(&component, event.Argument, nullptr);
             } catch (...) {
                 Log::CurrentException(&component);
             }

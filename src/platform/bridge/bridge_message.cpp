@@ -32,7 +32,7 @@ bool SendBridgeMessage(std::string_view objectName, std::string_view method, con
         const OperationInfo* operation = type ? type->FindOperation(method) : nullptr;
         if (!operation)
             continue;
-        operation->Invoke(*component.Get(), argument, nullptr);
+        operation->Invoke(component.Get(), argument, nullptr);
         delivered = true;
     }
     return delivered;

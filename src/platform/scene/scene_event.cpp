@@ -40,7 +40,7 @@ void SceneEvent::Invoke() const {
             continue;
         }
         try {
-            operation->Invoke(*target, call.Argument, nullptr);
+            operation->Invoke(target, call.Argument, nullptr);
         } catch (...) {
             Log::CurrentException(target);
         }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <any>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -328,6 +330,47 @@ struct FieldCodec<std::optional<T>> {
     }
 };
 
+namespace Detail {
+
+template <class T>
+struct IsFunction : std::false_type {};
+template <class R, class... A>
+struct IsFunction<std::function<R(A...)>> : std::true_type {};
+
+/// An operation's argument: the value itself, or data read as its type (plain numbers and text without a
+/// loading context, as a bridge message or an animation event carries them).
+template <class Arg>
+Arg OperationArgument(const std::any& argument, LoadContext* context) {
+    if (const Arg* value = std::any_cast<Arg>(&argument))
+        return *value;
+    Arg value{};
+    const Data* data = std::any_cast<Data>(&argument);
+    if (!data)
+        return value;
+    if constexpr (!IsFunction<Arg>::value) {
+        if (context)
+            FieldCodec<Arg>::Read(value, *data, *context);
+        else if constexpr (std::is_arithmetic_v<Arg>)
+            value = static_cast<Arg>(data->AsNumber());
+        else if constexpr (std::is_same_v<Arg, std::string>)
+            value = data->AsString();
+    }
+    return value;
+}
+
+/// An operation's result; an object comes back as Object*, so that a caller by name need not know its class.
+template <class R>
+std::any OperationResult(R&& result) {
+    using Plain = std::remove_cvref_t<R>;
+    using Pointee = std::remove_pointer_t<Plain>;
+    if constexpr (std::is_pointer_v<Plain> && !std::is_const_v<Pointee> && std::is_base_of_v<Object, Pointee>)
+        return std::any(static_cast<Object*>(result));
+    else
+        return std::any(Plain(std::forward<R>(result)));
+}
+
+}  // namespace Detail
+
 /// A type's one description: its name, bases, stored fields and the operations that scenes may call.
 /// Each registered type fills one in its static Describe.
 template <class T>
@@ -361,33 +404,56 @@ public:
         return *this;
     }
 
-    /// An operation with no argument, or with one argument read from data.
+    /// An operation with no argument, or with one argument read from data or passed as itself; a method's return
+    /// value is the call's result.
     template <class R, class Owner>
     Schema& Operation(std::string name, R (Owner::*method)()) {
-        m_Info.Operations.push_back({std::move(name), [method](Object& target, const Data&, LoadContext*) {
-                                         if (auto* typed = dynamic_cast<T*>(&target))
-                                             (typed->*method)();
-                                     }});
-        return *this;
+        return AddOperation(std::move(name), false, [method](Object* target, const std::any&, LoadContext*) {
+            T* typed = Target(target);
+            return typed ? Returning([&] { return (typed->*method)(); }) : std::any();
+        });
+    }
+    template <class R, class Owner>
+    Schema& Operation(std::string name, R (Owner::*method)() const) {
+        return AddOperation(std::move(name), false, [method](Object* target, const std::any&, LoadContext*) {
+            T* typed = Target(target);
+            return typed ? Returning([&] { return (typed->*method)(); }) : std::any();
+        });
     }
     template <class R, class Owner, class A>
     Schema& Operation(std::string name, R (Owner::*method)(A)) {
         using Arg = std::remove_cvref_t<A>;
-        m_Info.Operations.push_back(
-            {std::move(name), [method](Object& target, const Data& argument, LoadContext* context) {
-                 auto* typed = dynamic_cast<T*>(&target);
-                 if (!typed)
-                     return;
-                 Arg value{};
-                 if (context)
-                     FieldCodec<Arg>::Read(value, argument, *context);
-                 else if constexpr (std::is_arithmetic_v<Arg>)
-                     value = static_cast<Arg>(argument.AsNumber());
-                 else if constexpr (std::is_same_v<Arg, std::string>)
-                     value = argument.AsString();
-                 (typed->*method)(value);
-             }});
-        return *this;
+        return AddOperation(std::move(name), false,
+                            [method](Object* target, const std::any& argument, LoadContext* context) {
+                                T* typed = Target(target);
+                                if (!typed)
+                                    return std::any();
+                                Arg value = Detail::OperationArgument<Arg>(argument, context);
+                                return Returning([&] { return (typed->*method)(value); });
+                            });
+    }
+    /// An operation of the type itself, called with no target.
+    template <class R>
+    Schema& StaticOperation(std::string name, R (*function)()) {
+        return AddOperation(std::move(name), true, [function](Object*, const std::any&, LoadContext*) {
+            return Returning([&] { return function(); });
+        });
+    }
+    /// A public member that callers by name read as Name and write as SetName; it is not stored.
+    template <class M, class Owner>
+    Schema& Property(const std::string& name, M Owner::*member) {
+        AddOperation(name, false, [member](Object* target, const std::any&, LoadContext*) {
+            T* typed = Target(target);
+            return typed ? std::any(typed->*member) : std::any();
+        });
+        return AddOperation("Set" + name, false,
+                            [member](Object* target, const std::any& argument, LoadContext* context) {
+                                // Data cannot hold a callback: only the callback itself replaces one.
+                                T* typed = Target(target);
+                                if (typed && (!Detail::IsFunction<M>::value || std::any_cast<M>(&argument)))
+                                    typed->*member = Detail::OperationArgument<M>(argument, context);
+                                return std::any();
+                            });
     }
 
     TypeInfo& Info() { return m_Info; }
@@ -401,6 +467,27 @@ public:
     }
 
 private:
+    Schema& AddOperation(std::string name, bool isStatic,
+                         std::function<std::any(Object*, const std::any&, LoadContext*)> invoke) {
+        m_Info.Operations.push_back({std::move(name), isStatic, std::move(invoke)});
+        return *this;
+    }
+    static T* Target(Object* target) {
+        if constexpr (std::is_base_of_v<Object, T>)
+            return target ? dynamic_cast<T*>(target) : nullptr;
+        else
+            return nullptr;
+    }
+    template <class Call>
+    static std::any Returning(Call&& call) {
+        if constexpr (std::is_void_v<std::invoke_result_t<Call>>) {
+            call();
+            return std::any();
+        } else {
+            return Detail::OperationResult(call());
+        }
+    }
+
     // Prefixes failures with the field's name.
     class FieldContext final : public LoadContext {
     public:

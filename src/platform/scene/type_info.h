@@ -1,7 +1,9 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -40,10 +42,14 @@ struct FieldInfo {
     std::function<void(const void* from, void* to, const CloneContext& context)> Copy;
 };
 
-/// One operation that scene events may call, with at most one argument read from data.
+/// One operation that scene events and callers by name may use, with at most one argument. The argument is a
+/// Data (read as the parameter's type) or a value of the parameter's type itself; none gives the type's zero
+/// value. The result is the operation's return value (objects come back as Object*), and empty when it returns
+/// nothing or the target is not of its type. A static operation takes no target.
 struct OperationInfo {
     std::string Name;
-    std::function<void(Object& target, const Data& argument, LoadContext* context)> Invoke;
+    bool IsStatic = false;
+    std::function<std::any(Object* target, const std::any& argument, LoadContext* context)> Invoke;
 };
 
 /// A registered type's one description.
@@ -65,6 +71,8 @@ struct TypeInfo {
     void ForEachField(const std::function<void(const FieldInfo&)>& visit) const;
     const FieldInfo* FindField(std::string_view name) const;
     const OperationInfo* FindOperation(std::string_view name) const;
+    /// Calls the named operation on target (nullptr for a static one); none when the type has no such operation.
+    std::optional<std::any> Call(std::string_view name, Object* target, const std::any& argument = {}) const;
     /// Casts an object of this dynamic type to the registered type; nullptr when it is not one.
     std::function<bool(const Object*)> Matches;
 };

@@ -82,6 +82,13 @@ const OperationInfo* TypeInfo::FindOperation(std::string_view name) const {
     return nullptr;
 }
 
+std::optional<std::any> TypeInfo::Call(std::string_view name, Object* target, const std::any& argument) const {
+    const OperationInfo* operation = FindOperation(name);
+    if (!operation)
+        return std::nullopt;
+    return operation->Invoke(target, argument, nullptr);
+}
+
 TypeInfo& TypeRegistry::Add(std::string name, std::type_index cpp) {
     Tables& tables = RawTables();
     tables.Pending = true;

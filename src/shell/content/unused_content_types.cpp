@@ -4,6 +4,7 @@
 
 #include "foundation/layout/layout_component.h"
 #include "platform/assets/resources.h"
+#include "platform/core/log.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "platform/scene/world.h"
@@ -14,6 +15,12 @@ namespace KavoApp::Content {
 
 ENGINE_REGISTER(SkinnyAlias, "KavoApp.Content.SkinnyAlias");
 ENGINE_REGISTER(SkinnyAliases, "KavoApp.Content.SkinnyAliases");
+ENGINE_REGISTER(iOSSettingsGroupAttribute, "KavoApp.Content.iOSSettingsGroupAttribute");
+ENGINE_REGISTER(iOSToggleSwitchAttribute, "KavoApp.Content.iOSToggleSwitchAttribute");
+ENGINE_REGISTER(iOSMultiValueAttribute, "KavoApp.Content.iOSMultiValueAttribute");
+ENGINE_REGISTER(iOSCompositeOnlyAttribute, "KavoApp.Content.iOSCompositeOnlyAttribute");
+ENGINE_REGISTER(iOSStandaloneOnlyAttribute, "KavoApp.Content.iOSStandaloneOnlyAttribute");
+ENGINE_REGISTER(iOSSettingsGroupGeneral, "KavoApp.Content.iOSSettingsGroupGeneral");
 
 void SkinnyAlias::Describe(Engine::Schema<SkinnyAlias>& schema) {
     schema.Field("ContentName", &SkinnyAlias::ContentName);
@@ -82,6 +89,61 @@ void PortraitAppHelper::TransitionOutOfPortraitApp() {
     Engine::Device::SetAutorotateToLandscapeRight(take());
     Engine::Device::SetOrientation(m_Orientation);
     ReapplySpinnerLayout();
+}
+
+template <class Record>
+const Record* iOSConfigAttribute<Record>::Config() {
+    if (m_Config)
+        return &*m_Config;
+    const Engine::TypeInfo* type = Engine::TypeRegistry::Find(Type);
+    std::optional<std::any> made = type ? type->Call(ConfigMethodName, nullptr) : std::nullopt;
+    if (const Record* record = made ? std::any_cast<Record>(&*made) : nullptr)
+        m_Config = *record;
+    else
+        Engine::Log::Warning("[iOSSettings] {}.{} gives no settings record.", Type, ConfigMethodName);
+    return m_Config ? &*m_Config : nullptr;
+}
+
+template <class Record>
+template <class Attribute>
+void iOSConfigAttribute<Record>::DescribeFields(Engine::Schema<Attribute>& schema) {
+    schema.Field("Type", &Attribute::Type);
+    schema.Field("ConfigMethodName", &Attribute::ConfigMethodName);
+}
+
+template class iOSConfigAttribute<iOSSettingsGroupConfig>;
+template class iOSConfigAttribute<iOSToggleSwitchConfig>;
+template class iOSConfigAttribute<iOSMultiValueConfig>;
+
+void iOSSettingsGroupAttribute::Describe(Engine::Schema<iOSSettingsGroupAttribute>& schema) {
+    DescribeFields(schema);
+}
+
+void iOSToggleSwitchAttribute::Describe(Engine::Schema<iOSToggleSwitchAttribute>& schema) {
+    DescribeFields(schema);
+}
+
+void iOSMultiValueAttribute::Describe(Engine::Schema<iOSMultiValueAttribute>& schema) {
+    DescribeFields(schema);
+}
+
+void iOSCompositeOnlyAttribute::Describe(Engine::Schema<iOSCompositeOnlyAttribute>&) {}
+
+bool iOSCompositeOnlyAttribute::IsMeadowProject() const {
+    return IsComposite();
+}
+
+void iOSStandaloneOnlyAttribute::Describe(Engine::Schema<iOSStandaloneOnlyAttribute>&) {}
+
+bool iOSStandaloneOnlyAttribute::IsMeadowProject() const {
+    auto info = Project::ProjectInfo::Instance();
+    return info && info->IsStandaloneProject();
+}
+
+void iOSSettingsGroupGeneral::Describe(Engine::Schema<iOSSettingsGroupGeneral>& schema) {
+    schema.StaticOperation("Group", &iOSSettingsGroupGeneral::Group);
+    schema.StaticOperation("News", &iOSSettingsGroupGeneral::News);
+    schema.StaticOperation("ForParents", &iOSSettingsGroupGeneral::ForParents);
 }
 
 iOSSettingsGroupConfig iOSSettingsGroupGeneral::Group() {

@@ -75,11 +75,52 @@ struct iOSMultiValueConfig {
     std::vector<std::string> Values;
 };
 
+/// Names the static operation, by its type's full name and its own, that makes one record of that page. The
+/// record is made on the first read that finds the operation and kept from then on.
+template <class Record>
+class iOSConfigAttribute {
+public:
+    /// The record, or nullptr (with a warning) while the type or its operation cannot be found.
+    const Record* Config();
+
+    std::string Type;
+    std::string ConfigMethodName;
+
+protected:
+    template <class Attribute>
+    static void DescribeFields(Engine::Schema<Attribute>& schema);
+
+private:
+    std::optional<Record> m_Config;
+};
+
+struct iOSSettingsGroupAttribute final : iOSConfigAttribute<iOSSettingsGroupConfig> {
+    static void Describe(Engine::Schema<iOSSettingsGroupAttribute>& schema);
+};
+struct iOSToggleSwitchAttribute final : iOSConfigAttribute<iOSToggleSwitchConfig> {
+    static void Describe(Engine::Schema<iOSToggleSwitchAttribute>& schema);
+};
+struct iOSMultiValueAttribute final : iOSConfigAttribute<iOSMultiValueConfig> {
+    static void Describe(Engine::Schema<iOSMultiValueAttribute>& schema);
+};
+
+/// Marks an entry of that page that only a project of several contents shows.
+struct iOSCompositeOnlyAttribute final {
+    static void Describe(Engine::Schema<iOSCompositeOnlyAttribute>& schema);
+    bool IsMeadowProject() const;
+};
+/// Marks an entry of that page that only a project of one content shows.
+struct iOSStandaloneOnlyAttribute final {
+    static void Describe(Engine::Schema<iOSStandaloneOnlyAttribute>& schema);
+    bool IsMeadowProject() const;
+};
+
 /// The general group of that page: news and the parents' area, both on by default.
 class iOSSettingsGroupGeneral {
 public:
     static constexpr const char* kavoNewsKey = "kavoNews";
     static constexpr const char* forParentsKey = "forParents";
+    static void Describe(Engine::Schema<iOSSettingsGroupGeneral>& schema);
     static iOSSettingsGroupConfig Group();
     static iOSToggleSwitchConfig News();
     static iOSToggleSwitchConfig ForParents();

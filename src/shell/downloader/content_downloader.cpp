@@ -12,6 +12,7 @@
 #include "shell/debug_context.h"
 #include "shell/downloader/download_asset_bundle_reference.h"
 #include "shell/downloader/downloader_yield_instructions.h"
+#include "shell/persistent_instance.h"
 #include "shell/project/project_info.h"
 #include "shell/project/wait_conditions.h"
 
@@ -37,16 +38,6 @@ namespace {
 ContentDownloadError OutageError() {
     return AbstractContentDownloader::DownloadViaWiFiOnly() ? ContentDownloadError::NoWifi
                                                             : ContentDownloadError::NoInternet;
-}
-
-template <class T>
-T* PersistentInstance(Engine::Ref<T>& stored, const char* name) {
-    if (stored && !stored->IsMarkedForDestroy())
-        return stored.Get();
-    Engine::Node& node = Engine::Node::Create(name);
-    node.MakePersistent();
-    stored = &node.AddComponent<T>();
-    return stored.Get();
 }
 
 }  // namespace

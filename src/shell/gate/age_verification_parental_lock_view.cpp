@@ -13,6 +13,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "shell/widgets/transition_util.h"
 
 namespace KavoApp {
 

@@ -4,7 +4,6 @@
 
 #include "content/bundles/asset_bundle_reference.h"
 #include "content/navigation/scene_navigator.h"
-#include "shell/project/scene_references.h"
 
 namespace KavoApp::Project {
 
@@ -16,7 +15,7 @@ float LoadSceneProgressReportItem::Progress() const {
     if (!SceneReference.Guid() || SceneReference.Guid()->empty())
         return 0;
     auto* navigator = KavoNavigation::SceneNavigator::Instance();
-    return navigator ? navigator->SceneLoadProgress(ToNavigation(SceneReference)) : 0.0f;
+    return navigator ? navigator->SceneLoadProgress(SceneReference) : 0.0f;
 }
 
 float ProgressReport::TotalProgress() const {

@@ -20,8 +20,8 @@
 #include "shell/content/engine_settings.h"
 #include "shell/debug_context.h"
 #include "shell/loading_spinner.h"
+#include "shell/persistent_instance.h"
 #include "shell/project/project_info.h"
-#include "shell/project/scene_references.h"
 #include "shell/project/wait_conditions.h"
 
 namespace KavoApp::Project {
@@ -71,16 +71,15 @@ const char* ToString(ProjectNavigatorError error) {
 }
 
 void ProjectNavigator::Describe(Engine::Schema<ProjectNavigator>& schema) {
-    // Scene data can ask for the way back; the call is refused quietly while it may not be taken.
-    schema.Operation("NavigateToProject", &ProjectNavigator::TryNavigateToProject);
+    // A playset reaches the way back by these names alone, as it may not know the shell's classes.
+    schema.StaticOperation("Instance", &ProjectNavigator::Instance);
+    schema.Operation("CanNavigateToProject", &ProjectNavigator::CanNavigateToProject);
+    schema.Operation("NavigateToProject", &ProjectNavigator::NavigateToProject);
 }
 
 ProjectNavigator* ProjectNavigator::Instance() {
-    if (s_Instance)
-        return s_Instance.Get();
-    Engine::Node& node = Engine::Node::Create("ProjectNavigator");
-    node.MakePersistent();
-    s_Instance = &node.AddComponent<ProjectNavigator>();
+    if (!s_Instance)
+        s_Instance = &CreatePersistent<ProjectNavigator>("ProjectNavigator");
     return s_Instance.Get();
 }
 
@@ -200,8 +199,7 @@ void ProjectNavigator::NavigateToScene(const KavoCore::Scenes::SceneReference& s
     SceneNavigator* navigator = SceneNavigator::Instance();
     if (!navigator)
         return;
-    navigator->NavigateToScene(ToNavigation(scene), MakeTransition(transition), MakeTransition(transition), nullptr,
-                               true, true);
+    navigator->NavigateToScene(scene, MakeTransition(transition), MakeTransition(transition), nullptr, true, true);
 }
 
 // A bare prefix test would let ".../Pudlet" claim the scenes of ".../PudletFree/".
@@ -337,7 +335,7 @@ Engine::Routine ProjectNavigator::NavigateToContentImpl(Self self, ContentPointe
     self->NavigateToContentDidLoadAssetBundles(next, true);
     next->OnProjectNavigatorDidActivateContent();
     self->NavigateToContentWillLoadMainScene(next);
-    KavoNavigation::SceneReference main = ToNavigation(next->MainScene());
+    KavoNavigation::SceneReference main = next->MainScene();
     if (SceneNavigator* navigator = SceneNavigator::Instance())
         navigator->LoadScene(main);
     self->m_ProgressReport->Index = 2;
@@ -412,7 +410,7 @@ Engine::Routine ProjectNavigator::NavigateToProjectImpl(Self self) {
     while (SceneNavigator::Instance() && !SceneNavigator::Instance()->IsReady())
         co_await Engine::NextFrame();
     co_await ExitFromContentImpl(self, content);
-    KavoNavigation::SceneReference main = info ? ToNavigation(info->MainScene()) : KavoNavigation::SceneReference{};
+    KavoNavigation::SceneReference main = info ? info->MainScene() : KavoNavigation::SceneReference{};
     if (SceneNavigator* navigator = SceneNavigator::Instance())
         navigator->LoadScene(main);
     while (SceneNavigator::Instance() && !SceneNavigator::Instance()->SceneIsLoaded(main))
@@ -485,7 +483,7 @@ Engine::Routine ProjectNavigator::UnloadContentScenes(Self self, ContentPointer 
         SceneNavigator* navigator = SceneNavigator::Instance();
         if (!navigator)
             break;
-        Engine::RoutineHandle unload = navigator->UnloadScene(ToNavigation(reference), true);
+        Engine::RoutineHandle unload = navigator->UnloadScene(reference, true);
         co_await unload;
     }
     co_await Engine::NextFrame();

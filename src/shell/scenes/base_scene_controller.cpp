@@ -10,7 +10,6 @@
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "shell/back_button_controller.h"
-#include "shell/project/scene_references.h"
 
 namespace KavoApp {
 
@@ -101,7 +100,7 @@ bool BaseSceneController::NavigateToNextScene() {
 
 bool BaseSceneController::NavigateToScene(const KavoCore::Scenes::SceneReference& sceneReference) {
     auto* navigator = KavoNavigation::SceneNavigator::Instance();
-    if (!navigator || !navigator->CanNavigateToScene(Project::ToNavigation(sceneReference)))
+    if (!navigator || !navigator->CanNavigateToScene(sceneReference))
         return false;
     auto* out = Instantiate<KavoNavigation::SceneTransition>(m_CustomTransition);
     auto* in = Instantiate<KavoNavigation::SceneTransition>(m_CustomTransition);
@@ -115,7 +114,7 @@ bool BaseSceneController::NavigateToScene(const KavoCore::Scenes::SceneReference
                                           KavoNavigation::LoadingIndicator* progressIndicator,
                                           bool unloadCurrentScene) {
     auto* navigator = KavoNavigation::SceneNavigator::Instance();
-    KavoNavigation::SceneReference scene = Project::ToNavigation(sceneReference);
+    KavoNavigation::SceneReference scene = sceneReference;
     if (!navigator || !navigator->CanNavigateToScene(scene))
         return false;
     navigator->NavigateToScene(scene, transitionOut, transitionIn, progressIndicator, unloadCurrentScene, true);
@@ -157,7 +156,7 @@ void BaseSceneController::OnStart() {
     if (!ShouldPreloadNextScene)
         return;
     if (auto* navigator = KavoNavigation::SceneNavigator::Instance())
-        navigator->LoadScene(Project::ToNavigation(NextScene));
+        navigator->LoadScene(NextScene);
 }
 
 void BaseSceneController::OnWillBeDestroyed() {

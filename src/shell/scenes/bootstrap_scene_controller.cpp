@@ -10,7 +10,6 @@
 #include "platform/core/time.h"
 #include "platform/scene/schema.h"
 #include "shell/back_button_controller.h"
-#include "shell/project/scene_references.h"
 
 namespace KavoApp {
 
@@ -51,7 +50,7 @@ Engine::Routine BootstrapSceneController::StartAsync(Engine::Ref<BootstrapSceneC
     if (BackButtonController* back = BackButtonController::Instance())
         back->SetShouldEnable(true);
     auto* navigator = KavoNavigation::SceneNavigator::Instance();
-    KavoNavigation::SceneReference next = Project::ToNavigation(self->m_NextScene);
+    KavoNavigation::SceneReference next = self->m_NextScene;
     if (navigator && navigator->CanNavigateToScene(next))
         navigator->NavigateToScene(next, nullptr, nullptr, nullptr, true, true);
 }

@@ -1,3 +1,5 @@
+#include "shell/widgets/transition_util.h"
+
 #include <algorithm>
 
 #include "foundation/math/easing.h"

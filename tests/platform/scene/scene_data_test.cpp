@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/data.h"
 #include "platform/core/time.h"
 #include "platform/scene/node.h"
@@ -25,6 +27,10 @@ public:
         schema.Field("OnTap", &Sample::OnTap);
         schema.Operation("Bump", &Sample::Bump);
         schema.Operation("Add", &Sample::Add);
+        schema.Operation("IsFast", &Sample::IsFast);
+        schema.Operation("Faster", &Sample::Faster);
+        schema.StaticOperation("Latest", &Sample::Latest);
+        schema.Property("OnDone", &Sample::OnDone);
     }
     void Reset() override {
         Speed = 2.5f;
@@ -34,6 +40,10 @@ public:
     void OnWake() override { Journal += "wake "; }
     void Bump() { ++Bumps; }
     void Add(float amount) { Speed += amount; }
+    bool IsFast() const { return Speed > 5; }
+    float Faster(float amount) { return Speed += amount; }
+    static Sample* Latest() { return s_Latest; }
+    static inline Sample* s_Latest = nullptr;
 
     float Speed = 0;
     Mood Feeling = Mood::Happy;
@@ -41,6 +51,7 @@ public:
     Ref<Node> Target;
     std::vector<Ref<Sample>> Peers;
     SceneEvent OnTap;
+    std::function<void()> OnDone;
     std::string Journal;
     int Bumps = 0;
 };
@@ -144,4 +155,41 @@ TEST(SceneData, AsyncLoadWakesBeforeDoneAndNeverInsideTheCall) {
     world.Frame(1.0f / 60);
     EXPECT_TRUE(missing->IsDone());
     EXPECT_FALSE(missing->Error().empty());
+}
+
+// A caller that knows a type by its name alone reads results, calls the type itself and sets a callback.
+TEST(SceneData, OperationsByNameGiveBackTheirResults) {
+    Node& node = Node::Create("Root");
+    Sample& sample = node.AddComponent<Sample>();
+    Sample::s_Latest = &sample;
+    const TypeInfo* type = TypeRegistry::Find("Testing.Sample");
+    ASSERT_NE(type, nullptr);
+
+    std::optional<std::any> latest = type->Call("Latest", nullptr);
+    ASSERT_TRUE(latest && std::any_cast<Object*>(&*latest));
+    Object* found = std::any_cast<Object*>(*latest);
+    EXPECT_EQ(found, &sample);
+
+    std::optional<std::any> fast = type->Call("IsFast", found);
+    ASSERT_TRUE(fast && std::any_cast<bool>(&*fast));
+    EXPECT_FALSE(std::any_cast<bool>(*fast));
+    // The argument comes as itself or as data; the result is the method's own.
+    EXPECT_EQ(std::any_cast<float>(*type->Call("Faster", found, 2.0f)), 2.0f);
+    EXPECT_EQ(std::any_cast<float>(*type->Call("Faster", found, Data(4))), 6.0f);
+    EXPECT_TRUE(std::any_cast<bool>(*type->Call("IsFast", found)));
+    EXPECT_FALSE(type->Call("Bump", found)->has_value());  // nothing to give back
+    EXPECT_EQ(sample.Bumps, 1);
+
+    int done = 0;
+    type->Call("SetOnDone", found, std::function<void()>([&done] { ++done; }));
+    type->Call("SetOnDone", found, Data(true));  // data holds no callback and leaves it be
+    auto onDone = std::any_cast<std::function<void()>>(*type->Call("OnDone", found));
+    onDone();
+    sample.OnDone();
+    EXPECT_EQ(done, 2);
+
+    // An operation the type lacks is none; a target of another type gives nothing and changes nothing.
+    EXPECT_FALSE(type->Call("Missing", found));
+    EXPECT_FALSE(type->Call("IsFast", &node)->has_value());
+    EXPECT_FALSE(type->Call("IsFast", nullptr)->has_value());
 }

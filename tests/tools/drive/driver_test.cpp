@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/device/date_time.h"
 #include "platform/input/input.h"
 #include "platform/render/mesh.h"
 #include "platform/render/texture.h"
@@ -146,6 +147,16 @@ TEST(DriverTest, TheSameSeedGivesTheSameRunAndAnotherSeedAnother) {
     ASSERT_FALSE(first.starts_with("failed")) << first;
     EXPECT_EQ(HashAfterMonkey(7), first);
     EXPECT_NE(HashAfterMonkey(8), first);
+}
+
+TEST(DriverTest, TheCalendarCountsTheSimulatedFramesFromOneFixedMorning) {
+    std::unique_ptr<Drive::Driver> driver = OpenOnFixture();
+    Engine::DateTime start = Engine::Dates::LocalNow();
+    ASSERT_TRUE(RunScript(*driver, "wait 60\n").Ok());
+    int64_t elapsed = Engine::Dates::LocalNow().ToUnixMilliseconds() - start.ToUnixMilliseconds();
+    EXPECT_NEAR(static_cast<double>(elapsed), 1000.0, 1.0);
+    EXPECT_EQ(Engine::Dates::UtcNow().Year, 2026);
+    EXPECT_EQ(Engine::Dates::UtcNow().Month, 6);
 }
 
 TEST(DriverTest, AShotIsAPictureOfWhatTheSceneDrew) {
