@@ -32,7 +32,7 @@ protected:
         schema.Field("m_MotionSource", &T::m_MotionSource);
         schema.Field("m_Spring", &T::m_Spring);
     }
-    /// The scaling reactor takes up a new source even while it is off; older content relies on it.
+    /// The scaling reactor follows a new source at once, even while it is off.
     virtual bool SubscribesWhileDisabled() const { return false; }
 
     Engine::Ref<Core::Moveable> m_MotionSource;
