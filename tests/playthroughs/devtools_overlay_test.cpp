@@ -239,7 +239,7 @@ TEST(DevtoolsOverlay, ToastsShowTheirTimeAndOpenTheConsoleAndTheirLevelIsKept) {
 
     std::string second = Testing::RunInChild([&] {
         OverlayApp app(data.string());
-        DevUI& ui = OverlayApp::Overlay();
+        OverlayApp::Overlay();
         if (!app.Reach("Title"))
             return std::string("no title");
         std::string result = LevelOf("Ungrouped") == "4" ? "kept" : "lost";

@@ -77,9 +77,10 @@ TEST(ShellCameras, NoCameraButTheFadesOwnSeesTheFadesLayer) {
         scenes += loaded.Path.ends_with(".scene");
         for (Engine::Camera* camera : loaded.Root->GetComponentsInChildren<Engine::Camera>(true)) {
             ++cameras;
-            if (!IsTheFadesOwn(*camera))
+            if (!IsTheFadesOwn(*camera)) {
                 EXPECT_EQ(camera->CullingMask() & FADE_LAYER_BIT, 0u)
                     << loaded.Path << ": the camera of " << camera->GetNode().Path() << " sees layer 1";
+            }
         }
     }
     // The title, the intro, the loading and error scenes, the menu and the hub at the least; and cameras in them.

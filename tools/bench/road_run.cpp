@@ -14,6 +14,7 @@
 #include "app/frame_pacer.h"
 #include "bench/child_run.h"
 #include "drive/driver.h"
+#include "drive/percentile.h"
 #include "platform/render/display.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/node.h"
@@ -38,14 +39,6 @@ constexpr double P99 = 0.99;
 
 double Milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double Percentile(std::vector<double> values, double share) {
-    if (values.empty())
-        return 0;
-    auto index = static_cast<size_t>(std::ceil(share * static_cast<double>(values.size()))) - 1;
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(index), values.end());
-    return values[index];
 }
 
 Engine::Vector2 ScreenSize() {
@@ -81,7 +74,7 @@ void MeasureScene(Drive::Driver& driver, const std::string& name, const Play& pl
     double seconds = std::chrono::duration<double>(Clock::now() - begin).count();
     Report(name + "_fps", DRAWN_FRAMES / seconds);
     Report(name + "_slow_frames", slowFrames);
-    Report(name + "_logic_ms_p99", Percentile(logic, P99));
+    Report(name + "_logic_ms_p99", Drive::Percentile(logic, P99));
     Report(name + "_logic_ms_max", *std::max_element(logic.begin(), logic.end()));
     Report(name + "_drawn_ms_max", worstDrawn);
     Report(name + "_draw_calls", drawCalls);

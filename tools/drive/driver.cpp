@@ -12,6 +12,7 @@
 #include "app/app.h"
 #include "content/bundles/asset_bundle_reference.h"
 #include "drive/monkey.h"
+#include "drive/percentile.h"
 #include "drive/scene_view.h"
 #include "drive/screen_shot.h"
 #include "platform/audio/audio.h"
@@ -73,14 +74,6 @@ std::string Hex(uint64_t value) {
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
     return text;
-}
-
-double Percentile(std::vector<float> values, double share) {
-    if (values.empty())
-        return 0;
-    auto index = static_cast<size_t>(std::ceil(share * static_cast<double>(values.size()))) - 1;
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(index), values.end());
-    return values[index];
 }
 
 }  // namespace

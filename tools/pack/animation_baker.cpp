@@ -8,6 +8,7 @@
 
 #include "platform/scene/schema.h"
 #include "tools/pack/mesh_output.h"
+#include "tools/pack/motion_keys.h"
 #include "tools/pack/pack_error.h"
 #include "tools/pack/svg_art.h"
 
@@ -17,166 +18,6 @@ namespace {
 
 constexpr int DEFAULT_FRAMES_PER_SECOND = 30;
 constexpr int MAX_FRAMES_PER_SECOND = 60;
-// Overshoot of the "out-back" easing, as a fraction of the move (the usual 1.70158 gives about ten per cent).
-constexpr double BACK_OVERSHOOT = 1.70158;
-
-Affine OutputBase(bool mirrored) {
-    // Art is y-down in pixels; the world is y-up in metres. A mirrored copy flips x about the origin.
-    double s = 1.0 / PIXELS_PER_METER;
-    return Affine::Scale(mirrored ? -s : s, -s);
-}
-
-double OutputTolerance() {
-    return CURVE_TOLERANCE_PIXELS / PIXELS_PER_METER;
-}
-
-double Ease(const std::string& name, double t) {
-    if (name == "linear")
-        return t;
-    if (name == "in")
-        return t * t;
-    if (name == "out")
-        return 1 - (1 - t) * (1 - t);
-    if (name == "in-out")
-        return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-    if (name == "out-back") {
-        double u = t - 1;
-        return 1 + (BACK_OVERSHOOT + 1) * u * u * u + BACK_OVERSHOOT * u * u;
-    }
-    if (name == "step")
-        return t < 1 ? 0 : 1;
-    return -1;
-}
-
-/// One channel of one group: values (up to four numbers) keyed to frames.
-struct Track {
-    struct Key {
-        int frame;
-        glm::dvec4 value;
-        std::string ease;
-    };
-    std::vector<Key> keys;
-
-    glm::dvec4 At(int frame) const {
-        if (frame <= keys.front().frame)
-            return keys.front().value;
-        for (size_t i = 1; i < keys.size(); ++i) {
-            if (frame <= keys[i].frame) {
-                const Key& a = keys[i - 1];
-                const Key& b = keys[i];
-                double t = Ease(b.ease, static_cast<double>(frame - a.frame) / (b.frame - a.frame));
-                return a.value + (b.value - a.value) * t;
-            }
-        }
-        return keys.back().value;
-    }
-};
-
-const std::set<std::string> CHANNELS = {"move", "turn", "scale", "tint", "show"};
-
-struct Motion {
-    std::map<std::string, std::map<std::string, Track>> tracks;  // group -> channel -> track
-    std::map<std::string, Point> pivots;
-};
-
-glm::dvec4 ChannelValue(const std::string& file, const Engine::Data& value, const std::string& channel) {
-    auto fail = [&](const std::string& why) { throw PackError(file, value.Line(), channel, why); };
-    if (channel == "turn") {
-        if (!value.IsNumber())
-            fail("expected degrees");
-        return {value.AsNumber(), 0, 0, 0};
-    }
-    if (channel == "show") {
-        if (!value.IsBool())
-            fail("expected true or false");
-        return {value.AsBool() ? 1 : 0, 0, 0, 0};
-    }
-    if (channel == "tint") {
-        Engine::Color colour;
-        if (value.IsString() && Engine::ParseHexColor(value.AsString(), colour))
-            return {colour.r, colour.g, colour.b, colour.a};
-        fail("expected a colour like #RRGGBB or #RRGGBBAA");
-    }
-    if (channel == "scale" && value.IsNumber())
-        return {value.AsNumber(), value.AsNumber(), 0, 0};
-    if (!value.IsArray() || value.Size() != 2 || !value[0].IsNumber() || !value[1].IsNumber())
-        fail("expected [x, y]");
-    return {value[0].AsNumber(), value[1].AsNumber(), 0, 0};
-}
-
-Motion ReadMotion(const Engine::Data& source, const std::string& file, int frameCount) {
-    Motion motion;
-    for (const auto& member : source.Get("pivots").GetMembers()) {
-        const Engine::Data& p = member.Value;
-        if (!p.IsArray() || p.Size() != 2)
-            throw PackError(file, p.Line(), "pivots." + member.Key, "expected [x, y] in art units");
-        motion.pivots[member.Key] = {p[0].AsNumber(), p[1].AsNumber()};
-    }
-    for (const Engine::Data& key : source.Get("keys").Elements()) {
-        const Engine::Data* group = key.Find("group");
-        const Engine::Data* frame = key.Find("frame");
-        if (!group || !group->IsString())
-            throw PackError(file, key.Line(), "group", "each key names a group");
-        if (!frame || !frame->IsNumber() || frame->AsInt() < 0 || frame->AsInt() >= frameCount)
-            throw PackError(file, key.Line(), "frame",
-                            "each key has a frame from 0 to " + std::to_string(frameCount - 1));
-        std::string ease = key.Get("ease").IsString() ? key.Get("ease").AsString() : "in-out";
-        if (Ease(ease, 0.5) < 0)
-            throw PackError(file, key.Get("ease").Line(), "ease",
-                            "unknown easing '" + ease + "' (linear, in, out, in-out, out-back, step)");
-        for (const auto& member : key.GetMembers()) {
-            if (member.Key == "group" || member.Key == "frame" || member.Key == "ease")
-                continue;
-            if (!CHANNELS.count(member.Key))
-                throw PackError(file, member.Value.Line(), member.Key,
-                                "unknown channel (move, turn, scale, tint, show)");
-            Track& track = motion.tracks[group->AsString()][member.Key];
-            int at = frame->AsInt();
-            if (!track.keys.empty() && track.keys.back().frame >= at)
-                throw PackError(file, key.Line(), "frame", "keys of one group and channel must rise in frame");
-            track.keys.push_back({at, ChannelValue(file, member.Value, member.Key), ease});
-        }
-    }
-    return motion;
-}
-
-Poses PosesAt(const Motion& motion, int frame) {
-    Poses poses;
-    for (const auto& [group, channels] : motion.tracks) {
-        GroupPose& pose = poses[group];
-        Point pivot = motion.pivots.count(group) ? motion.pivots.at(group) : Point{0, 0};
-        glm::dvec4 move{0}, scale{1, 1, 0, 0};
-        double turn = 0;
-        for (const auto& [channel, track] : channels) {
-            glm::dvec4 value = track.At(frame);
-            if (channel == "move")
-                move = value;
-            else if (channel == "turn")
-                turn = value.x;
-            else if (channel == "scale")
-                scale = value;
-            else if (channel == "tint")
-                pose.tint = value;
-            else if (channel == "show")
-                pose.visible = value.x >= 0.5;
-        }
-        // Turns are counter-clockwise on screen, which is clockwise in the y-down art space; moves are y-up too.
-        pose.motion = Affine::Translate(move.x, -move.y) * Affine::Translate(pivot.x, pivot.y) * Affine::Rotate(-turn) *
-                      Affine::Scale(scale.x, scale.y) * Affine::Translate(-pivot.x, -pivot.y);
-    }
-    return poses;
-}
-
-Engine::Data GuidRef(const std::string& guid) {
-    Engine::Data ref = Engine::Data::MakeObject();
-    ref["guid"] = guid;
-    return ref;
-}
-
-Bytes JsonBytes(const Engine::Data& data) {
-    std::string json = data.ToJson();
-    return Bytes(json.begin(), json.end());
-}
 
 std::string VersionStamp(const std::string& name, size_t layers, int frames, const std::string& contentHash) {
     // Shaped like an editor's stamp (name, layers, frames, a number), but the number comes from the content, so
@@ -275,10 +116,6 @@ std::vector<PackedAsset> BakeAnimation(const Engine::Data& source, const std::st
     for (const Variant& variant : variants) {
         inputs.push_back(variant.art.file);
         ArtDocument document = ArtDocument::Load(variant.art.file, variant.art.assetPath);
-        for (const auto& [group, channels] : motion.tracks)
-            if (!document.Find(group))
-                throw PackError(file, variant.line, "keys",
-                                "the art " + variant.art.assetPath + " has no group '" + group + "'");
         for (const std::string& name : markers)
             if (!document.Find(name))
                 throw PackError(file, variant.line, "markers",
@@ -288,13 +125,7 @@ std::vector<PackedAsset> BakeAnimation(const Engine::Data& source, const std::st
                 throw PackError(file, variant.line, "layers",
                                 "the art " + variant.art.assetPath + " has no group '" + name + "'");
         // A group without a pivot turns and scales about its own origin: where its transform puts (0, 0).
-        Motion posed = motion;
-        for (const auto& [group, channels] : motion.tracks)
-            if (!posed.pivots.count(group))
-                posed.pivots[group] = document.Find(group)->transform.Apply({0, 0});
-        for (const std::string& name : markers)
-            if (!posed.pivots.count(name))
-                posed.pivots[name] = document.Find(name)->transform.Apply({0, 0});
+        Motion posed = PivotedFor(motion, document, markers, file, variant.line);
         for (bool mirrored : directional ? std::vector<bool>{false, true} : std::vector<bool>{false}) {
             std::string name = directional ? Replace(pattern, "{0}", mirrored ? "Left" : "Right") : pattern;
             std::string base = folder + "/" + (variant.character.empty() ? "" : variant.character + "/") + name;

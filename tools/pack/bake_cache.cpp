@@ -1,45 +1,29 @@
 #include "tools/pack/bake_cache.h"
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include "platform/core/data.h"
+#include "tools/pack/files.h"
 #include "tools/pack/hash.h"
+#include "tools/pack/pack_error.h"
 
 namespace Pack {
 
 namespace {
 
 // Raised whenever what the bakers write changes, so that old results are not reused.
-constexpr int CACHE_FORMAT = 4;
+constexpr int CACHE_FORMAT = 7;
 
-std::string ReadAll(const std::string& path) {
+/// Bytes [offset, offset + size) of a file; empty when the file is shorter.
+Bytes ReadRange(const std::string& path, size_t offset, size_t size) {
     std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void PutString(std::string& out, const std::string& text) {
-    auto size = static_cast<uint32_t>(text.size());
-    out.append(reinterpret_cast<const char*>(&size), sizeof size);
-    out += text;
-}
-
-bool GetString(const std::string& in, size_t& at, std::string& text) {
-    uint32_t size = 0;
-    if (at + sizeof size > in.size())
-        return false;
-    std::memcpy(&size, in.data() + at, sizeof size);
-    at += sizeof size;
-    if (at + size > in.size())
-        return false;
-    text = in.substr(at, size);
-    at += size;
-    return true;
+    Bytes bytes(size);
+    in.seekg(static_cast<std::streamoff>(offset));
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
+        return {};
+    return bytes;
 }
 
 }  // namespace
@@ -53,16 +37,29 @@ BakeCache::BakeCache(std::string folder) : m_Folder(std::move(folder)) {
         entry.key = member.Value.Get("key").AsString();
         for (const Engine::Data& input : member.Value.Get("inputs").Elements())
             entry.inputs.push_back(input.AsString());
+        for (const Engine::Data& item : member.Value.Get("assets").Elements())
+            entry.assets.push_back({item.Get("path").AsString(), item.Get("guid").AsString(),
+                                    item.Get("type").AsString(), item.Get("md5").AsString(),
+                                    static_cast<size_t>(item.Get("offset").AsNumber()),
+                                    static_cast<size_t>(item.Get("size").AsNumber())});
         m_Entries[member.Key] = std::move(entry);
     }
+}
+
+const std::string& BakeCache::FileHash(const std::string& file) {
+    auto found = m_FileHashes.find(file);
+    if (found == m_FileHashes.end())
+        found = m_FileHashes.emplace(file, std::filesystem::exists(file) ? Md5Hex(ReadAll(file)) : "").first;
+    return found->second;
 }
 
 std::string BakeCache::KeyOf(const std::vector<std::string>& inputs) {
     std::string all = std::to_string(CACHE_FORMAT);
     for (const std::string& input : inputs) {
-        if (!std::filesystem::exists(input))
+        const std::string& hash = FileHash(input);
+        if (hash.empty())
             return {};
-        all += input + "\n" + Md5Hex(ReadAll(input)) + "\n";
+        all += input + "\n" + hash + "\n";
     }
     return Md5Hex(all);
 }
@@ -71,16 +68,19 @@ std::optional<std::vector<PackedAsset>> BakeCache::Find(const std::string& sourc
     auto found = m_Entries.find(source);
     if (found == m_Entries.end() || KeyOf(found->second.inputs) != found->second.key)
         return std::nullopt;
-    std::string blob = ReadAll(m_Folder + "/" + found->second.key + ".bin");
+    std::string blob = m_Folder + "/" + found->second.key + ".bin";
+    if (!std::filesystem::exists(blob))
+        return std::nullopt;
     std::vector<PackedAsset> assets;
-    size_t at = 0;
-    while (at < blob.size()) {
-        PackedAsset asset;
-        std::string bytes;
-        if (!GetString(blob, at, asset.path) || !GetString(blob, at, asset.guid) || !GetString(blob, at, asset.type) ||
-            !GetString(blob, at, bytes))
-            return std::nullopt;
-        asset.bytes.assign(bytes.begin(), bytes.end());
+    for (const Stored& stored : found->second.assets) {
+        PackedAsset asset{stored.path, stored.guid, stored.type, {}, stored.md5, {}};
+        // Most cached results go into bundles that need not be written again: their bytes are never read.
+        asset.load = [blob, offset = stored.offset, size = stored.size, path = stored.path] {
+            Bytes bytes = ReadRange(blob, offset, size);
+            if (bytes.size() != size)
+                throw PackError(blob, 0, "", "the cache lost the bytes of " + path + "; remove the cache folder");
+            return bytes;
+        };
         assets.push_back(std::move(asset));
     }
     m_Used[source] = found->second;
@@ -88,17 +88,16 @@ std::optional<std::vector<PackedAsset>> BakeCache::Find(const std::string& sourc
 }
 
 void BakeCache::Store(const std::string& source, const std::vector<std::string>& inputs,
-                      const std::vector<PackedAsset>& assets) {
-    Entry entry{KeyOf(inputs), inputs};
+                      std::vector<PackedAsset>& assets) {
+    Entry entry{KeyOf(inputs), inputs, {}};
     std::string blob;
-    for (const PackedAsset& asset : assets) {
-        PutString(blob, asset.path);
-        PutString(blob, asset.guid);
-        PutString(blob, asset.type);
-        PutString(blob, std::string(asset.bytes.begin(), asset.bytes.end()));
+    for (PackedAsset& asset : assets) {
+        asset.md5 = Md5Hex(asset.bytes);
+        entry.assets.push_back({asset.path, asset.guid, asset.type, asset.md5, blob.size(), asset.bytes.size()});
+        blob.append(asset.bytes.begin(), asset.bytes.end());
     }
     std::filesystem::create_directories(m_Folder);
-    std::ofstream(m_Folder + "/" + entry.key + ".bin", std::ios::binary) << blob;
+    WriteWhole(m_Folder + "/" + entry.key + ".bin", blob);
     m_Used[source] = std::move(entry);
 }
 
@@ -113,11 +112,21 @@ void BakeCache::Save() {
         Engine::Data& inputs = item["inputs"] = Engine::Data::MakeArray();
         for (const std::string& input : entry.inputs)
             inputs.Append(input);
+        Engine::Data& assets = item["assets"] = Engine::Data::MakeArray();
+        for (const Stored& stored : entry.assets) {
+            Engine::Data& record = assets.Append(Engine::Data::MakeObject());
+            record["path"] = stored.path;
+            record["guid"] = stored.guid;
+            record["type"] = stored.type;
+            record["md5"] = stored.md5;
+            record["offset"] = static_cast<int64_t>(stored.offset);
+            record["size"] = static_cast<int64_t>(stored.size);
+        }
         entries[source] = std::move(item);
         keep.insert(entry.key + ".bin");
     }
     std::filesystem::create_directories(m_Folder);
-    std::ofstream(m_Folder + "/index.json", std::ios::binary) << index.ToJson(1);
+    WriteWhole(m_Folder + "/index.json", index.ToJson(1));
     for (const auto& file : std::filesystem::directory_iterator(m_Folder))
         if (file.path().extension() == ".bin" && !keep.count(file.path().filename().string()))
             std::filesystem::remove(file.path());

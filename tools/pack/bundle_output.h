@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@ struct PackedAsset {
     std::string guid;
     std::string type;
     Bytes bytes;
+    std::string md5 = {};              // of the bytes, when already known (the cache keeps it); else empty
+    std::function<Bytes()> load = {};  // for a result from the cache: its bytes, read only when they are needed
 };
 
 /// One scene as the loader reads it.
@@ -29,7 +33,17 @@ struct PackedBundle {
     std::vector<PackedScene> scenes;
 };
 
-/// The whole bundle file in the engine's bundle container. Throws PackError when the container refuses an entry.
-Bytes EncodeBundle(const PackedBundle& bundle);
+/// The MD5 of an asset's bytes, from what it carries when it is known.
+std::string Md5Of(const PackedAsset& asset);
+
+/// The bytes of an asset, read from the cache when it came from there.
+Bytes BytesOf(const PackedAsset& asset);
+
+/// The whole bundle file in the engine's bundle container. `earlier` is the last bundle of the same name, or none:
+/// the assets whose GUIDs are in `unchanged` are copied from it as they stand, without being read, and any other
+/// entry it holds unchanged is copied without being compressed again. Throws PackError when the container refuses
+/// an entry.
+Bytes EncodeBundle(const PackedBundle& bundle, const Bytes* earlier = nullptr,
+                   const std::set<std::string>& unchanged = {});
 
 }  // namespace Pack

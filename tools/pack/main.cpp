@@ -1,5 +1,5 @@
 // pudlet-pack ASSETS_DIR OUTPUT_DIR: packs the app's content; exits non-zero naming the first fault.
-// pudlet-pack preview FILE.svg|ANIM.anim.yaml OUT.png [--size WxH]: draws art or a strip of frames.
+// pudlet-pack preview FILE.svg|ANIM.anim.yaml|SET.meshset.yaml OUT.png [--size WxH]: draws art or a strip of frames.
 #include <CLI/CLI.hpp>
 
 #include <chrono>
@@ -15,7 +15,7 @@ namespace {
 int RunPreview(int argc, char** argv) {
     CLI::App app{"Draws an SVG, or a strip of an animation's frames, to a PNG through the app's renderer."};
     std::string source, png, size;
-    app.add_option("source", source, "an .svg or .anim.yaml file")->required();
+    app.add_option("source", source, "an .svg, .anim.yaml or .meshset.yaml file")->required();
     app.add_option("png", png, "the PNG to write")->required();
     app.add_option("--size", size, "WxH in pixels (default: from the art)");
     CLI11_PARSE(app, argc, argv);

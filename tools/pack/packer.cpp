@@ -1,18 +1,26 @@
 #include "tools/pack/packer.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "platform/scene/type_info.h"
 #include "tools/pack/animation_baker.h"
 #include "tools/pack/bake_cache.h"
 #include "tools/pack/bundle_output.h"
+#include "tools/pack/files.h"
 #include "tools/pack/hash.h"
 #include "tools/pack/mesh_output.h"
+#include "tools/pack/mesh_set_baker.h"
 #include "tools/pack/pack_error.h"
 #include "tools/pack/registries.h"
 #include "tools/pack/scene_expander.h"
@@ -37,19 +45,57 @@ constexpr const char* SCENE_TYPE = "Engine.Scene";
 constexpr const char* TEXT_TYPE = "Engine.TextAsset";
 constexpr const char* AUDIO_CLIP_TYPE = "Engine.AudioClip";
 constexpr const char* RESOURCES_FOLDER = "Resources/";
+// Bakes at once: the build compiles beside the pack, so it takes a few cores, not all.
+constexpr size_t MAX_BAKE_THREADS = 4;
 
-enum class Kind { Scene, Template, Animation, Art, Sound, Text, Data };
+enum class Kind { Scene, Template, Animation, MeshSet, Art, Sound, Text, Data };
 
 /// The source suffixes and what each becomes; the asset path drops ".yaml".
 constexpr const char* VOICE_SUFFIX = ".voice.yaml";
 
 const std::vector<std::pair<std::string, Kind>> SUFFIXES = {
-    {".scene.yaml", Kind::Scene},    {".template.yaml", Kind::Template},
-    {".anim.yaml", Kind::Animation}, {".sound.yaml", Kind::Sound},
-    {".music.yaml", Kind::Sound},    {".svg", Kind::Art},
-    {".json", Kind::Text},           {".txt", Kind::Text},
+    {".scene.yaml", Kind::Scene},
+    {".template.yaml", Kind::Template},
+    {".anim.yaml", Kind::Animation},
+    {".meshset.yaml", Kind::MeshSet},
+    {".sound.yaml", Kind::Sound},
+    {".music.yaml", Kind::Sound},
+    {".svg", Kind::Art},
+    {".json", Kind::Text},
+    {".txt", Kind::Text},
     {".asset.yaml", Kind::Data},
 };
+
+/// What a source file is, by its suffix; none for a file the packer does not know.
+std::optional<Kind> KindOf(const std::string& relative) {
+    for (const auto& [suffix, kind] : SUFFIXES)
+        if (relative.size() > suffix.size() && relative.ends_with(suffix))
+            return kind;
+    return std::nullopt;
+}
+
+/// Sources read as YAML when they are scanned.
+bool IsYaml(Kind kind) {
+    return kind == Kind::Scene || kind == Kind::Template || kind == Kind::Animation || kind == Kind::MeshSet ||
+           kind == Kind::Data;
+}
+
+/// Runs work(0) .. work(count - 1) on a few threads; each index once.
+void ParallelFor(size_t count, const std::function<void(size_t)>& work) {
+    std::atomic<size_t> next{0};
+    auto run = [&] {
+        for (size_t i = next++; i < count; i = next++)
+            work(i);
+    };
+    size_t threads =
+        std::min<size_t>(count, std::clamp<size_t>(std::thread::hardware_concurrency(), 1, MAX_BAKE_THREADS));
+    std::vector<std::thread> helpers;
+    for (size_t t = 1; t < threads; ++t)
+        helpers.emplace_back(run);
+    run();
+    for (std::thread& helper : helpers)
+        helper.join();
+}
 
 struct Content {
     std::string name;
@@ -78,11 +124,17 @@ struct Source {
     std::string guid;
 };
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+Bytes ReadBytes(const std::string& path) {
+    std::error_code error;
+    if (!fs::is_regular_file(path, error))
+        return {};
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in)
+        return {};
+    Bytes bytes(static_cast<size_t>(in.tellg()));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
 }
 
 bool StartsWithFolder(const std::string& path, const std::string& folder) {
@@ -159,36 +211,46 @@ public:
 
 private:
     void Scan() {
-        std::vector<fs::path> files;
+        std::vector<std::pair<std::string, std::string>> files;  // on disk, relative to the assets folder
         for (const auto& entry : fs::recursive_directory_iterator(m_AssetsDir))
             if (entry.is_regular_file())
-                files.push_back(entry.path());
+                files.emplace_back(entry.path().string(), fs::relative(entry.path(), m_AssetsDir).generic_string());
         std::sort(files.begin(), files.end());
-        for (const fs::path& path : files) {
-            std::string relative = fs::relative(path, m_AssetsDir).generic_string();
-            // Voices are read by the sound recipes that name them; the cache follows them as those sounds' inputs.
-            if (relative == "project.yaml" || path.extension() == ".md" || relative.ends_with(".voice.yaml"))
-                continue;
-            AddSource(path.string(), relative);
+        // Voices are read by the sound recipes that name them; the cache follows them as those sounds' inputs.
+        std::erase_if(files, [](const auto& file) {
+            const std::string& relative = file.second;
+            return relative == "project.yaml" || relative.ends_with(".md") || relative.ends_with(VOICE_SUFFIX);
+        });
+        // Every pack reads every scene, template and animation; they are read side by side, then taken in order.
+        std::vector<std::optional<Engine::Data>> yaml(files.size());
+        std::vector<std::exception_ptr> errors(files.size());
+        ParallelFor(files.size(), [&](size_t i) {
+            auto kind = KindOf(files[i].second);
+            if (!kind || !IsYaml(*kind))
+                return;
+            try {
+                yaml[i] = ReadYamlFile(files[i].first, std::string(ASSET_ROOT) + "/" + files[i].second);
+            } catch (...) {
+                errors[i] = std::current_exception();
+            }
+        });
+        for (size_t i = 0; i < files.size(); ++i) {
+            if (errors[i])
+                std::rethrow_exception(errors[i]);
+            AddSource(files[i].first, files[i].second, std::move(yaml[i]));
         }
     }
 
-    void AddSource(const std::string& file, const std::string& relative) {
-        // A baby's voice is read by the recipes that speak in it; it is no asset of its own.
-        if (relative.ends_with(VOICE_SUFFIX))
-            return;
+    void AddSource(const std::string& file, const std::string& relative, std::optional<Engine::Data> yaml) {
         std::string display = std::string(ASSET_ROOT) + "/" + relative;
-        auto suffix = std::find_if(SUFFIXES.begin(), SUFFIXES.end(), [&](const auto& s) {
-            return relative.size() > s.first.size() &&
-                   relative.compare(relative.size() - s.first.size(), s.first.size(), s.first) == 0;
-        });
-        if (suffix == SUFFIXES.end())
+        std::optional<Kind> kind = KindOf(relative);
+        if (!kind)
             throw PackError(display, 0, "", "the packer does not know what to make of this file");
         if (relative.find('/') == std::string::npos)
             throw PackError(display, 0, "", "every asset lives in a top folder");
         Source source;
         source.file = file;
-        source.kind = suffix->second;
+        source.kind = *kind;
         source.assetPath = display;
         if (source.assetPath.size() > 5 && source.assetPath.ends_with(".yaml"))
             source.assetPath.resize(source.assetPath.size() - 5);
@@ -211,9 +273,8 @@ private:
             source.bundle = source.kind == Kind::Scene ? owner->scenes : owner->resources;
         }
         source.guid = GuidForPath(source.assetPath);
-        if (source.kind == Kind::Scene || source.kind == Kind::Template || source.kind == Kind::Animation ||
-            source.kind == Kind::Data) {
-            source.yaml = ReadYamlFile(file, display);
+        if (IsYaml(source.kind)) {
+            source.yaml = yaml ? std::move(*yaml) : ReadYamlFile(file, display);
             if (const Engine::Data* pinned = source.yaml.Find("guid")) {
                 const std::string& guid = pinned->AsString();
                 bool valid = guid.size() == 32 && std::all_of(guid.begin(), guid.end(), [](char c) {
@@ -262,7 +323,7 @@ private:
                             "the GUID " + asset.guid + " of " + asset.path + " is also that of " + found->second);
         if (auto found = m_AssetByPath.find(asset.path); found != m_AssetByPath.end()) {
             // Meshes are named by their content, so two animations that draw the same frame share it.
-            if (asset.type == MESH_TYPE && found->second == asset.guid)
+            if ((asset.type == MESH_TYPE || asset.type == MESH_SET_FRAME_TYPE) && found->second == asset.guid)
                 return;
             throw PackError(SourceDisplay(from), 0, "", "two sources make the asset " + asset.path);
         }
@@ -277,16 +338,24 @@ private:
         m_Bundles[from.bundle].assets.push_back(std::move(asset));
     }
 
-    std::vector<PackedAsset> Bake(const Source& source) {
+    /// One bake's result: its assets, the files it read besides its source, or what went wrong.
+    struct Baked {
+        std::vector<PackedAsset> assets;
+        std::vector<std::string> inputs;
+        std::exception_ptr error;
+    };
+
+    /// Bakes one source. It reads only what Scan made, so that several run at once.
+    Baked Bake(const Source& source) const {
         std::string display = SourceDisplay(source);
         if (source.kind == Kind::Art)
-            return {BakeArt(source.file, display, source.assetPath, source.guid)};
+            return {{BakeArt(source.file, display, source.assetPath, source.guid)}, {}, nullptr};
         if (source.kind == Kind::Text) {
             std::string text = ReadAll(source.file);
-            return {{source.assetPath, source.guid, TEXT_TYPE, Bytes(text.begin(), text.end())}};
+            return {{{source.assetPath, source.guid, TEXT_TYPE, Bytes(text.begin(), text.end())}}, {}, nullptr};
         }
         if (source.kind == Kind::Sound)
-            return BakeSound(source, display);
+            return BakeSound(source);
         BakeContext context;
         context.resolve = [&](const std::string& path, int line, const std::string& key) {
             return Resolve(source, path, line, key);
@@ -299,41 +368,68 @@ private:
                 throw PackError(display, line, key, sound.assetPath + " is not a sound source");
             return m_Sources[m_ByAssetPath.at(assetPath)].guid;
         };
-        std::vector<std::string> inputs;
-        auto assets = BakeAnimation(source.yaml, display, source.assetPath, context, inputs);
-        m_ExtraInputs = inputs;
-        return assets;
+        Baked baked;
+        baked.assets = source.kind == Kind::MeshSet
+                           ? BakeMeshSet(source.yaml, display, source.assetPath, source.guid, context, baked.inputs)
+                           : BakeAnimation(source.yaml, display, source.assetPath, context, baked.inputs);
+        return baked;
     }
 
-    std::vector<PackedAsset> BakeSound(const Source& source, const std::string& display) {
+    static Baked BakeSound(const Source& source) {
 #if PUDLET_PACK_HAS_SOUND
+        // The synthesizer keeps state of its own across instances (its set-up and log hooks): one sound at a time,
+        // while art and animations bake beside it.
+        static std::mutex synthesizer;
+        std::lock_guard<std::mutex> lock(synthesizer);
         std::string error;
         Sound::Pcm pcm = Sound::Render(source.file, &error);
         if (!error.empty())
             throw PackError(error);
-        m_ExtraInputs = pcm.inputs;
-        return {{source.assetPath, source.guid, AUDIO_CLIP_TYPE, Sound::EncodeOgg(pcm)}};
+        return {{{source.assetPath, source.guid, AUDIO_CLIP_TYPE, Sound::EncodeOgg(pcm)}}, pcm.inputs, nullptr};
 #else
-        (void)display;
-        if (!m_WarnedSound)
+        static std::once_flag warned;
+        std::call_once(warned, [] {
             std::fprintf(stderr, "pudlet-pack: the sound renderer is not built in; sounds are left out\n");
-        m_WarnedSound = true;
+        });
+        (void)source;
         return {};
 #endif
     }
 
+    /// Art, animations and sounds: from the cache when none of their inputs changed, else baked on a few threads.
+    /// Results are taken in source order whichever bake ends first, so the output never depends on the timing,
+    /// and of several faults the first source's is the one reported.
     void BakeSlowSources() {
-        for (const Source& source : m_Sources) {
-            if (source.kind == Kind::Scene || source.kind == Kind::Template || source.kind == Kind::Data)
-                continue;
+        std::vector<const Source*> slow;
+        for (const Source& source : m_Sources)
+            if (source.kind != Kind::Scene && source.kind != Kind::Template && source.kind != Kind::Data)
+                slow.push_back(&source);
+        std::vector<std::optional<std::vector<PackedAsset>>> cached(slow.size());
+        std::vector<size_t> missing;
+        for (size_t i = 0; i < slow.size(); ++i)
+            if (!(cached[i] = m_Cache.Find(slow[i]->file)))
+                missing.push_back(i);
+        std::vector<Baked> baked(slow.size());
+        ParallelFor(missing.size(), [&](size_t k) {
+            size_t i = missing[k];
+            try {
+                baked[i] = Bake(*slow[i]);
+            } catch (...) {
+                baked[i].error = std::current_exception();
+            }
+        });
+
+        for (size_t i = 0; i < slow.size(); ++i) {
+            const Source& source = *slow[i];
             std::vector<PackedAsset> assets;
-            if (auto cached = m_Cache.Find(source.file)) {
-                assets = std::move(*cached);
+            if (cached[i]) {
+                assets = std::move(*cached[i]);
             } else {
-                m_ExtraInputs.clear();
-                assets = Bake(source);
+                if (baked[i].error)
+                    std::rethrow_exception(baked[i].error);
+                assets = std::move(baked[i].assets);
                 std::vector<std::string> inputs{source.file};
-                for (const std::string& input : m_ExtraInputs)
+                for (const std::string& input : baked[i].inputs)
                     if (input != source.file)
                         inputs.push_back(input);
                 m_Cache.Store(source.file, inputs, assets);
@@ -446,15 +542,13 @@ private:
         }
     }
 
-    void WriteFile(const std::string& name, const Bytes& bytes) {
+    /// Writes a file unless it already holds these bytes (`current`: what it holds now).
+    void WriteFile(const std::string& name, const Bytes& bytes, const Bytes& current) {
         std::string path = m_OutputDir + "/" + name;
-        if (fs::exists(path) && ReadAll(path) == std::string(bytes.begin(), bytes.end()))
+        if (fs::exists(path) && current == bytes)
             return;
         fs::create_directories(m_OutputDir);
-        std::string temporary = path + ".tmp";
-        std::ofstream(temporary, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        fs::rename(temporary, path);
+        WriteWhole(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         m_Report.written.push_back(name);
     }
 
@@ -463,28 +557,47 @@ private:
     static std::string DigestOf(const PackedBundle& bundle) {
         std::string all;
         for (const PackedAsset& asset : bundle.assets)
-            all += asset.path + "\n" + asset.guid + "\n" + asset.type + "\n" + Md5Hex(asset.bytes) + "\n";
+            all += asset.path + "\n" + asset.guid + "\n" + asset.type + "\n" + Md5Of(asset) + "\n";
         for (const PackedScene& scene : bundle.scenes)
             all += scene.path + "\n" + Md5Hex(scene.data.ToJson()) + "\n";
         return Md5Hex(all);
     }
 
-    /// Writes a bundle file unless it is up to date; gives its hash and checksum.
+    /// Writes a bundle file unless it is up to date; gives its hash and checksum. Its note beside the cache
+    /// holds the digest, hash, checksum and size of what was written, then each asset's GUID and MD5.
     std::pair<std::string, uint32_t> WriteBundle(const PackedBundle& bundle, const std::string& file) {
         std::string digest = DigestOf(bundle);
         std::string note = m_OutputDir + "/" + CACHE_FOLDER + "/" + file + ".bundle-digest";
         std::stringstream last(ReadAll(note));
         std::string lastDigest, lastHash;
         uint32_t lastCrc = 0;
-        last >> lastDigest >> lastHash >> lastCrc;
-        if (lastDigest == digest && fs::exists(m_OutputDir + "/" + file))
+        uintmax_t lastSize = 0;
+        last >> lastDigest >> lastHash >> lastCrc >> lastSize;
+        std::error_code missing;
+        if (lastDigest == digest && fs::file_size(m_OutputDir + "/" + file, missing) == lastSize && !missing)
             return {lastHash, lastCrc};
-        Bytes bytes = EncodeBundle(bundle);
+        // The last bundle lends every asset that did not change, still compressed: one changed sound or picture
+        // then costs neither reading nor compressing the tens of megabytes round it. Its note says what it holds
+        // only while the file is the one it describes.
+        Bytes lastBundle = ReadBytes(m_OutputDir + "/" + file);
+        std::set<std::string> unchanged;
+        if (!lastBundle.empty() && Md5Hex(lastBundle) == lastHash) {
+            std::map<std::string, std::string> lastMd5;
+            for (std::string guid, md5; last >> guid >> md5;)
+                lastMd5[guid] = md5;
+            for (const PackedAsset& asset : bundle.assets)
+                if (auto found = lastMd5.find(asset.guid); found != lastMd5.end() && found->second == Md5Of(asset))
+                    unchanged.insert(asset.guid);
+        }
+        Bytes bytes = EncodeBundle(bundle, &lastBundle, unchanged);
         std::string hash = Md5Hex(bytes);
         uint32_t crc = Crc32(bytes);
-        WriteFile(file, bytes);
+        WriteFile(file, bytes, lastBundle);
         fs::create_directories(fs::path(note).parent_path());
-        std::ofstream(note, std::ios::binary) << digest << " " << hash << " " << crc << "\n";
+        std::string text = digest + " " + hash + " " + std::to_string(crc) + " " + std::to_string(bytes.size()) + "\n";
+        for (const PackedAsset& asset : bundle.assets)
+            text += asset.guid + " " + Md5Of(asset) + "\n";
+        WriteWhole(note, text);
         return {hash, crc};
     }
 
@@ -528,8 +641,6 @@ private:
     std::vector<MapRecord> m_Placed;
     std::vector<MapRecord> m_Scenes;
     std::map<std::string, PackedBundle> m_Bundles;  // by name; "" is the built-in resources
-    std::vector<std::string> m_ExtraInputs;
-    bool m_WarnedSound = false;
 };
 
 }  // namespace

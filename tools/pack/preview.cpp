@@ -19,6 +19,7 @@
 #include "platform/scene/world.h"
 #include "tools/pack/animation_baker.h"
 #include "tools/pack/hash.h"
+#include "tools/pack/mesh_set_baker.h"
 #include "tools/pack/yaml_data.h"
 
 namespace fs = std::filesystem;
@@ -56,12 +57,37 @@ Strip BakeStrip(const std::string& source) {
     };
     context.soundGuid = [](const SourceRef& sound, int, const std::string&) { return GuidForPath(sound.assetPath); };
     std::vector<std::string> inputs;
+    bool meshSet = source.ends_with(".meshset.yaml");
     std::vector<PackedAsset> assets =
-        BakeAnimation(ReadYamlFile(source, display), display, "Preview/" + display, context, inputs);
+        meshSet ? BakeMeshSet(ReadYamlFile(source, display), display, "Preview/" + display,
+                              GuidForPath("Preview/" + display), context, inputs)
+                : BakeAnimation(ReadYamlFile(source, display), display, "Preview/" + display, context, inputs);
     std::map<std::string, const PackedAsset*> byGuid;
     for (const PackedAsset& asset : assets)
         byGuid[asset.guid] = &asset;
+    auto meshOf = [&](const Engine::Data& reference) {
+        return Decode(byGuid.at(reference.Get("guid").AsString())->bytes);
+    };
     Strip strip;
+    if (meshSet) {
+        // One whole mesh a frame, through its frame asset; an empty frame draws nothing.
+        auto data = Engine::Data::ParseJson(std::string(assets.back().bytes.begin(), assets.back().bytes.end()));
+        const Engine::Data& frames = data->Get("m_Meshes");
+        std::vector<std::vector<std::shared_ptr<Engine::Mesh>>> row;
+        size_t shown = std::min<size_t>(frames.Size(), MAX_STRIP_FRAMES);
+        for (size_t i = 0; i < shown; ++i) {
+            size_t frame = shown == frames.Size() ? i : i * (frames.Size() - 1) / (shown - 1);
+            std::vector<std::shared_ptr<Engine::Mesh>> layers;
+            if (frames[frame].IsObject()) {
+                const PackedAsset& asset = *byGuid.at(frames[frame].Get("guid").AsString());
+                auto frameData = Engine::Data::ParseJson(std::string(asset.bytes.begin(), asset.bytes.end()));
+                layers.push_back(meshOf(frameData->Get("m_Mesh")));
+            }
+            row.push_back(std::move(layers));
+        }
+        strip.push_back(std::move(row));
+        return strip;
+    }
     for (const PackedAsset& asset : assets) {
         if (asset.type != std::string(MESH_ANIMATION_TYPE))
             continue;
@@ -73,7 +99,7 @@ Strip BakeStrip(const std::string& source) {
             size_t frame = shown == frames.Size() ? i : i * (frames.Size() - 1) / (shown - 1);
             std::vector<std::shared_ptr<Engine::Mesh>> layers;
             for (const Engine::Data& mesh : frames[frame].Get("m_Meshes").Elements())
-                layers.push_back(Decode(byGuid.at(mesh.Get("guid").AsString())->bytes));
+                layers.push_back(meshOf(mesh));
             row.push_back(std::move(layers));
         }
         strip.push_back(std::move(row));

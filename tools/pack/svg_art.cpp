@@ -73,6 +73,20 @@ public:
         return value;
     }
 
+    /// "x y width height", by spaces or commas; a box of no area is refused.
+    std::array<double, 4> ViewBox(const pugi::xml_node& node, std::string text) const {
+        std::replace(text.begin(), text.end(), ',', ' ');
+        std::stringstream parts(text);
+        std::array<double, 4> box{};
+        for (double& value : box)
+            if (!(parts >> value))
+                Fail(node, "viewBox", "expected four numbers: x y width height");
+        std::string more;
+        if (parts >> more || box[2] <= 0 || box[3] <= 0)
+            Fail(node, "viewBox", "expected four numbers, with a width and height above 0");
+        return box;
+    }
+
     Rgba Colour(const pugi::xml_node& node, const std::string& key, std::string text) const {
         text.erase(std::remove_if(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); }),
                    text.end());
@@ -489,6 +503,8 @@ ArtDocument ArtDocument::Parse(const std::string& text, const std::string& displ
     if (std::string(root.name()) != "svg")
         reader.Fail(root, "", "the document element must be <svg>");
     document.root = reader.Element(root, Inherited{}, document.clipPaths, false);
+    if (pugi::xml_attribute box = root.attribute("viewBox"))
+        document.viewBox = reader.ViewBox(root, box.value());
     return document;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <set>
@@ -37,6 +38,7 @@ struct ArtElement {
 struct ArtDocument {
     std::string file;
     ArtElement root;
+    std::optional<std::array<double, 4>> viewBox;  // x, y, width, height in art units, when the art gives one
     std::map<std::string, ArtElement> clipPaths;
 
     /// Throws PackError naming the element and its line for anything unsupported.

@@ -2,6 +2,7 @@
 #include <ogg/ogg.h>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "sound.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr double VORBIS_QUALITY = 0.4;           // 0 .. 1: about 96 kbit/s for stereo music
 constexpr uint32_t STREAM_SERIAL = 0x50756431u;  // fixed, where the encoder would pick one at random
 constexpr size_t PAGE_HEADER = 27;               // bytes before an Ogg page's segment table
+constexpr sf_count_t WRITE_FRAMES = 4096;        // frames handed to the encoder at a time
 
 /// A growing byte buffer that libsndfile writes into as if it were a file.
 struct MemoryFile {
@@ -63,8 +65,14 @@ std::vector<uint8_t> Encode(const Pcm& pcm, int format, bool setQuality) {
         double quality = VORBIS_QUALITY;
         sf_command(out, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof(quality));
     }
-    const sf_count_t frames = static_cast<sf_count_t>(pcm.Frames());
-    const bool written = sf_writef_float(out, pcm.samples.data(), frames) == frames;
+    // In blocks: the encoder shifts what it has not yet analysed after every block it takes, so one call with a
+    // whole tune moves that tune through memory hundreds of times.
+    const auto frames = static_cast<sf_count_t>(pcm.Frames());
+    bool written = true;
+    for (sf_count_t at = 0; written && at < frames; at += WRITE_FRAMES) {
+        const sf_count_t count = std::min<sf_count_t>(WRITE_FRAMES, frames - at);
+        written = sf_writef_float(out, pcm.samples.data() + at * pcm.channels, count) == count;
+    }
     sf_close(out);
     return written ? file.bytes : std::vector<uint8_t>{};
 }

@@ -17,11 +17,10 @@ ENGINE_REGISTER(MeshAnimationAtlas, "KavoMesh.MeshAnimationAtlas");
 
 namespace {
 
-template <class T>
-std::shared_ptr<T> At(const std::vector<std::shared_ptr<T>>& array, int index) {
+std::shared_ptr<Engine::Mesh> At(const std::vector<LazyMesh>& array, int index) {
     if (index < 0 || static_cast<size_t>(index) >= array.size())
         return nullptr;
-    return array[static_cast<size_t>(index)];
+    return array[static_cast<size_t>(index)].Get();
 }
 
 template <class T>

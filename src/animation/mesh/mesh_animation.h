@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/assets/asset.h"
+#include "platform/assets/lazy_asset.h"
 #include "platform/math/types.h"
 
 namespace Engine {
@@ -17,10 +18,14 @@ class Schema;
 
 namespace KavoMesh {
 
+/// A frame's mesh, decoded when the frame is first shown and freed again once no layer shows it and newer frames
+/// have pushed it out of the recently decoded ones.
+using LazyMesh = Engine::LazyAsset<Engine::Mesh>;
+
 /// One frame of an animation: a mesh for each layer, and the clips that sound when it is reached.
 struct MeshAnimationFrame {
     std::vector<std::shared_ptr<Engine::AudioClip>> m_AudioClips;
-    std::vector<std::shared_ptr<Engine::Mesh>> m_Meshes;
+    std::vector<LazyMesh> m_Meshes;
 
     /// The mesh of a layer, or none.
     std::shared_ptr<Engine::Mesh> GetMesh(int layerIndex) const;
@@ -29,7 +34,7 @@ struct MeshAnimationFrame {
 
 /// One layer of an animation: its mesh in each frame.
 struct MeshAnimationLayer {
-    std::vector<std::shared_ptr<Engine::Mesh>> m_Meshes;
+    std::vector<LazyMesh> m_Meshes;
 
     std::shared_ptr<Engine::Mesh> GetMesh(int frameIndex) const;
     static void Describe(Engine::Schema<MeshAnimationLayer>& schema);
@@ -39,7 +44,8 @@ using FrameArray = std::shared_ptr<std::vector<MeshAnimationFrame>>;
 using LayerArray = std::shared_ptr<std::vector<MeshAnimationLayer>>;
 
 /// Pre-tessellated vector art over time: every frame gives one mesh per layer. Made by the packer, read by
-/// animators; the version tells animators when to rebuild.
+/// animators; the version tells animators when to rebuild. Loading one reads only its frame list: each mesh is
+/// decoded when an animator first shows it.
 class MeshAnimation final : public Engine::Asset {
 public:
     static void Describe(Engine::Schema<MeshAnimation>& schema);

@@ -1,10 +1,11 @@
 #include "foundation/data/date_time_util.h"
 
-#include <array>
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <map>
 
+#include "foundation/data/culture_info.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/device/locale.h"
@@ -12,8 +13,8 @@
 namespace KavoUtils::DateTimeUtil {
 namespace {
 
-constexpr int DAYS_IN_WEEK = 7;
-constexpr int MONTHS = 12;
+constexpr int DAYS_IN_WEEK = CultureInfo::DAYS_IN_WEEK;
+constexpr int MONTHS = CultureInfo::MONTHS;
 constexpr int NOON = 12;
 
 bool Valid(const Engine::DateTime& d) {
@@ -72,71 +73,6 @@ constexpr std::string_view ISO8601 = "dddd-dd-ddTdd:dd:dd.dddZ";
 constexpr std::string_view GENERAL[] = {"dddd-dd-ddTdd:dd:dd.dddZ", "dddd-dd-ddTdd:dd:ddZ", "dddd-dd-ddTdd:dd:dd",
                                         "dddd-dd-dd dd:dd:dd",      "dddd-dd-dd dd:dd",     "dddd-dd-dd"};
 
-/// Month and day names of a culture.
-struct Culture {
-    std::array<const char*, MONTHS> Months;
-    std::array<const char*, DAYS_IN_WEEK> Days;  // from Sunday
-    const char* Am;
-    const char* Pm;
-};
-
-const std::map<std::string, Culture>& Cultures() {
-    static const std::map<std::string, Culture> cultures = {
-        {"en-US",
-         {{"January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November",
-           "December"},
-          {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
-          "AM",
-          "PM"}},
-        {"de-DE",
-         {{"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober", "November",
-           "Dezember"},
-          {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"},
-          "",
-          ""}},
-        {"fr-FR",
-         {{"janvier", "février", "mars", "avril", "mai", "juin", "juillet", "août", "septembre", "octobre", "novembre",
-           "décembre"},
-          {"dimanche", "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi"},
-          "",
-          ""}},
-        {"es-ES",
-         {{"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre", "octubre",
-           "noviembre", "diciembre"},
-          {"domingo", "lunes", "martes", "miércoles", "jueves", "viernes", "sábado"},
-          "a. m.",
-          "p. m."}},
-        {"pt-BR",
-         {{"janeiro", "fevereiro", "março", "abril", "maio", "junho", "julho", "agosto", "setembro", "outubro",
-           "novembro", "dezembro"},
-          {"domingo", "segunda-feira", "terça-feira", "quarta-feira", "quinta-feira", "sexta-feira", "sábado"},
-          "",
-          ""}},
-        {"ru-RU",
-         {{"январь", "февраль", "март", "апрель", "май", "июнь", "июль", "август", "сентябрь", "октябрь", "ноябрь",
-           "декабрь"},
-          {"воскресенье", "понедельник", "вторник", "среда", "четверг", "пятница", "суббота"},
-          "",
-          ""}},
-        {"ja-JP",
-         {{"1月", "2月", "3月", "4月", "5月", "6月", "7月", "8月", "9月", "10月", "11月", "12月"},
-          {"日曜日", "月曜日", "火曜日", "水曜日", "木曜日", "金曜日", "土曜日"},
-          "午前",
-          "午後"}},
-        {"zh-CN",
-         {{"一月", "二月", "三月", "四月", "五月", "六月", "七月", "八月", "九月", "十月", "十一月", "十二月"},
-          {"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"},
-          "上午",
-          "下午"}},
-        {"zh-HK",
-         {{"一月", "二月", "三月", "四月", "五月", "六月", "七月", "八月", "九月", "十月", "十一月", "十二月"},
-          {"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"},
-          "上午",
-          "下午"}},
-    };
-    return cultures;
-}
-
 /// Sunday 0 .. Saturday 6, by the days since the epoch (a Thursday).
 int WeekDay(const Engine::DateTime& d) {
     constexpr int64_t MS_PER_DAY = 86'400'000;
@@ -154,15 +90,68 @@ std::string Padded(int value, int width) {
     return text;
 }
 
-std::string Format(const Engine::DateTime& d, std::string_view pattern, const Culture& culture) {
-    if (!Valid(d))
-        throw FormatError("The date is outside the calendar.");
-    std::string out;
+/// Whether a pattern writes the day as a number, outside its quoted text: months then take their genitive form.
+bool HasDayNumber(std::string_view pattern) {
     for (size_t i = 0; i < pattern.size();) {
         char c = pattern[i];
+        if (c == '\'' || c == '"') {
+            size_t end = pattern.find(c, i + 1);
+            i = end == std::string_view::npos ? pattern.size() : end + 1;
+            continue;
+        }
+        if (c == '\\') {
+            i += 2;
+            continue;
+        }
         size_t run = 1;
         while (i + run < pattern.size() && pattern[i + run] == c)
             ++run;
+        if (c == 'd' && run <= 2)
+            return true;
+        i += run;
+    }
+    return false;
+}
+
+/// The first UTF-8 character of some text.
+std::string_view FirstCharacter(std::string_view text) {
+    if (text.empty())
+        return text;
+    auto lead = static_cast<unsigned char>(text[0]);
+    size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    return text.substr(0, std::min(length, text.size()));
+}
+
+/// Seconds' fractions to `digits` places (up to 7): the milliseconds, then zeros.
+std::string Fraction(int milliseconds, size_t digits) {
+    constexpr size_t PLACES = 7;
+    std::string all = Padded(milliseconds, 3) + std::string(PLACES - 3, '0');
+    return all.substr(0, std::min(digits, PLACES));
+}
+
+std::string Format(const Engine::DateTime& d, std::string_view format, const CultureInfo& culture) {
+    if (!Valid(d))
+        throw FormatError("The date is outside the calendar.");
+    // One letter alone is one of the culture's standard patterns; the culture-free ones write invariant names.
+    std::string standard;
+    const CultureInfo* names = &culture;
+    std::string_view pattern = format;
+    if (format.size() == 1) {
+        standard = culture.StandardPattern(format[0]);
+        if (standard.empty())
+            throw FormatError("Input string was not in a correct format.");
+        if (std::string_view("sSuUoOrR").find(format[0]) != std::string_view::npos)
+            names = &CultureInfo::Invariant();
+        pattern = standard;
+    }
+    bool genitive = HasDayNumber(pattern);
+    const size_t month = static_cast<size_t>(d.Month - 1);
+    const auto weekDay = static_cast<size_t>(WeekDay(d));
+    const int hour12 = d.Hour % NOON == 0 ? NOON : d.Hour % NOON;
+    auto number = [](int value, size_t run) { return Padded(value, static_cast<int>(std::min<size_t>(run, 2))); };
+    std::string out;
+    for (size_t i = 0; i < pattern.size();) {
+        char c = pattern[i];
         if (c == '\'' || c == '"') {
             size_t end = pattern.find(c, i + 1);
             if (end == std::string_view::npos)
@@ -171,45 +160,92 @@ std::string Format(const Engine::DateTime& d, std::string_view pattern, const Cu
             i = end + 1;
             continue;
         }
-        int hour12 = d.Hour % NOON == 0 ? NOON : d.Hour % NOON;
+        if (c == '\\' || c == '%') {
+            // "\x" writes x; "%d" is the custom "d" where a lone "d" would be the standard pattern.
+            if (c == '\\' && i + 1 < pattern.size())
+                out += pattern[i + 1];
+            i += c == '\\' ? 2 : 1;
+            continue;
+        }
+        size_t run = 1;
+        while (i + run < pattern.size() && pattern[i + run] == c)
+            ++run;
+        i += run;
         switch (c) {
             case 'y':
-                out += run == 2 ? Padded(d.Year % 100, 2) : Padded(d.Year, static_cast<int>(std::max<size_t>(run, 1)));
+                out += run == 1   ? std::to_string(d.Year % 100)
+                       : run == 2 ? Padded(d.Year % 100, 2)
+                                  : Padded(d.Year, static_cast<int>(run));
                 break;
             case 'M':
-                out += run >= 4   ? culture.Months[static_cast<size_t>(d.Month - 1)]
-                       : run == 3 ? std::string(culture.Months[static_cast<size_t>(d.Month - 1)]).substr(0, 3)
-                                  : Padded(d.Month, static_cast<int>(run));
+                if (run >= 4)
+                    out += (genitive ? names->GenitiveMonths : names->Months)[month];
+                else if (run == 3)
+                    out += (genitive ? names->AbbreviatedGenitiveMonths : names->AbbreviatedMonths)[month];
+                else
+                    out += number(d.Month, run);
                 break;
             case 'd':
-                out += run >= 4   ? culture.Days[static_cast<size_t>(WeekDay(d))]
-                       : run == 3 ? std::string(culture.Days[static_cast<size_t>(WeekDay(d))]).substr(0, 3)
-                                  : Padded(d.Day, static_cast<int>(run));
+                out += run >= 4   ? names->Days[weekDay]
+                       : run == 3 ? names->AbbreviatedDays[weekDay]
+                                  : number(d.Day, run);
                 break;
             case 'H':
-                out += Padded(d.Hour, static_cast<int>(std::min<size_t>(run, 2)));
+                out += number(d.Hour, run);
                 break;
             case 'h':
-                out += Padded(hour12, static_cast<int>(std::min<size_t>(run, 2)));
+                out += number(hour12, run);
                 break;
             case 'm':
-                out += Padded(d.Minute, static_cast<int>(std::min<size_t>(run, 2)));
+                out += number(d.Minute, run);
                 break;
             case 's':
-                out += Padded(d.Second, static_cast<int>(std::min<size_t>(run, 2)));
+                out += number(d.Second, run);
                 break;
             case 'f':
-                out += Padded(d.Millisecond, 3).substr(0, std::min<size_t>(run, 3));
+                out += Fraction(d.Millisecond, run);
                 break;
-            case 't':
-                out += d.Hour < NOON ? culture.Am : culture.Pm;
+            case 'F': {
+                std::string digits = Fraction(d.Millisecond, run);
+                out += digits.substr(0, digits.find_last_not_of('0') + 1);
+                break;
+            }
+            case 't': {
+                std::string_view designator = d.Hour < NOON ? names->Am : names->Pm;
+                out += run == 1 ? FirstCharacter(designator) : designator;
+                break;
+            }
+            case '/':
+                for (size_t k = 0; k < run; ++k)
+                    out += names->DateSeparator;
                 break;
             default:
                 out.append(run, c);
         }
-        i += run;
     }
     return out;
+}
+
+/// Upper-cases the first character where it has a capital: ASCII, Latin-1 letters and Cyrillic.
+std::string CapitalizeFirst(std::string text) {
+    if (text.empty())
+        return text;
+    auto lead = static_cast<unsigned char>(text[0]);
+    if (lead < 0x80) {
+        text[0] = static_cast<char>(std::toupper(lead));
+        return text;
+    }
+    if (lead >= 0xE0 || text.size() < 2)
+        return text;  // CJK and the like have no case
+    char32_t code = ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(text[1]) & 0x3Fu);
+    char32_t upper = code;
+    if ((code >= 0xE0 && code <= 0xFE && code != 0xF7) || (code >= 0x430 && code <= 0x44F))
+        upper = code - 0x20;
+    else if (code >= 0x450 && code <= 0x45F)
+        upper = code - 0x50;
+    text[0] = static_cast<char>(0xC0 | (upper >> 6));
+    text[1] = static_cast<char>(0x80 | (upper & 0x3F));
+    return text;
 }
 
 }  // namespace
@@ -271,18 +307,15 @@ std::string CultureFor(std::string_view id) {
 
 std::string ToLocalizedString(const Engine::DateTime& dateTime, std::string_view activeLanguageIdentifier,
                               std::string_view dateTimeFormat, bool capitalizeFirstLetter) {
-    const auto& cultures = Cultures();
     std::string text;
     try {
-        text = Format(dateTime, dateTimeFormat, cultures.at(CultureFor(activeLanguageIdentifier)));
+        text = Format(dateTime, dateTimeFormat, *CultureInfo::Find(CultureFor(activeLanguageIdentifier)));
     } catch (const FormatError& error) {
         Engine::Log::Error("{0}", error.what());
-        auto device = cultures.find(Engine::SystemLocale::Identifier());
-        text = Format(dateTime, dateTimeFormat, device == cultures.end() ? cultures.at("en-US") : device->second);
+        const CultureInfo* device = CultureInfo::Find(Engine::SystemLocale::Identifier());
+        text = Format(dateTime, dateTimeFormat, device ? *device : *CultureInfo::Find("en-US"));
     }
-    if (capitalizeFirstLetter && !text.empty() && static_cast<unsigned char>(text[0]) < 0x80)
-        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-    return text;
+    return capitalizeFirstLetter ? CapitalizeFirst(std::move(text)) : text;
 }
 
 }  // namespace KavoUtils::DateTimeUtil

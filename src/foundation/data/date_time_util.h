@@ -35,9 +35,11 @@ double UtcNowMillisecondsSinceEpoch();
 
 /// The culture a language identifier writes dates in; exact matches only, else "en-US".
 std::string CultureFor(std::string_view activeLanguageIdentifier);
-/// Formats with a pattern of yyyy, yy, MMMM, MMM, MM, M, dddd, ddd, dd, d, HH, H, hh, h, mm, m, ss, s, fff,
-/// tt and quoted literals, in the culture of the language. A date the culture cannot write is logged and
-/// written in the device's.
+/// Formats in the culture of the language (CultureInfo): one letter is a standard pattern ("d", "D", "t", "T",
+/// "f", "F", "g", "G", "M", "Y", and the culture-free "s", "u", "o", "r"); longer text is a custom pattern of y, M,
+/// d, H, h, m, s, f, F, t, "/" (the culture's date separator), quoted literals, "\x" and "%x". Months after a day
+/// number take their genitive form. A failure is logged and the text is formatted again in the device's culture;
+/// a second failure reaches the caller as FormatError. Capitalising upper-cases a first Latin or Cyrillic letter.
 std::string ToLocalizedString(const Engine::DateTime& dateTime, std::string_view activeLanguageIdentifier,
                               std::string_view dateTimeFormat, bool capitalizeFirstLetter);
 

@@ -84,14 +84,25 @@ Engine::Data Renamed(const Engine::Data& value, const PropertyNameContractResolv
     return out;
 }
 
-/// Field readers need a load context; plain JSON has no references or assets to resolve.
+/// Field readers need a load context; plain JSON has no references or assets to resolve. The naming rule
+/// reaches every record read through it, however deep inside other records and arrays.
 class PlainContext final : public Engine::LoadContext {
 public:
+    explicit PlainContext(const PropertyNameContractResolver* resolver) : m_Resolver(resolver) {}
+
     Engine::Object* FindObject(const Engine::Data&, const Engine::TypeInfo*) override { return nullptr; }
     std::shared_ptr<Engine::Object> FindAsset(const Engine::Data&, std::type_index) override { return nullptr; }
     void Fail(std::string_view field, std::string_view why) override {
         Engine::Log::Warning("[JsonConvert] {0}: {1}", std::string(field), std::string(why));
     }
+    // Without a rule too, so that members no field claims are passed over at every depth, as at the top.
+    bool RenamesFields() const override { return true; }
+    std::string FieldKey(std::string_view field) const override {
+        return m_Resolver ? m_Resolver->ResolvePropertyName(field) : std::string(field);
+    }
+
+private:
+    const PropertyNameContractResolver* m_Resolver;
 };
 
 }  // namespace
@@ -123,10 +134,9 @@ void JsonConvert::ReadRecord(std::type_index type, void* record, const Engine::D
     const Engine::TypeInfo* info = Engine::TypeRegistry::Find(type);
     if (!info)
         throw Engine::InvalidOperation("JsonConvert: the type has no schema.");
-    PlainContext context;
+    PlainContext context(resolver);
     info->ForEachField([&](const Engine::FieldInfo& field) {
-        std::string key = resolver ? resolver->ResolvePropertyName(field.Name) : field.Name;
-        if (const Engine::Data* value = data.Find(key))
+        if (const Engine::Data* value = data.Find(context.FieldKey(field.Name)))
             field.Read(record, *value, context);
     });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 #include "platform/assets/asset_library.h"
 #include "platform/assets/bundle_scenes.h"
@@ -123,7 +124,10 @@ void AssetBundle::Unload(bool unloadAllObjects) {
             AssetLibrary::Release(entry.Guid);
     World::Get().RemoveSceneSource(m_Scenes);
     AssetLibrary::RemoveSource(m_Reader);
-    m_Reader.Close();
+    if (unloadAllObjects)
+        m_Reader.Close();
+    else
+        AssetLibrary::Retire(m_Name, std::exchange(m_Reader, BundleReader()));
     m_Scenes.reset();
     std::erase_if(Loaded(), [this](const auto& open) { return open.get() == this; });
 }
@@ -131,30 +135,33 @@ void AssetBundle::Unload(bool unloadAllObjects) {
 bool BundleOpenRequest::Step() {
     if (!m_File) {
         std::error_code code;
-        auto size = std::filesystem::file_size(m_Path, code);
+        m_Size = static_cast<size_t>(std::filesystem::file_size(m_Path, code));
         m_File.reset(code ? nullptr : std::fopen(m_Path.c_str(), "rb"));
         if (!m_File) {
             SetError("cannot open " + m_Path);
             return true;
         }
-        m_Bytes.resize(static_cast<size_t>(size));
+        m_Slice.resize(std::min(BYTES_PER_FRAME, m_Size));
     }
-    size_t slice = std::min(BYTES_PER_FRAME, m_Bytes.size() - m_Read);
-    size_t got = std::fread(m_Bytes.data() + m_Read, 1, slice, m_File.get());
+    // The slices only pace the first read of the file over frames; the bundle itself reads its entries from the
+    // file when they are asked for, so none of its bytes stay in memory.
+    size_t slice = std::min(m_Slice.size(), m_Size - m_Read);
+    size_t got = std::fread(m_Slice.data(), 1, slice, m_File.get());
     m_Read += got;
     if (got < slice) {
         SetError("cannot read " + m_Path);
         return true;
     }
-    if (m_Read < m_Bytes.size()) {
-        SetProgress(static_cast<float>(m_Read) / static_cast<float>(m_Bytes.size()));
+    if (m_Read < m_Size) {
+        SetProgress(static_cast<float>(m_Read) / static_cast<float>(m_Size));
         return false;
     }
     m_File.reset();
+    Bytes().swap(m_Slice);
     std::string error;
-    m_Bundle = AssetBundle::LoadFromBytes(NameOf(m_Path), std::move(m_Bytes), &error);
+    m_Bundle = AssetBundle::LoadFromFile(m_Path, &error);
     if (!m_Bundle)
-        SetError(m_Path + ": " + error);
+        SetError(error);
     return true;
 }
 

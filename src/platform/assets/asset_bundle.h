@@ -53,7 +53,8 @@ private:
     std::shared_ptr<BundleScenes> m_Scenes;
 };
 
-/// Opening a bundle file without stalling a frame: a slice of the file is read each frame.
+/// Opening a bundle file without stalling a frame: a slice of the file is read each frame, then the bundle opens
+/// on the file itself.
 class BundleOpenRequest final : public AsyncOperation {
 public:
     static constexpr size_t BYTES_PER_FRAME = 4 * 1024 * 1024;
@@ -66,8 +67,9 @@ private:
 
     std::string m_Path;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> m_File{nullptr, &std::fclose};
-    Bytes m_Bytes;
-    size_t m_Read = 0;
+    Bytes m_Slice;
+    size_t m_Size = 0;  // bytes
+    size_t m_Read = 0;  // bytes
     std::shared_ptr<AssetBundle> m_Bundle;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/assets/asset_library.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <set>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/assets/resources.h"
 #include "platform/assets/template.h"
 #include "platform/core/data.h"
+#include "platform/core/log.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/scene/type_info.h"
@@ -21,8 +23,22 @@ struct Library {
     std::map<std::string, std::weak_ptr<Asset>, std::less<>> Live;  // identity, whoever holds it
     std::map<std::string, std::shared_ptr<Asset>, std::less<>> Held;
     std::vector<const BundleReader*> Sources;
+    std::map<std::string, std::unique_ptr<BundleReader>, std::less<>> Retired;  // by bundle name
     std::set<std::string, std::less<>> Decoding;  // GUIDs being read now, to catch assets that hold themselves
+    // Assets decoded for lazy references, oldest first, with their packed sizes: what keeps a looping animation's
+    // frames from being decoded again on every pass, within a fixed budget.
+    std::deque<std::pair<std::shared_ptr<Asset>, size_t>> Recent;
+    size_t RecentBytes = 0;
 };
+
+void KeepRecent(Library& library, std::shared_ptr<Asset> asset, size_t bytes) {
+    library.Recent.emplace_back(std::move(asset), bytes);
+    library.RecentBytes += bytes;
+    while (library.RecentBytes > AssetLibrary::RECENT_BYTES_LIMIT && library.Recent.size() > 1) {
+        library.RecentBytes -= library.Recent.front().second;
+        library.Recent.pop_front();
+    }
+}
 
 Library& Get() {
     static Library library;
@@ -42,12 +58,13 @@ bool AssetPathMatches(std::string_view path, std::string_view name) {
     return hasExtension && path.substr(0, dot) == name;
 }
 
-std::shared_ptr<Asset> AssetLibrary::LoadEntry(const BundleReader& reader, const BundleEntry& entry,
-                                               std::string& error) {
+std::shared_ptr<Asset> AssetLibrary::LoadEntry(const BundleReader& reader, const BundleEntry& entry, std::string& error,
+                                               bool hold) {
     Library& library = Get();
     if (auto found = library.Live.find(entry.Guid); found != library.Live.end())
         if (std::shared_ptr<Asset> live = found->second.lock()) {
-            library.Held[entry.Guid] = live;
+            if (hold)
+                library.Held[entry.Guid] = live;
             return live;
         }
     if (library.Decoding.contains(entry.Guid)) {
@@ -69,8 +86,48 @@ std::shared_ptr<Asset> AssetLibrary::LoadEntry(const BundleReader& reader, const
         asset->SetName(std::string(path.substr(0, path.find('.'))));
     }
     library.Live[entry.Guid] = asset;
-    library.Held[entry.Guid] = asset;
+    if (hold)
+        library.Held[entry.Guid] = asset;
+    else
+        KeepRecent(library, asset, bytes->size());
     return asset;
+}
+
+std::shared_ptr<Asset> AssetLibrary::LoadOnDemand(const std::string& guid) {
+    Library& library = Get();
+    if (auto found = library.Live.find(guid); found != library.Live.end())
+        if (std::shared_ptr<Asset> live = found->second.lock())
+            return live;
+    std::vector<const BundleReader*> readers = library.Sources;
+    for (const auto& [name, retired] : library.Retired)
+        readers.push_back(retired.get());
+    for (const BundleReader* reader : readers) {
+        if (const BundleEntry* entry = reader->FindByGuid(guid)) {
+            std::string error;
+            std::shared_ptr<Asset> asset = LoadEntry(*reader, *entry, error, false);
+            if (!asset)
+                Log::Error("[AssetLibrary] {}: {}", entry->Path, error);
+            return asset;
+        }
+    }
+    return nullptr;
+}
+
+bool AssetLibrary::Knows(std::string_view guid) {
+    Library& library = Get();
+    if (auto found = library.Live.find(guid); found != library.Live.end() && !found->second.expired())
+        return true;
+    for (const BundleReader* reader : library.Sources)
+        if (reader->FindByGuid(guid))
+            return true;
+    for (const auto& [name, retired] : library.Retired)
+        if (retired->FindByGuid(guid))
+            return true;
+    return false;
+}
+
+size_t AssetLibrary::RecentBytes() {
+    return Get().RecentBytes;
 }
 
 std::shared_ptr<Object> AssetLibrary::Narrow(const std::shared_ptr<Asset>& asset, std::type_index type) {
@@ -101,6 +158,8 @@ bool AssetLibrary::MayBe(const BundleEntry& entry, std::type_index type) {
 
 size_t AssetLibrary::ReleaseUnused() {
     Library& library = Get();
+    library.Recent.clear();
+    library.RecentBytes = 0;
     size_t released = 0;
     for (bool again = true; again;) {
         again = false;
@@ -132,6 +191,10 @@ void AssetLibrary::AddSource(const BundleReader& reader) {
 
 void AssetLibrary::RemoveSource(const BundleReader& reader) {
     std::erase(Get().Sources, &reader);
+}
+
+void AssetLibrary::Retire(const std::string& name, BundleReader reader) {
+    Get().Retired[name] = std::make_unique<BundleReader>(std::move(reader));
 }
 
 std::shared_ptr<Object> AssetLibrary::Resolve(const Data& reference, std::type_index type) {

@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -16,6 +17,8 @@ constexpr int MANIFEST_FORMAT = 1;
 constexpr zip_uint16_t FIXED_DOS_TIME = 0;
 constexpr zip_uint16_t FIXED_DOS_DATE = (1 << 5) | 1;
 constexpr zip_uint32_t FILE_ATTRIBUTES = 0100644u << 16;  // a plain file, rw-r--r--
+// Entries lent by an earlier bundle keep the compression they were made with: a change here needs every
+// bundle written afresh (the packer: a new cache format).
 constexpr zip_uint32_t DEFLATE_LEVEL = 6;
 // Refuse to allocate for an entry claiming more than this; a corrupt header must not exhaust memory.
 constexpr zip_uint64_t MAX_ENTRY_BYTES = zip_uint64_t{1} << 30;  // bytes
@@ -43,9 +46,76 @@ bool IsPlainName(std::string_view name) {
     });
 }
 
-// Adds one stored file with fixed metadata; the bytes must live until the archive is closed.
-bool AddFile(zip_t* zip, const std::string& name, const void* bytes, size_t size, std::string* error) {
-    zip_source_t* source = zip_source_buffer(zip, bytes, size, 0);
+// Gives an added entry the fixed metadata that keeps the bytes independent of the clock and the machine.
+bool Describe(zip_t* zip, zip_int64_t index, const std::string& name, bool compress, std::string* error) {
+    auto at = static_cast<zip_uint64_t>(index);
+    if (zip_file_set_dostime(zip, at, FIXED_DOS_TIME, FIXED_DOS_DATE, 0) != 0 ||
+        zip_file_set_external_attributes(zip, at, 0, ZIP_OPSYS_UNIX, FILE_ATTRIBUTES) != 0 ||
+        (compress && zip_set_file_compression(zip, at, ZIP_CM_DEFLATE, DEFLATE_LEVEL) != 0))
+        return Fail(error, std::string("cannot describe ") + name + ": " + zip_strerror(zip));
+    return true;
+}
+
+// An earlier bundle, opened to lend its compressed entries to a new one; it must stay open until the new
+// archive is closed.
+class EarlierArchive {
+public:
+    EarlierArchive(const EarlierArchive&) = delete;
+    explicit EarlierArchive(const Bytes* bytes) {
+        if (!bytes || bytes->empty())
+            return;
+        zip_error_t zipError;
+        zip_error_init(&zipError);
+        if (zip_source_t* source = zip_source_buffer_create(bytes->data(), bytes->size(), 0, &zipError)) {
+            m_Zip = zip_open_from_source(source, ZIP_RDONLY, &zipError);
+            if (!m_Zip)
+                zip_source_free(source);
+        }
+        zip_error_fini(&zipError);
+    }
+    ~EarlierArchive() {
+        if (m_Zip)
+            zip_discard(m_Zip);
+    }
+
+    // The index of the entry `name` when it holds exactly `bytes` compressed, else -1. The entry is read back
+    // and compared in full: a matching size and checksum alone could still hide a change.
+    zip_int64_t Matching(const std::string& name, const void* bytes, size_t size) {
+        if (!m_Zip)
+            return -1;
+        zip_int64_t index = zip_name_locate(m_Zip, name.c_str(), 0);
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (index < 0 || zip_stat_index(m_Zip, static_cast<zip_uint64_t>(index), 0, &stat) != 0 || stat.size != size ||
+            stat.comp_method != ZIP_CM_DEFLATE)
+            return -1;
+        zip_file_t* file = zip_fopen_index(m_Zip, static_cast<zip_uint64_t>(index), 0);
+        if (!file)
+            return -1;
+        m_Scratch.resize(size);
+        zip_int64_t read = zip_fread(file, m_Scratch.data(), size);
+        zip_fclose(file);
+        bool same = read >= 0 && static_cast<size_t>(read) == size && std::memcmp(m_Scratch.data(), bytes, size) == 0;
+        return same ? index : -1;
+    }
+
+    // The index of the entry `name`, whatever it holds, else -1.
+    zip_int64_t Find(const std::string& name) const { return m_Zip ? zip_name_locate(m_Zip, name.c_str(), 0) : -1; }
+
+    zip_t* Zip() const { return m_Zip; }
+
+private:
+    zip_t* m_Zip = nullptr;
+    Bytes m_Scratch;
+};
+
+// Adds one file with fixed metadata, copied still compressed from the earlier bundle when it holds the same
+// bytes; the bytes must live until the archive is closed.
+bool AddFile(zip_t* zip, const std::string& name, const void* bytes, size_t size, EarlierArchive& earlier,
+             std::string* error) {
+    zip_int64_t reused = earlier.Matching(name, bytes, size);
+    zip_source_t* source = reused >= 0 ? zip_source_zip(zip, earlier.Zip(), static_cast<zip_uint64_t>(reused), 0, 0, -1)
+                                       : zip_source_buffer(zip, bytes, size, 0);
     if (!source)
         return Fail(error, std::string("cannot add ") + name + ": " + zip_strerror(zip));
     zip_int64_t index = zip_file_add(zip, name.c_str(), source, ZIP_FL_ENC_UTF_8);
@@ -53,12 +123,23 @@ bool AddFile(zip_t* zip, const std::string& name, const void* bytes, size_t size
         zip_source_free(source);
         return Fail(error, std::string("cannot add ") + name + ": " + zip_strerror(zip));
     }
-    auto at = static_cast<zip_uint64_t>(index);
-    if (zip_file_set_dostime(zip, at, FIXED_DOS_TIME, FIXED_DOS_DATE, 0) != 0 ||
-        zip_file_set_external_attributes(zip, at, 0, ZIP_OPSYS_UNIX, FILE_ATTRIBUTES) != 0 ||
-        zip_set_file_compression(zip, at, ZIP_CM_DEFLATE, DEFLATE_LEVEL) != 0)
-        return Fail(error, std::string("cannot describe ") + name + ": " + zip_strerror(zip));
-    return true;
+    return Describe(zip, index, name, reused < 0, error);
+}
+
+// Adds the earlier bundle's entry `name` as it stands, still compressed.
+bool AddEarlierFile(zip_t* zip, const std::string& name, EarlierArchive& earlier, std::string* error) {
+    zip_int64_t index = earlier.Find(name);
+    if (index < 0)
+        return Fail(error, "the earlier bundle has no " + name);
+    zip_source_t* source = zip_source_zip(zip, earlier.Zip(), static_cast<zip_uint64_t>(index), 0, 0, -1);
+    if (!source)
+        return Fail(error, std::string("cannot add ") + name + ": " + zip_strerror(zip));
+    zip_int64_t added = zip_file_add(zip, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+    if (added < 0) {
+        zip_source_free(source);
+        return Fail(error, std::string("cannot add ") + name + ": " + zip_strerror(zip));
+    }
+    return Describe(zip, added, name, false, error);
 }
 
 // A zip archive written into memory; whatever is left unfinished is discarded.
@@ -147,17 +228,22 @@ bool BundleWriter::AddAsset(std::string path, std::string guid, std::string type
         return Fail(error, "an asset needs a path");
     if (!IsPlainName(guid))
         return Fail(error, "asset " + path + ": GUID \"" + guid + "\" must be letters, digits, '-' or '_'");
-    for (const Asset& asset : m_Assets) {
-        if (asset.Entry.Path == path)
-            return Fail(error, "asset " + path + " is already in the bundle");
-        if (asset.Entry.Guid == guid)
-            return Fail(error, "asset " + path + ": GUID " + guid + " is already used by " + asset.Entry.Path);
-    }
+    if (m_Assets.count(path))
+        return Fail(error, "asset " + path + " is already in the bundle");
+    if (auto used = m_GuidPaths.find(guid); used != m_GuidPaths.end())
+        return Fail(error, "asset " + path + ": GUID " + guid + " is already used by " + used->second);
     std::string file = "assets/" + guid;
-    // Kept in path order, so that the order of the calls never changes the bytes.
-    auto at = std::upper_bound(m_Assets.begin(), m_Assets.end(), path,
-                               [](const std::string& key, const Asset& asset) { return key < asset.Entry.Path; });
-    m_Assets.insert(at, {{std::move(path), std::move(guid), std::move(type), std::move(file)}, std::move(bytes)});
+    m_GuidPaths[guid] = path;
+    Asset asset{{path, std::move(guid), std::move(type), std::move(file)}, std::move(bytes)};
+    m_Assets.emplace(std::move(path), std::move(asset));
+    return true;
+}
+
+bool BundleWriter::AddEarlierAsset(std::string path, std::string guid, std::string type, std::string* error) {
+    std::string key = path;
+    if (!AddAsset(std::move(path), std::move(guid), std::move(type), {}, error))
+        return false;
+    m_Assets.at(key).Earlier = true;
     return true;
 }
 
@@ -177,7 +263,7 @@ std::string BundleWriter::ManifestJson() const {
     Data manifest = Data::MakeObject();
     manifest["format"] = MANIFEST_FORMAT;
     Data& assetList = manifest["assets"] = Data::MakeArray();
-    for (const Asset& asset : m_Assets) {
+    for (const auto& [path, asset] : m_Assets) {
         Data& item = assetList.Append(Data::MakeObject());
         item["path"] = asset.Entry.Path;
         item["guid"] = asset.Entry.Guid;
@@ -193,15 +279,19 @@ std::string BundleWriter::ManifestJson() const {
     return manifest.ToJson(1);
 }
 
-std::optional<Bytes> BundleWriter::ToBytes(std::string* error) const {
+std::optional<Bytes> BundleWriter::ToBytes(std::string* error, const Bytes* earlier) const {
     const std::string manifest = ManifestJson();
+    EarlierArchive lender(earlier);
     MemoryArchive archive;
     zip_t* zip = archive.Start(error);
-    bool ok = zip && AddFile(zip, MANIFEST_FILE, manifest.data(), manifest.size(), error);
-    for (size_t i = 0; ok && i < m_Assets.size(); ++i)
-        ok = AddFile(zip, m_Assets[i].Entry.File, m_Assets[i].Content.data(), m_Assets[i].Content.size(), error);
+    bool ok = zip && AddFile(zip, MANIFEST_FILE, manifest.data(), manifest.size(), lender, error);
+    for (auto at = m_Assets.begin(); ok && at != m_Assets.end(); ++at) {
+        const Asset& asset = at->second;
+        ok = asset.Earlier ? AddEarlierFile(zip, asset.Entry.File, lender, error)
+                           : AddFile(zip, asset.Entry.File, asset.Content.data(), asset.Content.size(), lender, error);
+    }
     for (size_t i = 0; ok && i < m_Scenes.size(); ++i)
-        ok = AddFile(zip, SceneFile(i), m_Scenes[i].Json.data(), m_Scenes[i].Json.size(), error);
+        ok = AddFile(zip, SceneFile(i), m_Scenes[i].Json.data(), m_Scenes[i].Json.size(), lender, error);
     return ok ? archive.Finish(error) : std::nullopt;
 }
 

@@ -39,11 +39,17 @@ public:
     /// Adds an asset's bytes; false (with the reason) for an empty path, a GUID that is not a plain name, or a
     /// path or GUID that is already in.
     bool AddAsset(std::string path, std::string guid, std::string type, Bytes bytes, std::string* error = nullptr);
+    /// Adds an asset whose bytes are those of its entry in the earlier bundle that ToBytes is given, copied from it
+    /// still compressed: for a caller that knows the asset unchanged and need not even read it. ToBytes fails when
+    /// that bundle lacks the entry.
+    bool AddEarlierAsset(std::string path, std::string guid, std::string type, std::string* error = nullptr);
     /// Adds a scene; false when the path is empty or already in.
     bool AddScene(std::string path, const Data& scene, std::string* error = nullptr);
 
-    /// The whole bundle file.
-    std::optional<Bytes> ToBytes(std::string* error = nullptr) const;
+    /// The whole bundle file. Entries whose bytes equal those of the same entry in `earlier`, a bundle made by
+    /// this writer, are copied from it still compressed: the same bytes as compressing them again, only without
+    /// the cost. An `earlier` that cannot be read is ignored.
+    std::optional<Bytes> ToBytes(std::string* error = nullptr, const Bytes* earlier = nullptr) const;
     /// Writes the bundle to a temporary file beside `filePath` and renames it, so a reader never sees half a file.
     bool Write(const std::string& filePath, std::string* error = nullptr) const;
 
@@ -53,12 +59,14 @@ private:
     struct Asset {
         BundleEntry Entry;
         Bytes Content;
+        bool Earlier = false;  // the content is the earlier bundle's
     };
     struct Scene {
         BundleScene Entry;
         std::string Json;
     };
-    std::vector<Asset> m_Assets;  // in path order
+    std::map<std::string, Asset> m_Assets;  // by path: the order of the calls never changes the bytes
+    std::map<std::string, std::string> m_GuidPaths;
     std::vector<Scene> m_Scenes;  // in path order
 };
 

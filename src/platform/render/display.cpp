@@ -33,10 +33,10 @@ bool TryCreate(const DisplayOptions& options, int samples) {
         flags |= SDL_WINDOW_RESIZABLE;
     if (options.Fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (options.Hidden)
-        flags |= SDL_WINDOW_HIDDEN;
-    s_Window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width,
-                                options.Height, flags);
+    // Hidden and untitled until Open has settled on this window: one it makes again is never seen nor found.
+    flags |= SDL_WINDOW_HIDDEN;
+    s_Window =
+        SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width, options.Height, flags);
     if (!s_Window)
         return false;
     s_Context = SDL_GL_CreateContext(s_Window);
@@ -46,6 +46,27 @@ bool TryCreate(const DisplayOptions& options, int samples) {
         return false;
     }
     return true;
+}
+
+void Destroy() {
+    if (s_Context)
+        SDL_GL_DeleteContext(s_Context);
+    if (s_Window)
+        SDL_DestroyWindow(s_Window);
+    s_Context = nullptr;
+    s_Window = nullptr;
+}
+
+/// Mesa's own switch that makes the processor draw: it foretells a software renderer before any window exists.
+bool SoftwareForced() {
+    const char* value = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+    std::string_view forced = value ? value : "";
+    return forced == "1" || forced == "true" || forced == "yes";
+}
+
+/// Some drivers refuse a multisampled window: then it falls back to none rather than fail.
+bool Create(const DisplayOptions& options, int samples) {
+    return TryCreate(options, samples) || (samples > 0 && TryCreate(options, 0));
 }
 
 }  // namespace
@@ -61,10 +82,20 @@ bool Display::Open(const DisplayOptions& options, std::string* error) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return Fail(error, "No display is available (neither DISPLAY nor WAYLAND_DISPLAY is set).");
     }
-    // Some drivers refuse a multisampled window: fall back to none rather than fail.
-    if (!TryCreate(options, options.Samples) && (options.Samples == 0 || !TryCreate(options, 0)))
+    if (!Create(options, SoftwareForced() ? options.SoftwareSamples : options.Samples))
         return Fail(error, std::string("OpenGL ES 3 is not available on this display (") + SDL_GetError() + ").");
     SDL_GL_MakeCurrent(s_Window, s_Context);
+    // Which renderer draws is known for sure only once a context exists: on a software one that was not foretold, the
+    // window is made again (some 50 ms).
+    if (IsSoftwareRenderer() && Samples() != options.SoftwareSamples) {
+        Destroy();
+        if (!Create(options, options.SoftwareSamples))
+            return Fail(error, std::string("OpenGL ES 3 is not available on this display (") + SDL_GetError() + ").");
+        SDL_GL_MakeCurrent(s_Window, s_Context);
+    }
+    SDL_SetWindowTitle(s_Window, options.Title.c_str());
+    if (!options.Hidden)
+        SDL_ShowWindow(s_Window);
     SDL_GL_SetSwapInterval(0);  // the frame loop paces itself
     if (!options.IconPath.empty()) {
         if (SDL_Surface* icon = SDL_LoadBMP(options.IconPath.c_str())) {
@@ -73,18 +104,30 @@ bool Display::Open(const DisplayOptions& options, std::string* error) {
         }
     }
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    Log::Info("Display: {} ({})", version ? version : "unknown",
-              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    Log::Info("Display: {} ({}), {} samples a pixel", version ? version : "unknown",
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)), Samples());
     return true;
 }
 
 void Display::Close() {
-    if (s_Context)
-        SDL_GL_DeleteContext(s_Context);
-    if (s_Window)
-        SDL_DestroyWindow(s_Window);
-    s_Context = nullptr;
-    s_Window = nullptr;
+    Destroy();
+}
+
+int Display::Samples() {
+    if (!s_Context)
+        return 0;
+    GLint samples = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetIntegerv(GL_SAMPLES, &samples);
+    return samples;
+}
+
+bool Display::IsSoftwareRenderer() {
+    if (!s_Context)
+        return false;
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    std::string_view name = renderer ? renderer : "";
+    return name.find("llvmpipe") != std::string_view::npos || name.find("softpipe") != std::string_view::npos;
 }
 
 bool Display::IsOpen() {

@@ -15,6 +15,9 @@ struct DisplayOptions {
     bool Resizable = true;
     bool Hidden = false;  // a window nobody sees, for tests and tools
     int Samples = 4;      // multisampling of the window's own buffer; 0 for none
+    // The same on a software rasterizer, where every sample is filled by the processor: 4x there costs about twice
+    // the frame time, too much for 60 frames a second (docs/running.md has the figures).
+    int SoftwareSamples = 0;
     std::string IconPath;
 };
 
@@ -25,6 +28,11 @@ public:
     static bool Open(const DisplayOptions& options, std::string* error = nullptr);
     static void Close();
     static bool IsOpen();
+
+    /// Samples per pixel of the window's buffer, as the driver made it: 0 when not multisampled.
+    static int Samples();
+    /// Whether the processor draws (Mesa's llvmpipe or softpipe) rather than a graphics card.
+    static bool IsSoftwareRenderer();
 
     /// Size of the drawable in pixels.
     static Vector2Int PixelSize();

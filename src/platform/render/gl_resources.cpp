@@ -55,7 +55,10 @@ MeshBuffers& PrepareMesh(const Mesh& mesh) {
     const auto& uvs = mesh.Uvs();
     bool hasColors = colors.size() == positions.size();
     bool hasUvs = uvs.size() == positions.size();
-    std::vector<DrawVertex> vertices(positions.size());
+    // Kept between uploads: meshes rewritten every frame (particles, text, bent shapes) then allocate nothing.
+    static std::vector<DrawVertex> vertices;
+    static std::vector<uint32_t> indices;
+    vertices.resize(positions.size());
     for (size_t i = 0; i < positions.size(); ++i) {
         Color32 c = hasColors ? colors[i] : Color32{};
         vertices[i] = {positions[i], {c.r, c.g, c.b, c.a}, hasUvs ? uvs[i] : Vector2(0.0f)};
@@ -65,8 +68,7 @@ MeshBuffers& PrepareMesh(const Mesh& mesh) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DrawVertex)), vertices.data(),
                  usage);
     // Indices naming no vertex are dropped here rather than handed to the driver.
-    std::vector<uint32_t> indices;
-    indices.reserve(mesh.Indices().size());
+    indices.clear();
     const auto& source = mesh.Indices();
     for (size_t i = 0; i + 2 < source.size(); i += 3)
         if (source[i] < positions.size() && source[i + 1] < positions.size() && source[i + 2] < positions.size())

@@ -130,13 +130,28 @@ void Mesh::SetColors(std::vector<Color32> colors) {
     Touch();
 }
 
+void Mesh::AssignColors(std::span<const Color32> colors) {
+    m_Colors.assign(colors.begin(), colors.end());
+    Touch();
+}
+
 void Mesh::SetUvs(std::vector<Vector2> uvs) {
     m_Uvs = std::move(uvs);
     Touch();
 }
 
+void Mesh::AssignUvs(std::span<const Vector2> uvs) {
+    m_Uvs.assign(uvs.begin(), uvs.end());
+    Touch();
+}
+
 void Mesh::SetIndices(std::vector<uint32_t> indices) {
     m_Indices = std::move(indices);
+    Touch();
+}
+
+void Mesh::AssignIndices(std::span<const uint32_t> indices) {
+    m_Indices.assign(indices.begin(), indices.end());
     Touch();
 }
 

@@ -46,13 +46,16 @@ public:
     /// One per vertex, or none (then every vertex is white).
     const std::vector<Color32>& Colors() const { return m_Colors; }
     void SetColors(std::vector<Color32> colors);
+    void AssignColors(std::span<const Color32> colors);
     /// One per vertex, or none.
     const std::vector<Vector2>& Uvs() const { return m_Uvs; }
     void SetUvs(std::vector<Vector2> uvs);
+    void AssignUvs(std::span<const Vector2> uvs);
     /// Three to a triangle, each below the vertex count.
     const std::vector<uint32_t>& Indices() const { return m_Indices; }
     void SetIndices(std::vector<uint32_t> indices);
-    /// Empties everything, keeping the name and the dynamic flag.
+    void AssignIndices(std::span<const uint32_t> indices);
+    /// Empties everything, keeping the name, the dynamic flag and the storage, which the Assign forms refill.
     void Clear();
 
     /// The box round the vertices in local space; set by hand it holds until the vertices change.

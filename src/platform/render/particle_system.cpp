@@ -1,12 +1,14 @@
 #include "platform/render/particle_system.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/core/time.h"
 #include "platform/device/random.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
+#include "platform/render/quad_mesh_builder.h"
 #include "platform/render/shader.h"
 #include "platform/render/texture.h"
 #include "platform/scene/node.h"
@@ -303,34 +305,26 @@ const Mesh* ParticleSystem::DrawnMesh() const {
 
 void ParticleSystem::Rebuild() {
     m_MeshDirty = false;
-    std::vector<Vector3> vertices;
-    std::vector<Color32> colors;
-    std::vector<Vector2> uvs;
-    std::vector<uint32_t> indices;
-    vertices.reserve(m_Particles.size() * 4);
+    // Shared by every system: drawing runs on one thread, and one warm builder serves them all.
+    static QuadMeshBuilder quads;
+    quads.Clear();
     constexpr Vector2 CORNERS[] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    constexpr std::array<Vector2, 4> UVS = {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)};
     for (const Particle& p : m_Particles) {
         float age = p.StartLifetime > 0 ? 1 - p.RemainingLifetime / p.StartLifetime : 1;
         float size = p.StartSize * (m_SizeOverLifetimeEnabled ? m_SizeOverLifetime.Evaluate(age) : 1);
         Color color = p.StartColor.ToColor();
         if (m_ColorOverLifetimeEnabled)
             color *= m_ColorOverLifetime.Evaluate(age);
-        Color32 tint = Color32::From(color);
         float angle = p.Rotation * DEGREES_TO_RADIANS;
         float c = std::cos(angle) * size, s = std::sin(angle) * size;
-        auto base = static_cast<uint32_t>(vertices.size());
-        for (const Vector2& corner : CORNERS) {
-            vertices.push_back(p.Position + Vector3(corner.x * c - corner.y * s, corner.x * s + corner.y * c, 0));
-            colors.push_back(tint);
-            uvs.push_back(corner + 0.5f);
-        }
-        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        std::array<Vector3, 4> corners;
+        for (size_t k = 0; k < corners.size(); ++k)
+            corners[k] =
+                p.Position + Vector3(CORNERS[k].x * c - CORNERS[k].y * s, CORNERS[k].x * s + CORNERS[k].y * c, 0);
+        quads.Add(corners, UVS, Color32::From(color));
     }
-    m_Mesh->Clear();
-    m_Mesh->SetVertices(std::move(vertices));
-    m_Mesh->SetColors(std::move(colors));
-    m_Mesh->SetUvs(std::move(uvs));
-    m_Mesh->SetIndices(std::move(indices));
+    quads.WriteTo(*m_Mesh);
 }
 
 }  // namespace Engine

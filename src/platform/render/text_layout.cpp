@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/render/quad_mesh_builder.h"
+
 namespace Engine {
 namespace {
 
@@ -39,10 +41,23 @@ std::optional<Color32> ParseHexColor(std::u32string_view hex) {
     return Color32{channels[0], channels[1], channels[2], channels[3]};
 }
 
+/// What a layout works in. Kept from one layout to the next, so that a text laid out every frame allocates
+/// nothing once these have grown to its size.
+struct Scratch {
+    std::u32string Text;
+    std::vector<Item> Items;
+    std::vector<Color32> Colors;
+    std::vector<Line> Lines;
+    std::u32string Wanted;
+    bool InUse = false;
+};
+
 /// Reads the tags it knows and keeps everything else, unknown tags included, as text.
-std::vector<Item> ParseItems(const std::u32string& text, const TextSettings& settings) {
-    std::vector<Item> items;
-    std::vector<Color32> colors{Color32::From(settings.TextColor)};
+void ParseItems(const std::u32string& text, const TextSettings& settings, Scratch& scratch) {
+    std::vector<Item>& items = scratch.Items;
+    std::vector<Color32>& colors = scratch.Colors;
+    items.clear();
+    colors.assign(1, Color32::From(settings.TextColor));
     int boldDepth = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         if (settings.RichText && text[i] == '<') {
@@ -69,7 +84,6 @@ std::vector<Item> ParseItems(const std::u32string& text, const TextSettings& set
         bool bold = boldDepth > 0 || settings.Style == FontStyle::Bold;
         items.push_back({text[i], bold ? FontStyle::Bold : FontStyle::Normal, colors.back()});
     }
-    return items;
 }
 
 float TrimmedWidth(const std::vector<Item>& items, size_t begin, size_t end) {
@@ -83,8 +97,8 @@ float TrimmedWidth(const std::vector<Item>& items, size_t begin, size_t end) {
 
 /// Greedy line breaking: at newlines, and when wrapping, at the last space that keeps a line within width, or
 /// inside a word that is wider than a whole line.
-std::vector<Line> BreakLines(const std::vector<Item>& items, bool wrap, float width) {
-    std::vector<Line> lines{{0, 0, 0}};
+void BreakLines(const std::vector<Item>& items, bool wrap, float width, std::vector<Line>& lines) {
+    lines.assign(1, {0, 0, 0});
     float pen = 0;
     std::optional<size_t> lastSpace;
     for (size_t i = 0; i < items.size(); ++i) {
@@ -113,7 +127,6 @@ std::vector<Line> BreakLines(const std::vector<Item>& items, bool wrap, float wi
     }
     for (Line& line : lines)
         line.Width = TrimmedWidth(items, line.Begin, line.End);
-    return lines;
 }
 
 int Column(TextAnchor anchor) {
@@ -124,10 +137,8 @@ int Row(TextAnchor anchor) {
     return static_cast<int>(anchor) / 3;  // 0 upper, 1 middle, 2 lower
 }
 
-}  // namespace
-
-std::u32string DecodeUtf8(std::string_view text) {
-    std::u32string out;
+void DecodeUtf8(std::string_view text, std::u32string& out) {
+    out.clear();
     out.reserve(text.size());
     size_t i = 0;
     while (i < text.size()) {
@@ -154,17 +165,23 @@ std::u32string DecodeUtf8(std::string_view text) {
         out.push_back(code);
         i += static_cast<size_t>(length);
     }
-    return out;
 }
 
-TextLayout LayoutText(std::string_view text, const TextSettings& settings, const Rect& area) {
-    TextLayout layout;
+/// Sets the text with the scratch given.
+void Layout(std::string_view text, const TextSettings& settings, const Rect& area, TextLayout& layout,
+            Scratch& scratch) {
+    layout.Quads.clear();
+    layout.Size = Vector2(0.0f);
+    layout.LineCount = 0;
     Font* font = settings.TextFont.get();
     if (!font)
-        return layout;
-    std::vector<Item> items = ParseItems(DecodeUtf8(text), settings);
+        return;
+    DecodeUtf8(text, scratch.Text);
+    ParseItems(scratch.Text, settings, scratch);
+    std::vector<Item>& items = scratch.Items;
     for (FontStyle style : {FontStyle::Normal, FontStyle::Bold}) {
-        std::u32string wanted;
+        std::u32string& wanted = scratch.Wanted;
+        wanted.clear();
         for (const Item& item : items)
             if (item.Style == style && item.Character != '\n')
                 wanted.push_back(item.Character);
@@ -175,7 +192,8 @@ TextLayout LayoutText(std::string_view text, const TextSettings& settings, const
         const Glyph* glyph = font->FindGlyph(item.Character, item.Style);
         item.Advance = glyph ? glyph->Advance * settings.Scale : 0;
     }
-    std::vector<Line> lines = BreakLines(items, settings.Wrap && area.Width > 0, area.Width);
+    std::vector<Line>& lines = scratch.Lines;
+    BreakLines(items, settings.Wrap && area.Width > 0, area.Width, lines);
 
     float step = font->LineHeight() * settings.LineSpacing * settings.Scale;
     float ascent = font->Ascent() * settings.Scale;
@@ -204,28 +222,49 @@ TextLayout LayoutText(std::string_view text, const TextSettings& settings, const
         }
         baseline -= step;
     }
+}
+
+}  // namespace
+
+std::u32string DecodeUtf8(std::string_view text) {
+    std::u32string out;
+    DecodeUtf8(text, out);
+    return out;
+}
+
+TextLayout LayoutText(std::string_view text, const TextSettings& settings, const Rect& area) {
+    TextLayout layout;
+    LayoutText(text, settings, area, layout);
     return layout;
 }
 
-void FillTextMesh(const TextLayout& layout, Mesh& mesh) {
-    std::vector<Vector3> vertices;
-    std::vector<Color32> colors;
-    std::vector<Vector2> uvs;
-    std::vector<uint32_t> indices;
-    vertices.reserve(layout.Quads.size() * 4);
-    for (const GlyphQuad& quad : layout.Quads) {
-        auto base = static_cast<uint32_t>(vertices.size());
-        vertices.insert(vertices.end(),
-                        {{quad.Min, 0}, {quad.Max.x, quad.Min.y, 0}, {quad.Max, 0}, {quad.Min.x, quad.Max.y, 0}});
-        uvs.insert(uvs.end(), {quad.UvMin, {quad.UvMax.x, quad.UvMin.y}, quad.UvMax, {quad.UvMin.x, quad.UvMax.y}});
-        colors.insert(colors.end(), 4, quad.Tint);
-        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+void LayoutText(std::string_view text, const TextSettings& settings, const Rect& area, TextLayout& layout) {
+    // A font's atlas event may lead a handler to lay out again, inside this layout: that one gets its own scratch.
+    static Scratch shared;
+    if (shared.InUse) {
+        Scratch own;
+        Layout(text, settings, area, layout, own);
+        return;
     }
-    mesh.Clear();
-    mesh.SetVertices(std::move(vertices));
-    mesh.SetColors(std::move(colors));
-    mesh.SetUvs(std::move(uvs));
-    mesh.SetIndices(std::move(indices));
+    shared.InUse = true;
+    try {
+        Layout(text, settings, area, layout, shared);
+    } catch (...) {
+        shared.InUse = false;
+        throw;
+    }
+    shared.InUse = false;
+}
+
+void FillTextMesh(const TextLayout& layout, Mesh& mesh) {
+    static QuadMeshBuilder quads;  // drawing runs on one thread
+    quads.Clear();
+    for (const GlyphQuad& quad : layout.Quads)
+        quads.Add({Vector3(quad.Min, 0), Vector3(quad.Max.x, quad.Min.y, 0), Vector3(quad.Max, 0),
+                   Vector3(quad.Min.x, quad.Max.y, 0)},
+                  {quad.UvMin, Vector2(quad.UvMax.x, quad.UvMin.y), quad.UvMax, Vector2(quad.UvMin.x, quad.UvMax.y)},
+                  quad.Tint);
+    quads.WriteTo(mesh);
 }
 
 }  // namespace Engine

@@ -46,6 +46,8 @@ std::u32string DecodeUtf8(std::string_view text);
 /// Sets text into area (a zero-size area is a point the anchor hangs the text from). Asks the font for the
 /// glyphs it needs first, so the atlas may grow.
 TextLayout LayoutText(std::string_view text, const TextSettings& settings, const Rect& area);
+/// The same into a layout that keeps its storage: a text laid out again and again allocates nothing once warm.
+void LayoutText(std::string_view text, const TextSettings& settings, const Rect& area, TextLayout& layout);
 
 /// Writes the quads into a mesh: four vertices and two triangles each, at z 0.
 void FillTextMesh(const TextLayout& layout, Mesh& mesh);

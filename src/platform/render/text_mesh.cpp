@@ -137,7 +137,8 @@ void TextMesh::Rebuild() {
     settings.Wrap = m_WrapWidth > 0;
     // The wrapping width spreads from the node as the anchor says: rightwards, both ways, or leftwards.
     float column = static_cast<float>(static_cast<int>(m_Anchor) % 3);
-    TextLayout layout = LayoutText(m_Text, settings, {-m_WrapWidth * column / 2, 0, m_WrapWidth, 0});
+    static TextLayout layout;  // its storage serves every rebuild
+    LayoutText(m_Text, settings, {-m_WrapWidth * column / 2, 0, m_WrapWidth, 0}, layout);
     // Laying out may have grown the atlas, which marks this dirty: the glyphs just read are the current ones.
     m_Dirty = false;
     m_Size = layout.Size;

@@ -21,7 +21,9 @@ uint64_t NextConnectionId();
 }
 
 /// A list of handlers called in order of subscription. A handler may be tied to an owner, and is skipped once
-/// that owner is gone. Raising walks a snapshot, so handlers may subscribe and unsubscribe while it runs.
+/// that owner is gone; it is dropped at the next subscription, so that an event that outlives many owners does
+/// not grow with every one that never unsubscribed. Raising walks a snapshot, so handlers may subscribe and
+/// unsubscribe while it runs.
 template <class... Args>
 class Event {
 public:
@@ -91,6 +93,7 @@ private:
     };
 
     Connection Add(const Object* owner, Handler handler) {
+        std::erase_if(m_Slots, [](const auto& slot) { return slot->Owner && slot->Owner->Target == nullptr; });
         auto slot = std::make_shared<Slot>();
         slot->Id = Detail::NextConnectionId();
         if (owner)

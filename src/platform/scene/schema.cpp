@@ -19,6 +19,13 @@ void ReadRecord(const TypeInfo& type, void* object, const Data& value, LoadConte
             context.Fail("", "expected a record of " + type.Name);
         return;
     }
+    if (context.RenamesFields()) {
+        type.ForEachField([&](const FieldInfo& field) {
+            if (const Data* member = value.Find(context.FieldKey(field.Name)))
+                field.Read(object, *member, context);
+        });
+        return;
+    }
     for (const auto& member : value.GetMembers()) {
         const FieldInfo* field = type.FindField(member.Key);
         if (!field) {

@@ -501,6 +501,8 @@ private:
         void Fail(std::string_view field, std::string_view why) override {
             m_Inner.Fail(field.empty() ? std::string_view(m_Field) : field, why);
         }
+        bool RenamesFields() const override { return m_Inner.RenamesFields(); }
+        std::string FieldKey(std::string_view field) const override { return m_Inner.FieldKey(field); }
 
     private:
         LoadContext& m_Inner;

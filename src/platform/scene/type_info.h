@@ -25,6 +25,10 @@ public:
     virtual std::shared_ptr<Object> FindAsset(const Data& reference, std::type_index type) = 0;
     /// Reports a value that cannot be read; loading goes on.
     virtual void Fail(std::string_view field, std::string_view why) = 0;
+    /// Whether the data names fields by a rule of its own rather than as the schema does. Records are then read
+    /// field by field under FieldKey, nested records too, and keys that no field claims are passed over.
+    virtual bool RenamesFields() const { return false; }
+    virtual std::string FieldKey(std::string_view field) const { return std::string(field); }
 };
 
 /// Maps the objects of a cloned subtree to their copies; anything outside maps to itself.

@@ -128,7 +128,8 @@ void Text::OnPopulateMesh(VertexHelper& vertices) {
     Watch(settings.TextFont);
     if (!SharedMaterial())
         SetSharedMaterial(settings.TextFont->GetMaterial());
-    TextLayout layout = LayoutText(m_Text, settings, rect->GetRect());
+    static TextLayout layout;  // its storage serves every populate
+    LayoutText(m_Text, settings, rect->GetRect(), layout);
     // Glyphs requested just now may have rebuilt the atlas and so marked this dirty again: that costs one
     // more rebuild, which finds every glyph in place.
     for (const GlyphQuad& quad : layout.Quads) {

@@ -307,6 +307,41 @@ TEST(MeshSetAnimator, LoadsLazilyByGuidAndUnloadsOnRequest) {
     EXPECT_EQ(Shown(animator), -1);
 }
 
+// The packer's own output: each frame's mesh shows in turn, and the sound cued on the landing frame plays.
+TEST(MeshSetAnimator, PlaysAPackedAnimationWithItsFrameSounds) {
+    MeshSetWorld world;
+    Node& node = Node::Create("Hopper");
+    node.SetActive(false);
+    node.AddComponent<MeshAnimatorDelegate>();
+    auto* renderer = &node.AddComponent<Engine::MeshRenderer>();
+    MeshAnimator& animator = node.AddComponent<MeshAnimator>();
+    animator.SetIsAsync(true);
+    animator.SetAnimationAssetGuid(HOP_GUID);
+    node.SetActive(true);
+    animator.Load();
+    for (int i = 0; i < 600 && animator.IsLoading(); ++i)
+        Frame();
+    ASSERT_TRUE(animator.IsLoaded());
+    const auto& frames = animator.Animation()->Meshes();
+    ASSERT_EQ(frames.size(), 2u);
+    ASSERT_NE(MeshAsset::ToMesh(frames[0].get()), MeshAsset::ToMesh(frames[1].get()));
+    EXPECT_FLOAT_EQ(animator.Animation()->Duration(), 0.2f);
+    auto sounding = [&node] {
+        int count = 0;
+        for (auto* player : node.GetComponentsInChildren<KavoAudio::AudioPlayer>(true))
+            count += player->IsPlaying();
+        return count;
+    };
+    animator.Jump(0);
+    EXPECT_EQ(renderer->GetMesh(), MeshAsset::ToMesh(frames[0].get()));
+    animator.Play();
+    EXPECT_EQ(sounding(), 0);
+    animator.Step(0.1f);
+    EXPECT_EQ(animator.CurrentIndex(), 1);
+    EXPECT_EQ(renderer->GetMesh(), MeshAsset::ToMesh(frames[1].get()));
+    EXPECT_EQ(sounding(), 1);
+}
+
 TEST(MeshSetAnimator, ACancelledLoadLeavesNoAnimationAndLoadingAgainRestartsIt) {
     MeshSetWorld world;
     Node& node = Node::Create("Lazy");

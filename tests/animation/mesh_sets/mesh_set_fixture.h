@@ -29,8 +29,9 @@ inline constexpr const char* SPIN_GUID = "3a1c0000000000000000000000000003";
 /// In the resource map, but nothing is packed under its name.
 inline constexpr const char* LOST_GUID = "3a1c00000000000000000000000000ff";
 
-/// Built-in resources holding three older animations of two frames each (loadable by GUID through the resource
-/// map) and the map line of one that is missing; mounted from a folder of the test's own.
+/// Built-in resources holding three older animations of two frames each, packed by the build from
+/// `fixture/` (loadable by GUID through the resource map), and the map line of one that is missing; mounted from
+/// a folder of the test's own.
 class MeshSetWorld {
 public:
     MeshSetWorld() {
@@ -39,27 +40,18 @@ public:
                                                              test->name() + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(m_Folder);
         std::filesystem::create_directories(m_Folder);
-        Engine::BundleWriter builtIn;
-        std::string map = R"({"m_Values": [)";
-        const char* guids[] = {WALK_GUID, HOP_GUID, SPIN_GUID};
-        const char* names[] = {"Walk", "Hop", "Spin"};
-        auto square = std::make_shared<Engine::Mesh>();
-        square->SetVertices({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}});
-        square->SetIndices({0, 1, 2, 0, 2, 3});
-        Add(builtIn, "Meshes/Square", "3a1c00000000000000000000000000a0", "Engine.Mesh", square->Encode());
-        Add(builtIn, "Frames/Square", "3a1c00000000000000000000000000a1", "KavoEngine.MeshAsset",
-            Text(
-                R"({"m_AnchorPoint": [0.5, 0.5], "m_ContentSize": [2, 2], "m_Mesh": {"guid": "3a1c00000000000000000000000000a0"}})"));
-        for (int i = 0; i < 3; ++i) {
-            std::string path = std::string("Animations/") + names[i];
-            Add(builtIn, path, guids[i], "KavoEngine.MeshAnimationAsset",
-                Text(R"({"m_Duration": 0.2, "m_Meshes": [)"
-                     R"({"guid": "3a1c00000000000000000000000000a1"}, {"resource": "Frames/Square"}]})"));
-            map += Line(guids[i], path) + ",";
-        }
-        map += Line(LOST_GUID, "Animations/Lost") + "]}";
-        Add(builtIn, "ResourceMap", "3a1c00000000000000000000000000b0", "KavoCore.Resources.ResourceMap", Text(map));
         std::string error;
+        Engine::BundleReader packed;
+        EXPECT_TRUE(packed.Open(std::string(PUDLET_MESH_SET_FIXTURE) + "/resources.bundle", &error)) << error;
+        Engine::BundleWriter builtIn;
+        for (const Engine::BundleEntry& entry : packed.Entries()) {
+            std::optional<Engine::Bytes> bytes = packed.Read(entry, &error);
+            EXPECT_TRUE(bytes) << entry.Path << ": " << error;
+            if (entry.Path == "ResourceMap")
+                bytes = WithLostLine(*bytes);
+            EXPECT_TRUE(builtIn.AddAsset(entry.Path, entry.Guid, entry.Type, bytes.value_or(Engine::Bytes{}), &error))
+                << error;
+        }
         EXPECT_TRUE(builtIn.Write((m_Folder / "resources.bundle").string(), &error)) << error;
         EXPECT_TRUE(Engine::Resources::Mount(m_Folder.string(), &error)) << error;
         Engine::Paths::SetResources(m_Folder.string());
@@ -67,15 +59,20 @@ public:
     ~MeshSetWorld() { std::filesystem::remove_all(m_Folder); }
 
 private:
-    static Engine::Bytes Text(std::string_view text) { return Engine::Bytes(text.begin(), text.end()); }
-    static std::string Line(const std::string& guid, const std::string& path) {
-        return R"({"AssetPath": "Assets/Resources/)" + path + R"(.asset", "Guid": ")" + guid +
-               R"(", "AssetBundleName": "", "ResourcePath": ")" + path + R"("})";
-    }
-    static void Add(Engine::BundleWriter& writer, const std::string& path, const std::string& guid,
-                    const std::string& type, Engine::Bytes bytes) {
-        std::string error;
-        EXPECT_TRUE(writer.AddAsset(path, guid, type, std::move(bytes), &error)) << error;
+    /// The packed map with one more line, for an asset that nothing packed.
+    static Engine::Bytes WithLostLine(const Engine::Bytes& bytes) {
+        auto map = Engine::Data::ParseJson(std::string(bytes.begin(), bytes.end()));
+        EXPECT_TRUE(map);
+        if (!map)
+            return bytes;
+        Engine::Data line = Engine::Data::MakeObject();
+        line["AssetPath"] = "Assets/Builtin/Resources/Animations/Lost.meshset";
+        line["Guid"] = LOST_GUID;
+        line["AssetBundleName"] = "";
+        line["ResourcePath"] = "Animations/Lost";
+        (*map)["m_Values"].Append(std::move(line));
+        std::string text = map->ToJson();
+        return Engine::Bytes(text.begin(), text.end());
     }
 
     std::filesystem::path m_Folder;

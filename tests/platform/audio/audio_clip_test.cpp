@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/audio/audio.h"
 #include "platform/audio/audio_clip.h"
 
 using namespace Engine;
@@ -54,11 +55,32 @@ TEST(AudioClipTest, DecodesWavAndVorbisFromMemory) {
         EXPECT_EQ(clip->Frequency(), 44100) << c.name;
         EXPECT_EQ(clip->FrameCount(), 22050) << c.name;
         EXPECT_FLOAT_EQ(clip->Length(), 0.5f) << c.name;
+        const std::vector<float> decoded = clip->Samples();
+        ASSERT_EQ(decoded.size(), samples.size()) << c.name;
         float worst = 0;
         for (size_t i = 1000; i < samples.size() - 1000; ++i)
-            worst = std::max(worst, std::fabs(clip->Samples()[i] - samples[i]));
+            worst = std::max(worst, std::fabs(decoded[i] - samples[i]));
         EXPECT_LT(worst, c.tolerance) << c.name;
     }
+}
+
+// Three seconds: long enough to be decoded on a thread of its own.
+TEST(AudioClipTest, OnceInTheMixerADecodedClipKeepsOnlyItsPackedBytes) {
+    Audio::SetHeadless(true);
+    ASSERT_TRUE(Audio::HasMixer());
+    const std::vector<float> samples = Stereo(3 * 44100);
+    const std::vector<uint8_t> packed = Encode(SF_FORMAT_WAV | SF_FORMAT_PCM_16, samples, 2, 44100);
+    auto clip = AudioClip::Decode(packed);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_GE(clip->HeldBytes(), samples.size() * sizeof(int16_t));
+    EXPECT_NE(clip->BufferId(), 0u);
+    EXPECT_LT(clip->HeldBytes(), packed.size() + 64);
+    EXPECT_EQ(clip->BufferId(), clip->BufferId());
+    // What the mixer took can still be read back, from the packed bytes.
+    const std::vector<float> again = clip->Samples();
+    ASSERT_EQ(again.size(), samples.size());
+    EXPECT_NEAR(again[1234], samples[1234], 1.0f / 16000);
+    EXPECT_EQ(clip->FrameCount(), 3 * 44100);
 }
 
 TEST(AudioClipTest, RejectsWhatIsNotASound) {

@@ -14,3 +14,23 @@ TEST(Display, OpensHeadlessWithOpenGles3) {
     EXPECT_EQ(Display::PixelSize(), Vector2Int(320, 200));
     Display::Close();
 }
+
+// The processor fills every sample on a software rasterizer: there the window gets the software count, 0 unless
+// asked otherwise; a graphics card keeps the 4x of the options.
+TEST(Display, MultisamplesAsTheRendererAffords) {
+    struct Case {
+        int SoftwareSamples;
+        int Expected;
+    } cases[] = {{0, 0}, {4, 4}};
+    for (const Case& c : cases) {
+        DisplayOptions options;
+        options.Hidden = true;
+        options.Width = 64;
+        options.Height = 64;
+        options.SoftwareSamples = c.SoftwareSamples;
+        std::string error;
+        ASSERT_TRUE(Display::Open(options, &error)) << error;
+        EXPECT_EQ(Display::Samples(), Display::IsSoftwareRenderer() ? c.Expected : options.Samples);
+        Display::Close();
+    }
+}

@@ -5,6 +5,9 @@
 #include <regex>
 #include <sstream>
 
+#include "animation/mesh_sets/mesh_animation_asset.h"
+#include "animation/mesh_sets/mesh_asset.h"
+#include "animation/mesh_sets/mesh_audio_asset.h"
 #include "platform/assets/asset_bundle.h"
 #include "platform/assets/bundle_file.h"
 #include "platform/assets/resources.h"
@@ -290,6 +293,22 @@ TEST(Packer, SameSourcesGiveSameBytesAndOnlyChangesAreRebaked) {
     EXPECT_NE(ReadText(workspace.out / "toys_resources"), before["toys_resources"]);
 }
 
+TEST(Packer, ACutOutputIsWrittenAgainAndAnUnwritableOneFailsTheBuild) {
+    Workspace workspace("cut");
+    workspace.Pack();
+    const std::string whole = ReadText(workspace.out / "toys_resources");
+    // A pack that ran out of disk left half a bundle behind: the next one must not take it for up to date.
+    fs::resize_file(workspace.out / "toys_resources", whole.size() / 2);
+    Pack::PackReport again = workspace.Pack();
+    EXPECT_EQ(again.baked, 0);
+    EXPECT_EQ(ReadText(workspace.out / "toys_resources"), whole);
+
+    fs::remove(workspace.out / "toys_resources");
+    fs::create_directory(workspace.out / "toys_resources");  // nothing can be written there
+    EXPECT_THROW(workspace.Pack(), Pack::PackError);
+    EXPECT_FALSE(fs::exists(workspace.out / "toys_resources.tmp"));
+}
+
 TEST(Packer, FaultsNameTheirFileLineAndKey) {
     struct Case {
         const char* file;
@@ -395,4 +414,119 @@ TEST(Packer, DataAssetsAreCheckedAgainstTheirTypeAndLoad) {
             EXPECT_TRUE(std::regex_search(e.what(), std::regex(expected))) << e.what() << "\n  wanted: " << expected;
         }
     }
+}
+
+namespace {
+
+/// An older whole-mesh animation of the fixture's ball: up by 40 art pixels over two frames, then still, with
+/// a cue on the frame where it arrives.
+constexpr const char* SQUASH = R"(art: ball.svg
+frames: 4
+fps: 8
+keys:
+  - {group: Ball, frame: 0, move: [0, 0]}
+  - {group: Ball, frame: 2, move: [0, 40], ease: linear}
+  - {group: Ball, frame: 3, move: [0, 40]}
+sounds:
+  - {frame: 2, sound: boing.sound.yaml}
+)";
+
+}  // namespace
+
+TEST(Packer, MeshSetsBakeOneWholeMeshAFrameWithTheirCropBoundsAndCues) {
+    Workspace workspace("meshset");
+    WriteText(workspace.assets / "Toys/Ball/Squash.meshset.yaml", SQUASH);
+    workspace.Pack();
+    Engine::BundleReader reader = Open(workspace.out / "toys_resources");
+    Data squash = ReadJsonEntry(reader, "Assets/Toys/Ball/Squash.meshset");
+    const Data& meshes = squash.Get("m_Meshes");
+    ASSERT_EQ(meshes.Size(), 4u);
+    EXPECT_EQ(meshes[2].Get("guid").AsString(), meshes[3].Get("guid").AsString());  // still frames share
+    EXPECT_NE(meshes[0].Get("guid").AsString(), meshes[1].Get("guid").AsString());
+    EXPECT_EQ(squash.Get("m_Duration").AsNumber(), 0.5);
+
+    std::string error;
+    auto bundle = Engine::AssetBundle::LoadFromFile((workspace.out / "toys_resources").string(), &error);
+    ASSERT_TRUE(bundle) << error;
+    auto animation = bundle->LoadAsset<KavoEngine::MeshAnimationAsset>("Assets/Toys/Ball/Squash.meshset");
+    ASSERT_TRUE(animation);
+    EXPECT_FLOAT_EQ(animation->Interval(), 0.125f);
+    ASSERT_EQ(animation->Meshes().size(), 4u);
+    EXPECT_EQ(animation->Meshes()[2], animation->Meshes()[3]);
+    for (const auto& frame : animation->Meshes()) {
+        ASSERT_TRUE(frame);
+        ASSERT_TRUE(frame->GetMesh());
+        // The canvas (viewBox -60 -120 120 120) is the content rectangle; the art's origin is its bottom middle.
+        EXPECT_EQ(frame->ContentSize(), Engine::Vector2(1.2f, 1.2f));
+        EXPECT_EQ(frame->AnchorPoint(), Engine::Vector2(0.5f, 0.0f));
+    }
+    // The ball (radius 0.5 m, resting on the origin) rises 0.4 m: the bounds hold every frame.
+    EXPECT_NEAR(animation->Bounds().Min().y, 0.0f, 1e-3f);
+    EXPECT_NEAR(animation->Bounds().Max().y, 1.4f, 1e-3f);
+    EXPECT_NEAR(animation->Bounds().Max().x, 0.5f, 1e-3f);
+    EXPECT_EQ(animation->Crop().Min(), Engine::Vector3(-0.6f, 0.0f, 0.0f));
+    EXPECT_EQ(animation->Crop().Max(), Engine::Vector3(0.6f, 1.2f, 0.0f));
+    // What was packed is what the asset works out for itself.
+    Engine::Bounds packedBounds = animation->Bounds(), packedCrop = animation->Crop();
+    animation->RecalculateBounds();
+    animation->RecalculateCrop();
+    EXPECT_EQ(animation->Bounds().Center, packedBounds.Center);
+    EXPECT_EQ(animation->Bounds().Extents, packedBounds.Extents);
+    EXPECT_EQ(animation->Crop().Center, packedCrop.Center);
+    ASSERT_TRUE(animation->Audio());
+    EXPECT_EQ(animation->Audio()->GetFrames(), std::vector<int>{2});
+    ASSERT_TRUE(animation->Audio()->GetAudioClips(2));
+    EXPECT_EQ(animation->Audio()->GetAudioClips(2)->size(), 1u);
+    EXPECT_TRUE(animation->Audio()->GetAudioClips(2)->front());
+
+    const std::pair<std::string, const char*> faults[] = {
+        {std::string(SQUASH) + "layers: [Ball]\n", "Squash.meshset.yaml:10: layers: unknown key"},
+        {std::string(SQUASH) + "  - {frame: 2, sound: boing.sound.yaml}\n",
+         "Squash.meshset.yaml:10: sound: the sound is already cued on frame 2"},
+        {std::regex_replace(SQUASH, std::regex("group: Ball, frame: 2"), "group: Bal, frame: 2"),
+         "Squash.meshset.yaml:1: keys: .*no group 'Bal'"},
+        {std::regex_replace(SQUASH, std::regex("frames: 4"), "frames: 0"), "Squash.meshset.yaml.*frames:"},
+    };
+    for (const auto& [text, expected] : faults) {
+        WriteText(workspace.assets / "Toys/Ball/Squash.meshset.yaml", text);
+        try {
+            workspace.Pack();
+            ADD_FAILURE() << "no error for " << text;
+        } catch (const Pack::PackError& e) {
+            EXPECT_TRUE(std::regex_search(e.what(), std::regex(expected))) << e.what() << "\n  wanted: " << expected;
+        }
+    }
+    // Every frame's content rectangle is the canvas, so the art must give one.
+    WriteText(workspace.assets / "Toys/Ball/Squash.meshset.yaml", SQUASH);
+    std::string svg = ReadText(workspace.assets / "Toys/Ball/ball.svg");
+    WriteText(workspace.assets / "Toys/Ball/ball.svg", std::regex_replace(svg, std::regex(" viewBox=\"[^\"]*\""), ""));
+    EXPECT_THROW(workspace.Pack(), Pack::PackError);
+}
+
+// A pack after one change takes the unchanged entries from the last bundles without compressing them again; what
+// it writes must be, byte for byte, what a pack from nothing writes.
+TEST(Packer, ARepackAfterOneChangeWritesWhatAFreshPackWrites) {
+    Workspace workspace("lend");
+    WriteText(workspace.assets / "Toys/Ball/Squash.meshset.yaml", SQUASH);
+    workspace.Pack();
+    std::string svg = ReadText(workspace.assets / "Toys/Ball/ball.svg");
+    WriteText(workspace.assets / "Toys/Ball/ball.svg", std::regex_replace(svg, std::regex("#F2705B"), "#2FA9B8"));
+    WriteText(workspace.assets / "Builtin/Resources/Greeting.txt", "hello again\n");
+    Pack::PackReport changed = workspace.Pack();
+    EXPECT_FALSE(changed.written.empty());
+
+    Pack::PackAssets(workspace.assets.string(), (workspace.root / "fresh").string());
+    int compared = 0;
+    for (const auto& file : fs::directory_iterator(workspace.root / "fresh")) {
+        if (!file.is_regular_file())
+            continue;
+        std::string name = file.path().filename().string();
+        EXPECT_EQ(ReadText(workspace.out / name), ReadText(file.path())) << name;
+        ++compared;
+    }
+    EXPECT_EQ(compared, 3);  // the built-in resources and the content's two bundles
+    Engine::BundleReader builtIn = Open(workspace.out / "resources.bundle");
+    auto text = builtIn.ReadByPath("Greeting");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(std::string(text->begin(), text->end()), "hello again\n");
 }

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <typeindex>
+
+namespace Engine {
+
+class Data;
+class Object;
+class LoadContext;
+class CloneContext;
+template <class T>
+struct FieldCodec;
+
+namespace Detail {
+/// Reads a lazy reference: a GUID is only checked, anything else (a built-in resource name) is loaded now.
+void ReadLazyAsset(const Data& value, LoadContext& context, std::type_index type, std::string& guid,
+                   std::shared_ptr<Object>& held);
+void WriteLazyAsset(const std::string& guid, const Object* held, Data& value);
+/// The packed asset of that GUID, decoded now unless it is alive; none when no open bundle has it.
+std::shared_ptr<Object> LoadLazyAsset(const std::string& guid, std::type_index type);
+}  // namespace Detail
+
+/// A reference to a packed asset that is decoded when first asked for rather than when the record holding it
+/// loads, and held only weakly after that: while a renderer (or the library's store of recently decoded assets)
+/// holds it, every Get gives that one instance; once nobody does, it is freed and a later Get decodes it again.
+/// So an animation of hundreds of frames keeps in memory only the frames that show or showed a moment ago.
+/// An asset given in memory, or named as a built-in resource, is held for good.
+template <class T>
+class LazyAsset {
+public:
+    LazyAsset() = default;
+    LazyAsset(std::shared_ptr<T> asset) : m_Held(std::move(asset)) {}
+    explicit LazyAsset(std::string guid) : m_Guid(std::move(guid)) {}
+
+    /// The asset, or none when the reference is empty or its bundle is gone.
+    std::shared_ptr<T> Get() const {
+        if (m_Held)
+            return m_Held;
+        if (std::shared_ptr<T> live = m_Live.lock())
+            return live;
+        if (m_Guid.empty())
+            return nullptr;
+        std::shared_ptr<T> asset = std::dynamic_pointer_cast<T>(Detail::LoadLazyAsset(m_Guid, typeid(T)));
+        m_Live = asset;
+        return asset;
+    }
+    /// Whether the asset is in memory now, without decoding it.
+    bool IsLoaded() const { return m_Held || !m_Live.expired(); }
+    const std::string& Guid() const { return m_Guid; }
+    bool IsEmpty() const { return !m_Held && m_Guid.empty(); }
+
+    bool operator==(const LazyAsset& other) const { return m_Guid == other.m_Guid && m_Held == other.m_Held; }
+
+private:
+    friend struct FieldCodec<LazyAsset<T>>;
+
+    std::string m_Guid;
+    std::shared_ptr<T> m_Held;
+    mutable std::weak_ptr<T> m_Live;
+};
+
+/// Lazy references in stored fields: {"guid": ...} is kept as it is, a resource name loads at once.
+template <class T>
+struct FieldCodec<LazyAsset<T>> {
+    static void Read(LazyAsset<T>& out, const Data& value, LoadContext& context) {
+        std::shared_ptr<Object> held;
+        out = LazyAsset<T>();
+        Detail::ReadLazyAsset(value, context, typeid(T), out.m_Guid, held);
+        out.m_Held = std::dynamic_pointer_cast<T>(held);
+    }
+    static void Write(const LazyAsset<T>& in, Data& value) {
+        Detail::WriteLazyAsset(in.m_Guid, in.m_Held.get(), value);
+    }
+    static void Copy(const LazyAsset<T>& from, LazyAsset<T>& to, const CloneContext&) { to = from; }
+};
+
+}  // namespace Engine
