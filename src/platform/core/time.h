@@ -23,6 +23,11 @@ public:
     static float UnscaledDeltaTime() { return s_UnscaledDeltaTime; }
     static float UnscaledTime() { return static_cast<float>(s_UnscaledTime); }
     static float FixedDeltaTime() { return s_FixedDeltaTime; }
+    /// Game time of the latest fixed step, in seconds.
+    static float FixedTime() { return static_cast<float>(s_FixedTime); }
+    static double FixedTimeDouble() { return s_FixedTime; }
+    /// Written by the world as it runs fixed steps.
+    static void SetFixedTime(double seconds) { s_FixedTime = seconds; }
     static void SetFixedDeltaTime(float seconds) { s_FixedDeltaTime = seconds; }
     static float MaximumDeltaTime() { return s_MaximumDeltaTime; }
     static void SetMaximumDeltaTime(float seconds) { s_MaximumDeltaTime = seconds; }
@@ -49,6 +54,7 @@ private:
     static inline float s_DeltaTime = 0;
     static inline float s_UnscaledDeltaTime = 0;
     static inline float s_FixedDeltaTime = 0.02f;
+    static inline double s_FixedTime = 0;
     static inline float s_MaximumDeltaTime = 1.0f / 3.0f;
     static inline float s_TimeScale = 1;
     static inline int s_TargetFrameRate = -1;

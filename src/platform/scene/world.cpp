@@ -73,11 +73,10 @@ void World::Frame(float deltaSeconds) {
     RunLoads();
 
     // Fixed steps catch up with game time.
-    static double s_FixedTime = 0;
     float step = Time::FixedDeltaTime();
     int steps = 0;
-    while (step > 0 && s_FixedTime + step <= Time::NowDouble() + 1e-9 && steps < 8) {
-        s_FixedTime += step;
+    while (step > 0 && Time::FixedTimeDouble() + step <= Time::NowDouble() + 1e-9 && steps < 8) {
+        Time::SetFixedTime(Time::FixedTimeDouble() + step);
         ++steps;
         Time::SetInFixedStep(true);
         RunHook(0);
@@ -86,7 +85,7 @@ void World::Frame(float deltaSeconds) {
         Time::SetInFixedStep(false);
     }
     if (steps == 8)
-        s_FixedTime = Time::NowDouble();
+        Time::SetFixedTime(Time::NowDouble());
 
     RunStarts();
     RunHook(1);
