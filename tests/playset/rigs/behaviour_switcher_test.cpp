@@ -133,8 +133,9 @@ TEST(RigBehaviourSwitcher, FollowsItsTransitionTable) {
         bool success = send(step.message);
         EXPECT_EQ(rig.Current(), step.to) << step.from << " + " << step.message;
         EXPECT_EQ(success, step.success) << step.from << " + " << step.message;
-        if (std::string(step.message) == "focus")
+        if (std::string(step.message) == "focus") {
             EXPECT_EQ(rig.Look->Target(), &target);
+        }
     }
 }
 
