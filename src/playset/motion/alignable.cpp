@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/type_info.h"
-#include "playset/motion/cached_lookup.h"
 #include "playset/motion/moveable.h"
 
 namespace KavoPlayset::Core {

@@ -4,8 +4,8 @@
 #include "foundation/touch/touch_dispatcher.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/camera.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
-#include "playset/motion/cached_lookup.h"
 
 namespace KavoPlayset::Core {
 

@@ -1,7 +1,7 @@
 #include "playset/motion/pendulum.h"
 
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
-#include "playset/motion/cached_lookup.h"
 #include "playset/motion/rotatable.h"
 #include "playset/motion/rotation_spring.h"
 

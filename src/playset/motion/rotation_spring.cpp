@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "foundation/math/math_util.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "playset/motion/angles.h"
-#include "playset/motion/cached_lookup.h"
 #include "playset/motion/rotatable.h"
 
 namespace KavoPlayset::Core {

@@ -1,5 +1,5 @@
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
-#include "playset/motion/cached_lookup.h"
 #include "playset/motion/scale_spring.h"
 #include "playset/motion/stretch_spring.h"
 

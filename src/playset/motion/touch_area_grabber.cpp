@@ -1,8 +1,8 @@
 #include "playset/motion/touch_area_grabber.h"
 
 #include "foundation/touch/touch_area.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
-#include "playset/motion/cached_lookup.h"
 #include "playset/motion/grabbable.h"
 
 namespace KavoPlayset::Core {

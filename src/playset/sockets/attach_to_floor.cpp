@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/scene/cached_lookup.h"
 #include "playset/flooring/floorable.h"
-#include "playset/sockets/cached_lookup.h"
 #include "playset/sockets/socket_util.h"
 
 namespace KavoPlayset::Sockets {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
-#include "playset/sockets/cached_lookup.h"
 #include "playset/sockets/socket_manager.h"
 
 namespace KavoPlayset::Sockets {

@@ -1,10 +1,10 @@
 #include "playset/sockets/dropped_piece_driver.h"
 
+#include "platform/scene/cached_lookup.h"
 #include "playset/flooring/floorer.h"
 #include "playset/motion/dropper.h"
 #include "playset/motion/moveable.h"
 #include "playset/rigs/panning/confiner.h"
-#include "playset/sockets/cached_lookup.h"
 #include "playset/sockets/socket.h"
 #include "playset/sockets/socket_manager.h"
 #include "playset/sockets/tossed_piece_discarder.h"

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "foundation/depth/layer.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "playset/motion/grabbable_util.h"
 #include "playset/motion/moveable.h"
@@ -10,7 +11,6 @@
 #include "playset/pieces/piece.h"
 #include "playset/pieces/piece_manager.h"
 #include "playset/rigs/looking/look_target.h"
-#include "playset/sockets/cached_lookup.h"
 #include "playset/sockets/socket_blocker.h"
 #include "playset/sockets/socket_manager.h"
 #include "playset/sockets/socket_util.h"

@@ -1,9 +1,9 @@
 #include "playset/sockets/floored_piece_driver.h"
 
+#include "platform/scene/cached_lookup.h"
 #include "playset/motion/moveable.h"
 #include "playset/rigs/panning/confiner.h"
 #include "playset/rigs/parallax/parallax_transform.h"
-#include "playset/sockets/cached_lookup.h"
 #include "playset/sockets/socket.h"
 #include "playset/sockets/socket_manager.h"
 

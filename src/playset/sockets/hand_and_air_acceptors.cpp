@@ -1,8 +1,8 @@
 #include "playset/sockets/hand_and_air_acceptors.h"
 
+#include "platform/scene/cached_lookup.h"
 #include "playset/flooring/floorable.h"
 #include "playset/motion/grabbable_util.h"
-#include "playset/sockets/cached_lookup.h"
 #include "playset/sockets/socket.h"
 #include "playset/sockets/socket_manager.h"
 

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/scene/cached_lookup.h"
 #include "playset/flooring/floor_segment.h"
 #include "playset/flooring/floorer.h"
 #include "playset/motion/dragger.h"
 #include "playset/motion/moveable.h"
 #include "playset/rigs/panning/confiner.h"
-#include "playset/sockets/cached_lookup.h"
 #include "playset/sockets/socket.h"
 #include "playset/sockets/socket_manager.h"
 

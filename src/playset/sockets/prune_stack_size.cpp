@@ -5,9 +5,9 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "playset/pieces/spots/spot.h"
-#include "playset/sockets/cached_lookup.h"
 #include "playset/sockets/socket_proximity_point.h"
 #include "playset/sockets/socket_util.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "foundation/depth/layer.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "playset/motion/moveable.h"
-#include "playset/sockets/cached_lookup.h"
 #include "playset/sockets/socket_util.h"
 #include "playset/sockets/socketable.h"
 

@@ -4,8 +4,8 @@
 
 #include "foundation/depth/layer.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
-#include "playset/sockets/cached_lookup.h"
 #include "playset/sockets/socket.h"
 
 namespace KavoPlayset::Sockets {

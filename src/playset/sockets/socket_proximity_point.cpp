@@ -1,8 +1,8 @@
 #include "playset/sockets/socket_proximity_point.h"
 
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "playset/motion/moveable.h"
-#include "playset/sockets/cached_lookup.h"
 #include "playset/sockets/socket.h"
 
 namespace KavoPlayset::Sockets {

@@ -1,6 +1,6 @@
 #include "playset/sockets/socket_scale_spring.h"
 
-#include "playset/sockets/cached_lookup.h"
+#include "platform/scene/cached_lookup.h"
 #include "playset/sockets/socket.h"
 
 namespace KavoPlayset::Sockets {

@@ -7,12 +7,12 @@
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/device/random.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "playset/motion/moveable.h"
 #include "playset/rigs/audio/audio_util.h"
 #include "playset/rigs/bezier/bezier_dock.h"
 #include "playset/rigs/bezier/bezier_renderer.h"
-#include "playset/sockets/cached_lookup.h"
 #include "playset/sockets/socket_proximity_point.h"
 #include "playset/sockets/socketable.h"
 

@@ -1,10 +1,10 @@
 #include "playset/sockets/socket_snapper.h"
 
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "playset/motion/alignable.h"
 #include "playset/motion/alignable_anchor.h"
 #include "playset/motion/moveable.h"
-#include "playset/sockets/cached_lookup.h"
 
 namespace KavoPlayset::Sockets {
 

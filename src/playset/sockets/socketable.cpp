@@ -1,8 +1,8 @@
 #include "playset/sockets/socketable.h"
 
 #include "foundation/depth/layer.h"
+#include "platform/scene/cached_lookup.h"
 #include "playset/motion/moveable.h"
-#include "playset/sockets/cached_lookup.h"
 #include "playset/sockets/socket.h"
 
 namespace KavoPlayset::Sockets {

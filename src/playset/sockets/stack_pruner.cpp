@@ -1,9 +1,9 @@
 #include "playset/sockets/stack_pruner.h"
 
 #include "platform/render/camera.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "playset/motion/moveable.h"
-#include "playset/sockets/cached_lookup.h"
 #include "playset/sockets/socket_blocker.h"
 #include "playset/sockets/socket_manager.h"
 #include "playset/sockets/socket_util.h"

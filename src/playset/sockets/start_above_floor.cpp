@@ -1,10 +1,10 @@
 #include "playset/sockets/start_above_floor.h"
 
+#include "platform/scene/cached_lookup.h"
 #include "playset/flooring/floorable.h"
 #include "playset/flooring/floorer.h"
 #include "playset/motion/alignable_anchor.h"
 #include "playset/motion/moveable.h"
-#include "playset/sockets/cached_lookup.h"
 
 namespace KavoPlayset::Sockets {
 

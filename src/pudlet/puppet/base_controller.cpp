@@ -1,9 +1,9 @@
 #include "pudlet/puppet/base_controller.h"
 
 #include "foundation/touch/camera_utils.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "pudlet/puppet/body_part.h"
-#include "pudlet/puppet/cached_lookup.h"
 #include "pudlet/puppet/puppet.h"
 
 namespace Pudlet::BabyPuppet {

@@ -4,9 +4,9 @@
 
 #include "platform/math/math.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "pudlet/puppet/body_part.h"
-#include "pudlet/puppet/cached_lookup.h"
 
 namespace Pudlet::BabyPuppet {
 

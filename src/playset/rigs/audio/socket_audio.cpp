@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "foundation/audio/audio_player.h"
-#include "playset/motion/cached_lookup.h"
+#include "platform/scene/cached_lookup.h"
 #include "playset/rigs/audio/audio_util.h"
 #include "playset/sockets/socket.h"
 
@@ -21,7 +21,7 @@ void SocketAudio::Describe(Engine::Schema<SocketAudio>& schema) {
 }
 
 Sockets::Socket* SocketAudio::GetSocket() {
-    return Core::CachedInParent(m_Socket, GetNode());
+    return Engine::CachedInParent(m_Socket, GetNode());
 }
 
 void SocketAudio::OnEnable() {

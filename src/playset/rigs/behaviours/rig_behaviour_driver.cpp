@@ -1,8 +1,8 @@
 #include "playset/rigs/behaviours/rig_behaviour_driver.h"
 
 #include "platform/core/time.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
-#include "playset/motion/cached_lookup.h"
 #include "playset/rigs/rigs/rig_driver.h"
 
 namespace KavoPlayset::Rigs::Behaviours {
@@ -36,7 +36,7 @@ void RigBehaviourDriver::UpdateDriver() {
 }
 
 Rigs::RigDriver* RigBehaviourDriver::GetRigDriver() {
-    return Core::CachedInParent(m_RigDriver, GetNode());
+    return Engine::CachedInParent(m_RigDriver, GetNode());
 }
 
 float RigBehaviourDriver::TimeSinceBehaviourActivated() const {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
-#include "playset/motion/cached_lookup.h"
 #include "playset/motion/rotatable.h"
 #include "playset/motion/rotation_spring.h"
 #include "playset/rigs/rigs/rig_driver.h"
@@ -42,7 +42,7 @@ void BirdWingFlapper::SetBeat(float rangeDegrees, int periodFrames, float amount
 }
 
 Core::Rotatable* BirdWingFlapper::GetRotatable() {
-    return Core::CachedInParent(m_Rotatable, GetNode());
+    return Engine::CachedInParent(m_Rotatable, GetNode());
 }
 
 void BirdWingFlapper::UpdateFlapper() {

@@ -5,8 +5,8 @@
 #include "foundation/touch/touch.h"
 #include "foundation/touch/touch_dispatcher.h"
 #include "platform/render/camera.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
-#include "playset/motion/cached_lookup.h"
 
 namespace KavoPlayset::Panning {
 
@@ -21,7 +21,7 @@ void PanGrabber::Describe(Engine::Schema<PanGrabber>& schema) {
 }
 
 Engine::Camera* PanGrabber::GetCamera() {
-    return Core::CachedInChildren(m_Camera, GetNode());
+    return Engine::CachedInChildren(m_Camera, GetNode());
 }
 
 Core::Grabbable* PanGrabber::GetGrabbable() const {

@@ -1,7 +1,7 @@
 #include "playset/rigs/panning/pan_limiter.h"
 
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
-#include "playset/motion/cached_lookup.h"
 #include "playset/motion/grabbable.h"
 #include "playset/motion/moveable.h"
 #include "playset/motion/vector_equality.h"
@@ -27,7 +27,7 @@ PanBounds* PanLimiter::Bounds() {
 }
 
 Core::Moveable* PanLimiter::GetMoveable() {
-    return Core::CachedInChildren(m_Moveable, GetNode());
+    return Engine::CachedInChildren(m_Moveable, GetNode());
 }
 
 void PanLimiter::SetSpring(float stiffness, float damping, float bleedStepLimit) {

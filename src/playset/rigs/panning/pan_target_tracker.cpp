@@ -5,8 +5,8 @@
 
 #include "foundation/math/easing.h"
 #include "platform/math/math.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
-#include "playset/motion/cached_lookup.h"
 #include "playset/motion/moveable.h"
 #include "playset/motion/vector_equality.h"
 #include "playset/rigs/panning/pan_bounds.h"
@@ -36,7 +36,7 @@ PanBounds* PanTargetTracker::Bounds() {
 }
 
 Engine::Camera* PanTargetTracker::GetCamera() {
-    return Core::CachedInChildren(m_Camera, GetNode());
+    return Engine::CachedInChildren(m_Camera, GetNode());
 }
 
 PanDamper* PanTargetTracker::Damper() {
@@ -46,7 +46,7 @@ PanDamper* PanTargetTracker::Damper() {
 }
 
 Core::Moveable* PanTargetTracker::GetMoveable() {
-    return Core::CachedInChildren(m_Moveable, GetNode());
+    return Engine::CachedInChildren(m_Moveable, GetNode());
 }
 
 void PanTargetTracker::SetTuning(float strength, float safeArea, float responseFade) {
@@ -188,15 +188,15 @@ void GrabbedPanTarget::Describe(Engine::Schema<GrabbedPanTarget>& schema) {
 }
 
 Core::Grabbable* GrabbedPanTarget::GetGrabbable() {
-    return Core::CachedInParent(m_Grabbable, GetNode());
+    return Engine::CachedInParent(m_Grabbable, GetNode());
 }
 
 Core::Moveable* GrabbedPanTarget::GetMoveable() {
-    return Core::CachedInParent(m_Moveable, GetNode());
+    return Engine::CachedInParent(m_Moveable, GetNode());
 }
 
 PanTargetTracker* GrabbedPanTarget::Tracker() {
-    return Core::CachedInParent(m_Tracker, GetNode());
+    return Engine::CachedInParent(m_Tracker, GetNode());
 }
 
 void GrabbedPanTarget::OnEnable() {

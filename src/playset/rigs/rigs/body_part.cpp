@@ -2,8 +2,8 @@
 
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
-#include "playset/motion/cached_lookup.h"
 
 namespace KavoPlayset::Rigs {
 
@@ -14,7 +14,7 @@ void BodyPart::Describe(Engine::Schema<BodyPart>& schema) {
 }
 
 Engine::MeshRenderer* BodyPart::GetMeshRenderer() {
-    return Core::CachedInChildren(m_MeshRenderer, GetNode());
+    return Engine::CachedInChildren(m_MeshRenderer, GetNode());
 }
 
 std::shared_ptr<Engine::Mesh> BodyPart::GetMesh() {

@@ -1,7 +1,7 @@
 #include "playset/rigs/rigs/motion_reactors.h"
 
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
-#include "playset/motion/cached_lookup.h"
 #include "playset/motion/moveable.h"
 #include "playset/motion/rotatable.h"
 #include "playset/motion/rotation_spring.h"
@@ -17,7 +17,7 @@ ENGINE_REGISTER(StretchingMotionReactor, "KavoPlayset.Rigs.StretchingMotionReact
 
 template <class Spring>
 Core::Moveable* MotionReactor<Spring>::MotionSource() {
-    return Core::CachedInParent(m_MotionSource, this->GetNode());
+    return Engine::CachedInParent(m_MotionSource, this->GetNode());
 }
 
 template <class Spring>

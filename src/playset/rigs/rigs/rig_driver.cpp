@@ -1,7 +1,7 @@
 #include "playset/rigs/rigs/rig_driver.h"
 
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
-#include "playset/motion/cached_lookup.h"
 #include "playset/rigs/rigs/rig_manager.h"
 
 namespace KavoPlayset::Rigs {
@@ -76,12 +76,12 @@ void RigDriver::OnDisable() {
 // Membership
 
 void RigMembership::Join(IPartDriver& driver, Engine::Ref<RigDriver>& cache, const Engine::Node& node) {
-    if (RigDriver* rig = Core::CachedInParent(cache, node))
+    if (RigDriver* rig = Engine::CachedInParent(cache, node))
         rig->Add(driver);
 }
 
 void RigMembership::Leave(IPartDriver& driver, Engine::Ref<RigDriver>& cache, const Engine::Node& node) {
-    if (RigDriver* rig = Core::CachedInParent(cache, node))
+    if (RigDriver* rig = Engine::CachedInParent(cache, node))
         rig->Remove(driver);
 }
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/scene/node.h"
+#include "platform/scene/ref.h"
+
+namespace Engine {
+
+// A reference that the scene data may leave empty is looked up on first use and kept: the kept component while it
+// lives, otherwise the first one found, kept. A search that finds nothing is repeated at the next use.
+
+/// Among the components of the node itself.
+template <class T>
+T* CachedOnNode(Ref<T>& cache, const Node& node) {
+    if (T* alive = cache.Get())
+        return alive;
+    cache = node.GetComponent<T>();
+    return cache.Get();
+}
+
+/// On the node or above it.
+template <class T>
+T* CachedInParent(Ref<T>& cache, const Node& node) {
+    if (T* alive = cache.Get())
+        return alive;
+    cache = node.GetComponentInParent<T>(true);
+    return cache.Get();
+}
+
+/// On the node or its active descendants.
+template <class T>
+T* CachedInChildren(Ref<T>& cache, const Node& node) {
+    if (T* alive = cache.Get())
+        return alive;
+    cache = node.GetComponentInChildren<T>();
+    return cache.Get();
+}
+
+}  // namespace Engine
