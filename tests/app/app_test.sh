@@ -76,12 +76,21 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
         [ -n "$window" ] && break
         sleep 0.1
     done
-    # Pauses long enough for the slower builds (the sanitizers) to have started and to see each change.
-    sleep 3
+    # Each change waits for the app to have seen the last: a loaded machine (the sanitizer builds) can take many
+    # seconds to start, and a window hidden and shown again before the loop runs is never seen hidden at all.
+    wait_for() {
+        for _ in $(seq 600); do
+            [ "$(grep -c "\[App\] $1" "$work/xlog")" -ge "$2" ] && return 0
+            sleep 0.1
+        done
+        return 1
+    }
+    for _ in $(seq 600); do grep -q "Loaded scene" "$work/xlog" && break; sleep 0.1; done
+    sleep 1
     xdotool windowunmap "$window"
-    sleep 2
+    wait_for Paused 1 || fail "hiding the window did not pause"
     xdotool windowmap "$window"
-    sleep 2
+    wait_for Resumed 1 || fail "showing the window did not resume"
     kill -TERM $pid
     wait $pid || fail "the X run failed: $(cat "$work/xlog")"
     kill $xvfb
