@@ -620,24 +620,26 @@ def world_motions():
     w.face(8, "neutral", "neutral", True)
     ws.append(w)
 
-    def to_hang(w, swap, end, eyes_after="high", mouth_after="high"):
+    def hang(w, mid, end, share):
+        """From rest to the hanging pose at `end`, `share` of the way there at `mid`; the shadow fades and shrinks
+        to the carried one's."""
         for g, ch in HANG.items():
             w.k(g, 0, **{c: 0 for c in ch})
-            w.k(g, swap, **{c: v * 0.5 for c, v in ch.items()})
+            w.k(g, mid, **{c: v * share for c, v in ch.items()})
             w.k(g, end, "out-back", **ch)
+        w.k("shadow", 0, scale=1); w.k("shadow", end, scale=(0.4, 0.4))
+        w.k("shadow", 0, tint="#FFFFFFFF"); w.k("shadow", end, tint="#FFFFFF00")
+
+    def to_hang(w, swap, end):
+        hang(w, swap, end, 0.5)
         w.k("sit", 0, scale=(0.95, 1.07)); w.k("sit", swap, scale=(0.95, 1.07)); w.k("sit", end, "out-back", scale=1)
-        w.k("shadow", 0, scale=1); w.k("shadow", swap, scale=1); w.k("shadow", end, scale=(0.4, 0.4))
-        w.k("shadow", 0, tint="#FFFFFFFF"); w.k("shadow", swap, tint="#FFFFFFFF"); w.k("shadow", end, tint="#FFFFFF00")
+        w.k("shadow", swap, scale=1); w.k("shadow", swap, tint="#FFFFFFFF")
 
     w = World("SittingToPickup{0}", 8, False, "`Sitting` to `Carrying`: lifted by the diaper; reversed from frame 6 "
               "it sets itself down", voices=[(1, "surprised", 1), (1, "excited", 1)])
     w.k("sit", 0, scale=1); w.k("sit", 2, scale=(1.05, 0.94)); w.k("sit", 5, "out", scale=(0.95, 1.07))
     w.k("sit", 7, "out-back", scale=1)
-    for g, ch in HANG.items():
-        w.k(g, 0, **{c: 0 for c in ch}); w.k(g, 2, **{c: v * 0.2 for c, v in ch.items()})
-        w.k(g, 7, "out-back", **ch)
-    w.k("shadow", 0, scale=1); w.k("shadow", 7, scale=(0.4, 0.4))
-    w.k("shadow", 0, tint="#FFFFFFFF"); w.k("shadow", 7, tint="#FFFFFF00")
+    hang(w, 2, 7, 0.2)
     w.face(0, "neutral", "neutral"); w.face(1, "wide", "o"); w.face(5, "high", "high")
     w.set_figure(0, False)
     ws.append(w)
