@@ -2,8 +2,8 @@
 import math, os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from svg import *
-from props import write, bottle, cloud
-from world import box, rect, rrect_d, star_d, shade_of, WOOD, WOOD_SH, PAINT, PAINT_SH
+from props import bottle, button_disc, cloud, dot_ring
+from world import box, rect, rrect_d, star_d, shade_of, WOOD, WOOD_SH
 
 SH = {CORAL: "#D65842", MARIGOLD: "#DE9A1F", LEAF: "#45955A", LAGOON: "#23889A", PLUM: "#734C93", ROSE: "#D9708F", WHITE: "#DCD3E6", CREAM: SAND}
 
@@ -237,29 +237,20 @@ def main():
                          ("clouds", clouds, (-180, -130, 1000, 220)), ("movement-hint", movement_hint, (-190, -170, 380, 280))):
         set_clip_prefix("pr-" + name + "-")
         write("world/props/%s.svg" % name, fn(), vb)
-
-
-if __name__ == "__main__":
-    main()
+    set_clip_prefix("cont-")
+    write("playset/continue-button.svg", continue_button(), (-220, -110, 440, 220))
+    set_clip_prefix("hint-")
+    write("world/props/entrance-hint.svg", entrance_hint(), (-180, -250, 360, 270))
+    set_clip_prefix("strap-")
+    write("world/props/strap.svg", strap(), (-60, -310, 120, 350))
 
 
 def continue_button():
     """The playset's continue button: an arrow on a leaf disc, and its armed state."""
-    R = 64
-
-    def disc(col, sh, deep):
-        return ellipse(0, 7, R, R, deep) + form(ell_d(0, 0, R, R), col, sh, off=(5, 6),
-                                               hl=path("M-46 -18A50 50 0 0 1 -18 -46", "none", stroke=WHITE, stroke_width="8", stroke_linecap="round", opacity="0.5"))
     arrow = smooth_closed([(-34, -14), (2, -14), (2, -36), (40, 0), (2, 36), (2, 14), (-34, 14)], tension=0.2)
-    cont = disc(LEAF, SH[LEAF], "#3A7F4C") + path(arrow, "#3A7F4C", transform="translate(3 4)") + path(arrow, CREAM)
-    ring = "".join(circle(88 * math.cos(2 * math.pi * k / 12), 88 * math.sin(2 * math.pi * k / 12), 7, MARIGOLD) for k in range(12))
-    conf = ring + disc(MARIGOLD, SH[MARIGOLD], "#C98A16") + path(arrow, "#C98A16", transform="translate(3 4)") + path(arrow, WHITE)
+    cont = button_disc(LEAF, SH[LEAF], "#3A7F4C") + path(arrow, "#3A7F4C", transform="translate(3 4)") + path(arrow, CREAM)
+    conf = dot_ring() + button_disc(MARIGOLD, SH[MARIGOLD], "#C98A16") + path(arrow, "#C98A16", transform="translate(3 4)") + path(arrow, WHITE)
     return group(cont, "continue", -120, 0) + group(conf, "confirm", 120, 0)
-
-
-if __name__ == "__main__":
-    set_clip_prefix("cont-")
-    write("playset/continue-button.svg", continue_button(), (-220, -110, 440, 220))
 
 
 def entrance_hint():
@@ -272,11 +263,6 @@ def entrance_hint():
     return group(group(out, "bubble") + group(sp, "sparkles"), "hint")
 
 
-if __name__ == "__main__":
-    set_clip_prefix("hint-")
-    write("world/props/entrance-hint.svg", entrance_hint(), (-180, -250, 360, 270))
-
-
 def strap():
     """The soft strap a carried baby hangs from: 250 long (one scene unit), from the baby's back at (0, 0) up to the finger's ring."""
     band = stroke("M0 0C-18 -80 18 -160 0 -230", SH[ROSE], 30) + stroke("M0 0C-18 -80 18 -160 0 -230", ROSE, 22, transform="translate(-2 -2)")
@@ -287,5 +273,4 @@ def strap():
 
 
 if __name__ == "__main__":
-    set_clip_prefix("strap-")
-    write("world/props/strap.svg", strap(), (-60, -310, 120, 350))
+    main()

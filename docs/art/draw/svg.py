@@ -1,5 +1,8 @@
 """Small helpers for writing flat, cut-paper SVG by hand-placed points."""
 import math
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "assets")
 
 INK = "#3B2F45"
 WHITE = "#FFFFFF"
@@ -212,3 +215,10 @@ def svg_doc(body, vb, w=None, h=None):
     body = pretty(round_strokes(body))
     return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="%s %s %s %s" width="%s" height="%s">\n%s\n</svg>\n'
             % (f(x), f(y), f(vw), f(vh), f(w or vw), f(h or vh), body))
+
+
+def write(rel, body, vb):
+    """Writes a drawing to assets/<rel>."""
+    p = os.path.join(ROOT, rel)
+    os.makedirs(os.path.dirname(p), exist_ok=True)
+    open(p, "w").write(svg_doc(body, vb))

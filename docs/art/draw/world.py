@@ -2,7 +2,7 @@
 import math, os, random, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from svg import *
-from props import cloud, tree, flower, ROOT, write
+from props import cloud, tree, flower
 
 W = 2840          # one tile: 11.36 scene units at 250 file units a unit
 H = 1600          # 6.4 scene units
@@ -187,14 +187,30 @@ def rug(cx, y, rx, ry, col, ring):
             ellipse(cx, y, rx * 0.5, ry * 0.45, ring, opacity="0.6"))
 
 
-def bunting(x0, x1, y, sag, cols):
-    out = stroke("M%s %sQ%s %s %s %s" % (f(x0), f(y), f((x0 + x1) / 2), f(y + sag * 2), f(x1), f(y)), WOOD_SH, 5)
-    n = int((x1 - x0) / 70)
+def hung_line(x0, x1, y, low, n, width):
+    """A cord hung from (x0, y) to (x1, y) whose curve is pulled down to `low` halfway, and the n - 1 points that
+    part it into n even steps of its parameter."""
+    cord = stroke("M%s %sQ%s %s %s %s" % (f(x0), f(y), f((x0 + x1) / 2), f(low), f(x1), f(y)), WOOD_SH, width)
+    points = []
     for k in range(1, n):
         t = k / n
-        x = (1 - t) ** 2 * x0 + 2 * (1 - t) * t * (x0 + x1) / 2 + t * t * x1
-        yy = (1 - t) ** 2 * y + 2 * (1 - t) * t * (y + sag * 2) + t * t * y
+        points.append(((1 - t) ** 2 * x0 + 2 * (1 - t) * t * (x0 + x1) / 2 + t * t * x1,
+                       (1 - t) ** 2 * y + 2 * (1 - t) * t * low + t * t * y))
+    return cord, points
+
+
+def bunting(x0, x1, y, sag, cols):
+    out, points = hung_line(x0, x1, y, y + sag * 2, int((x1 - x0) / 70), 5)
+    for k, (x, yy) in enumerate(points, 1):
         out += path(smooth_closed([(x - 24, yy), (x + 24, yy), (x, yy + 52)], tension=0.2), cols[k % len(cols)])
+    return out
+
+
+def string_lights(x0, x1, y, low, n):
+    out, points = hung_line(x0, x1, y, low, n, 4)
+    for k, (x, yy) in enumerate(points, 1):
+        c = [M_GOLD, M_ROSE, M_LAGOON, M_LEAF][k % 4]
+        out += circle(x, yy + 22, 26, c, opacity="0.35") + ellipse(x, yy + 22, 11, 15, c)
     return out
 
 
@@ -212,8 +228,8 @@ def kitchen():
     back += shelf(160, 420, 760, jar(200, 420, 70, 90, M_CORAL, "#F5E3C8") + jar(300, 420, 60, 120, M_LEAF, "#F9E9C0") +
                   jar(390, 420, 80, 80, M_GOLD, "#EFD4A6") + books(520, 420, [M_PLUM, M_LAGOON, M_CORAL]) +
                   path(smooth_closed([(700, 420), (690, 360), (730, 330), (790, 330), (830, 360), (820, 420)]), "#F6B8CF"))
-    # a rail for the hanging spoons
-    back += stroke("M1800 420L2520 420", WOOD_SH, 14) + circle(1800, 420, 14, WOOD) + circle(2520, 420, 14, WOOD)
+    # a rail for the hanging spoons, low enough that a baby carried past can knock them
+    back += stroke("M1800 925L2520 925", WOOD_SH, 14) + circle(1800, 925, 14, WOOD) + circle(2520, 925, 14, WOOD)
     back += frame(2100, 560, 220, 180, M_GOLD, circle(2210, 660, 40, "#F7A999") + path("M2120 740Q2210 690 2300 740Z", "#9FD3A8"))
     mid = ""
     # counter with cupboards
@@ -390,15 +406,8 @@ def party():
 def dance():
     back = wall("#ECE4F3", "stripes", "#E3D8EE")
     # string lights along the ceiling
-    for seg in ((60, 1400), (1440, 2780)):
-        x0, x1 = seg
-        back += stroke("M%s 90Q%s 220 %s 90" % (f(x0), f((x0 + x1) / 2), f(x1)), WOOD_SH, 4)
-        for k in range(1, 14):
-            t = k / 14
-            x = (1 - t) ** 2 * x0 + 2 * (1 - t) * t * (x0 + x1) / 2 + t * t * x1
-            y = (1 - t) ** 2 * 90 + 2 * (1 - t) * t * 220 + t * t * 90
-            c = [M_GOLD, M_ROSE, M_LAGOON, M_LEAF][k % 4]
-            back += circle(x, y + 22, 26, c, opacity="0.35") + ellipse(x, y + 22, 11, 15, c)
+    for x0, x1 in ((60, 1400), (1440, 2780)):
+        back += string_lights(x0, x1, 90, 220, 14)
     # speakers
     for x in (200, 2440):
         back += box(x, 760, 220, 530, "#B8A6CC", "#9F8BB6", r=24)
