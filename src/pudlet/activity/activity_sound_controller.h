@@ -9,9 +9,9 @@ class Schema;
 
 namespace Pudlet::Activity {
 
-/// The one sound player of an activity scene that has no sounds of its own kind yet: it plays the named sounds
-/// of the sound set on or below its object.
-class ActivitySoundController final : public KavoAudio::SceneSoundPlayer<ActivitySoundController> {
+/// The one sound player of an activity scene: it plays the named sounds of the sound set on or below its object.
+/// An activity with sounds of its own derives from it and adds one operation per sound.
+class ActivitySoundController : public KavoAudio::SceneSoundPlayer<ActivitySoundController> {
 public:
     static void Describe(Engine::Schema<ActivitySoundController>& schema);
 };

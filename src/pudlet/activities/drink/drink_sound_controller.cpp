@@ -9,7 +9,11 @@ ENGINE_REGISTER(DrinkSoundController, "Pudlet.Drink.DrinkSoundController");
 constexpr const char* SQUIRT = "Squirt";
 
 void DrinkSoundController::Describe(Engine::Schema<DrinkSoundController>& schema) {
-    schema.Base<Engine::Component>();
+    schema.Base<Activity::ActivitySoundController>();
+}
+
+DrinkSoundController* DrinkSoundController::Instance() {
+    return dynamic_cast<DrinkSoundController*>(ActivitySoundController::Instance());
 }
 
 void DrinkSoundController::GrabBottle() {

@@ -1,19 +1,17 @@
 #pragma once
 
-#include "foundation/audio/scene_sound_player.h"
-
-namespace Engine {
-template <class T>
-class Schema;
-}
+#include "pudlet/activity/activity_sound_controller.h"
 
 namespace Pudlet::Drink {
 
 /// The drink scene's one sound player: one operation per sound of its sound set. Props call `Instance()`
 /// without testing for none, so the scene holds exactly one enabled controller.
-class DrinkSoundController final : public KavoAudio::SceneSoundPlayer<DrinkSoundController> {
+class DrinkSoundController final : public Activity::ActivitySoundController {
 public:
     static void Describe(Engine::Schema<DrinkSoundController>& schema);
+
+    /// The scene's enabled sound controller, when it is the drink's.
+    static DrinkSoundController* Instance();
 
     void GrabBottle();
     void ThrowAway();
