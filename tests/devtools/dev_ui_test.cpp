@@ -9,6 +9,7 @@
 #include "devtools/crash_test.h"
 #include "devtools/debug_cross.h"
 #include "devtools/dev_ui.h"
+#include "devtools/window_fixture.h"
 #include "platform/assets/bundle_file.h"
 #include "platform/assets/resources.h"
 #include "platform/gui/gui.h"
@@ -25,22 +26,14 @@ using Engine::LogType;
 
 namespace {
 
-class DevUITest : public ::testing::Test {
+class DevUITest : public DevtoolsTesting::WindowTest {
 protected:
     void SetUp() override {
-        Engine::DisplayOptions options;
-        options.Hidden = true;
-        options.Width = 1280;
-        options.Height = 720;
-        options.Samples = 0;
-        std::string error;
-        ASSERT_TRUE(Engine::Display::Open(options, &error)) << error;
+        ASSERT_NO_FATAL_FAILURE(WindowTest::SetUp());
         Engine::Preferences::DeleteAll();
     }
-    void TearDown() override { Engine::Display::Close(); }
-    static void Frame(float delta = 1.0f / 60) { Engine::World::Get().Frame(delta); }
     static void Press(Engine::Vector2 topLeft, Engine::PointerEvent::Kind kind) {
-        Engine::Input::Feed({kind, 1, {topLeft.x, 720 - topLeft.y}, false});
+        Engine::Input::Feed({kind, 1, {topLeft.x, HEIGHT - topLeft.y}, false});
     }
 };
 

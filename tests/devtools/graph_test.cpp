@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "devtools/graph.h"
+#include "devtools/window_fixture.h"
 #include "platform/gui/gui.h"
 #include "platform/render/display.h"
 #include "platform/scene/node.h"
@@ -96,13 +97,7 @@ TEST(Graph, BarsShareEachPointsSlot) {
 }
 
 TEST(Graph, ASecondGraphOpensAWindowLower) {
-    Engine::DisplayOptions options;
-    options.Hidden = true;
-    options.Width = 800;
-    options.Height = 600;
-    options.Samples = 0;
-    std::string error;
-    ASSERT_TRUE(Engine::Display::Open(options, &error)) << error;
+    ASSERT_NO_FATAL_FAILURE(DevtoolsTesting::OpenHiddenWindow(800, 600));
     Engine::Gui::Install();
     Graph& first = Engine::Node::Create("First").AddComponent<Graph>();
     Graph& second = Engine::Node::Create("Second").AddComponent<Graph>();

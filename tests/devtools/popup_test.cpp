@@ -2,6 +2,7 @@
 
 #include "devtools/dev_ui.h"
 #include "devtools/popup.h"
+#include "devtools/window_fixture.h"
 #include "platform/gui/gui.h"
 #include "platform/render/display.h"
 #include "platform/scene/node.h"
@@ -55,13 +56,7 @@ TEST(Popup, EnumerationsGiveTheirNamesInOrder) {
 }
 
 TEST(Popup, AnOpenListClosesOnceItsButtonIsScrolledOutOfItsContainer) {
-    Engine::DisplayOptions options;
-    options.Hidden = true;
-    options.Width = 640;
-    options.Height = 480;
-    options.Samples = 0;
-    std::string error;
-    ASSERT_TRUE(Engine::Display::Open(options, &error)) << error;
+    ASSERT_NO_FATAL_FAILURE(DevtoolsTesting::OpenHiddenWindow(640, 480));
     Popup popup(100, {"a", "b"});
     Engine::Rect container{0, 0, 640, 480};
     Engine::Node& owner = Engine::Node::Create("Owner");

@@ -6,6 +6,7 @@
 #include "devtools/dev_ui.h"
 #include "devtools/frame_rate_stats_window.h"
 #include "devtools/memory_stats_window.h"
+#include "devtools/window_fixture.h"
 #include "foundation/touch/touch_dispatcher.h"
 #include "platform/core/time.h"
 #include "platform/gui/gui.h"
@@ -18,21 +19,13 @@ using State = FrameRateStatsWindow::SamplingState;
 
 namespace {
 
-class StatsWindowsTest : public ::testing::Test {
+class StatsWindowsTest : public DevtoolsTesting::WindowTest {
 protected:
     void SetUp() override {
-        Engine::DisplayOptions options;
-        options.Hidden = true;
-        options.Width = 1280;
-        options.Height = 720;
-        options.Samples = 0;
-        std::string error;
-        ASSERT_TRUE(Engine::Display::Open(options, &error)) << error;
+        ASSERT_NO_FATAL_FAILURE(WindowTest::SetUp());
         DevUI::Instance().ScalePopup().SetSelectedIndex(3);  // 1.0x
         Frame();                                             // the overlay starts and adds its windows
     }
-    void TearDown() override { Engine::Display::Close(); }
-    static void Frame(float delta = 1.0f / 60) { Engine::World::Get().Frame(delta); }
     static FrameRateStatsWindow& Fps() { return *DevUI::Instance().GetNode().GetComponent<FrameRateStatsWindow>(); }
     static MemoryStatsWindow& Memory() { return *DevUI::Instance().GetNode().GetComponent<MemoryStatsWindow>(); }
 };
