@@ -93,7 +93,7 @@ std::string MakePng(int width, int height) {
 }
 
 BusinessServer::BusinessServer() : ConfigBody(CONFIG), m_Png(MakePng(IMAGE_WIDTH, IMAGE_HEIGHT)) {
-    m_Server.Post("/api/appList", [this](const httplib::Request& req, httplib::Response& res) {
+    m_Server.Routes().Post("/api/appList", [this](const httplib::Request& req, httplib::Response& res) {
         Record(req);
         switch (Config.load()) {
             case Answer::Good:
@@ -118,7 +118,7 @@ BusinessServer::BusinessServer() : ConfigBody(CONFIG), m_Png(MakePng(IMAGE_WIDTH
                 break;
         }
     });
-    m_Server.Post("/api/titleTile", [this](const httplib::Request& req, httplib::Response& res) {
+    m_Server.Routes().Post("/api/titleTile", [this](const httplib::Request& req, httplib::Response& res) {
         Record(req);
         std::string body = PromoBody.empty() ? PromoAnswer(Url(IMAGE_PATH)) : PromoBody;
         switch (Promotion.load()) {
@@ -145,7 +145,7 @@ BusinessServer::BusinessServer() : ConfigBody(CONFIG), m_Png(MakePng(IMAGE_WIDTH
                 break;
         }
     });
-    m_Server.Get(IMAGE_PATH, [this](const httplib::Request& req, httplib::Response& res) {
+    m_Server.Routes().Get(IMAGE_PATH, [this](const httplib::Request& req, httplib::Response& res) {
         Record(req);
         switch (Image.load()) {
             case Answer::Good:
@@ -167,31 +167,25 @@ BusinessServer::BusinessServer() : ConfigBody(CONFIG), m_Png(MakePng(IMAGE_WIDTH
                 break;
         }
     });
-    m_Server.Get("/track/", [this](const httplib::Request& req, httplib::Response& res) {
+    m_Server.Routes().Get("/track/", [this](const httplib::Request& req, httplib::Response& res) {
         Record(req);
         res.set_content(Track == Answer::Good ? "1" : " 0\n", "text/plain");
     });
-    m_Server.set_keep_alive_max_count(1);
-    m_Port = m_Server.bind_to_any_port("127.0.0.1");
-    m_Thread = std::thread([this] { m_Server.listen_after_bind(); });
-    while (!m_Server.is_running())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    m_Server.Start();
 }
 
 BusinessServer::~BusinessServer() {
-    m_Stopping = true;
-    m_Server.stop();
-    m_Thread.join();
+    m_Server.Stop();
 }
 
 bool BusinessServer::Stall() {
-    for (int i = 0; i < 150 && !m_Stopping; ++i)
+    for (int i = 0; i < 150 && !m_Server.Stopping(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return !m_Stopping;
+    return !m_Server.Stopping();
 }
 
 std::string BusinessServer::Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(m_Port) + path;
+    return m_Server.Url(path);
 }
 
 void BusinessServer::Record(const httplib::Request& request) {

@@ -16,6 +16,7 @@
 #include "business/service/service_options.h"
 #include "business/tiles/parents_options.h"
 #include "platform/core/data.h"
+#include "support/loopback_server.h"
 
 namespace Engine {
 class Node;
@@ -65,10 +66,7 @@ private:
     void Record(const httplib::Request& request);
     bool Stall();
 
-    httplib::Server m_Server;
-    std::thread m_Thread;
-    std::atomic<bool> m_Stopping = false;
-    int m_Port = 0;
+    Testing::LoopbackServer m_Server;
     mutable std::mutex m_Mutex;
     std::vector<SeenRequest> m_Requests;
     std::string m_Png;

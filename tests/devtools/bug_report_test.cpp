@@ -9,10 +9,11 @@
 #include "devtools/bug_report.h"
 #include "devtools/bug_report_records.h"
 #include "devtools/dev_ui.h"
+#include "devtools/window_fixture.h"
 #include "platform/core/data.h"
-#include "platform/render/display.h"
 #include "platform/scene/world.h"
 #include "platform/storage/settings.h"
+#include "support/loopback_server.h"
 
 using namespace KavoDebug;
 
@@ -22,30 +23,26 @@ namespace {
 class SupportServer {
 public:
     SupportServer() {
-        m_Server.Post("/api/1.0/support/uploadConsoleLog", [this](const httplib::Request& req, httplib::Response& res) {
-            {
-                std::lock_guard lock(m_Lock);
-                Bodies.push_back(req.body);
-                ContentTypes.push_back(req.get_header_value("Content-Type"));
-            }
-            while (Stall && !m_Stopping)
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            res.status = Code;
-            std::lock_guard lock(m_Lock);
-            res.set_content(Answer, "application/json");
-        });
-        m_Port = m_Server.bind_to_any_port("127.0.0.1");
-        m_Thread = std::thread([this] { m_Server.listen_after_bind(); });
-        while (!m_Server.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        m_Server.Routes().Post("/api/1.0/support/uploadConsoleLog",
+                               [this](const httplib::Request& req, httplib::Response& res) {
+                                   {
+                                       std::lock_guard lock(m_Lock);
+                                       Bodies.push_back(req.body);
+                                       ContentTypes.push_back(req.get_header_value("Content-Type"));
+                                   }
+                                   while (Stall && !m_Server.Stopping())
+                                       std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                                   res.status = Code;
+                                   std::lock_guard lock(m_Lock);
+                                   res.set_content(Answer, "application/json");
+                               });
+        m_Server.Start();
     }
     ~SupportServer() {
-        m_Stopping = true;
         Stall = false;
-        m_Server.stop();
-        m_Thread.join();
+        m_Server.Stop();
     }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_Port); }
+    std::string Url() const { return m_Server.Url(); }
     void SetAnswer(int code, std::string body) {
         std::lock_guard lock(m_Lock);
         Code = code;
@@ -63,26 +60,12 @@ public:
     std::vector<std::string> ContentTypes;
 
 private:
-    httplib::Server m_Server;
-    std::thread m_Thread;
+    Testing::LoopbackServer m_Server;
     std::mutex m_Lock;
-    std::atomic<bool> m_Stopping = false;
-    int m_Port = 0;
 };
 
-class BugReportTest : public ::testing::Test {
+class BugReportTest : public DevtoolsTesting::WindowTest {
 protected:
-    void SetUp() override {
-        Engine::DisplayOptions options;
-        options.Hidden = true;
-        options.Width = 1280;
-        options.Height = 720;
-        options.Samples = 0;
-        std::string error;
-        ASSERT_TRUE(Engine::Display::Open(options, &error)) << error;
-    }
-    void TearDown() override { Engine::Display::Close(); }
-    static void Frame() { Engine::World::Get().Frame(1.0f / 60); }
     /// Runs frames until the console shows a line starting with the text; the line, or empty.
     static std::string AwaitLine(const std::string& start) {
         for (int frame = 0; frame < 600; ++frame) {

@@ -21,6 +21,7 @@
 #include "platform/assets/text_asset.h"
 #include "platform/device/date_time.h"
 #include "platform/storage/settings.h"
+#include "support/loopback_server.h"
 
 using namespace ContentTests;
 using namespace KavoCore::AssetBundles;
@@ -38,9 +39,9 @@ enum class Lookup { Host, ServerError, NotJson, NoHost };
 class BundleServer {
 public:
     explicit BundleServer(std::string bundle) : m_Bundle(std::move(bundle)) {
-        m_Server.Get("/config/hab", [this](const httplib::Request&, httplib::Response& res) {
+        m_Server.Routes().Get("/config/hab", [this](const httplib::Request&, httplib::Response& res) {
             ++Lookups;
-            while (StallLookup && !m_Stopping)
+            while (StallLookup && !m_Server.Stopping())
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             switch (LookupAnswer.load()) {
                 case Lookup::Host:
@@ -58,21 +59,15 @@ public:
                     break;
             }
         });
-        m_Server.Get("/hosted/pond/v1/pond-resources",
-                     [this](const httplib::Request&, httplib::Response& res) { Answer(res); });
-        m_Server.set_keep_alive_max_count(1);
-        m_Port = m_Server.bind_to_any_port("127.0.0.1");
-        m_Thread = std::thread([this] { m_Server.listen_after_bind(); });
-        while (!m_Server.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        m_Server.Routes().Get("/hosted/pond/v1/pond-resources",
+                              [this](const httplib::Request&, httplib::Response& res) { Answer(res); });
+        m_Server.Start();
     }
     ~BundleServer() {
-        m_Stopping = true;
         StallLookup = false;
-        m_Server.stop();
-        m_Thread.join();
+        m_Server.Stop();
     }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_Port) + path; }
+    std::string Url(const std::string& path) const { return m_Server.Url(path); }
 
     std::atomic<Serve> Mode = Serve::Bundle;
     std::atomic<bool> StallLookup = false;
@@ -108,7 +103,7 @@ private:
                 break;
             case Serve::Stall:
                 res.set_chunked_content_provider("application/octet-stream", [this](size_t, httplib::DataSink&) {
-                    for (int i = 0; i < 100 && !m_Stopping; ++i)
+                    for (int i = 0; i < 100 && !m_Server.Stopping(); ++i)
                         std::this_thread::sleep_for(std::chrono::milliseconds(10));
                     return false;  // silence, then a hang-up
                 });
@@ -117,10 +112,7 @@ private:
     }
 
     std::string m_Bundle;
-    httplib::Server m_Server;
-    std::thread m_Thread;
-    std::atomic<bool> m_Stopping = false;
-    int m_Port = 0;
+    Testing::LoopbackServer m_Server;
 };
 
 /// A calendar clock that moves only when told to.
