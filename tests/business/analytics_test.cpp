@@ -22,24 +22,12 @@
 #include "platform/storage/paths.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
+#include "support/log_capture.h"
 
 using namespace BusinessTesting;
 using namespace KavoBiz;
 
 namespace {
-
-/// Every message the log sees, and whether it was a warning.
-class LogLines final : public Engine::LogHandler {
-public:
-    void Handle(const Engine::LogMessage& message) override { Lines.push_back({message.Type, message.Text()}); }
-    bool Has(Engine::LogType type, const std::string& start) const {
-        for (const auto& [kind, text] : Lines)
-            if (kind == type && text.rfind(start, 0) == 0)
-                return true;
-        return false;
-    }
-    std::vector<std::pair<Engine::LogType, std::string>> Lines;
-};
 
 std::vector<std::string> EventNames(const BusinessServer& server) {
     std::vector<std::string> names;
@@ -82,10 +70,9 @@ TEST(HttpSender, SendsToTheHostKeepsOneDistinctIdAndWarnsOfARefusal) {
     BusinessServer server;
     BusinessWorld world;
     world.UseServer(server);
-    auto lines = std::make_shared<LogLines>();
-    auto previous = Engine::Log::SetHandler(lines);
+    auto log = Testing::LogCapture::Install();
     Mixpanel::SendEvent("Nothing");
-    EXPECT_TRUE(lines->Has(Engine::LogType::Error, "Attempted to send an event without setting"));
+    EXPECT_EQ(log->Count(Engine::LogType::Error, "Attempted to send an event without setting"), 1);
 
     Mixpanel::Token = "tok";
     Mixpanel::DistinctID.clear();
@@ -100,8 +87,8 @@ TEST(HttpSender, SendsToTheHostKeepsOneDistinctIdAndWarnsOfARefusal) {
     std::vector<Engine::Data> records = TrackedEvents(server);
     EXPECT_EQ(records[0].Get("properties").Get("distinct_id").AsString(), id);
     EXPECT_EQ(records[1].Get("properties").Get("distinct_id").AsString(), id);
-    ASSERT_TRUE(world.RunUntil([&] { return lines->Has(Engine::LogType::Warning, "Error on mixpanel processing"); }));
-    Engine::Log::SetHandler(previous);
+    ASSERT_TRUE(
+        world.RunUntil([&] { return log->Count(Engine::LogType::Warning, "Error on mixpanel processing") > 0; }));
 }
 
 TEST(AnalyticsFront, WhenOffSetPropertyOnlyKeepsTheValueAndNothingIsConfigured) {

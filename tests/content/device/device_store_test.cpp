@@ -9,6 +9,7 @@
 #include "content/device/android_services.h"
 #include "content/device/android_storage.h"
 #include "content/device/hashing.h"
+#include "content/resources/content_test_fixtures.h"
 #include "foundation/data/date_time_util.h"
 #include "platform/bridge/bridge.h"
 #include "platform/core/log.h"
@@ -269,34 +270,15 @@ TEST_F(DeviceStore, SavesGatherIntoOneWriteEveryThreeSeconds) {
     EXPECT_TRUE(fs::exists(store.FilePath()));
 }
 
-namespace {
-
-/// Keeps the info lines of the log.
-class Lines final : public Engine::LogHandler {
-public:
-    Lines() {
-        m_Previous = Engine::Log::SetHandler(std::shared_ptr<Engine::LogHandler>(this, [](auto*) {}));
-    }
-    ~Lines() override { Engine::Log::SetHandler(m_Previous); }
-    void Handle(const Engine::LogMessage& message) override { Texts.push_back(message.Text()); }
-    bool Has(const std::string& text) const { return std::find(Texts.begin(), Texts.end(), text) != Texts.end(); }
-    std::vector<std::string> Texts;
-
-private:
-    std::shared_ptr<Engine::LogHandler> m_Previous;
-};
-
-}  // namespace
-
 // The store's self-check in a scene: the first run on a device fails, the next one passes.
 TEST_F(DeviceStore, PlaythroughTheSelfCheckFailsOnceThenPasses) {
-    Lines lines;
+    auto log = ContentTests::LogCapture::Install();
     Engine::Node::Create("Check").AddComponent<TestAndroidStorage>();
     Engine::World::Get().Frame(1.0f / 60);
-    EXPECT_TRUE(lines.Has("Android Storage: Permissions given"));
-    EXPECT_TRUE(lines.Has("ANDROIDSTORAGETEST Storage test passed: False"));
+    EXPECT_GE(log->Count(Engine::LogType::Log, "Android Storage: Permissions given"), 1);
+    EXPECT_GE(log->Count(Engine::LogType::Log, "ANDROIDSTORAGETEST Storage test passed: False"), 1);
     Engine::Node::Create("Again").AddComponent<TestAndroidStorage>();
     Engine::World::Get().Frame(1.0f / 60);
-    EXPECT_TRUE(lines.Has("ANDROIDSTORAGETEST Storage passes deletedKeyTest: True"));
-    EXPECT_TRUE(lines.Has("ANDROIDSTORAGETEST Storage test passed: True"));
+    EXPECT_GE(log->Count(Engine::LogType::Log, "ANDROIDSTORAGETEST Storage passes deletedKeyTest: True"), 1);
+    EXPECT_GE(log->Count(Engine::LogType::Log, "ANDROIDSTORAGETEST Storage test passed: True"), 1);
 }

@@ -15,23 +15,6 @@ using namespace KavoLocalization;
 
 namespace {
 
-/// Keeps the warnings that pass through the log.
-class Warnings final : public Engine::LogHandler {
-public:
-    Warnings() {
-        m_Previous = Engine::Log::SetHandler(std::shared_ptr<Engine::LogHandler>(this, [](auto*) {}));
-    }
-    ~Warnings() override { Engine::Log::SetHandler(m_Previous); }
-    void Handle(const Engine::LogMessage& message) override {
-        if (message.Type == Engine::LogType::Warning)
-            Texts.push_back(message.Text());
-    }
-    std::vector<std::string> Texts;
-
-private:
-    std::shared_ptr<Engine::LogHandler> m_Previous;
-};
-
 /// String tables by GUID among the built-in resources, mounted once they are all written.
 struct TextAssets {
     void Mount() {
@@ -109,7 +92,7 @@ TEST(CompositeFormat, FillsItemsInTheInvariantCulture) {
 
 TEST(LocalizedStringReference, WalksTheLocaleAndFallsBackToTheKey) {
     Tables tables;
-    Warnings warnings;
+    auto log = ContentTests::LogCapture::Install();
     LocalizedStringReference& strings = *tables.strings;
     Locale canada = Preferring("fr-CA");  // fr-CA, fr, en
     EXPECT_EQ(strings.GetString("hello", canada), "Bonjour");
@@ -121,19 +104,21 @@ TEST(LocalizedStringReference, WalksTheLocaleAndFallsBackToTheKey) {
     EXPECT_EQ(strings.GetStringFormat("apples", canada, {int64_t(3)}), "3 pomme");
     EXPECT_TRUE(strings.HasString("only-en", canada));
     EXPECT_FALSE(strings.HasString("missing", canada));
-    ASSERT_EQ(warnings.Texts.size(), 4u);  // HasString logs no miss
-    EXPECT_EQ(warnings.Texts[0], "Could not get string for key: only-en");
-    EXPECT_EQ(warnings.Texts[1], "Could not get string for key: missing");
+    std::vector<std::string> warnings = log->Texts(Engine::LogType::Warning);
+    ASSERT_EQ(warnings.size(), 4u);  // HasString logs no miss
+    EXPECT_EQ(warnings[0], "Could not get string for key: only-en");
+    EXPECT_EQ(warnings[1], "Could not get string for key: missing");
 }
 
 TEST(LocalizedStringReference, ExternKeysAndBrokenTablesReadOnceUntilCleared) {
     Tables tables;
-    Warnings warnings;
+    auto log = ContentTests::LogCapture::Install();
     LocalizedStringReference& strings = *tables.strings;
     EXPECT_TRUE(LocalizedStringReference::IsKeyExtern("[EXTERN].name"));
     EXPECT_EQ(strings.GetString("[extern].name", Language("en")), "Named");
     EXPECT_EQ(strings.GetString("[extern].", Language("en")), "[extern].");
-    EXPECT_EQ(warnings.Texts.front(), "[LocalizedStringReference] Improperly formatted key ([extern].)");
+    EXPECT_EQ(log->Texts(Engine::LogType::Warning).front(),
+              "[LocalizedStringReference] Improperly formatted key ([extern].)");
 
     Locale german = Preferring("de");  // de (not JSON), en
     EXPECT_EQ(strings.GetString("hello", german), "Hello");
@@ -160,14 +145,12 @@ TEST(LocalizedStringReference, PluralFormsFollowEachLanguagesRule) {
     for (const auto& [count, form] : russian)
         EXPECT_EQ(strings.GetPluralString("apples", count, ru), form) << count;
 
-    Warnings warnings;
+    auto log = ContentTests::LogCapture::Install();
     // Indonesian has no rule: no form, so the walk goes on to English; the rule's warning comes once.
     Locale indonesian = Preferring("id");
     EXPECT_EQ(strings.GetPluralString("apples", 1, indonesian), "{0} apple");
     EXPECT_EQ(strings.GetPluralString("apples", 1, indonesian), "{0} apple");
-    EXPECT_EQ(
-        std::count(warnings.Texts.begin(), warnings.Texts.end(), "Could not get pluralization rule for language: id"),
-        1);
+    EXPECT_EQ(log->Count(Engine::LogType::Warning, "Could not get pluralization rule for language: id"), 1);
     EXPECT_EQ(LocalizedString::GetPluralCount(Language("fil")), 2);  // reads as fi
     EXPECT_EQ(LocalizedString::GetPluralCount(Language("ru")), 3);
     EXPECT_EQ(LocalizedString::GetPluralCount(Language("pt")), 1);
@@ -176,17 +159,17 @@ TEST(LocalizedStringReference, PluralFormsFollowEachLanguagesRule) {
 
 TEST(LocalizationUtil, UsesTheFirstTableWithTheKeyAndNeverFailsOnAPluralText) {
     Tables tables;
-    Warnings warnings;
+    auto log = ContentTests::LogCapture::Install();
     Locale::SetCurrent(Preferring("en"));
     EXPECT_EQ(LocalizationUtil::GetString("hello", "default"), "default");  // empty registry
     EXPECT_EQ(LocalizationUtil::GetStringFormat("hello", "{0}?", {std::string("x")}), "x?");
-    EXPECT_EQ(warnings.Texts.back(), "[LocalizationUtil] Could not get string for key: hello");
+    EXPECT_EQ(log->Texts(Engine::LogType::Warning).back(), "[LocalizationUtil] Could not get string for key: hello");
 
     LocalizationUtil::AddLocalizedStringReference(nullptr);
     LocalizationUtil::AddLocalizedStringReference(tables.strings);
     EXPECT_EQ(LocalizationUtil::GetString("hello", "default"), "Hello");
     EXPECT_EQ(LocalizationUtil::GetString("only-en", "default", Language("fr")), "default");
-    EXPECT_EQ(warnings.Texts.back(), "Could not get string for key: only-en");
+    EXPECT_EQ(log->Texts(Engine::LogType::Warning).back(), "Could not get string for key: only-en");
     // The plural text holds a placeholder: formatting it without arguments would fail, so it comes back whole.
     EXPECT_EQ(LocalizationUtil::GetPluralString("apples", "default", 3), "{0} apples");
     EXPECT_EQ(LocalizationUtil::GetPluralStringFormat("apples", "default", 3, {int64_t(3)}), "3 apples");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/navigation/empty_transition.h"
+#include "content/resources/content_test_fixtures.h"
 #include "navigation_fixture.h"
 #include "platform/core/log.h"
 #include "platform/scene/scene.h"
@@ -17,23 +18,6 @@ std::string Joined(const std::vector<std::string>& items) {
         text += (text.empty() ? "" : " ") + item;
     return text;
 }
-
-/// Collects warnings, so that a test can look for one.
-class Warnings final : public Engine::LogHandler {
-public:
-    Warnings() {
-        m_Previous = Engine::Log::SetHandler(std::shared_ptr<Engine::LogHandler>(this, [](auto*) {}));
-    }
-    ~Warnings() override { Engine::Log::SetHandler(m_Previous); }
-    void Handle(const Engine::LogMessage& message) override {
-        if (message.Type == Engine::LogType::Warning)
-            Texts.push_back(message.Text());
-    }
-    std::vector<std::string> Texts;
-
-private:
-    std::shared_ptr<Engine::LogHandler> m_Previous;
-};
 
 SceneController* ControllerOf(Engine::Scene& scene) {
     return scene.Root(0).GetComponent<SceneController>();
@@ -123,7 +107,7 @@ TEST(SceneNavigator, RefusedNavigationDestroysWhatItWasGivenAndSaysWhy) {
     NavigationWorld world;
     world.Open("Home");
     SceneNavigator& navigator = world.Navigator();
-    Warnings warnings;
+    auto log = ContentTests::LogCapture::Install();
 
     // To the current scene.
     Engine::Ref<EmptyTransition> out = EmptyTransition::Create();
@@ -133,8 +117,9 @@ TEST(SceneNavigator, RefusedNavigationDestroysWhatItWasGivenAndSaysWhy) {
     world.Frame();
     EXPECT_FALSE(out);
     EXPECT_FALSE(indicator);
-    ASSERT_EQ(warnings.Texts.size(), 1u);
-    EXPECT_EQ(warnings.Texts[0],
+    std::vector<std::string> warnings = log->Texts(Engine::LogType::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0],
               "SceneNavigator : NavigateToScene \"Scenes/Home\" aborted because it is the current scene or a "
               "navigation is already in progress.");
 

@@ -34,19 +34,6 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(m_Path);
 }
 
-std::shared_ptr<LogCapture> LogCapture::Install() {
-    auto capture = std::make_shared<LogCapture>();
-    Engine::Log::SetHandler(capture);
-    return capture;
-}
-
-int LogCapture::Count(Engine::LogType type, const std::string& text) const {
-    int count = 0;
-    for (const auto& [kind, message] : Messages)
-        count += kind == type && message.find(text) != std::string::npos;
-    return count;
-}
-
 namespace {
 
 const char* RESOURCE_MAP = R"({"m_Values": [

@@ -11,6 +11,7 @@
 #include "platform/core/log.h"
 #include "platform/scene/component.h"
 #include "platform/scene/schema.h"
+#include "support/log_capture.h"
 
 namespace ContentTests {
 
@@ -43,16 +44,7 @@ private:
     std::filesystem::path m_Path;
 };
 
-/// Keeps every message logged while it lives.
-class LogCapture final : public Engine::LogHandler {
-public:
-    static std::shared_ptr<LogCapture> Install();
-    void Handle(const Engine::LogMessage& message) override { Messages.push_back({message.Type, message.Text()}); }
-    /// How many messages of that kind contain the text.
-    int Count(Engine::LogType type, const std::string& text) const;
-
-    std::vector<std::pair<Engine::LogType, std::string>> Messages;
-};
+using Testing::LogCapture;
 
 inline constexpr const char* POND_RESOURCES = "pond-resources";
 inline constexpr const char* POND_SCENES = "pond-scenes";
