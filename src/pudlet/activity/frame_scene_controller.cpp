@@ -2,7 +2,7 @@
 
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
-#include "pudlet/puppet/face_behaviour.h"
+#include "pudlet/puppet/face/face_behaviour.h"
 #include "pudlet/puppet/puppet.h"
 #include "pudlet/puppet/puppet_behaviour_controller.h"
 

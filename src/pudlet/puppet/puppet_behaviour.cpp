@@ -2,8 +2,8 @@
 
 #include "platform/core/time.h"
 #include "platform/scene/node.h"
-#include "pudlet/puppet/face.h"
-#include "pudlet/puppet/face_animator.h"
+#include "pudlet/puppet/face/face.h"
+#include "pudlet/puppet/face/face_animator.h"
 #include "pudlet/puppet/puppet.h"
 #include "pudlet/puppet/torso.h"
 

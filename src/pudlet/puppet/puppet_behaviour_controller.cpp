@@ -4,7 +4,7 @@
 #include "platform/core/log.h"
 #include "platform/scene/node.h"
 #include "pudlet/puppet/body_behaviour.h"
-#include "pudlet/puppet/face_behaviour.h"
+#include "pudlet/puppet/face/face_behaviour.h"
 #include "pudlet/puppet/puppet_behaviour.h"
 
 namespace Pudlet::BabyPuppet {

@@ -10,12 +10,12 @@
 #include "pudlet/puppet/body_animation.h"
 #include "pudlet/puppet/body_animator.h"
 #include "pudlet/puppet/body_part_handle.h"
-#include "pudlet/puppet/face.h"
-#include "pudlet/puppet/face_animator.h"
-#include "pudlet/puppet/face_expression.h"
-#include "pudlet/puppet/face_part.h"
-#include "pudlet/puppet/face_part_animator.h"
-#include "pudlet/puppet/look_controller.h"
+#include "pudlet/puppet/face/face.h"
+#include "pudlet/puppet/face/face_animator.h"
+#include "pudlet/puppet/face/face_expression.h"
+#include "pudlet/puppet/face/face_part.h"
+#include "pudlet/puppet/face/face_part_animator.h"
+#include "pudlet/puppet/face/look_controller.h"
 #include "pudlet/puppet/puppet_fixture.h"
 
 using namespace Pudlet::BabyPuppet;

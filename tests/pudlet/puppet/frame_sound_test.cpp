@@ -11,8 +11,8 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/core/time.h"
 #include "platform/scene/node.h"
-#include "pudlet/puppet/face_audio_animator.h"
-#include "pudlet/puppet/face_expression.h"
+#include "pudlet/puppet/face/face_audio_animator.h"
+#include "pudlet/puppet/face/face_expression.h"
 #include "pudlet/puppet/mesh_frame_observers.h"
 
 using FoundationTesting::Frame;

@@ -4,8 +4,8 @@
 #include "platform/device/random.h"
 #include "platform/scene/node.h"
 #include "pudlet/puppet/body_behaviour.h"
-#include "pudlet/puppet/face.h"
-#include "pudlet/puppet/face_behaviour.h"
+#include "pudlet/puppet/face/face.h"
+#include "pudlet/puppet/face/face_behaviour.h"
 #include "pudlet/puppet/puppet_behaviour_controller.h"
 #include "pudlet/puppet/puppet_fixture.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pudlet/puppet/face_behaviour.h"
+#include "pudlet/puppet/face/face_behaviour.h"
 
 namespace Pudlet::Drink {
 

@@ -13,7 +13,7 @@
 #include "pudlet/activities/drink/bottle.h"
 #include "pudlet/activities/drink/drink_sound_controller.h"
 #include "pudlet/activities/drink/puppet_master.h"
-#include "pudlet/puppet/face_expression.h"
+#include "pudlet/puppet/face/face_expression.h"
 #include "pudlet/puppet/puppet.h"
 
 namespace Pudlet::Drink {

@@ -1,11 +1,11 @@
-#include "pudlet/puppet/face.h"
+#include "pudlet/puppet/face/face.h"
 
 #include "foundation/math/math_util.h"
 #include "platform/render/mesh.h"
 #include "platform/scene/node.h"
-#include "pudlet/puppet/face_animator.h"
-#include "pudlet/puppet/face_expression.h"
-#include "pudlet/puppet/face_part.h"
+#include "pudlet/puppet/face/face_animator.h"
+#include "pudlet/puppet/face/face_expression.h"
+#include "pudlet/puppet/face/face_part.h"
 
 namespace Pudlet::BabyPuppet {
 

@@ -1,11 +1,11 @@
-#include "pudlet/puppet/face_animator.h"
+#include "pudlet/puppet/face/face_animator.h"
 
 #include <algorithm>
 
 #include "platform/scene/node.h"
-#include "pudlet/puppet/face_audio_animator.h"
-#include "pudlet/puppet/face_expression.h"
-#include "pudlet/puppet/face_part_animator.h"
+#include "pudlet/puppet/face/face_audio_animator.h"
+#include "pudlet/puppet/face/face_expression.h"
+#include "pudlet/puppet/face/face_part_animator.h"
 
 namespace Pudlet::BabyPuppet {
 

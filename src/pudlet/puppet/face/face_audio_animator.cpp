@@ -1,12 +1,12 @@
-#include "pudlet/puppet/face_audio_animator.h"
+#include "pudlet/puppet/face/face_audio_animator.h"
 
 #include <algorithm>
 
 #include "foundation/audio/audio_animation.h"
 #include "foundation/audio/audio_player.h"
 #include "platform/scene/node.h"
-#include "pudlet/puppet/face_expression.h"
-#include "pudlet/puppet/face_part_animator.h"
+#include "pudlet/puppet/face/face_expression.h"
+#include "pudlet/puppet/face/face_part_animator.h"
 
 namespace Pudlet::BabyPuppet {
 

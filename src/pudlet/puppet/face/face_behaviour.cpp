@@ -1,4 +1,4 @@
-#include "pudlet/puppet/face_behaviour.h"
+#include "pudlet/puppet/face/face_behaviour.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include "platform/core/time.h"
 #include "platform/device/random.h"
 #include "platform/scene/node.h"
-#include "pudlet/puppet/face.h"
-#include "pudlet/puppet/face_animator.h"
-#include "pudlet/puppet/look_controller.h"
+#include "pudlet/puppet/face/face.h"
+#include "pudlet/puppet/face/face_animator.h"
+#include "pudlet/puppet/face/look_controller.h"
 #include "pudlet/puppet/puppet.h"
 #include "pudlet/puppet/puppet_behaviour_controller.h"
 

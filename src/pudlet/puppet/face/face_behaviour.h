@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "pudlet/puppet/face_expression.h"
+#include "pudlet/puppet/face/face_expression.h"
 #include "pudlet/puppet/puppet_behaviour.h"
 #include "pudlet/puppet/puppet_types.h"
 

@@ -1,4 +1,4 @@
-#include "pudlet/puppet/face_expression.h"
+#include "pudlet/puppet/face/face_expression.h"
 
 #include "animation/mesh/marker_animation.h"
 #include "animation/mesh/mesh_animation.h"

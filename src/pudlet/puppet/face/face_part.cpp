@@ -1,4 +1,4 @@
-#include "pudlet/puppet/face_part.h"
+#include "pudlet/puppet/face/face_part.h"
 
 #include <cmath>
 

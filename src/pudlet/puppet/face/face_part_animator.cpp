@@ -1,4 +1,4 @@
-#include "pudlet/puppet/face_part_animator.h"
+#include "pudlet/puppet/face/face_part_animator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,9 +11,9 @@
 #include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "pudlet/puppet/bezier_path.h"
-#include "pudlet/puppet/face.h"
-#include "pudlet/puppet/face_expression.h"
-#include "pudlet/puppet/face_part.h"
+#include "pudlet/puppet/face/face.h"
+#include "pudlet/puppet/face/face_expression.h"
+#include "pudlet/puppet/face/face_part.h"
 
 namespace Pudlet::BabyPuppet {
 

@@ -1,8 +1,8 @@
-#include "pudlet/puppet/look_controller.h"
+#include "pudlet/puppet/face/look_controller.h"
 
 #include "foundation/touch/touch.h"
 #include "platform/scene/node.h"
-#include "pudlet/puppet/face.h"
+#include "pudlet/puppet/face/face.h"
 
 namespace Pudlet::BabyPuppet {
 

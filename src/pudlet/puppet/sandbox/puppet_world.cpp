@@ -14,7 +14,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/node.h"
 #include "pudlet/puppet/body_part.h"
-#include "pudlet/puppet/face.h"
+#include "pudlet/puppet/face/face.h"
 #include "pudlet/puppet/pull_body_part_controller.h"
 #include "pudlet/puppet/pull_controller.h"
 #include "pudlet/puppet/pull_torso_controller.h"
