@@ -39,15 +39,7 @@ public:
 private:
     using BindingPtr = std::shared_ptr<MultiTouchBinding>;
 
-    BindingPtr Find(const IMultiTouchObserver* observer) const;
-    void AddBinding(const BindingPtr& binding);
-    void RemoveBinding(const BindingPtr& binding);
-    void ApplyPending();
-
-    std::vector<BindingPtr> m_Bindings;
-    std::vector<BindingPtr> m_BindingsToAdd;
-    std::vector<BindingPtr> m_BindingsToRemove;
-    bool m_Dirty = false;
+    BindingList<MultiTouchBinding> m_Bindings;
     bool m_Locked = false;
 };
 

@@ -26,79 +26,32 @@ void SingleTouchBinding::Release(const std::shared_ptr<Touch>& touch) {
 
 // Registration
 
-SingleTouchHandler::BindingPtr SingleTouchHandler::Find(const ISingleTouchObserver* observer) const {
-    for (const auto* list : {&m_Bindings, &m_BindingsToAdd, &m_BindingsToRemove})
-        for (const BindingPtr& binding : *list)
-            if (binding->Observer.Get() == observer)
-                return binding;
-    return nullptr;
-}
-
 void SingleTouchHandler::Add(ISingleTouchObserver* observer, int priority, bool swallowsTouches) {
     if (!observer)
         return;
-    BindingPtr binding = Find(observer);
+    BindingPtr binding = m_Bindings.Find(observer);
     if (!binding) {
-        AddBinding(std::make_shared<SingleTouchBinding>(observer, priority, swallowsTouches));
+        m_Bindings.Add(std::make_shared<SingleTouchBinding>(observer, priority, swallowsTouches), IsLocked());
         return;
     }
-    if (IsPendingRemoval(binding))
-        AddBinding(binding);
+    if (m_Bindings.IsPendingRemoval(binding))
+        m_Bindings.Add(binding, IsLocked());
     if (binding->Priority == priority && binding->SwallowsTouches == swallowsTouches)
         return;
     binding->Priority = priority;
     binding->SwallowsTouches = swallowsTouches;
-    m_Dirty = true;
+    m_Bindings.MarkUnsorted();
 }
 
 void SingleTouchHandler::Remove(ISingleTouchObserver* observer) {
-    if (BindingPtr binding = Find(observer))
-        RemoveBinding(binding);
+    if (BindingPtr binding = m_Bindings.Find(observer))
+        m_Bindings.Remove(binding, IsLocked());
 }
 
 void SingleTouchHandler::Clear() {
     if (IsLocked())
         throw Engine::InvalidOperation("Dispatcher is locked.");
-    m_Bindings.clear();
-    m_BindingsToAdd.clear();
-    m_BindingsToRemove.clear();
-    m_Dirty = false;
-}
-
-void SingleTouchHandler::AddBinding(const BindingPtr& binding) {
-    if (IsLocked()) {
-        Erase(m_BindingsToRemove, binding);
-        if (!Contains(m_BindingsToAdd, binding))
-            m_BindingsToAdd.push_back(binding);
-        return;
-    }
-    if (!Contains(m_Bindings, binding))
-        m_Bindings.push_back(binding);
-    m_Dirty = true;
-}
-
-void SingleTouchHandler::RemoveBinding(const BindingPtr& binding) {
-    if (IsLocked()) {
-        Erase(m_BindingsToAdd, binding);
-        if (!Contains(m_BindingsToRemove, binding))
-            m_BindingsToRemove.push_back(binding);
-        return;
-    }
-    Erase(m_Bindings, binding);
-    m_Dirty = true;
-}
-
-bool SingleTouchHandler::IsPendingRemoval(const BindingPtr& binding) const {
-    return !m_BindingsToRemove.empty() && Contains(m_BindingsToRemove, binding);
-}
-
-void SingleTouchHandler::ApplyPending() {
-    for (size_t i = 0; i < m_BindingsToAdd.size(); ++i)
-        AddBinding(m_BindingsToAdd[i]);
-    m_BindingsToAdd.clear();
-    for (size_t i = 0; i < m_BindingsToRemove.size(); ++i)
-        RemoveBinding(m_BindingsToRemove[i]);
-    m_BindingsToRemove.clear();
+    m_Bindings.Clear();
 }
 
 // Dispatch
@@ -108,17 +61,15 @@ TouchList SingleTouchHandler::Dispatch(TouchPhase phase, const TouchList& touche
     TouchList nested;
     TouchList& unswallowed = IsLocked() ? nested : m_UnswallowedTouches;
     unswallowed.assign(touches.begin(), touches.end());
-    if (m_Dirty && !IsLocked()) {
-        std::sort(m_Bindings.begin(), m_Bindings.end(), CompareBindings<SingleTouchBinding>);
-        m_Dirty = false;
-    }
+    if (!IsLocked())
+        m_Bindings.Sort();
     // The lock comes back down however the dispatch ends, so that a failing observer blocks nobody later.
     struct Lock {
         SingleTouchHandler& handler;
         explicit Lock(SingleTouchHandler& h) : handler(h) { ++handler.m_DispatchLockCount; }
         ~Lock() {
             if (--handler.m_DispatchLockCount <= 0)
-                handler.ApplyPending();
+                handler.m_Bindings.ApplyPending();
         }
     };
     {
@@ -147,9 +98,9 @@ bool SingleTouchHandler::Swallow(const SingleTouchBinding& binding, const std::s
 
 void SingleTouchHandler::BoundPass(TouchPhase phase, const std::shared_ptr<Touch>& touch, TouchList& unswallowed) {
     // Bindings are only appended to while locked, so indices stay valid.
-    for (size_t i = 0; i < m_Bindings.size(); ++i) {
-        BindingPtr binding = m_Bindings[i];
-        if (IsPendingRemoval(binding) || !binding->Observer.IsAlive())
+    for (size_t i = 0; i < m_Bindings.Items().size(); ++i) {
+        BindingPtr binding = m_Bindings.Items()[i];
+        if (m_Bindings.IsPendingRemoval(binding) || !binding->Observer.IsAlive())
             continue;
         ISingleTouchObserver& observer = *binding->Observer.Get();
         switch (phase) {
@@ -186,8 +137,8 @@ void SingleTouchHandler::BoundPass(TouchPhase phase, const std::shared_ptr<Touch
 }
 
 void SingleTouchHandler::UnboundPass(TouchPhase phase, const std::shared_ptr<Touch>& touch, TouchList& unswallowed) {
-    for (size_t i = 0; i < m_Bindings.size(); ++i) {
-        BindingPtr binding = m_Bindings[i];
+    for (size_t i = 0; i < m_Bindings.Items().size(); ++i) {
+        BindingPtr binding = m_Bindings.Items()[i];
         IUnboundSingleTouchObserver* observer = binding->Unbound;
         if (!observer || !binding->Observer.IsActive())
             continue;

@@ -41,16 +41,11 @@ public:
     TouchList Dispatch(TouchPhase phase, const TouchList& touches);
 
     bool IsLocked() const { return m_DispatchLockCount > 0; }
-    size_t BindingCount() const { return m_Bindings.size(); }
+    size_t BindingCount() const { return m_Bindings.Items().size(); }
 
 private:
     using BindingPtr = std::shared_ptr<SingleTouchBinding>;
 
-    BindingPtr Find(const ISingleTouchObserver* observer) const;
-    void AddBinding(const BindingPtr& binding);
-    void RemoveBinding(const BindingPtr& binding);
-    void ApplyPending();
-    bool IsPendingRemoval(const BindingPtr& binding) const;
     void BoundPass(TouchPhase phase, const std::shared_ptr<Touch>& touch, TouchList& unswallowed);
     void UnboundPass(TouchPhase phase, const std::shared_ptr<Touch>& touch, TouchList& unswallowed);
     /// True ends the pass: the binding swallowed the touch.
@@ -58,10 +53,7 @@ private:
 
     int32_t m_DispatchLockCount = 0;
     TouchList m_UnswallowedTouches;  // the outermost dispatch's; nested ones keep their own
-    std::vector<BindingPtr> m_Bindings;
-    std::vector<BindingPtr> m_BindingsToAdd;
-    std::vector<BindingPtr> m_BindingsToRemove;
-    bool m_Dirty = false;
+    BindingList<SingleTouchBinding> m_Bindings;
 };
 
 }  // namespace KavoTouch
