@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 namespace {
 
 /// A device whose utilities plug-in answers as the test says, counting the calls.
-class Device final : public Engine::Bridge {
+class Device final : public ContentTests::TestBridge {
 public:
     Device() {
         DefineClass(PLAYER_CLASS).StaticFields["currentActivity"] = []() -> Engine::BridgeValue {
@@ -53,12 +53,8 @@ public:
             return Total;
         };
     }
-    std::string LocaleIdentifier() override { return "en-US"; }
-    std::vector<std::string> PreferredLanguages() override { return {"en-US"}; }
     int64_t AvailableBytes() override { return Available; }
     int64_t TotalBytes() override { return Total; }
-    void SaveImage(const std::string&, const std::string&, const std::string&) override {}
-    void MoveToBackground() override {}
 
     bool ReadGranted = true;
     int Calls = 0;

@@ -2,6 +2,7 @@
 
 #include "content/localization/locale.h"
 #include "content/localization/locale_provider.h"
+#include "content/resources/content_test_fixtures.h"
 #include "platform/bridge/bridge.h"
 #include "platform/storage/paths.h"
 #include "platform/storage/preferences.h"
@@ -11,7 +12,7 @@ using namespace KavoLocalization;
 namespace {
 
 /// Answers the localisation plug-in's one call with a fixed text, and counts the calls.
-class FakeBridge final : public Engine::Bridge {
+class FakeBridge final : public ContentTests::TestBridge {
 public:
     explicit FakeBridge(std::string answer) {
         DefineClass(LocaleProvider::PLUGIN_CLASS).StaticMethods[LocaleProvider::PLUGIN_METHOD] =
@@ -20,12 +21,6 @@ public:
             return answer;
         };
     }
-    std::string LocaleIdentifier() override { return "en-US"; }
-    std::vector<std::string> PreferredLanguages() override { return {"en-US"}; }
-    int64_t AvailableBytes() override { return 0; }
-    int64_t TotalBytes() override { return 0; }
-    void SaveImage(const std::string&, const std::string&, const std::string&) override {}
-    void MoveToBackground() override {}
     int Calls = 0;
 };
 

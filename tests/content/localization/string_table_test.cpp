@@ -178,7 +178,7 @@ TEST(LocalizationUtil, UsesTheFirstTableWithTheKeyAndNeverFailsOnAPluralText) {
 namespace {
 
 /// A device that reports one locale through the localisation plug-in.
-class Device final : public Engine::Bridge {
+class Device final : public ContentTests::TestBridge {
 public:
     explicit Device(std::string identifier) {
         std::string record = R"({"localeIdentifier": ")" + identifier + R"(", "preferredLanguageIdentifiers": [")" +
@@ -186,12 +186,6 @@ public:
         DefineClass(LocaleProvider::PLUGIN_CLASS).StaticMethods[LocaleProvider::PLUGIN_METHOD] =
             [record](Engine::BridgeArgs) -> Engine::BridgeValue { return record; };
     }
-    std::string LocaleIdentifier() override { return "en-US"; }
-    std::vector<std::string> PreferredLanguages() override { return {"en-US"}; }
-    int64_t AvailableBytes() override { return 0; }
-    int64_t TotalBytes() override { return 0; }
-    void SaveImage(const std::string&, const std::string&, const std::string&) override {}
-    void MoveToBackground() override {}
 };
 
 }  // namespace

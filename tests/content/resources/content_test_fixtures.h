@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/assets/bundle_file.h"
+#include "platform/bridge/bridge.h"
 #include "platform/core/log.h"
 #include "platform/scene/component.h"
 #include "platform/scene/schema.h"
@@ -45,6 +46,18 @@ private:
 };
 
 using Testing::LogCapture;
+
+/// A bridge that answers the device's own questions as an English desktop with no disk, for a test to define the
+/// plug-in classes it needs on.
+class TestBridge : public Engine::Bridge {
+public:
+    std::string LocaleIdentifier() override { return "en-US"; }
+    std::vector<std::string> PreferredLanguages() override { return {"en-US"}; }
+    int64_t AvailableBytes() override { return 0; }
+    int64_t TotalBytes() override { return 0; }
+    void SaveImage(const std::string&, const std::string&, const std::string&) override {}
+    void MoveToBackground() override {}
+};
 
 inline constexpr const char* POND_RESOURCES = "pond-resources";
 inline constexpr const char* POND_SCENES = "pond-scenes";
