@@ -1,7 +1,5 @@
 #include "pudlet/puppet/face/face.h"
 
-#include "foundation/math/math_util.h"
-#include "platform/render/mesh.h"
 #include "platform/scene/node.h"
 #include "pudlet/puppet/face/face_animator.h"
 #include "pudlet/puppet/face/face_expression.h"
@@ -10,7 +8,6 @@
 namespace Pudlet::BabyPuppet {
 
 ENGINE_REGISTER(Face, "Pudlet.BabyPuppet.Face");
-ENGINE_REGISTER(FaceOverlay, "Pudlet.BabyPuppet.FaceOverlay");
 
 void Face::Describe(Engine::Schema<Face>& schema) {
     schema.Field("MarkerRegistration", &Face::m_MarkerRegistration);
@@ -88,69 +85,4 @@ void Face::ApplyFacePartSockets() {
         part->ApplySocket();
 }
 
-void FaceOverlay::Describe(Engine::Schema<FaceOverlay>& schema) {
-    schema.Field("Face", &FaceOverlay::m_Face);
-    schema.Field("Sockets", &FaceOverlay::m_Sockets);
-    schema.Field("TrackFaceExpressionMotion", &FaceOverlay::m_TrackFaceExpressionMotion);
-    schema.Operation("Align", &FaceOverlay::Align);
-}
-
-void FaceOverlay::OnUpdate() {
-    Align();
-}
-
-void FaceOverlay::Align() {
-    Face* face = m_Face.Get();
-    if (!face)
-        return;
-    Engine::Node& node = GetNode();
-    Engine::Vector2 position = face->Position();
-    node.SetPosition({position.x, position.y, node.Position().z});
-    node.SetRotation(face->Transform().Rotation());
-    node.SetLocalScale(face->Transform().LocalScale());
-    Engine::Node* sockets = m_Sockets.Get();
-    Engine::Node* faceSockets = face->Sockets();
-    if (!sockets || !faceSockets)
-        return;
-    Engine::Quaternion rotation = faceSockets->LocalRotation();
-    if (m_TrackFaceExpressionMotion)
-        if (FaceExpression* expression = face->Expression())
-            if (FacePartSocket* socket = face->GetSocket(expression->MotionMarkerKey))
-                rotation = socket->LocalDisplacementRotation() * rotation;
-    sockets->SetLocalRotation(rotation);
-}
-
 }  // namespace Pudlet::BabyPuppet
-
-namespace Pudlet {
-
-constexpr float RADIANS_PER_DEGREE = 0.017453292f;
-constexpr float POLAR_ZERO_DEGREES = 90;
-
-ENGINE_REGISTER(FaceFoodSocket, "Pudlet.FaceFoodSocket");
-
-void FaceFoodSocket::Describe(Engine::Schema<FaceFoodSocket>& schema) {
-    schema.Field("Radius", &FaceFoodSocket::Radius);
-    schema.Field("PolarAngle", &FaceFoodSocket::PolarAngle);
-    schema.Field("AzimuthalAngle", &FaceFoodSocket::AzimuthalAngle);
-    schema.Operation("ApplySphericalCoords", &FaceFoodSocket::ApplySphericalCoords);
-}
-
-void FaceFoodSocket::ApplySphericalCoords() {
-    float theta = (PolarAngle + POLAR_ZERO_DEGREES) * RADIANS_PER_DEGREE;
-    float phi = AzimuthalAngle * RADIANS_PER_DEGREE;
-    GetNode().SetLocalPosition(KavoUtils::MathUtil::SphericalToCartesian(Radius, theta, phi));
-}
-
-}  // namespace Pudlet
-
-namespace Pudlet::Utils {
-
-ENGINE_REGISTER(BabyNameMeshPair, "Pudlet.Utils.BabyNameMeshPair");
-
-void BabyNameMeshPair::Describe(Engine::Schema<BabyNameMeshPair>& schema) {
-    schema.Field("BabyName", &BabyNameMeshPair::BabyName);
-    schema.Field("Mesh", &BabyNameMeshPair::Mesh);
-}
-
-}  // namespace Pudlet::Utils

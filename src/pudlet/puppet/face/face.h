@@ -8,10 +8,6 @@
 #include "platform/scene/schema.h"
 #include "pudlet/puppet/puppet_types.h"
 
-namespace Engine {
-class Mesh;
-}
-
 namespace Pudlet::BabyPuppet {
 
 class FaceAnimator;
@@ -58,60 +54,4 @@ private:
     Engine::Ref<Engine::Node> m_Sockets;
 };
 
-/// Base of what rides on the face (soap, food splats): follows the face's place, turn and scale, and turns its
-/// own sockets node as the face's turns.
-class FaceOverlay : public Engine::Component {
-public:
-    static void Describe(Engine::Schema<FaceOverlay>& schema);
-
-    Face* GetFace() const { return m_Face.Get(); }
-    void SetFace(Face* face) { m_Face = face; }
-    Engine::Node* Sockets() const { return m_Sockets.Get(); }
-    void SetSockets(Engine::Node* sockets) { m_Sockets = sockets; }
-    bool TrackFaceExpressionMotion() const { return m_TrackFaceExpressionMotion; }
-    void SetTrackFaceExpressionMotion(bool track) { m_TrackFaceExpressionMotion = track; }
-    Engine::Node& Transform() const { return GetNode(); }
-
-    virtual void Align();
-
-protected:
-    void OnUpdate() override;
-
-private:
-    Engine::Ref<Face> m_Face;
-    Engine::Ref<Engine::Node> m_Sockets;
-    bool m_TrackFaceExpressionMotion = false;
-};
-
 }  // namespace Pudlet::BabyPuppet
-
-namespace Pudlet {
-
-/// A point on the face sphere given in spherical angles: where food lands on the face.
-class FaceFoodSocket final : public Engine::Component {
-public:
-    static void Describe(Engine::Schema<FaceFoodSocket>& schema);
-
-    float Radius = 0;
-    float PolarAngle = 0;      // degrees
-    float AzimuthalAngle = 0;  // degrees
-
-    /// Sets the local position from the three values.
-    void ApplySphericalCoords();
-    Engine::Node& Transform() const { return GetNode(); }
-};
-
-}  // namespace Pudlet
-
-namespace Pudlet::Utils {
-
-/// Pairs a baby with a mesh, for things drawn differently for each baby.
-class BabyNameMeshPair final : public Engine::Component {
-public:
-    static void Describe(Engine::Schema<BabyNameMeshPair>& schema);
-
-    BabyPuppet::BabyName BabyName = BabyPuppet::BabyName::Wubbin;
-    std::shared_ptr<Engine::Mesh> Mesh;
-};
-
-}  // namespace Pudlet::Utils
