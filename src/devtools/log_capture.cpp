@@ -1,25 +1,14 @@
 #include "devtools/log_capture.h"
 
-#include <algorithm>
-#include <cctype>
+#include "foundation/data/text_util.h"
 
 namespace KavoDebug {
-namespace {
-
-std::string Trimmed(const std::string& text) {
-    auto isSpace = [](unsigned char c) { return std::isspace(c) != 0; };
-    auto begin = std::find_if_not(text.begin(), text.end(), isSpace);
-    auto end = std::find_if_not(text.rbegin(), std::string::const_reverse_iterator(begin), isSpace).base();
-    return std::string(begin, end);
-}
-
-}  // namespace
 
 void LogCapture::Handle(const Engine::LogMessage& message) {
     std::string text = message.Text();
     if (message.Type == Engine::LogType::Exception && !message.StackTrace.empty())
         text += "\n" + message.StackTrace;
-    Add(message.Type, Trimmed(text), message.Context, false);
+    Add(message.Type, KavoUtils::TextUtil::Trimmed(text), message.Context, false);
     // Outside the lock: the next handler may be slow, or log itself.
     if (m_Previous)
         m_Previous->Handle(message);

@@ -4,6 +4,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "foundation/data/text_util.h"
 #include "platform/core/log.h"
 #include "platform/crypto/crypto.h"
 #include "platform/scene/node.h"
@@ -16,14 +17,6 @@ namespace KavoBiz {
 namespace {
 
 Engine::Ref<MixpanelCoroutineRunner> s_Runner;
-
-std::string Trimmed(const std::string& text) {
-    size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return {};
-    size_t last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
 
 }  // namespace
 
@@ -124,7 +117,7 @@ Engine::Routine Mixpanel::SendAsync(std::string url) {
         co_return;
     }
     std::string body = request->Text();
-    if (!body.empty() && Trimmed(body) == "0")
+    if (!body.empty() && KavoUtils::TextUtil::Trimmed(body) == "0")
         Engine::Log::Warning("Error on mixpanel processing event: {0}", body);
     else if (EnableLogging)
         Engine::Log::Info("Mixpanel processed event: {0}", body);

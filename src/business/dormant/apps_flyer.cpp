@@ -6,6 +6,7 @@
 #include "business/analytics/analytics_controller.h"
 #include "business/controller.h"
 #include "business/core/coroutine_runner.h"
+#include "foundation/data/text_util.h"
 #include "platform/core/data.h"
 #include "platform/core/log.h"
 #include "platform/scene/node.h"
@@ -16,12 +17,6 @@ namespace KavoBiz {
 namespace {
 
 Engine::Ref<AppsFlyerListener> s_Listener;
-
-std::string Lower(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 std::string UrlDecode(std::string_view text) {
     std::string out;
@@ -180,7 +175,7 @@ void ConversionData::SetMember(const char* key, const std::string& value) {
 }
 
 bool ConversionData::IsOrganicInstall() const {
-    return Lower(Status()) == Lower(OrganicValue);
+    return KavoUtils::TextUtil::ToLower(Status()) == KavoUtils::TextUtil::ToLower(OrganicValue);
 }
 
 EventInfo ConversionData::QueryParameters(const std::string& url) {
@@ -199,7 +194,7 @@ EventInfo ConversionData::QueryParameters(const std::string& url) {
         size_t equals = pair.find('=');
         if (equals == std::string::npos)
             break;  // a pair without a name ends the query
-        std::string name = Lower(UrlDecode(pair.substr(0, equals)));
+        std::string name = KavoUtils::TextUtil::ToLower(UrlDecode(pair.substr(0, equals)));
         std::string value = UrlDecode(pair.substr(equals + 1));
         if (parameters.Has(name))
             parameters.Set(name, Text(parameters, name) + "," + value);

@@ -1,7 +1,6 @@
 #include "content/device/android_storage.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "content/settings/platform_settings.h"
 #include "content/settings/product_info.h"
 #include "foundation/data/date_time_util.h"
+#include "foundation/data/text_util.h"
 #include "platform/core/data.h"
 #include "platform/core/log.h"
 #include "platform/device/date_time.h"
@@ -29,12 +29,6 @@ ENGINE_REGISTER(TestAndroidStorage, "KavoUtils.TestAndroidStorage");
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 template <class T>
 std::optional<T> ParseNumber(const std::string& text) {
@@ -163,7 +157,7 @@ bool AndroidStorageHandler::ReadBoolFromStore(const std::string& key, bool defau
     auto text = ReadStringFromStore(key);
     if (!text)
         return defaultValue;
-    std::string lower = Lower(*text);
+    std::string lower = TextUtil::ToLower(*text);
     if (lower == "true")
         return true;
     if (lower == "false")

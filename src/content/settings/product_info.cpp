@@ -1,9 +1,8 @@
 #include "content/settings/product_info.h"
 
-#include <algorithm>
-#include <cctype>
 #include <regex>
 
+#include "foundation/data/text_util.h"
 #include "platform/scene/schema.h"
 
 namespace KavoPlatform {
@@ -52,23 +51,13 @@ void tvOSProductInfo::Describe(Engine::Schema<tvOSProductInfo>& schema) {
     schema.Field("UrlScheme", &tvOSProductInfo::UrlScheme);
 }
 
-namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-}  // namespace
-
 void AmazonProductInfo::SetUrlScheme(std::string value) {
-    m_UrlScheme = Lower(std::move(value));
+    m_UrlScheme = KavoUtils::TextUtil::ToLower(std::move(value));
 }
 
 void AmazonProductInfo::OnLoaded() {
     if (!m_UrlScheme.empty())
-        m_UrlScheme = Lower(m_UrlScheme);
+        m_UrlScheme = KavoUtils::TextUtil::ToLower(m_UrlScheme);
 }
 
 std::string ProductInfo::CheckVersion(const std::optional<std::string>& input) {
