@@ -6,7 +6,11 @@
 #include "platform/device/device.h"
 #include "platform/scene/node.h"
 #include "pudlet/puppet/point_mass_physics.h"
+#include "pudlet/puppet/sandbox/baby.h"
+#include "pudlet/puppet/sandbox/baby_socket.h"
 #include "pudlet/puppet/sandbox/puppet_world.h"
+#include "pudlet/puppet/sandbox/puppet_world_controller.h"
+#include "pudlet/puppet/sandbox/puppet_world_tile.h"
 
 using namespace Pudlet::PuppetWorld;
 using FoundationTesting::Frame;

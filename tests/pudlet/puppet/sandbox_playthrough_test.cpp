@@ -26,8 +26,12 @@
 #include "pudlet/puppet/pull_controller.h"
 #include "pudlet/puppet/puppet.h"
 #include "pudlet/puppet/puppet_behaviour.h"
+#include "pudlet/puppet/sandbox/baby.h"
+#include "pudlet/puppet/sandbox/baby_socket.h"
+#include "pudlet/puppet/sandbox/baby_socket_hint.h"
 #include "pudlet/puppet/sandbox/puppet_setup_scene_controller.h"
 #include "pudlet/puppet/sandbox/puppet_world.h"
+#include "pudlet/puppet/sandbox/puppet_world_controller.h"
 #include "pudlet/puppet/torso.h"
 
 using namespace Pudlet::BabyPuppet;
