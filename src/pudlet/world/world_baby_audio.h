@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "pudlet/puppet/mesh_frame_observers.h"
+#include "pudlet/puppet/mesh_slaved_audio_animator.h"
 
 namespace Engine {
 class Camera;

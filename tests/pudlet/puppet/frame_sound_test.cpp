@@ -13,7 +13,7 @@
 #include "platform/scene/node.h"
 #include "pudlet/puppet/face/face_audio_animator.h"
 #include "pudlet/puppet/face/face_expression.h"
-#include "pudlet/puppet/mesh_frame_observers.h"
+#include "pudlet/puppet/mesh_animator_audio_player.h"
 
 using FoundationTesting::Frame;
 using FoundationTesting::LoadScene;

@@ -1,12 +1,10 @@
-#include "pudlet/puppet/mesh_frame_observers.h"
+#include "pudlet/puppet/mesh_animator_audio_player.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "animation/mesh/marker_animation.h"
 #include "animation/mesh/mesh_animation.h"
 #include "animation/mesh/mesh_animator.h"
-#include "foundation/audio/audio_animation.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/audio/audio_player.h"
 #include "platform/render/camera.h"
@@ -108,73 +106,3 @@ Engine::Routine MeshAnimatorAudioPlayer::FollowVolumeAsync(Engine::Ref<KavoMesh:
 }
 
 }  // namespace Pudlet::Audio
-
-namespace Pudlet::Utils {
-
-ENGINE_REGISTER(MeshSlavedAudioAnimator, "Pudlet.Utils.MeshSlavedAudioAnimator");
-ENGINE_REGISTER(MarkerAnimator, "Pudlet.Utils.MarkerAnimator");
-
-void MeshSlavedAudioAnimator::Describe(Engine::Schema<MeshSlavedAudioAnimator>& schema) {
-    schema.Field("CurrentAudio", &MeshSlavedAudioAnimator::CurrentAudio);
-}
-
-void MeshSlavedAudioAnimator::OnMeshAnimatorJump(KavoMesh::MeshAnimator& animator) {
-    if (CurrentAudio && animator.IsPlaying())
-        PlayElementsAtIndex(animator.CurrentIndex());
-}
-
-void MeshSlavedAudioAnimator::OnMeshAnimatorPlay(KavoMesh::MeshAnimator& animator) {
-    MeshAnimator = &animator;
-    OnMeshAnimatorJump(animator);
-}
-
-void MeshSlavedAudioAnimator::PlayElementsAtIndex(int index) {
-    if (!CurrentAudio)
-        return;
-    for (const KavoAudio::AudioAnimationElement& element : CurrentAudio->ElementsAt(index))
-        PlayElement(element);
-}
-
-void MeshSlavedAudioAnimator::PlayElement(const KavoAudio::AudioAnimationElement& element) {
-    KavoAudio::AudioPlayer* player = KavoAudio::PlayAudioCue(element, GetNode());
-    if (!player)
-        return;
-    Engine::Ref<MeshSlavedAudioAnimator> self(this);
-    player->SetPlaybackCompleteDelegate([self](KavoAudio::AudioPlayer* finished) {
-        if (MeshSlavedAudioAnimator* alive = self.Get())
-            alive->OnPlaybackComplete(finished);
-    });
-    OnPlaybackStart(*player);
-}
-
-void MeshSlavedAudioAnimator::OnPlaybackStart(KavoAudio::AudioPlayer& player) {
-    m_AudioPlayers.emplace_back(&player);
-}
-
-void MeshSlavedAudioAnimator::OnPlaybackComplete(KavoAudio::AudioPlayer* player) {
-    std::erase_if(m_AudioPlayers, [player](const Engine::Ref<KavoAudio::AudioPlayer>& entry) {
-        return !entry || entry.Get() == player;
-    });
-}
-
-void MarkerAnimator::Describe(Engine::Schema<MarkerAnimator>& schema) {
-    schema.Field("MarkerAnimation", &MarkerAnimator::m_MarkerAnimation);
-    schema.Field("AnimatedTransform", &MarkerAnimator::m_AnimatedTransform);
-}
-
-void MarkerAnimator::OnMeshAnimatorJump(KavoMesh::MeshAnimator& animator) {
-    Engine::Node* target = AnimatedTransform();
-    const auto& marker = GetMarkerAnimation();
-    if (!target || !marker || marker->Frames().empty())
-        return;
-    int n = static_cast<int>(marker->Frames().size());
-    int index = n == animator.LastIndex() + 1
-                    ? animator.CurrentIndex()
-                    : static_cast<int>(std::nearbyint(animator.Progress() * static_cast<float>(n - 1)));
-    const KavoMesh::MarkerAnimationFrame& frame = marker->Frames()[static_cast<size_t>(std::clamp(index, 0, n - 1))];
-    target->SetLocalPosition({frame.Position, 0.0f});
-    target->SetLocalEulerAngles({0.0f, 0.0f, frame.Rotation});
-    target->SetLocalScale({frame.Scale, 1.0f});
-}
-
-}  // namespace Pudlet::Utils
