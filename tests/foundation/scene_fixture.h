@@ -36,4 +36,9 @@ inline void Frame(float seconds = 1.0f / 60.0f) {
     Engine::World::Get().Frame(seconds);
 }
 
+inline void Frames(int count, float seconds = 1.0f / 60.0f) {
+    for (int i = 0; i < count; ++i)
+        Frame(seconds);
+}
+
 }  // namespace FoundationTesting

@@ -1,19 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "foundation/routines/coroutine_helper.h"
+#include "foundation/scene_fixture.h"
 #include "platform/scene/node.h"
 #include "platform/scene/world.h"
 
 using namespace Engine;
+using FoundationTesting::Frame;
 using KavoUtils::CoroutineHelper;
 
 namespace {
 
 class Host : public Component {};
-
-void Frame() {
-    World::Get().Frame(1.0f / 60.0f);
-}
 
 Routine CountFramesAsync(std::shared_ptr<int> counter, int frames) {
     for (int i = 0; i < frames; ++i) {

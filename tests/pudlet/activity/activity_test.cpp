@@ -2,6 +2,7 @@
 
 #include "foundation/behaviours/bounce_scale_behaviour.h"
 #include "foundation/layout/artboard.h"
+#include "foundation/scene_fixture.h"
 #include "foundation/touch/touch_area.h"
 #include "foundation/touch/touch_area_observer.h"
 #include "foundation/touch/touch_dispatcher.h"
@@ -18,16 +19,12 @@
 
 using Engine::Node;
 using Engine::Vector2;
+using FoundationTesting::Frames;
 using Pudlet::Activity::ActivityBabyChooser;
 using Pudlet::Activity::ContinueButton;
 using Pudlet::BabyPuppet::BabyName;
 
 namespace {
-
-void Frames(int count) {
-    for (int i = 0; i < count; ++i)
-        Engine::World::Get().Frame(1.0f / 60.0f);
-}
 
 void Tap(Vector2 at, int finger) {
     Engine::PointerEvent event;

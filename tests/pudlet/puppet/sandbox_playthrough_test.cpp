@@ -37,6 +37,7 @@
 using namespace Pudlet::BabyPuppet;
 using Engine::PointerEvent;
 using Engine::Vector2;
+using FoundationTesting::Frames;
 
 namespace {
 
@@ -57,11 +58,6 @@ Engine::Node& OpenScene(const std::string& path) {
     EXPECT_TRUE(load->GetScene()) << load->Error();
     Engine::World::Get().SetActiveScene(*load->GetScene());
     return *load->GetScene()->Roots().front();
-}
-
-void Frames(int count) {
-    for (int i = 0; i < count; ++i)
-        FoundationTesting::Frame();
 }
 
 Engine::Camera& MainCamera() {

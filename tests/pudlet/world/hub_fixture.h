@@ -7,6 +7,7 @@
 
 #include "animation/mesh/animator_fixture.h"
 #include "animation/mesh/mesh_animator_multiplexer.h"
+#include "foundation/scene_fixture.h"
 #include "foundation/touch/touch_dispatcher.h"
 #include "platform/core/time.h"
 #include "platform/device/device.h"
@@ -29,7 +30,6 @@ using Engine::Vector3;
 using Pudlet::World::WorldBaby;
 using BabyState = WorldBaby::WorldBabyState;
 
-constexpr float FRAME = 1.0f / 60.0f;
 constexpr Engine::Vector2Int SCREEN{1136, 640};  // 16:9 at the strip's 6.4 units of height
 
 /// Every animation a world baby plays, by its expanded name; the names with "To", "Happy", "DropShakeOff" and
@@ -101,14 +101,8 @@ public:
     Pudlet::World::WrapController* Wraps = nullptr;
 };
 
-inline void Frame() {
-    Engine::World::Get().Frame(FRAME);
-}
-
-inline void Frames(int count) {
-    for (int i = 0; i < count; ++i)
-        Frame();
-}
+using FoundationTesting::Frame;
+using FoundationTesting::Frames;
 
 /// A finger through the app's input, in screen pixels.
 inline void Finger(Engine::PointerEvent::Kind kind, Vector2 position, int finger = 1) {
