@@ -205,3 +205,16 @@ TEST(MapPieceSpawner, ALandingBouncesTheSlotDownAndItsSpringBringsItBack) {
         planter.Driver->UpdateSocketMoveable();
     EXPECT_NEAR(slot->LocalPosition().y, rest.y, 1e-3f);
 }
+
+TEST(MapPieceSpawner, WhenNoPieceCanReplaceTheOldOneWhatWasStackedOnItGoesBackOnIt) {
+    auto log = WarningLog::Install();
+    Planter planter;
+    // A kind that no entry stocks and no mapping names: it cannot be stashed, and nothing replaces it.
+    Piece& stone = MakePiece("Stone", "Stone", nullptr, true);
+    IPiece* bee = planter.Take("Bee");
+    stone.GetSocket()->Attach(bee);
+    planter.Slot->Attach(&stone);
+    planter.Driver->SwapPiece(&stone);
+    EXPECT_EQ(planter.InSlot(), "Stone");
+    EXPECT_EQ(stone.GetSocket()->GetFirstContent(), bee);
+}
