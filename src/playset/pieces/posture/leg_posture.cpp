@@ -154,24 +154,14 @@ void LockStandingLegs::OnEnable() {
             if (!Flooring::FloorableUtil::IsFloored(Piece()))
                 Unlock();
         });
-    if (Flooring::Floorable* old = m_Floorable.Get()) {
-        old->OnDidApplyFloor.Unsubscribe(m_ApplyFloor);
-        old->OnDidLeaveFloor.Unsubscribe(m_LeaveFloor);
-    }
-    m_Floorable = Floorable();
-    if (Flooring::Floorable* floorable = m_Floorable.Get()) {
-        m_ApplyFloor = floorable->OnDidApplyFloor.Subscribe(this, &LockStandingLegs::OnApplyFloor);
-        m_LeaveFloor = floorable->OnDidLeaveFloor.Subscribe(this, &LockStandingLegs::OnLeaveFloor);
-    }
+    m_ApplyFloor.Subscribe(Floorable(), &Flooring::Floorable::OnDidApplyFloor, this, &LockStandingLegs::OnApplyFloor);
+    m_LeaveFloor.Subscribe(Floorable(), &Flooring::Floorable::OnDidLeaveFloor, this, &LockStandingLegs::OnLeaveFloor);
 }
 
 void LockStandingLegs::OnDisable() {
     m_Watch.Unsubscribe();
-    if (Flooring::Floorable* floorable = m_Floorable.Get()) {
-        floorable->OnDidApplyFloor.Unsubscribe(m_ApplyFloor);
-        floorable->OnDidLeaveFloor.Unsubscribe(m_LeaveFloor);
-    }
-    m_Floorable.Reset();
+    m_ApplyFloor.Unsubscribe();
+    m_LeaveFloor.Unsubscribe();
 }
 
 void LockStandingLegs::OnApplyFloor(Flooring::Floorable&, const Flooring::FloorPoint&) {

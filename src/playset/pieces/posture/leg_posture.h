@@ -8,6 +8,7 @@
 #include "platform/scene/ref.h"
 #include "platform/scene/schema.h"
 #include "playset/flooring/floor_point.h"
+#include "playset/pieces/event_subscription.h"
 #include "playset/sockets/socket_subscription.h"
 
 namespace Engine {
@@ -76,9 +77,8 @@ private:
     bool m_PartDriversFound = false;
 
     PieceSocketWatch m_Watch;
-    Engine::Ref<Flooring::Floorable> m_Floorable;
-    Engine::Connection m_ApplyFloor;
-    Engine::Connection m_LeaveFloor;
+    EventSubscription<Flooring::Floorable, Flooring::Floorable&, const Flooring::FloorPoint&> m_ApplyFloor;
+    EventSubscription<Flooring::Floorable, Flooring::Floorable&, const Flooring::FloorPoint&> m_LeaveFloor;
 };
 
 /// Splays a creature's legs outwards while it sits on its bottom; a seat may also lock or hide them.

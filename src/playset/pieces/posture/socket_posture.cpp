@@ -38,25 +38,16 @@ void RecoilOnAttach::ApplyRecoil(Sockets::Socketable& socketable, Engine::Vector
 }
 
 void RecoilOnAttach::OnEnable() {
-    if (Sockets::Socketable* old = m_Source.Get()) {
-        old->OnWillAttach.Unsubscribe(m_WillAttach);
-        old->OnDidAttach.Unsubscribe(m_DidAttach);
-    }
-    m_Source = Socketable();
-    Sockets::Socketable* socketable = m_Source.Get();
-    if (!socketable)
-        return;
-    InitPosition(*socketable);
-    m_WillAttach = socketable->OnWillAttach.Subscribe(this, &RecoilOnAttach::OnWillAttach);
-    m_DidAttach = socketable->OnDidAttach.Subscribe(this, &RecoilOnAttach::OnDidAttach);
+    Sockets::Socketable* socketable = Socketable();
+    if (socketable)
+        InitPosition(*socketable);
+    m_WillAttach.Subscribe(socketable, &Sockets::Socketable::OnWillAttach, this, &RecoilOnAttach::OnWillAttach);
+    m_DidAttach.Subscribe(socketable, &Sockets::Socketable::OnDidAttach, this, &RecoilOnAttach::OnDidAttach);
 }
 
 void RecoilOnAttach::OnDisable() {
-    if (Sockets::Socketable* socketable = m_Source.Get()) {
-        socketable->OnWillAttach.Unsubscribe(m_WillAttach);
-        socketable->OnDidAttach.Unsubscribe(m_DidAttach);
-    }
-    m_Source.Reset();
+    m_WillAttach.Unsubscribe();
+    m_DidAttach.Unsubscribe();
 }
 
 void RecoilOnAttach::OnWillAttach(Sockets::Socket&, Sockets::Socketable& socketable) {
@@ -123,19 +114,15 @@ void RiggedSocket::OnEnable() {
                                    &RiggedSocket::OnContentChange);
     m_DetachSubscription.Subscribe(GetSocket(), &Sockets::Socket::OnDidDetachInChildren, this,
                                    &RiggedSocket::OnContentChange);
-    if (Rigs::IAnchor* old = m_AnchorSource.Get())
-        old->OnDidApplyAnchor().Unsubscribe(m_AnchorConnection);
-    m_AnchorSource = Anchor();
-    if (Rigs::IAnchor* anchor = m_AnchorSource.Get())
-        m_AnchorConnection = anchor->OnDidApplyAnchor().Subscribe(this, &RiggedSocket::OnAnchorApplied);
+    m_AnchorSubscription.Subscribe(
+        Anchor(), [](Rigs::IAnchor& anchor) -> Engine::Event<Rigs::IAnchor&>& { return anchor.OnDidApplyAnchor(); },
+        this, &RiggedSocket::OnAnchorApplied);
 }
 
 void RiggedSocket::OnDisable() {
     m_AttachSubscription.Unsubscribe();
     m_DetachSubscription.Unsubscribe();
-    if (Rigs::IAnchor* anchor = m_AnchorSource.Get())
-        anchor->OnDidApplyAnchor().Unsubscribe(m_AnchorConnection);
-    m_AnchorSource.Reset();
+    m_AnchorSubscription.Unsubscribe();
 }
 
 void RiggedSocket::OnAnchor(Rigs::IAnchor& anchor) {

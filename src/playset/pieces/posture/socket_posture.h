@@ -4,6 +4,7 @@
 #include "platform/scene/event.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/schema.h"
+#include "playset/pieces/event_subscription.h"
 #include "playset/sockets/socket_subscription.h"
 
 namespace KavoPlayset::Core {
@@ -43,9 +44,8 @@ private:
 
     Engine::Ref<Sockets::Socketable> m_Socketable;
     Engine::Vector2 m_Position{0.0f};
-    Engine::Ref<Sockets::Socketable> m_Source;
-    Engine::Connection m_WillAttach;
-    Engine::Connection m_DidAttach;
+    EventSubscription<Sockets::Socketable, Sockets::Socket&, Sockets::Socketable&> m_WillAttach;
+    EventSubscription<Sockets::Socketable, Sockets::Socket&, Sockets::Socketable&> m_DidAttach;
 };
 
 /// A socket carried by a rig's part: it turns with the part, and the arm grows longer and heavier as pieces
@@ -87,8 +87,7 @@ private:
 
     Sockets::SocketSubscription m_AttachSubscription;
     Sockets::SocketSubscription m_DetachSubscription;
-    Engine::Ref<Rigs::IAnchor> m_AnchorSource;
-    Engine::Connection m_AnchorConnection;
+    EventSubscription<Rigs::IAnchor, Rigs::IAnchor&> m_AnchorSubscription;
 };
 
 }  // namespace KavoPlayset::Pieces

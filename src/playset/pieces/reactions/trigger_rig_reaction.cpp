@@ -100,32 +100,19 @@ void TriggerRigReaction::TriggerSocketReaction() {
 
 void TriggerRigReaction::OnEnable() {
     m_TimeEnabled = Engine::Time::FixedTime();
-    Unsubscribe();
     IPiece* piece = Piece();
-    if (!piece)
-        return;
-    m_SocketSubscription.Subscribe(piece->GetSocket(), &Sockets::Socket::OnDidAttach, this,
+    m_SocketSubscription.Subscribe(piece ? piece->GetSocket() : nullptr, &Sockets::Socket::OnDidAttach, this,
                                    &TriggerRigReaction::OnSocketAttach);
-    m_Socketable = piece->GetSocketable();
-    if (Sockets::Socketable* socketable = m_Socketable.Get())
-        m_SocketableConnection = socketable->OnDidAttach.Subscribe(this, &TriggerRigReaction::OnPieceAttach);
-    m_Grabbable = piece->GetGrabbable();
-    if (Core::Grabbable* grabbable = m_Grabbable.Get())
-        m_ReleaseConnection = grabbable->OnRelease.Subscribe(this, &TriggerRigReaction::OnRelease);
+    m_PieceSubscription.Subscribe(piece ? piece->GetSocketable() : nullptr, &Sockets::Socketable::OnDidAttach, this,
+                                  &TriggerRigReaction::OnPieceAttach);
+    m_ReleaseSubscription.Subscribe(piece ? piece->GetGrabbable() : nullptr, &Core::Grabbable::OnRelease, this,
+                                    &TriggerRigReaction::OnRelease);
 }
 
 void TriggerRigReaction::OnDisable() {
-    Unsubscribe();
-}
-
-void TriggerRigReaction::Unsubscribe() {
     m_SocketSubscription.Unsubscribe();
-    if (Sockets::Socketable* socketable = m_Socketable.Get())
-        socketable->OnDidAttach.Unsubscribe(m_SocketableConnection);
-    if (Core::Grabbable* grabbable = m_Grabbable.Get())
-        grabbable->OnRelease.Unsubscribe(m_ReleaseConnection);
-    m_Socketable.Reset();
-    m_Grabbable.Reset();
+    m_PieceSubscription.Unsubscribe();
+    m_ReleaseSubscription.Unsubscribe();
 }
 
 void TriggerRigReaction::OnSocketAttach(Sockets::Socket&, Sockets::ISocketable&) {

@@ -5,6 +5,7 @@
 #include "platform/scene/ref.h"
 #include "platform/scene/schema.h"
 #include "playset/motion/grabbable.h"
+#include "playset/pieces/event_subscription.h"
 #include "playset/sockets/socket_subscription.h"
 
 namespace KavoPlayset::Rigs::Behaviours {
@@ -61,7 +62,6 @@ private:
     void OnSocketAttach(Sockets::Socket& socket, Sockets::ISocketable& piece);
     void OnPieceAttach(Sockets::Socket& socket, Sockets::Socketable& piece);
     void OnRelease(Core::Grabbable& grabbable, const Core::Grabbable::TouchPointer& touch);
-    void Unsubscribe();
 
     Engine::Ref<Engine::Component> m_Face;
     float m_BodyReactionInterval = 0.0f;       // seconds, 0..1, between two reactions
@@ -72,10 +72,8 @@ private:
     float m_TimeLastTriggered = 0.0f;  // fixed-step time
 
     Sockets::SocketSubscription m_SocketSubscription;
-    Engine::Ref<Sockets::Socketable> m_Socketable;
-    Engine::Connection m_SocketableConnection;
-    Engine::Ref<Core::Grabbable> m_Grabbable;
-    Engine::Connection m_ReleaseConnection;
+    EventSubscription<Sockets::Socketable, Sockets::Socket&, Sockets::Socketable&> m_PieceSubscription;
+    EventSubscription<Core::Grabbable, Core::Grabbable&, const Core::Grabbable::TouchPointer&> m_ReleaseSubscription;
 };
 
 }  // namespace KavoPlayset::Pieces

@@ -119,27 +119,16 @@ float MapPieceSpawnerDriver::TimeSinceAttached() const {
 void MapPieceSpawnerDriver::OnEnable() {
     Spots::SpotManager::Join(*this);
     m_AttachSubscription.Subscribe(GetSocket(), &Sockets::Socket::OnDidAttach, this, &MapPieceSpawnerDriver::OnAttach);
-    if (Sockets::SnappingForce* source = m_ForceSource.Get())
-        source->OnForceAt.Unsubscribe(m_ForceConnection);
-    m_ForceSource = GetSnappingForce();
-    if (Sockets::SnappingForce* source = m_ForceSource.Get())
-        m_ForceConnection = source->OnForceAt.Subscribe(this, &MapPieceSpawnerDriver::OnForceAt);
-    if (Sockets::DetachOnPluck* source = m_PluckSource.Get())
-        source->OnDetach.Unsubscribe(m_PluckConnection);
-    m_PluckSource = Pluck();
-    if (Sockets::DetachOnPluck* source = m_PluckSource.Get())
-        m_PluckConnection = source->OnDetach.Subscribe(this, &MapPieceSpawnerDriver::OnPluck);
+    m_ForceSubscription.Subscribe(GetSnappingForce(), &Sockets::SnappingForce::OnForceAt, this,
+                                  &MapPieceSpawnerDriver::OnForceAt);
+    m_PluckSubscription.Subscribe(Pluck(), &Sockets::DetachOnPluck::OnDetach, this, &MapPieceSpawnerDriver::OnPluck);
 }
 
 void MapPieceSpawnerDriver::OnDisable() {
     Spots::SpotManager::Leave(*this);
     m_AttachSubscription.Unsubscribe();
-    if (Sockets::SnappingForce* source = m_ForceSource.Get())
-        source->OnForceAt.Unsubscribe(m_ForceConnection);
-    if (Sockets::DetachOnPluck* source = m_PluckSource.Get())
-        source->OnDetach.Unsubscribe(m_PluckConnection);
-    m_ForceSource.Reset();
-    m_PluckSource.Reset();
+    m_ForceSubscription.Unsubscribe();
+    m_PluckSubscription.Unsubscribe();
 }
 
 void MapPieceSpawnerDriver::OnStart() {

@@ -4,6 +4,7 @@
 #include "platform/scene/event.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/schema.h"
+#include "playset/pieces/event_subscription.h"
 #include "playset/pieces/spots/spot_manager.h"
 #include "playset/sockets/socket_subscription.h"
 
@@ -94,10 +95,8 @@ private:
     float m_TimeAttached = 0.0f;  // fixed-step time of the last landing
 
     Sockets::SocketSubscription m_AttachSubscription;
-    Engine::Ref<Sockets::SnappingForce> m_ForceSource;
-    Engine::Connection m_ForceConnection;
-    Engine::Ref<Sockets::DetachOnPluck> m_PluckSource;
-    Engine::Connection m_PluckConnection;
+    EventSubscription<Sockets::SnappingForce, Engine::Vector2, Engine::Vector2> m_ForceSubscription;
+    EventSubscription<Sockets::DetachOnPluck, Sockets::Socket&, Sockets::ISocketable&> m_PluckSubscription;
 };
 
 }  // namespace KavoPlayset::Pieces
