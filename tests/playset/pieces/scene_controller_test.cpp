@@ -69,9 +69,12 @@ TEST(PlaysetSceneController, WhilePausedTheSpotsStandStillAndTheGatesStayClosed)
     EXPECT_EQ(Gates(), CLOSED);
 
     controller.SetIsPaused(false);
+    int framesWhenDeferred = -1;
+    sockets.DelayCall.Subscribe([&] { framesWhenDeferred = driver.Frames; });
     Frame();
     EXPECT_EQ(driver.Frames, 1);
     EXPECT_EQ(deferred, 1);
+    EXPECT_EQ(framesWhenDeferred, 1);  // the spots run before the sockets
     EXPECT_EQ(Gates(), OPEN);
 
     // A pause set from inside the frame's steps closes the gates in that same frame.
