@@ -7,6 +7,7 @@
 using namespace KavoPlayset::Spots;
 using namespace KavoPlayset::Pieces;
 using namespace PieceTesting;
+using KavoPlayset::Sockets::Socket;
 
 namespace {
 
@@ -211,4 +212,21 @@ TEST(SpotManager, WithoutAManagerEnablingADriverRegistersNothing) {
     auto& manager = Engine::Node::Create("Spots").AddComponent<SpotManager>();
     manager.UpdateDrivers();
     EXPECT_TRUE(journal.Entries.empty());
+}
+
+TEST(Spot, ASocketNestedInOneOfItsOwnIsHeardTwice) {
+    Journal journal;
+    Engine::Node& node = Engine::Node::Create("Ground");
+    node.SetActive(false);
+    auto& spot = node.AddComponent<Ground::GroundSpot>();
+    spot.SetNotifyAttachedDetached(true);
+    Socket& socket = MakeSocket("GroundSocket", &node);
+    Piece& crate = MakePiece("Crate", "Crate", nullptr, true);
+    socket.Attach(&crate);  // the crate's top is among the spot's sockets when they are gathered
+    node.SetActive(true);
+    ASSERT_EQ(spot.GetSockets().size(), 2u);
+
+    Piece& duck = RoutedPiece("Duck", {GROUND}, {ATTACHED});
+    crate.GetSocket()->Attach(&duck);
+    EXPECT_EQ(journal.Entries, (std::vector<std::string>{"Duck:Attached", "Duck:Attached"}));
 }
