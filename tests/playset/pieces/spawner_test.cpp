@@ -29,11 +29,11 @@ struct Dispenser {
     Socket* Slot = nullptr;
 
     Dispenser(const std::vector<std::string>& regular, const std::vector<std::string>& special, int rarity, float delay,
-              int supply = 10) {
+              int supply = 10, int specialSupply = 10) {
         for (const std::string& sku : regular)
             stock.Entry(sku + "s", supply, {sku});
         for (const std::string& sku : special)
-            stock.Entry(sku + "s", supply, {sku});
+            stock.Entry(sku + "s", specialSupply, {sku});
         stock.Open();
         Root.SetActive(false);
         auto& regularSpawner = Engine::Node::Create("Regular", &Root).AddComponent<ListPieceSpawner>();
@@ -86,6 +86,20 @@ TEST(PieceSpawnerLists, ListsThatCannotDeliverLeaveTheCountAlone) {
     Dispenser dispenser({"Ball", "Block"}, {}, 3, 0.0f, 0);
     EXPECT_EQ(dispenser.Step(), "none");
     EXPECT_EQ(dispenser.Lists->SpawnsUntilSpecial(), 3);
+}
+
+TEST(PieceSpawnerLists, ASpecialPieceThatIsNotInStockIsTriedFirstAgainUntilItComes) {
+    Dispenser dispenser({"Ball"}, {"Star"}, 1, 0.0f, 10, 0);
+    std::vector<std::string> spawned;
+    for (int i = 0; i < 3; ++i) {
+        spawned.push_back(dispenser.Step());
+        dispenser.Empty();
+    }
+    EXPECT_EQ(spawned, (std::vector<std::string>{"Ball", "Ball", "Ball"}));
+    EXPECT_EQ(dispenser.Lists->SpawnsUntilSpecial(), -2);
+    dispenser.stock.Manager.StashPiece(&MakePiece("Star", "Star"));
+    EXPECT_EQ(dispenser.Step(), "Star");
+    EXPECT_EQ(dispenser.Lists->SpawnsUntilSpecial(), 1);
 }
 
 TEST(PieceSpawner, TakingThePieceOutRestartsTheDelayCountedInFixedSteps) {
