@@ -14,7 +14,7 @@ namespace Pack {
 namespace {
 
 // Raised whenever what the bakers write changes, so that old results are not reused.
-constexpr int CACHE_FORMAT = 7;
+constexpr int CACHE_FORMAT = 8;
 
 /// Bytes [offset, offset + size) of a file; empty when the file is shorter.
 Bytes ReadRange(const std::string& path, size_t offset, size_t size) {

@@ -74,10 +74,24 @@ std::optional<Kind> KindOf(const std::string& relative) {
     return std::nullopt;
 }
 
-/// Sources read as YAML when they are scanned.
+/// Sources read as YAML when they are scanned: what every pack expands and checks. Animations and mesh sets are
+/// YAML too, but read only when they are baked, so that a pack that takes them from the cache never parses them.
 bool IsYaml(Kind kind) {
-    return kind == Kind::Scene || kind == Kind::Template || kind == Kind::Animation || kind == Kind::MeshSet ||
-           kind == Kind::Data;
+    return kind == Kind::Scene || kind == Kind::Template || kind == Kind::Data;
+}
+
+/// The GUID a source pins with its `guid` key, or the one made from its path.
+std::string PinnedGuid(const Engine::Data& yaml, const std::string& display, std::string fromPath) {
+    const Engine::Data* pinned = yaml.Find("guid");
+    if (!pinned)
+        return fromPath;
+    const std::string& guid = pinned->AsString();
+    bool valid = guid.size() == 32 && std::all_of(guid.begin(), guid.end(), [](char c) {
+                     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+                 });
+    if (!valid)
+        throw PackError(display, pinned->Line(), "guid", "a GUID is 32 lower-case hexadecimal digits");
+    return guid;
 }
 
 /// Runs work(0) .. work(count - 1) on a few threads; each index once.
@@ -120,7 +134,7 @@ struct Source {
     std::string assetPath;  // Assets/...
     Kind kind;
     std::string bundle;  // empty for the built-in resources
-    Engine::Data yaml;   // scenes, templates and animations
+    Engine::Data yaml;   // scenes, templates and data assets
     std::string guid;
 };
 
@@ -221,7 +235,7 @@ private:
             const std::string& relative = file.second;
             return relative == "project.yaml" || relative.ends_with(".md") || relative.ends_with(VOICE_SUFFIX);
         });
-        // Every pack reads every scene, template and animation; they are read side by side, then taken in order.
+        // Every pack reads every scene, template and data asset; they are read side by side, then taken in order.
         std::vector<std::optional<Engine::Data>> yaml(files.size());
         std::vector<std::exception_ptr> errors(files.size());
         ParallelFor(files.size(), [&](size_t i) {
@@ -275,15 +289,7 @@ private:
         source.guid = GuidForPath(source.assetPath);
         if (IsYaml(source.kind)) {
             source.yaml = yaml ? std::move(*yaml) : ReadYamlFile(file, display);
-            if (const Engine::Data* pinned = source.yaml.Find("guid")) {
-                const std::string& guid = pinned->AsString();
-                bool valid = guid.size() == 32 && std::all_of(guid.begin(), guid.end(), [](char c) {
-                                 return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-                             });
-                if (!valid)
-                    throw PackError(display, pinned->Line(), "guid", "a GUID is 32 lower-case hexadecimal digits");
-                source.guid = guid;
-            }
+            source.guid = PinnedGuid(source.yaml, display, source.guid);
         }
         ++m_Report.sources;
         m_ByAssetPath[source.assetPath] = m_Sources.size();
@@ -368,19 +374,24 @@ private:
                 throw PackError(display, line, key, sound.assetPath + " is not a sound source");
             return m_Sources[m_ByAssetPath.at(assetPath)].guid;
         };
+        const Engine::Data yaml = ReadYamlFile(source.file, display);
+        const std::string guid = PinnedGuid(yaml, display, source.guid);
         Baked baked;
         baked.assets = source.kind == Kind::MeshSet
-                           ? BakeMeshSet(source.yaml, display, source.assetPath, source.guid, context, baked.inputs)
-                           : BakeAnimation(source.yaml, display, source.assetPath, context, baked.inputs);
+                           ? BakeMeshSet(yaml, display, source.assetPath, guid, context, baked.inputs)
+                           : BakeAnimation(yaml, display, source.assetPath, context, baked.inputs);
         return baked;
     }
 
     static Baked BakeSound(const Source& source) {
 #if PUDLET_PACK_HAS_SOUND
-        // The synthesizer keeps state of its own across instances (its set-up and log hooks): one sound at a time,
-        // while art and animations bake beside it.
-        static std::mutex synthesizer;
-        std::lock_guard<std::mutex> lock(synthesizer);
+        // A score plays each of its instruments on a thread of its own: one score at a time, so that a full pack
+        // does not start more synthesizers than the machine has cores. Recipes need no synthesizer; they bake side
+        // by side with everything else.
+        static std::mutex scores;
+        std::unique_lock<std::mutex> lock(scores, std::defer_lock);
+        if (source.file.ends_with(".music.yaml"))
+            lock.lock();
         std::string error;
         Sound::Pcm pcm = Sound::Render(source.file, &error);
         if (!error.empty())
