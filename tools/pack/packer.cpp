@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -215,7 +216,9 @@ public:
 
     PackReport Run() {
         m_Project = ReadProject(m_AssetsDir);
-        Scan();
+        const std::vector<std::pair<std::string, std::string>> files = ListFiles();
+        StartSounds(files);
+        Scan(files);
         BakeSlowSources();
         ExpandScenes();
         WriteBundles();
@@ -224,8 +227,9 @@ public:
     }
 
 private:
-    void Scan() {
-        std::vector<std::pair<std::string, std::string>> files;  // on disk, relative to the assets folder
+    /// The source files, on disk and relative to the assets folder, in order.
+    std::vector<std::pair<std::string, std::string>> ListFiles() const {
+        std::vector<std::pair<std::string, std::string>> files;
         for (const auto& entry : fs::recursive_directory_iterator(m_AssetsDir))
             if (entry.is_regular_file())
                 files.emplace_back(entry.path().string(), fs::relative(entry.path(), m_AssetsDir).generic_string());
@@ -235,6 +239,47 @@ private:
             const std::string& relative = file.second;
             return relative == "project.yaml" || relative.ends_with(".md") || relative.ends_with(VOICE_SUFFIX);
         });
+        return files;
+    }
+
+    /// The asset path of a source: "Assets/" and its path in the assets folder, without ".yaml".
+    static std::string AssetPathOf(const std::string& relative) {
+        std::string assetPath = std::string(ASSET_ROOT) + "/" + relative;
+        if (assetPath.size() > 5 && assetPath.ends_with(".yaml"))
+            assetPath.resize(assetPath.size() - 5);
+        return assetPath;
+    }
+
+    /// Sounds need nothing that the scan reads, and a changed tune is the slowest single bake: the sounds that
+    /// the cache lacks start baking at once, on a thread of their own, while the rest of the pack goes on.
+    void StartSounds(const std::vector<std::pair<std::string, std::string>>& files) {
+        std::vector<Source> sounds;
+        for (const auto& [file, relative] : files) {
+            if (KindOf(relative) != Kind::Sound || m_Cache.Find(file))
+                continue;
+            Source source;
+            source.file = file;
+            source.kind = Kind::Sound;
+            source.assetPath = AssetPathOf(relative);
+            source.guid = GuidForPath(source.assetPath);
+            m_EarlySounds[file] = sounds.size();
+            sounds.push_back(std::move(source));
+        }
+        if (sounds.empty())
+            return;
+        m_EarlySoundResults.resize(sounds.size());
+        m_EarlySoundsDone = std::async(std::launch::async, [this, sounds = std::move(sounds)] {
+            ParallelFor(sounds.size(), [&](size_t i) {
+                try {
+                    m_EarlySoundResults[i] = BakeSound(sounds[i]);
+                } catch (...) {
+                    m_EarlySoundResults[i].error = std::current_exception();
+                }
+            });
+        });
+    }
+
+    void Scan(const std::vector<std::pair<std::string, std::string>>& files) {
         // Every pack reads every scene, template and data asset; they are read side by side, then taken in order.
         std::vector<std::optional<Engine::Data>> yaml(files.size());
         std::vector<std::exception_ptr> errors(files.size());
@@ -265,9 +310,7 @@ private:
         Source source;
         source.file = file;
         source.kind = *kind;
-        source.assetPath = display;
-        if (source.assetPath.size() > 5 && source.assetPath.ends_with(".yaml"))
-            source.assetPath.resize(source.assetPath.size() - 5);
+        source.assetPath = AssetPathOf(relative);
         if (!StartsWithFolder(display, m_Project.builtin)) {
             const Content* owner = nullptr;
             for (const Content& content : m_Project.contents) {
@@ -418,7 +461,7 @@ private:
         std::vector<std::optional<std::vector<PackedAsset>>> cached(slow.size());
         std::vector<size_t> missing;
         for (size_t i = 0; i < slow.size(); ++i)
-            if (!(cached[i] = m_Cache.Find(slow[i]->file)))
+            if (!m_EarlySounds.count(slow[i]->file) && !(cached[i] = m_Cache.Find(slow[i]->file)))
                 missing.push_back(i);
         std::vector<Baked> baked(slow.size());
         ParallelFor(missing.size(), [&](size_t k) {
@@ -429,6 +472,11 @@ private:
                 baked[i].error = std::current_exception();
             }
         });
+        if (m_EarlySoundsDone.valid())
+            m_EarlySoundsDone.get();
+        for (size_t i = 0; i < slow.size(); ++i)
+            if (auto early = m_EarlySounds.find(slow[i]->file); early != m_EarlySounds.end())
+                baked[i] = std::move(m_EarlySoundResults[early->second]);
 
         for (size_t i = 0; i < slow.size(); ++i) {
             const Source& source = *slow[i];
@@ -652,6 +700,9 @@ private:
     std::vector<MapRecord> m_Placed;
     std::vector<MapRecord> m_Scenes;
     std::map<std::string, PackedBundle> m_Bundles;  // by name; "" is the built-in resources
+    std::map<std::string, size_t> m_EarlySounds;    // sound file -> its place in m_EarlySoundResults
+    std::vector<Baked> m_EarlySoundResults;
+    std::future<void> m_EarlySoundsDone;  // last, so that a failed pack waits for the sounds before the rest goes
 };
 
 }  // namespace
