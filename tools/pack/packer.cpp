@@ -649,8 +649,9 @@ private:
                     unchanged.insert(asset.guid);
         }
         Bytes bytes = EncodeBundle(bundle, &lastBundle, unchanged);
+        std::future<uint32_t> crcOf = std::async(std::launch::async, [&bytes] { return Crc32(bytes); });
         std::string hash = Md5Hex(bytes);
-        uint32_t crc = Crc32(bytes);
+        uint32_t crc = crcOf.get();
         WriteFile(file, bytes, lastBundle);
         fs::create_directories(fs::path(note).parent_path());
         std::string text = digest + " " + hash + " " + std::to_string(crc) + " " + std::to_string(bytes.size()) + "\n";
