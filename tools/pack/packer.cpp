@@ -1,7 +1,6 @@
 #include "tools/pack/packer.h"
 
 #include <algorithm>
-#include <atomic>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -12,7 +11,6 @@
 #include <optional>
 #include <set>
 #include <sstream>
-#include <thread>
 
 #include "platform/scene/type_info.h"
 #include "tools/pack/animation_baker.h"
@@ -23,6 +21,7 @@
 #include "tools/pack/mesh_output.h"
 #include "tools/pack/mesh_set_baker.h"
 #include "tools/pack/pack_error.h"
+#include "tools/pack/parallel.h"
 #include "tools/pack/registries.h"
 #include "tools/pack/scene_expander.h"
 #include "tools/pack/yaml_data.h"
@@ -46,8 +45,6 @@ constexpr const char* SCENE_TYPE = "Engine.Scene";
 constexpr const char* TEXT_TYPE = "Engine.TextAsset";
 constexpr const char* AUDIO_CLIP_TYPE = "Engine.AudioClip";
 constexpr const char* RESOURCES_FOLDER = "Resources/";
-// Bakes at once: the build compiles beside the pack, so it takes a few cores, not all.
-constexpr size_t MAX_BAKE_THREADS = 4;
 
 enum class Kind { Scene, Template, Animation, MeshSet, Art, Sound, Text, Data };
 
@@ -93,23 +90,6 @@ std::string PinnedGuid(const Engine::Data& yaml, const std::string& display, std
     if (!valid)
         throw PackError(display, pinned->Line(), "guid", "a GUID is 32 lower-case hexadecimal digits");
     return guid;
-}
-
-/// Runs work(0) .. work(count - 1) on a few threads; each index once.
-void ParallelFor(size_t count, const std::function<void(size_t)>& work) {
-    std::atomic<size_t> next{0};
-    auto run = [&] {
-        for (size_t i = next++; i < count; i = next++)
-            work(i);
-    };
-    size_t threads =
-        std::min<size_t>(count, std::clamp<size_t>(std::thread::hardware_concurrency(), 1, MAX_BAKE_THREADS));
-    std::vector<std::thread> helpers;
-    for (size_t t = 1; t < threads; ++t)
-        helpers.emplace_back(run);
-    run();
-    for (std::thread& helper : helpers)
-        helper.join();
 }
 
 struct Content {
