@@ -51,6 +51,12 @@ PackedAsset BakeArt(const std::string& file, const std::string& displayName, con
     return {assetPath, guid, MESH_TYPE, EncodeMesh(mesh)};
 }
 
+std::shared_ptr<const ArtDocument> ArtFor(const BakeContext& context, const SourceRef& art) {
+    if (context.art)
+        return context.art(art);
+    return std::make_shared<const ArtDocument>(ArtDocument::Load(art.file, art.assetPath));
+}
+
 std::vector<PackedAsset> BakeAnimation(const Engine::Data& source, const std::string& file,
                                        const std::string& assetPath, const BakeContext& context,
                                        std::vector<std::string>& inputs) {
@@ -118,7 +124,8 @@ std::vector<PackedAsset> BakeAnimation(const Engine::Data& source, const std::st
     std::set<std::string> meshGuids;
     for (const Variant& variant : variants) {
         inputs.push_back(variant.art.file);
-        ArtDocument document = ArtDocument::Load(variant.art.file, variant.art.assetPath);
+        const std::shared_ptr<const ArtDocument> loaded = ArtFor(context, variant.art);
+        const ArtDocument& document = *loaded;
         for (const std::string& name : markers)
             if (!document.Find(name))
                 throw PackError(file, variant.line, "markers",

@@ -7,6 +7,7 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -24,6 +25,7 @@
 #include "tools/pack/parallel.h"
 #include "tools/pack/registries.h"
 #include "tools/pack/scene_expander.h"
+#include "tools/pack/svg_art.h"
 #include "tools/pack/yaml_data.h"
 
 #if PUDLET_PACK_HAS_SOUND
@@ -374,6 +376,31 @@ private:
         std::exception_ptr error;
     };
 
+    /// An SVG parsed once a pack: hundreds of animations draw the same few characters. The first bake to ask reads
+    /// it while the others that want it wait; a faulty one fails each of them alike.
+    std::shared_ptr<const ArtDocument> ArtOf(const SourceRef& art) const {
+        std::promise<std::shared_ptr<const ArtDocument>> reading;
+        std::shared_future<std::shared_ptr<const ArtDocument>> document;
+        bool mine = false;
+        {
+            std::lock_guard<std::mutex> lock(m_ArtLock);
+            auto [at, added] = m_Art.try_emplace(art.file);
+            if (added) {
+                at->second = reading.get_future().share();
+                mine = true;
+            }
+            document = at->second;
+        }
+        if (mine) {
+            try {
+                reading.set_value(std::make_shared<const ArtDocument>(ArtDocument::Load(art.file, art.assetPath)));
+            } catch (...) {
+                reading.set_exception(std::current_exception());
+            }
+        }
+        return document.get();
+    }
+
     /// Bakes one source. It reads only what Scan made, so that several run at once.
     Baked Bake(const Source& source) const {
         std::string display = SourceDisplay(source);
@@ -389,6 +416,7 @@ private:
         context.resolve = [&](const std::string& path, int line, const std::string& key) {
             return Resolve(source, path, line, key);
         };
+        context.art = [this](const SourceRef& art) { return ArtOf(art); };
         context.soundGuid = [&](const SourceRef& sound, int line, const std::string& key) {
             std::string assetPath = sound.assetPath;
             if (assetPath.ends_with(".yaml"))
@@ -681,7 +709,9 @@ private:
     std::vector<MapRecord> m_Placed;
     std::vector<MapRecord> m_Scenes;
     std::map<std::string, PackedBundle> m_Bundles;  // by name; "" is the built-in resources
-    std::map<std::string, size_t> m_EarlySounds;    // sound file -> its place in m_EarlySoundResults
+    mutable std::mutex m_ArtLock;
+    mutable std::map<std::string, std::shared_future<std::shared_ptr<const ArtDocument>>> m_Art;  // by file
+    std::map<std::string, size_t> m_EarlySounds;  // sound file -> its place in m_EarlySoundResults
     std::vector<Baked> m_EarlySoundResults;
     std::future<void> m_EarlySoundsDone;  // last, so that a failed pack waits for the sounds before the rest goes
 };
