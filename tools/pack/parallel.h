@@ -5,8 +5,8 @@
 
 namespace Pack {
 
-/// Runs work(0) .. work(count - 1) on a few threads; each index once. The build compiles beside the pack, so it
-/// takes a few cores, not all.
+/// Runs work(0) .. work(count - 1) on a few threads; each index once. The build compiles beside the pack, so the
+/// pack takes a few cores, not all: calls inside one another share those few threads.
 void ParallelFor(size_t count, const std::function<void(size_t)>& work);
 
 }  // namespace Pack
