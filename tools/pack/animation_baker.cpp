@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <map>
 #include <numbers>
 #include <set>
+#include <vector>
 
 #include "platform/scene/schema.h"
 #include "tools/pack/mesh_output.h"
 #include "tools/pack/motion_keys.h"
 #include "tools/pack/pack_error.h"
+#include "tools/pack/parallel.h"
 #include "tools/pack/svg_art.h"
 
 namespace Pack {
@@ -46,6 +49,12 @@ PackedAsset BakeArt(const std::string& file, const std::string& displayName, con
     ColoredMesh mesh;
     DrawArt(document, OutputBase(false), {}, "", {}, OutputTolerance(), mesh);
     return {assetPath, guid, MESH_TYPE, EncodeMesh(mesh)};
+}
+
+std::shared_ptr<const ArtDocument> ArtFor(const BakeContext& context, const SourceRef& art) {
+    if (context.art)
+        return context.art(art);
+    return std::make_shared<const ArtDocument>(ArtDocument::Load(art.file, art.assetPath));
 }
 
 std::vector<PackedAsset> BakeAnimation(const Engine::Data& source, const std::string& file,
@@ -115,7 +124,8 @@ std::vector<PackedAsset> BakeAnimation(const Engine::Data& source, const std::st
     std::set<std::string> meshGuids;
     for (const Variant& variant : variants) {
         inputs.push_back(variant.art.file);
-        ArtDocument document = ArtDocument::Load(variant.art.file, variant.art.assetPath);
+        const std::shared_ptr<const ArtDocument> loaded = ArtFor(context, variant.art);
+        const ArtDocument& document = *loaded;
         for (const std::string& name : markers)
             if (!document.Find(name))
                 throw PackError(file, variant.line, "markers",
@@ -133,6 +143,27 @@ std::vector<PackedAsset> BakeAnimation(const Engine::Data& source, const std::st
             Engine::Data frames = Engine::Data::MakeArray();
             std::vector<Engine::Data> layerMeshes(layerNames.size(), Engine::Data::MakeArray());
             std::vector<Engine::Data> markerFrames(markers.size(), Engine::Data::MakeArray());
+            // Drawing is the slow part and each frame stands alone: the frames are drawn side by side, then taken in
+            // order, so the result never depends on which is drawn first.
+            std::vector<std::vector<Bytes>> drawn(static_cast<size_t>(frameCount));
+            std::vector<std::exception_ptr> faults(drawn.size());
+            ParallelFor(drawn.size(), [&](size_t f) {
+                try {
+                    Poses poses = PosesAt(posed, static_cast<int>(f));
+                    for (const std::string& layer : layerNames) {
+                        std::set<std::string> others = layerSet;
+                        others.erase(layer);
+                        ColoredMesh mesh;
+                        DrawArt(document, output, poses, layer, others, OutputTolerance(), mesh);
+                        drawn[f].push_back(EncodeMesh(mesh));
+                    }
+                } catch (...) {
+                    faults[f] = std::current_exception();
+                }
+            });
+            for (const std::exception_ptr& fault : faults)
+                if (fault)
+                    std::rethrow_exception(fault);
             std::string contentHash;
             for (int f = 0; f < frameCount; ++f) {
                 Poses poses = PosesAt(posed, f);
@@ -142,11 +173,7 @@ std::vector<PackedAsset> BakeAnimation(const Engine::Data& source, const std::st
                     clips.Append(GuidRef(guid));
                 Engine::Data& meshes = frame["m_Meshes"] = Engine::Data::MakeArray();
                 for (size_t l = 0; l < layerNames.size(); ++l) {
-                    std::set<std::string> others = layerSet;
-                    others.erase(layerNames[l]);
-                    ColoredMesh mesh;
-                    DrawArt(document, output, poses, layerNames[l], others, OutputTolerance(), mesh);
-                    Bytes bytes = EncodeMesh(mesh);
+                    Bytes bytes = std::move(drawn[static_cast<size_t>(f)][l]);
                     // Frames that look the same share one mesh asset, named by its content.
                     std::string hash = Md5Hex(bytes);
                     contentHash = Md5Hex(contentHash + hash);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ inline constexpr const char* MESH_ANIMATION_TYPE = "KavoMesh.MeshAnimation";
 inline constexpr const char* MARKER_ANIMATION_TYPE = "KavoMesh.MarkerAnimation";
 inline constexpr const char* AUDIO_ANIMATION_TYPE = "KavoAudio.AudioAnimation";
 
+class ArtDocument;
+
 /// A source that another file names: where it is on disk and its asset path.
 struct SourceRef {
     std::string file;
@@ -30,7 +33,12 @@ struct SourceRef {
 struct BakeContext {
     std::function<SourceRef(const std::string& relative, int line, const std::string& key)> resolve;
     std::function<std::string(const SourceRef& sound, int line, const std::string& key)> soundGuid;
+    /// The parsed SVG, read once however many animations draw it; when unset, each bake reads its own.
+    std::function<std::shared_ptr<const ArtDocument>(const SourceRef& art)> art;
 };
+
+/// The parsed SVG from the context, or read now.
+std::shared_ptr<const ArtDocument> ArtFor(const BakeContext& context, const SourceRef& art);
 
 /// Turns one still SVG into a mesh asset at `assetPath`.
 PackedAsset BakeArt(const std::string& file, const std::string& displayName, const std::string& assetPath,

@@ -14,7 +14,7 @@ namespace Pack {
 namespace {
 
 // Raised whenever what the bakers write changes, so that old results are not reused.
-constexpr int CACHE_FORMAT = 7;
+constexpr int CACHE_FORMAT = 8;
 
 /// Bytes [offset, offset + size) of a file; empty when the file is shorter.
 Bytes ReadRange(const std::string& path, size_t offset, size_t size) {
@@ -99,9 +99,13 @@ void BakeCache::Store(const std::string& source, const std::vector<std::string>&
     std::filesystem::create_directories(m_Folder);
     WriteWhole(m_Folder + "/" + entry.key + ".bin", blob);
     m_Used[source] = std::move(entry);
+    m_Changed = true;
 }
 
 void BakeCache::Save() {
+    // Nothing stored and every entry used: the index on disk already says all of it.
+    if (!m_Changed && m_Used.size() == m_Entries.size())
+        return;
     Engine::Data index = Engine::Data::MakeObject();
     index["format"] = CACHE_FORMAT;
     Engine::Data& entries = index["entries"] = Engine::Data::MakeObject();

@@ -21,7 +21,7 @@ public:
     /// Stores a result with the files it was made from (the source itself first), and notes each asset's MD5
     /// on it, so that later packs need not hash the bytes again.
     void Store(const std::string& source, const std::vector<std::string>& inputs, std::vector<PackedAsset>& assets);
-    /// Writes the index; entries not used by this pack are dropped.
+    /// Writes the index, unless it would not change; entries not used by this pack are dropped.
     void Save();
 
 private:
@@ -47,6 +47,7 @@ private:
     std::map<std::string, Entry> m_Entries;
     std::map<std::string, Entry> m_Used;
     std::map<std::string, std::string> m_FileHashes;
+    bool m_Changed = false;  // a result was stored since the index was read
 };
 
 }  // namespace Pack

@@ -90,7 +90,8 @@ std::vector<PackedAsset> BakeMeshSet(const Engine::Data& source, const std::stri
         throw PackError(file, source.Line(), "art", "name the SVG that every frame draws");
     SourceRef artRef = context.resolve(art.AsString(), art.Line(), "art");
     inputs.push_back(artRef.file);
-    ArtDocument document = ArtDocument::Load(artRef.file, artRef.assetPath);
+    const std::shared_ptr<const ArtDocument> loaded = ArtFor(context, artRef);
+    const ArtDocument& document = *loaded;
     if (!document.viewBox)
         throw PackError(file, art.Line(), "art",
                         "the art " + artRef.assetPath + " needs a viewBox: it is every frame's content rectangle");

@@ -1,17 +1,17 @@
 #include "tools/pack/packer.h"
 
 #include <algorithm>
-#include <atomic>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <sstream>
-#include <thread>
 
 #include "platform/scene/type_info.h"
 #include "tools/pack/animation_baker.h"
@@ -22,8 +22,10 @@
 #include "tools/pack/mesh_output.h"
 #include "tools/pack/mesh_set_baker.h"
 #include "tools/pack/pack_error.h"
+#include "tools/pack/parallel.h"
 #include "tools/pack/registries.h"
 #include "tools/pack/scene_expander.h"
+#include "tools/pack/svg_art.h"
 #include "tools/pack/yaml_data.h"
 
 #if PUDLET_PACK_HAS_SOUND
@@ -45,8 +47,6 @@ constexpr const char* SCENE_TYPE = "Engine.Scene";
 constexpr const char* TEXT_TYPE = "Engine.TextAsset";
 constexpr const char* AUDIO_CLIP_TYPE = "Engine.AudioClip";
 constexpr const char* RESOURCES_FOLDER = "Resources/";
-// Bakes at once: the build compiles beside the pack, so it takes a few cores, not all.
-constexpr size_t MAX_BAKE_THREADS = 4;
 
 enum class Kind { Scene, Template, Animation, MeshSet, Art, Sound, Text, Data };
 
@@ -74,27 +74,24 @@ std::optional<Kind> KindOf(const std::string& relative) {
     return std::nullopt;
 }
 
-/// Sources read as YAML when they are scanned.
+/// Sources read as YAML when they are scanned: what every pack expands and checks. Animations and mesh sets are
+/// YAML too, but read only when they are baked, so that a pack that takes them from the cache never parses them.
 bool IsYaml(Kind kind) {
-    return kind == Kind::Scene || kind == Kind::Template || kind == Kind::Animation || kind == Kind::MeshSet ||
-           kind == Kind::Data;
+    return kind == Kind::Scene || kind == Kind::Template || kind == Kind::Data;
 }
 
-/// Runs work(0) .. work(count - 1) on a few threads; each index once.
-void ParallelFor(size_t count, const std::function<void(size_t)>& work) {
-    std::atomic<size_t> next{0};
-    auto run = [&] {
-        for (size_t i = next++; i < count; i = next++)
-            work(i);
-    };
-    size_t threads =
-        std::min<size_t>(count, std::clamp<size_t>(std::thread::hardware_concurrency(), 1, MAX_BAKE_THREADS));
-    std::vector<std::thread> helpers;
-    for (size_t t = 1; t < threads; ++t)
-        helpers.emplace_back(run);
-    run();
-    for (std::thread& helper : helpers)
-        helper.join();
+/// The GUID a source pins with its `guid` key, or the one made from its path.
+std::string PinnedGuid(const Engine::Data& yaml, const std::string& display, std::string fromPath) {
+    const Engine::Data* pinned = yaml.Find("guid");
+    if (!pinned)
+        return fromPath;
+    const std::string& guid = pinned->AsString();
+    bool valid = guid.size() == 32 && std::all_of(guid.begin(), guid.end(), [](char c) {
+                     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+                 });
+    if (!valid)
+        throw PackError(display, pinned->Line(), "guid", "a GUID is 32 lower-case hexadecimal digits");
+    return guid;
 }
 
 struct Content {
@@ -120,7 +117,7 @@ struct Source {
     std::string assetPath;  // Assets/...
     Kind kind;
     std::string bundle;  // empty for the built-in resources
-    Engine::Data yaml;   // scenes, templates and animations
+    Engine::Data yaml;   // scenes, templates and data assets
     std::string guid;
 };
 
@@ -201,7 +198,9 @@ public:
 
     PackReport Run() {
         m_Project = ReadProject(m_AssetsDir);
-        Scan();
+        const std::vector<std::pair<std::string, std::string>> files = ListFiles();
+        StartSounds(files);
+        Scan(files);
         BakeSlowSources();
         ExpandScenes();
         WriteBundles();
@@ -210,8 +209,9 @@ public:
     }
 
 private:
-    void Scan() {
-        std::vector<std::pair<std::string, std::string>> files;  // on disk, relative to the assets folder
+    /// The source files, on disk and relative to the assets folder, in order.
+    std::vector<std::pair<std::string, std::string>> ListFiles() const {
+        std::vector<std::pair<std::string, std::string>> files;
         for (const auto& entry : fs::recursive_directory_iterator(m_AssetsDir))
             if (entry.is_regular_file())
                 files.emplace_back(entry.path().string(), fs::relative(entry.path(), m_AssetsDir).generic_string());
@@ -221,7 +221,48 @@ private:
             const std::string& relative = file.second;
             return relative == "project.yaml" || relative.ends_with(".md") || relative.ends_with(VOICE_SUFFIX);
         });
-        // Every pack reads every scene, template and animation; they are read side by side, then taken in order.
+        return files;
+    }
+
+    /// The asset path of a source: "Assets/" and its path in the assets folder, without ".yaml".
+    static std::string AssetPathOf(const std::string& relative) {
+        std::string assetPath = std::string(ASSET_ROOT) + "/" + relative;
+        if (assetPath.size() > 5 && assetPath.ends_with(".yaml"))
+            assetPath.resize(assetPath.size() - 5);
+        return assetPath;
+    }
+
+    /// Sounds need nothing that the scan reads, and a changed tune is the slowest single bake: the sounds that
+    /// the cache lacks start baking at once, on a thread of their own, while the rest of the pack goes on.
+    void StartSounds(const std::vector<std::pair<std::string, std::string>>& files) {
+        std::vector<Source> sounds;
+        for (const auto& [file, relative] : files) {
+            if (KindOf(relative) != Kind::Sound || m_Cache.Find(file))
+                continue;
+            Source source;
+            source.file = file;
+            source.kind = Kind::Sound;
+            source.assetPath = AssetPathOf(relative);
+            source.guid = GuidForPath(source.assetPath);
+            m_EarlySounds[file] = sounds.size();
+            sounds.push_back(std::move(source));
+        }
+        if (sounds.empty())
+            return;
+        m_EarlySoundResults.resize(sounds.size());
+        m_EarlySoundsDone = std::async(std::launch::async, [this, sounds = std::move(sounds)] {
+            ParallelFor(sounds.size(), [&](size_t i) {
+                try {
+                    m_EarlySoundResults[i] = BakeSound(sounds[i]);
+                } catch (...) {
+                    m_EarlySoundResults[i].error = std::current_exception();
+                }
+            });
+        });
+    }
+
+    void Scan(const std::vector<std::pair<std::string, std::string>>& files) {
+        // Every pack reads every scene, template and data asset; they are read side by side, then taken in order.
         std::vector<std::optional<Engine::Data>> yaml(files.size());
         std::vector<std::exception_ptr> errors(files.size());
         ParallelFor(files.size(), [&](size_t i) {
@@ -251,9 +292,7 @@ private:
         Source source;
         source.file = file;
         source.kind = *kind;
-        source.assetPath = display;
-        if (source.assetPath.size() > 5 && source.assetPath.ends_with(".yaml"))
-            source.assetPath.resize(source.assetPath.size() - 5);
+        source.assetPath = AssetPathOf(relative);
         if (!StartsWithFolder(display, m_Project.builtin)) {
             const Content* owner = nullptr;
             for (const Content& content : m_Project.contents) {
@@ -275,15 +314,7 @@ private:
         source.guid = GuidForPath(source.assetPath);
         if (IsYaml(source.kind)) {
             source.yaml = yaml ? std::move(*yaml) : ReadYamlFile(file, display);
-            if (const Engine::Data* pinned = source.yaml.Find("guid")) {
-                const std::string& guid = pinned->AsString();
-                bool valid = guid.size() == 32 && std::all_of(guid.begin(), guid.end(), [](char c) {
-                                 return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-                             });
-                if (!valid)
-                    throw PackError(display, pinned->Line(), "guid", "a GUID is 32 lower-case hexadecimal digits");
-                source.guid = guid;
-            }
+            source.guid = PinnedGuid(source.yaml, display, source.guid);
         }
         ++m_Report.sources;
         m_ByAssetPath[source.assetPath] = m_Sources.size();
@@ -345,6 +376,31 @@ private:
         std::exception_ptr error;
     };
 
+    /// An SVG parsed once a pack: hundreds of animations draw the same few characters. The first bake to ask reads
+    /// it while the others that want it wait; a faulty one fails each of them alike.
+    std::shared_ptr<const ArtDocument> ArtOf(const SourceRef& art) const {
+        std::promise<std::shared_ptr<const ArtDocument>> reading;
+        std::shared_future<std::shared_ptr<const ArtDocument>> document;
+        bool mine = false;
+        {
+            std::lock_guard<std::mutex> lock(m_ArtLock);
+            auto [at, added] = m_Art.try_emplace(art.file);
+            if (added) {
+                at->second = reading.get_future().share();
+                mine = true;
+            }
+            document = at->second;
+        }
+        if (mine) {
+            try {
+                reading.set_value(std::make_shared<const ArtDocument>(ArtDocument::Load(art.file, art.assetPath)));
+            } catch (...) {
+                reading.set_exception(std::current_exception());
+            }
+        }
+        return document.get();
+    }
+
     /// Bakes one source. It reads only what Scan made, so that several run at once.
     Baked Bake(const Source& source) const {
         std::string display = SourceDisplay(source);
@@ -360,6 +416,7 @@ private:
         context.resolve = [&](const std::string& path, int line, const std::string& key) {
             return Resolve(source, path, line, key);
         };
+        context.art = [this](const SourceRef& art) { return ArtOf(art); };
         context.soundGuid = [&](const SourceRef& sound, int line, const std::string& key) {
             std::string assetPath = sound.assetPath;
             if (assetPath.ends_with(".yaml"))
@@ -368,19 +425,24 @@ private:
                 throw PackError(display, line, key, sound.assetPath + " is not a sound source");
             return m_Sources[m_ByAssetPath.at(assetPath)].guid;
         };
+        const Engine::Data yaml = ReadYamlFile(source.file, display);
+        const std::string guid = PinnedGuid(yaml, display, source.guid);
         Baked baked;
         baked.assets = source.kind == Kind::MeshSet
-                           ? BakeMeshSet(source.yaml, display, source.assetPath, source.guid, context, baked.inputs)
-                           : BakeAnimation(source.yaml, display, source.assetPath, context, baked.inputs);
+                           ? BakeMeshSet(yaml, display, source.assetPath, guid, context, baked.inputs)
+                           : BakeAnimation(yaml, display, source.assetPath, context, baked.inputs);
         return baked;
     }
 
     static Baked BakeSound(const Source& source) {
 #if PUDLET_PACK_HAS_SOUND
-        // The synthesizer keeps state of its own across instances (its set-up and log hooks): one sound at a time,
-        // while art and animations bake beside it.
-        static std::mutex synthesizer;
-        std::lock_guard<std::mutex> lock(synthesizer);
+        // A score plays each of its instruments on a thread of its own: one score at a time, so that a full pack
+        // does not start more synthesizers than the machine has cores. Recipes need no synthesizer; they bake side
+        // by side with everything else.
+        static std::mutex scores;
+        std::unique_lock<std::mutex> lock(scores, std::defer_lock);
+        if (source.file.ends_with(".music.yaml"))
+            lock.lock();
         std::string error;
         Sound::Pcm pcm = Sound::Render(source.file, &error);
         if (!error.empty())
@@ -407,7 +469,7 @@ private:
         std::vector<std::optional<std::vector<PackedAsset>>> cached(slow.size());
         std::vector<size_t> missing;
         for (size_t i = 0; i < slow.size(); ++i)
-            if (!(cached[i] = m_Cache.Find(slow[i]->file)))
+            if (!m_EarlySounds.count(slow[i]->file) && !(cached[i] = m_Cache.Find(slow[i]->file)))
                 missing.push_back(i);
         std::vector<Baked> baked(slow.size());
         ParallelFor(missing.size(), [&](size_t k) {
@@ -418,6 +480,11 @@ private:
                 baked[i].error = std::current_exception();
             }
         });
+        if (m_EarlySoundsDone.valid())
+            m_EarlySoundsDone.get();
+        for (size_t i = 0; i < slow.size(); ++i)
+            if (auto early = m_EarlySounds.find(slow[i]->file); early != m_EarlySounds.end())
+                baked[i] = std::move(m_EarlySoundResults[early->second]);
 
         for (size_t i = 0; i < slow.size(); ++i) {
             const Source& source = *slow[i];
@@ -590,8 +657,9 @@ private:
                     unchanged.insert(asset.guid);
         }
         Bytes bytes = EncodeBundle(bundle, &lastBundle, unchanged);
+        std::future<uint32_t> crcOf = std::async(std::launch::async, [&bytes] { return Crc32(bytes); });
         std::string hash = Md5Hex(bytes);
-        uint32_t crc = Crc32(bytes);
+        uint32_t crc = crcOf.get();
         WriteFile(file, bytes, lastBundle);
         fs::create_directories(fs::path(note).parent_path());
         std::string text = digest + " " + hash + " " + std::to_string(crc) + " " + std::to_string(bytes.size()) + "\n";
@@ -641,6 +709,11 @@ private:
     std::vector<MapRecord> m_Placed;
     std::vector<MapRecord> m_Scenes;
     std::map<std::string, PackedBundle> m_Bundles;  // by name; "" is the built-in resources
+    mutable std::mutex m_ArtLock;
+    mutable std::map<std::string, std::shared_future<std::shared_ptr<const ArtDocument>>> m_Art;  // by file
+    std::map<std::string, size_t> m_EarlySounds;  // sound file -> its place in m_EarlySoundResults
+    std::vector<Baked> m_EarlySoundResults;
+    std::future<void> m_EarlySoundsDone;  // last, so that a failed pack waits for the sounds before the rest goes
 };
 
 }  // namespace

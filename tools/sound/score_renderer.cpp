@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "source_error.h"
 
@@ -31,11 +33,18 @@ struct Event {
 using SettingsPtr = std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)>;
 using SynthPtr = std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)>;
 
+/// What one instrument plays, on a synthesizer of its own, reverb included.
+struct Part {
+    std::vector<float> left, right;
+    std::string error;
+};
+
 void Quiet(int, const char*, void*) {}
 
 SettingsPtr MakeSettings() {
     SettingsPtr settings(new_fluid_settings(), &delete_fluid_settings);
     fluid_settings_setnum(settings.get(), "synth.sample-rate", SAMPLE_RATE);
+    // Only the samples of the presets chosen are read and decoded, not the whole soundfont.
     fluid_settings_setint(settings.get(), "synth.dynamic-sample-loading", 1);
     fluid_settings_setint(settings.get(), "synth.cpu-cores", 1);
     fluid_settings_setint(settings.get(), "synth.polyphony", 256);
@@ -49,23 +58,29 @@ SettingsPtr MakeSettings() {
     return settings;
 }
 
-void SetUpInstruments(fluid_synth_t* synth, const Score& score) {
-    for (const Instrument& instrument : score.instruments) {
-        const int pan = std::clamp(static_cast<int>(std::lround(64 + instrument.pan * 63)), 0, 127);
-        fluid_synth_program_change(synth, instrument.channel, instrument.drums ? 0 : instrument.program);
-        fluid_synth_cc(synth, instrument.channel, CC_VOLUME, instrument.volume);
-        fluid_synth_cc(synth, instrument.channel, CC_PAN, pan);
-        fluid_synth_cc(synth, instrument.channel, CC_REVERB, instrument.reverb);
-    }
+/// The synthesizer's library sets up its tables and log hooks the first time; that must not race.
+void SetUpSynthesizerOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) {
+            fluid_set_log_function(level, level <= FLUID_ERR ? fluid_default_log_function : Quiet, nullptr);
+        }
+        const SettingsPtr settings = MakeSettings();
+        const SynthPtr first(new_fluid_synth(settings.get()), &delete_fluid_synth);
+    });
 }
 
 size_t FrameAt(const Score& score, double beat) {
     return static_cast<size_t>(std::llround(score.Seconds(beat) * SAMPLE_RATE));
 }
 
-std::vector<Event> Events(const Score& score) {
+/// The note-ons and note-offs of one channel, in the order they are played.
+std::vector<Event> Events(const Score& score, int channel) {
     std::vector<Event> events;
     for (const Note& note : score.notes) {
+        if (note.channel != channel) {
+            continue;
+        }
         events.push_back({FrameAt(score, note.start), 1, note.channel, note.pitch, note.velocity});
         events.push_back({FrameAt(score, note.start + note.length), 0, note.channel, note.pitch, 0});
     }
@@ -96,6 +111,61 @@ void Play(fluid_synth_t* synth, const std::vector<Event>& events, size_t frames,
         const int count = static_cast<int>(until - frame);
         fluid_synth_write_float(synth, count, left->data() + frame, 0, 1, right->data() + frame, 0, 1);
         frame = until;
+    }
+}
+
+/// Plays one instrument's notes on a synthesizer that loads only that instrument's samples. The reverb is a
+/// linear filter, so the instruments played apart and summed sound as they would played together.
+Part PlayInstrument(const Instrument& instrument, const std::vector<Event>& events, size_t frames,
+                    const std::string& soundfont) {
+    Part part;
+    const SettingsPtr settings = MakeSettings();
+    const SynthPtr synth(new_fluid_synth(settings.get()), &delete_fluid_synth);
+    // Without resetting the presets, loading reads no samples: only the one program chosen below is decoded.
+    if (!synth || fluid_synth_sfload(synth.get(), soundfont.c_str(), 0) == FLUID_FAILED) {
+        part.error = "the synthesizer cannot load " + soundfont;
+        return part;
+    }
+    const int pan = std::clamp(static_cast<int>(std::lround(64 + instrument.pan * 63)), 0, 127);
+    fluid_synth_program_change(synth.get(), instrument.channel, instrument.drums ? 0 : instrument.program);
+    fluid_synth_cc(synth.get(), instrument.channel, CC_VOLUME, instrument.volume);
+    fluid_synth_cc(synth.get(), instrument.channel, CC_PAN, pan);
+    fluid_synth_cc(synth.get(), instrument.channel, CC_REVERB, instrument.reverb);
+    Play(synth.get(), events, frames, &part.left, &part.right);
+    return part;
+}
+
+/// Plays every instrument at once, each on a thread of its own, and mixes them in the score's order, so that the
+/// sum never depends on which thread ends first.
+void PlayScore(const Score& score, size_t frames, const std::string& soundfont, const std::string& sourcePath,
+               std::vector<float>* left, std::vector<float>* right) {
+    SetUpSynthesizerOnce();
+    const size_t count = score.instruments.size();
+    std::vector<std::vector<Event>> events(count);
+    for (size_t i = 0; i < count; ++i) {
+        events[i] = Events(score, score.instruments[i].channel);
+    }
+    std::vector<Part> parts(count);
+    std::vector<std::thread> players;
+    for (size_t i = 0; i < count; ++i) {
+        if (!events[i].empty()) {
+            players.emplace_back(
+                [&, i] { parts[i] = PlayInstrument(score.instruments[i], events[i], frames, soundfont); });
+        }
+    }
+    for (std::thread& player : players) {
+        player.join();
+    }
+    left->assign(frames, 0.0f);
+    right->assign(frames, 0.0f);
+    for (const Part& part : parts) {
+        if (!part.error.empty()) {
+            throw SourceError(sourcePath, part.error);
+        }
+        for (size_t i = 0; i < part.left.size(); ++i) {
+            (*left)[i] += part.left[i];
+            (*right)[i] += part.right[i];
+        }
     }
 }
 
@@ -135,20 +205,13 @@ Pcm RenderScore(const Score& score, const std::string& sourcePath) {
     if (!std::filesystem::exists(soundfont)) {
         throw SourceError(sourcePath, "no soundfont at " + soundfont + " (install fluidr3mono-gm-soundfont)");
     }
-    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) {
-        fluid_set_log_function(level, level <= FLUID_ERR ? fluid_default_log_function : Quiet, nullptr);
-    }
-    const SettingsPtr settings = MakeSettings();
-    const SynthPtr synth(new_fluid_synth(settings.get()), &delete_fluid_synth);
-    if (!synth || fluid_synth_sfload(synth.get(), soundfont.c_str(), 1) == FLUID_FAILED) {
-        throw SourceError(sourcePath, "the synthesizer cannot load " + soundfont);
-    }
-    SetUpInstruments(synth.get(), score);
-    const std::vector<Event> events = Events(score);
     const size_t loopFrames = FrameAt(score, score.beats);
-    const size_t lastFrame = std::max(loopFrames, events.back().frame);
+    size_t lastFrame = loopFrames;
+    for (const Note& note : score.notes) {
+        lastFrame = std::max(lastFrame, FrameAt(score, note.start + note.length));
+    }
     std::vector<float> left, right;
-    Play(synth.get(), events, lastFrame + static_cast<size_t>(RING_SECONDS * SAMPLE_RATE), &left, &right);
+    PlayScore(score, lastFrame + static_cast<size_t>(RING_SECONDS * SAMPLE_RATE), soundfont, sourcePath, &left, &right);
     if (score.loops) {
         FoldLoop(&left, loopFrames);
         FoldLoop(&right, loopFrames);

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <string>
+#include <vector>
 
+#include "sound/score.h"
+#include "sound/score_renderer.h"
 #include "sound/sound.h"
 #include "temp_source.h"
 
@@ -102,6 +107,46 @@ TEST(SoundRender, ALoopingScoreIsItsLengthAndJoinsSmoothly) {
     }
     EXPECT_LE(std::abs(pcm.samples[0] - pcm.samples[2 * (frames - 1)]), 2 * largestStep + 0.01f);
     EXPECT_TRUE(Sound::Check(pcm, Sound::Kind::Music).empty());
+}
+
+TEST(SoundRender, EachInstrumentSoundsTheSameWhateverElsePlays) {
+    // Three instruments, one of them drums, each with notes that start between the synthesizer's blocks and
+    // overlap the others'. Played together they give the sum of each played alone: no instrument's notes shift or
+    // change because of another's, and the mix does not depend on which instrument is ready first.
+    const std::string head = R"(tempo: 117
+loop: true
+bars: 2
+instruments:
+  piano: {program: 0, pan: -0.5}
+  strings: {program: 48, reverb: 90}
+  drums: {drums: true}
+tracks:
+)";
+    const std::vector<std::string> tracks = {
+        "  - {instrument: piano, notes: \"c5:1/3 e5 g5 c6:1 r:1/3 g4+c5:5/3 |\"}\n",
+        "  - {instrument: strings, notes: \"r:1/5 e4+g4:3 r:4/5 c4:3\"}\n",
+        "  - {instrument: drums, notes: \"c2:1/2 f#2 d2 f#2 c2:1/3 f#2 f#2 d2:1 c2:1/2 f#2 d2:3/2\"}\n",
+    };
+    const SoundTests::TempSources sources;
+    auto render = [&](const std::string& name, const std::string& body) {
+        return Sound::RenderScore(Sound::LoadScore(sources.Write(name, head + body)), name).samples;
+    };
+    const std::vector<float> together = render("all.music.yaml", tracks[0] + tracks[1] + tracks[2]);
+    std::vector<float> sum(together.size(), 0.0f);
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        const std::vector<float> alone = render("part" + std::to_string(i) + ".music.yaml", tracks[i]);
+        ASSERT_EQ(alone.size(), together.size());
+        for (size_t k = 0; k < sum.size(); ++k) {
+            sum[k] += alone[k];
+        }
+    }
+    float peak = 0, largestDifference = 0;
+    for (size_t k = 0; k < sum.size(); ++k) {
+        peak = std::max(peak, std::abs(together[k]));
+        largestDifference = std::max(largestDifference, std::abs(together[k] - sum[k]));
+    }
+    EXPECT_GT(peak, 0.05f);
+    EXPECT_LT(largestDifference, 1e-5f * peak);
 }
 
 TEST(SoundRender, VoicesOfDifferentPitchSoundDifferent) {
