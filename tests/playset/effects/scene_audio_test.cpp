@@ -12,6 +12,7 @@
 #include "playset/rigs/audio/music_manager.h"
 #include "playset/rigs/audio/music_on_enable.h"
 #include "playset/rigs/audio/socket_audio.h"
+#include "playset/rigs/behaviours/proximity_audio_behaviour.h"
 #include "playset/sockets/socket_fixture.h"
 
 using namespace Engine;
@@ -316,4 +317,49 @@ TEST(MusicOnEnable, WaitsForTheGateAndPausesOrStopsWhenDisabled) {
     MusicManager::SetIsEnabled(true);
     Frames(2);
     EXPECT_EQ(music.AudioPlayer(), nullptr);
+}
+
+TEST(ProximityAudioBehaviour, PlaysItsClipOnceWhileCurrentMixedByItsBodyAndStopsOnDeactivation) {
+    MusicManager& manager = MakeManager();
+    TestPoint& point = MakePoint({0.0f, 0.0f});
+    Node& node = Node::Create("Humming");
+    auto& behaviour = node.AddComponent<Rigs::Behaviours::ProximityAudioBehaviour>();
+    behaviour.ProximityAudio().SetMoveable(point.GetMoveable());
+    auto clip = MakeSound("Hum").GetComponent<AudioSource>()->Clip();
+    behaviour.SetAudioClip(clip);
+    behaviour.SetIsLoop(true);
+
+    behaviour.Activate();
+    KavoAudio::AudioPlayer* player = behaviour.AudioPlayer();
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->Source().Loop());
+    EXPECT_EQ(player->Source().Clip(), clip);
+    ASSERT_EQ(manager.AudioProximityPoints().size(), 1u);
+    EXPECT_EQ(manager.AudioProximityPoints()[0].first.Get(), &behaviour);
+    behaviour.Activate();  // still playing: no second sound
+    EXPECT_EQ(behaviour.AudioPlayer(), player);
+    EXPECT_EQ(manager.AudioProximityPoints().size(), 1u);
+
+    behaviour.Deactivate();
+    EXPECT_EQ(behaviour.AudioPlayer(), nullptr);
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_TRUE(manager.AudioProximityPoints().empty());
+    behaviour.Deactivate();  // nothing held: nothing to stop
+}
+
+TEST(ProximityAudioBehaviour, ASoundObjectIsPlayedAndMixedByTheMusicManagerItself) {
+    MusicManager& manager = MakeManager();
+    TestPoint& point = MakePoint({1.0f, 0.0f});
+    Node& node = Node::Create("Purring");
+    auto& behaviour = node.AddComponent<Rigs::Behaviours::ProximityAudioBehaviour>();
+    behaviour.ProximityAudio().SetMoveable(point.GetMoveable());
+    behaviour.SetAudioGameObject(&MakeSound("Purr"));
+    behaviour.SetAudioClip(MakeSound("Unused").GetComponent<AudioSource>()->Clip());
+    behaviour.Activate();
+    ASSERT_NE(behaviour.AudioPlayer(), nullptr);
+    EXPECT_EQ(behaviour.AudioPlayer()->Source().Clip()->Name(), "Purr");
+    EXPECT_EQ(manager.AudioProximityPoints().size(), 1u);
+    node.SetActive(false);  // disabling stops it too
+    EXPECT_EQ(behaviour.AudioPlayer(), nullptr);
+    EXPECT_TRUE(manager.AudioProximityPoints().empty());
 }

@@ -13,9 +13,12 @@
 #include "playset/motion/grabbable.h"
 #include "playset/motion/moveable.h"
 #include "playset/rigs/audio/music_on_enable.h"
+#include "playset/rigs/behaviours/rig_behaviour_driver.h"
+#include "playset/rigs/behaviours/rig_behaviour_message.h"
 #include "playset/rigs/effects/material_colorer.h"
 #include "playset/rigs/time/time_state_listeners.h"
 #include "playset/rigs/time/time_state_manager.h"
+#include "playset/rigs/time/time_state_sleeper.h"
 #include "playset/rigs/time/time_state_switcher.h"
 #include "playset/sockets/socket_fixture.h"
 
@@ -26,6 +29,16 @@ using EffectsTesting::Frame;
 using EffectsTesting::Frames;
 
 namespace {
+
+/// Writes down the sleep messages its rig receives.
+class SleepLog final : public Component, public Rigs::Behaviours::IRigBehaviourMessageReceiver {
+public:
+    std::vector<bool> Told;
+    void ReceiveMessage(Rigs::Behaviours::RigBehaviourMessage& message) override {
+        if (auto* sleep = dynamic_cast<Rigs::Behaviours::TriggerSleepMessage*>(&message))
+            Told.push_back(sleep->IsSleep());
+    }
+};
 
 class TestListener final : public Component, public ITimeStateListener {
 public:
@@ -239,4 +252,26 @@ TEST(TimeStateMover, GlidesToTheLastMatchingTargetAndArrivesExactly) {
     EXPECT_LT(body.Position().x, -1.0f);
     Frames(300);
     EXPECT_EQ(body.Position(), Vector2(-4.0f, 2.5f));
+}
+
+TEST(TimeStateSleeper, SendsSleepAtNightAndWakeByDayAtEveryChangeItIsTold) {
+    TimeStateManager& manager = MakeManager();
+    Node& rig = Node::Create("Rig");
+    auto& driver = rig.AddComponent<Rigs::Behaviours::RigBehaviourDriver>();
+    auto& log = rig.AddComponent<SleepLog>();
+    Node& part = Node::Create("Sleeper", &rig);
+    part.SetActive(false);
+    auto& sleeper = part.AddComponent<TimeStateSleeper>();
+    sleeper.SetMessageDispatcher(&driver);
+    part.SetActive(true);
+    Node::Create("Lone").AddComponent<TimeStateSleeper>();  // without a dispatcher it sends nothing
+
+    for (TimeState state : {TimeState::Night, TimeState::Night, TimeState::Day})
+        manager.SetTime(state);
+    EXPECT_EQ(log.Told, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(sleeper.MessageDispatcher(), &driver);
+
+    sleeper.SetEnabled(false);
+    manager.SetTime(TimeState::Night);
+    EXPECT_EQ(log.Told.size(), 3u);
 }

@@ -10,9 +10,7 @@ using SocketTesting::MakePiece;
 using SocketTesting::TestPiece;
 
 TEST(Confiner, LimitsFollowThePanRangeLeftAndTheDepth) {
-    auto& confiner = Engine::Node::Create("Confiner").AddComponent<Confiner>();
-    confiner.SetMargins(-20.0f, 20.0f);
-    confiner.SetScreenExtents({10.0f, 5.0f});
+    Confiner& confiner = SocketTesting::MakeConfiner(-20.0f, 20.0f, 0.0f, {10.0f, 5.0f});
     confiner.SetBoundaryInset(0.5f);
     struct Case {
         float cameraX, depth;
@@ -20,7 +18,7 @@ TEST(Confiner, LimitsFollowThePanRangeLeftAndTheDepth) {
     };
     for (Case c :
          {Case{-20.0f, 0.0f, {-9.5f, 49.5f}}, Case{-20.0f, 1.0f, {-9.5f, 29.5f}}, Case{30.0f, 0.0f, {-59.5f, 9.5f}}}) {
-        confiner.SetParallaxPosition({c.cameraX, 0.0f});
+        confiner.Projector()->SetParallaxPosition({c.cameraX, 0.0f});
         Vector2 limits = confiner.CalculateBoundary(c.depth);
         EXPECT_FLOAT_EQ(limits.x, c.expected.x) << c.cameraX << " " << c.depth;
         EXPECT_FLOAT_EQ(limits.y, c.expected.y) << c.cameraX << " " << c.depth;

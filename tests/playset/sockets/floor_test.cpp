@@ -31,10 +31,7 @@ void ExpectNear(Vector2 actual, Vector2 expected, const char* what = "") {
 }
 
 KavoPlayset::Panning::Confiner& WideConfiner() {
-    auto& confiner = Engine::Node::Create("Confiner").AddComponent<KavoPlayset::Panning::Confiner>();
-    confiner.SetMargins(-100.0f, 100.0f);
-    confiner.SetScreenExtents({10.0f, 5.0f});
-    return confiner;
+    return SocketTesting::MakeConfiner(-100.0f, 100.0f, 0.0f, {10.0f, 5.0f});
 }
 
 Floorer& MakeFloorer(FloorSegment& floor) {

@@ -24,10 +24,7 @@ constexpr float EPSILON = 1e-5f;
 
 /// Limits at (left, right) whatever the depth.
 KavoPlayset::Panning::Confiner& MakeConfiner(float left, float right) {
-    auto& confiner = Engine::Node::Create("Confiner").AddComponent<KavoPlayset::Panning::Confiner>();
-    confiner.SetScreenExtents({(right - left) * 0.5f, 1.0f});
-    confiner.SetParallaxPosition({-(right + left) * 0.5f, 0.0f});
-    return confiner;
+    return SocketTesting::MakeConfiner(0.0f, 0.0f, -(right + left) * 0.5f, {(right - left) * 0.5f, 1.0f});
 }
 
 }  // namespace

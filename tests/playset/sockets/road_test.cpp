@@ -40,9 +40,7 @@ Socket& Seat(const std::string& name, SocketProximityMap& map, Vector2 position)
 TEST(SocketRoad, APieceGoesFromSeatToHandToSeatAndThroughTheAirOntoTheFloor) {
     SocketManager& manager = Engine::Node::Create("Manager").AddComponent<SocketManager>();
     Engine::Camera& camera = MakeCamera();
-    auto& confiner = Engine::Node::Create("Confiner").AddComponent<KavoPlayset::Panning::Confiner>();
-    confiner.SetMargins(-50.0f, 50.0f);
-    confiner.SetScreenExtents({10.0f, 5.0f});
+    auto& confiner = SocketTesting::MakeConfiner(-50.0f, 50.0f, 0.0f, {10.0f, 5.0f});
     auto& dragger = Engine::Node::Create("Dragger").AddComponent<KavoPlayset::Core::Dragger>();
     dragger.SetStiffness(1.0f);
     auto& dropper = Engine::Node::Create("Dropper").AddComponent<KavoPlayset::Core::Dropper>();

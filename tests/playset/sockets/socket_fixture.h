@@ -18,6 +18,10 @@
 #include "playset/motion/grabbable.h"
 #include "playset/motion/moveable.h"
 #include "playset/pieces/piece.h"
+#include "playset/rigs/panning/confiner.h"
+#include "playset/rigs/panning/pan_bounds.h"
+#include "playset/rigs/parallax/parallax_projector.h"
+#include "playset/rigs/parallax/parallax_transform.h"
 #include "playset/sockets/socket.h"
 #include "playset/sockets/socket_interfaces.h"
 #include "playset/sockets/socketable.h"
@@ -121,6 +125,24 @@ inline KavoPlayset::Flooring::FloorSegment& MakeFloor(Engine::Vector2 from, Engi
         end.AddComponent<KavoPlayset::Core::Moveable>();
     }
     return node.AddComponent<KavoPlayset::Flooring::FloorSegment>();
+}
+
+/// A confiner over the camera's pan range [marginLeft, marginRight], the camera's parallax x at cameraX, with a
+/// measured view of the given half size.
+inline KavoPlayset::Panning::Confiner& MakeConfiner(float marginLeft, float marginRight, float cameraX,
+                                                    Engine::Vector2 screenExtents) {
+    Engine::Node& node = Engine::Node::Create("Confiner");
+    auto& bounds = node.AddComponent<KavoPlayset::Panning::PanBounds>();
+    bounds.SetMargins(marginLeft, marginRight);
+    Engine::Node& world = Engine::Node::Create("Parallax", &node);
+    world.AddComponent<KavoPlayset::Parallax::ParallaxTransform>();
+    auto& projector = world.AddComponent<KavoPlayset::Parallax::ParallaxProjector>();
+    projector.SetParallaxPosition({cameraX, 0.0f});
+    auto& confiner = node.AddComponent<KavoPlayset::Panning::Confiner>();
+    confiner.SetBounds(&bounds);
+    confiner.SetProjector(&projector);
+    confiner.SetScreenExtents(screenExtents);
+    return confiner;
 }
 
 /// The main camera, 10 units high and 20 wide, centred on the origin.

@@ -3,6 +3,7 @@
 #include "platform/math/curve.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/schema.h"
+#include "playset/motion/moveable.h"
 
 namespace KavoPlayset::Core {
 class Moveable;

@@ -1,6 +1,7 @@
 #include "playset/rigs/panning/confiner.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/render/camera.h"
 #include "platform/scene/node.h"
@@ -11,52 +12,13 @@
 
 namespace KavoPlayset::Panning {
 
-// A parallax depth this close to minus the focal length would project to infinity.
-constexpr float MIN_PROJECTION_DISTANCE = 0.001f;
-
 ENGINE_REGISTER(Confiner, "KavoPlayset.Panning.Confiner");
 
 void Confiner::Describe(Engine::Schema<Confiner>& schema) {
     schema.Field("m_Bounds", &Confiner::m_Bounds);
+    schema.Field("m_Camera", &Confiner::m_Camera);
     schema.Field("m_Projector", &Confiner::m_Projector);
-    schema.Field("MarginLeft", &Confiner::m_MarginLeft);
-    schema.Field("MarginRight", &Confiner::m_MarginRight);
-    schema.Field("Camera", &Confiner::m_Camera);
-    schema.Field("FocalLength", &Confiner::m_FocalLength);
-    schema.Field("BoundaryInset", &Confiner::m_BoundaryInset);
-}
-
-void Confiner::SetBounds(PanBounds* bounds) {
-    m_Bounds = bounds;
-}
-
-void Confiner::SetProjector(Parallax::ParallaxProjector* projector) {
-    m_Projector = projector;
-}
-
-float Confiner::MarginLeft() const {
-    PanBounds* bounds = m_Bounds.Get();
-    return bounds ? bounds->CameraMargins().x : m_MarginLeft;
-}
-
-float Confiner::MarginRight() const {
-    PanBounds* bounds = m_Bounds.Get();
-    return bounds ? bounds->CameraMargins().y : m_MarginRight;
-}
-
-Engine::Vector2 Confiner::ParallaxPosition() const {
-    Parallax::ParallaxProjector* projector = m_Projector.Get();
-    return projector ? projector->ParallaxPosition() : m_ParallaxPosition;
-}
-
-float Confiner::FocalLength() const {
-    Parallax::ParallaxProjector* projector = m_Projector.Get();
-    return projector ? projector->FocalLength() : m_FocalLength;
-}
-
-void Confiner::SetMargins(float left, float right) {
-    m_MarginLeft = left;
-    m_MarginRight = right;
+    schema.Field("m_BoundaryInset", &Confiner::m_BoundaryInset);
 }
 
 Engine::Camera* Confiner::GetCamera() {
@@ -77,17 +39,20 @@ Engine::Vector2 Confiner::ScreenExtents() {
     return m_ScreenExtents;
 }
 
-float Confiner::ProjectToDepth(float distance, float depth) const {
-    float focalLength = FocalLength();
-    return distance * focalLength / std::max(MIN_PROJECTION_DISTANCE, focalLength + depth);
-}
-
 Engine::Vector2 Confiner::CalculateBoundary(float parallaxDepth) {
-    float camera = ParallaxPosition().x;
-    float left = std::min(MarginLeft() - camera, 0.0f);
-    float right = std::max(MarginRight() - camera, 0.0f);
+    PanBounds* bounds = m_Bounds.Get();
+    Parallax::ParallaxProjector* projector = m_Projector.Get();
+    // Both are part of the set-up; without them any x is within reach.
+    if (!bounds || !projector)
+        return {-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    float camera = projector->ParallaxPosition().x;
+    Engine::Vector2 margins = bounds->CameraMargins();
+    float left = std::min(margins.x - camera, 0.0f);
+    float right = std::max(margins.y - camera, 0.0f);
     float extent = ScreenExtents().x - m_BoundaryInset;
-    return {ProjectToDepth(left, parallaxDepth) - extent, ProjectToDepth(right, parallaxDepth) + extent};
+    float projectedLeft = projector->ProjectVector({left, 0.0f}, parallaxDepth).x;
+    float projectedRight = projector->ProjectVector({right, 0.0f}, parallaxDepth).x;
+    return {projectedLeft - extent, projectedRight + extent};
 }
 
 void Confiner::ApplyConfiner(const Core::IMoveable* item, Engine::Vector2 boundary, float bounciness) const {
@@ -113,6 +78,18 @@ void Confiner::ApplyConfiner(const Core::IMoveable* item, float left, float righ
     }
     body->SetPosition({x, position.y});
     body->SetVelocity(velocity);
+}
+
+void Confiner::SetBounds(PanBounds* bounds) {
+    m_Bounds = bounds;
+}
+
+void Confiner::SetProjector(Parallax::ParallaxProjector* projector) {
+    m_Projector = projector;
+}
+
+void Confiner::SetCamera(Engine::Camera* camera) {
+    m_Camera = camera;
 }
 
 }  // namespace KavoPlayset::Panning

@@ -38,37 +38,22 @@ public:
     /// Half the visible width and height in world units, measured once.
     Engine::Vector2 ScreenExtents();
 
-    /// The pan margins; the confiner's own margins stand in while none is set.
+    /// The pan margins and the projector that gives the camera's parallax position; without either nothing is
+    /// confined.
     PanBounds* Bounds() const { return m_Bounds.Get(); }
     void SetBounds(PanBounds* bounds);
-    /// Gives the camera's parallax position and the focal length; the confiner's own values stand in while
-    /// none is set.
     Parallax::ParallaxProjector* Projector() const { return m_Projector.Get(); }
     void SetProjector(Parallax::ParallaxProjector* projector);
-
-    /// The camera's parallax x range.
-    float MarginLeft() const;
-    float MarginRight() const;
-    void SetMargins(float left, float right);
-    /// The camera's place in parallax space.
-    Engine::Vector2 ParallaxPosition() const;
-    void SetParallaxPosition(Engine::Vector2 position) { m_ParallaxPosition = position; }
-    float FocalLength() const;
-    void SetFocalLength(float focalLength) { m_FocalLength = focalLength; }
+    void SetCamera(Engine::Camera* camera);
     float BoundaryInset() const { return m_BoundaryInset; }
     void SetBoundaryInset(float inset) { m_BoundaryInset = inset; }
+    /// Stores the measure; (0, 0) has it measured again at the next read.
     void SetScreenExtents(Engine::Vector2 extents) { m_ScreenExtents = extents; }
 
 private:
-    float ProjectToDepth(float distance, float depth) const;
-
     Engine::Ref<PanBounds> m_Bounds;
-    Engine::Ref<Parallax::ParallaxProjector> m_Projector;
-    float m_MarginLeft = 0;   // world x of the camera's leftmost pan position
-    float m_MarginRight = 0;  // world x of its rightmost
     Engine::Ref<Engine::Camera> m_Camera;
-    Engine::Vector2 m_ParallaxPosition{0.0f};
-    float m_FocalLength = 1;                // distance of the projection plane, in parallax depth units
+    Engine::Ref<Parallax::ParallaxProjector> m_Projector;
     float m_BoundaryInset = 0;              // 0..1 world units inside the view's edge
     Engine::Vector2 m_ScreenExtents{0.0f};  // run time; zero means not measured yet
 };
