@@ -11,8 +11,22 @@
 namespace Engine {
 namespace {
 
+// A frame may be queued behind the one being drawn, no more: a driver that draws on the processor takes each
+// frame's commands and vertices into its own memory and, when nothing waits, lets frames pile up behind it.
+constexpr GLuint64 FRAME_WAIT_NANOSECONDS = 1'000'000'000;  // a frame that takes longer is given up on
+
 SDL_Window* s_Window = nullptr;
 SDL_GLContext s_Context = nullptr;
+GLsync s_LastFrame = nullptr;  // fenced at the end of the frame shown last
+
+/// Waits until the frame before the one just shown has been drawn, then fences the one just shown.
+void PaceDriver() {
+    if (s_LastFrame) {
+        glClientWaitSync(s_LastFrame, GL_SYNC_FLUSH_COMMANDS_BIT, FRAME_WAIT_NANOSECONDS);
+        glDeleteSync(s_LastFrame);
+    }
+    s_LastFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
 
 bool Fail(std::string* error, std::string text) {
     if (error)
@@ -49,6 +63,9 @@ bool TryCreate(const DisplayOptions& options, int samples) {
 }
 
 void Destroy() {
+    if (s_LastFrame && s_Context)
+        glDeleteSync(s_LastFrame);
+    s_LastFrame = nullptr;
     if (s_Context)
         SDL_GL_DeleteContext(s_Context);
     if (s_Window)
@@ -177,6 +194,7 @@ void Display::Present() {
     // vertices pile up in the driver and memory grows by the second.
     glFlush();
     SDL_GL_SwapWindow(s_Window);
+    PaceDriver();
 }
 
 void* Display::NativeWindow() {

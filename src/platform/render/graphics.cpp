@@ -214,7 +214,7 @@ void DrawMesh(const Mesh& mesh, const Material& material, const MaterialProperti
     if (!CanDraw() || !ApplyMaterial(material, block, mvp))
         return;
     MeshBuffers& buffers = PrepareMesh(mesh);
-    glDrawElements(GL_TRIANGLES, buffers.IndexCount, GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, buffers.IndexCount, buffers.IndexType, nullptr);
 }
 
 /// Appends a mesh's triangles, moved into world space, to the stream.
