@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <vector>
@@ -41,17 +42,27 @@ constexpr GLuint POSITION_ATTRIBUTE = 0;
 constexpr GLuint COLOR_ATTRIBUTE = 1;
 constexpr GLuint UV_ATTRIBUTE = 2;
 constexpr size_t POSITION_BYTES = sizeof(Vector3);
+constexpr size_t FLAT_POSITION_BYTES = sizeof(Vector2);
 constexpr size_t COLOR_BYTES = 4;
 constexpr size_t UV_BYTES = sizeof(Vector2);
-constexpr size_t SHORT_INDEX_VERTICES = 65536;  // vertices a 16-bit index can name
+
+/// A flat mesh's positions read back their z as 0, which the attribute's default gives.
+size_t PositionBytes(const MeshBuffers& buffers) {
+    return buffers.Flat ? FLAT_POSITION_BYTES : POSITION_BYTES;
+}
+
+bool IsFlat(const Mesh& mesh) {
+    return std::all_of(mesh.Vertices().begin(), mesh.Vertices().end(), [](const Vector3& v) { return v.z == 0; });
+}
 
 /// Points the bound vertex array at a mesh's own layout; attributes it lacks read their constant values.
 void BindMeshLayout(const MeshBuffers& buffers) {
     auto stride = static_cast<GLsizei>(VertexStride(buffers));
     size_t offset = 0;
     glEnableVertexAttribArray(POSITION_ATTRIBUTE);
-    glVertexAttribPointer(POSITION_ATTRIBUTE, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
-    offset += POSITION_BYTES;
+    glVertexAttribPointer(POSITION_ATTRIBUTE, buffers.Flat ? 2 : 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offset));
+    offset += PositionBytes(buffers);
     if (buffers.HasColors) {
         glEnableVertexAttribArray(COLOR_ATTRIBUTE);
         glVertexAttribPointer(COLOR_ATTRIBUTE, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offset));
@@ -74,8 +85,8 @@ void PackVertices(const Mesh& mesh, const MeshBuffers& buffers, std::vector<uint
     out.resize(positions.size() * stride);
     uint8_t* at = out.data();
     for (size_t i = 0; i < positions.size(); ++i) {
-        std::memcpy(at, &positions[i], POSITION_BYTES);
-        at += POSITION_BYTES;
+        std::memcpy(at, &positions[i], PositionBytes(buffers));
+        at += PositionBytes(buffers);
         if (buffers.HasColors) {
             std::memcpy(at, &mesh.Colors()[i], COLOR_BYTES);
             at += COLOR_BYTES;
@@ -111,7 +122,7 @@ GLsizei UploadIndices(const Mesh& mesh, std::vector<Index>& scratch, GLenum usag
 }  // namespace
 
 size_t VertexStride(const MeshBuffers& buffers) {
-    return POSITION_BYTES + (buffers.HasColors ? COLOR_BYTES : 0) + (buffers.HasUvs ? UV_BYTES : 0);
+    return PositionBytes(buffers) + (buffers.HasColors ? COLOR_BYTES : 0) + (buffers.HasUvs ? UV_BYTES : 0);
 }
 
 MeshBuffers& PrepareMesh(const Mesh& mesh) {
@@ -128,6 +139,7 @@ MeshBuffers& PrepareMesh(const Mesh& mesh) {
     glBindVertexArray(buffers.VertexArray);
     if (buffers.Revision != mesh.Revision()) {
         size_t count = mesh.Vertices().size();
+        buffers.Flat = IsFlat(mesh);
         buffers.HasColors = count > 0 && mesh.Colors().size() == count;
         buffers.HasUvs = count > 0 && mesh.Uvs().size() == count;
         // Kept between uploads: meshes rewritten every frame (particles, text, bent shapes) then allocate nothing.

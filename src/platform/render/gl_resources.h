@@ -12,6 +12,9 @@ namespace Engine {
 
 class Mesh;
 
+/// Vertices that a 16-bit index can name.
+constexpr size_t SHORT_INDEX_VERTICES = 65536;
+
 /// Whether a GL context is current; GPU objects are made and freed only then.
 bool HasGlContext();
 
@@ -26,8 +29,8 @@ struct DrawVertex {
 void BindDrawVertexLayout();
 
 /// A mesh's vertex and index buffers, refreshed when its revision moves on. A mesh's buffers hold only what it
-/// has: positions, then colours and uvs where it has them (12 to 24 bytes a vertex), and 16-bit indices where its
-/// vertices allow.
+/// has: positions (x and y alone when every z is 0, as in flat art), then colours and uvs where it has them (8 to
+/// 24 bytes a vertex), and 16-bit indices where its vertices allow.
 struct MeshBuffers {
     ~MeshBuffers();
 
@@ -36,6 +39,7 @@ struct MeshBuffers {
     GLuint IndexBuffer = 0;
     GLsizei IndexCount = 0;
     GLenum IndexType = GL_UNSIGNED_INT;
+    bool Flat = false;  // every z is 0
     bool HasColors = true;
     bool HasUvs = true;
     uint64_t Revision = ~uint64_t{0};

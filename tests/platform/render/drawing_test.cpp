@@ -137,8 +137,9 @@ TEST_F(RenderTest, AQueuedMeshDrawsOneFrameForTheCamerasThatSeeItsLayerAmongTheR
     EXPECT_EQ(Pixel(32, 32), RED);  // gone the frame after
 }
 
-// Each mesh draws alone from its own buffers, which hold only what it has: positions, then colours and uvs where
-// given. A 2 x 1 texture, red then green, shows that the uvs are read from their place in each layout.
+// Each mesh draws alone from its own buffers, which hold only what it has: positions (without z when flat), then
+// colours and uvs where given. A 2 x 1 texture, red then green, shows that the uvs are read from their place in
+// each layout.
 TEST_F(RenderTest, MeshesDrawFromBuffersOfTheirOwnLayout) {
     auto texture = std::make_shared<Texture2D>(2, 1);
     texture->SetFilterMode(FilterMode::Point);
@@ -154,17 +155,23 @@ TEST_F(RenderTest, MeshesDrawFromBuffersOfTheirOwnLayout) {
         Vector3 at;
         bool colors;
         bool uvs;
+        float z;  // of every vertex, in the mesh's own space
         Color32 expected;
     };
     const Color32 yellow{255, 255, 0, 255};
     const Case cases[] = {
-        {"bare", {8, 8, 0}, false, false, RED},  // white vertices, under the material's red
-        {"coloured", {24, 8, 0}, true, false, yellow},
-        {"uvs", {40, 8, 0}, false, true, GREEN},
-        {"coloured with uvs", {56, 8, 0}, true, true, GREEN},  // yellow times green
+        {"bare", {8, 8, 0}, false, false, 0, RED},  // white vertices, under the material's red
+        {"coloured", {24, 8, 0}, true, false, 0, yellow},
+        {"uvs", {40, 8, 0}, false, true, 0, GREEN},
+        {"coloured with uvs", {56, 8, 0}, true, true, 0, GREEN},  // yellow times green
+        {"not flat", {32, 40, 0}, true, true, 2, GREEN},
     };
     for (const Case& c : cases) {
         auto mesh = Quad(10, 10, yellow);
+        std::vector<Vector3> vertices = mesh->Vertices();
+        for (Vector3& v : vertices)
+            v.z = c.z;
+        mesh->SetVertices(std::move(vertices));
         if (!c.colors)
             mesh->SetColors({});
         if (!c.uvs)
