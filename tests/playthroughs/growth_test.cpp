@@ -9,6 +9,8 @@
 #include <iostream>
 #include <string>
 
+#include "devtools/dev_ui.h"
+#include "platform/assets/asset_library.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/device/device.h"
@@ -23,6 +25,9 @@ constexpr int ROUNDS = 6;                      // PUDLET_GROWTH_ROUNDS asks for 
 constexpr int SETTLE_FRAMES = 120;             // lets what a scene starts in its first seconds come and go
 constexpr GLuint GL_NAMES_PROBED = 1u << 16;   // far more than the app ever holds
 constexpr size_t HEAP_SLACK_BYTES = 1u << 20;  // allocator caches and the log's own buffers
+// The developer console keeps the latest log lines (500 by default), some twenty a round: so few that they are
+// all there by the second round, and the heap then shows only what the rounds themselves keep.
+constexpr int CONSOLE_LINES_KEPT = 10;
 
 /// What a round might leave behind.
 struct Footprint {
@@ -42,6 +47,9 @@ int CountGlObjects() {
 }
 
 Footprint Measure() {
+    // The store of recently decoded frames fills up to its budget as the babies play animations not seen before:
+    // a cache, not a leak, so it is emptied before the heap is read.
+    Engine::AssetLibrary::ReleaseUnused();
     Footprint footprint;
     Engine::World& world = Engine::World::Get();
     footprint.Nodes = world.LiveNodeCount();
@@ -93,6 +101,7 @@ void PlayRound(App& app, const std::string& shot) {
 
 TEST(Growth, RoundsOfTitleHubAndDrinkLeaveNothingBehind) {
     App app;
+    KavoDebug::DevUI::Instance().SetMaxConsoleMessages(CONSOLE_LINES_KEPT);
     std::string shot =
         (std::filesystem::temp_directory_path() / ("pudlet-growth-" + std::to_string(::getpid()) + ".png")).string();
     Footprint second;

@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string_view>
 
@@ -11,21 +13,32 @@
 namespace Engine {
 namespace {
 
-// A frame may be queued behind the one being drawn, no more: a driver that draws on the processor takes each
-// frame's commands and vertices into its own memory and, when nothing waits, lets frames pile up behind it.
+// Frames that may be queued behind the one being drawn: a driver that draws on the processor takes each frame's
+// commands and vertices into its own memory and, when nothing waits, lets frames pile up behind it (some 300 MB
+// under load). Two keep it busy while the next frame is made.
+constexpr size_t FRAMES_QUEUED = 2;
 constexpr GLuint64 FRAME_WAIT_NANOSECONDS = 1'000'000'000;  // a frame that takes longer is given up on
 
 SDL_Window* s_Window = nullptr;
 SDL_GLContext s_Context = nullptr;
-GLsync s_LastFrame = nullptr;  // fenced at the end of the frame shown last
+std::array<GLsync, FRAMES_QUEUED> s_Frames{};  // fenced at the end of the frames shown last, oldest first
 
-/// Waits until the frame before the one just shown has been drawn, then fences the one just shown.
+/// Waits until the oldest queued frame has been drawn, then fences the one just shown.
 void PaceDriver() {
-    if (s_LastFrame) {
-        glClientWaitSync(s_LastFrame, GL_SYNC_FLUSH_COMMANDS_BIT, FRAME_WAIT_NANOSECONDS);
-        glDeleteSync(s_LastFrame);
+    if (GLsync oldest = s_Frames.front()) {
+        glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, FRAME_WAIT_NANOSECONDS);
+        glDeleteSync(oldest);
     }
-    s_LastFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    std::rotate(s_Frames.begin(), s_Frames.begin() + 1, s_Frames.end());
+    s_Frames.back() = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
+
+void ForgetFrames() {
+    for (GLsync& frame : s_Frames) {
+        if (frame && s_Context)
+            glDeleteSync(frame);
+        frame = nullptr;
+    }
 }
 
 bool Fail(std::string* error, std::string text) {
@@ -63,9 +76,7 @@ bool TryCreate(const DisplayOptions& options, int samples) {
 }
 
 void Destroy() {
-    if (s_LastFrame && s_Context)
-        glDeleteSync(s_LastFrame);
-    s_LastFrame = nullptr;
+    ForgetFrames();
     if (s_Context)
         SDL_GL_DeleteContext(s_Context);
     if (s_Window)
