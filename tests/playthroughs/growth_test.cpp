@@ -46,7 +46,7 @@ int CountGlObjects() {
     return count;
 }
 
-Footprint Measure() {
+Footprint Measure(const App& app) {
     // The store of recently decoded frames fills up to its budget as the babies play animations not seen before:
     // a cache, not a leak, so it is emptied before the heap is read.
     Engine::AssetLibrary::ReleaseUnused();
@@ -57,7 +57,8 @@ Footprint Measure() {
     for (Engine::AudioSource* source : world.FindComponents<Engine::AudioSource>(true))
         footprint.Voices += source->IsPlaying() ? 1 : 0;
     footprint.GlObjects = CountGlObjects();
-    footprint.HeapBytes = mallinfo2().uordblks;
+    // The driver keeps every frame's time for its summary: that record grows with the rounds, the app does not.
+    footprint.HeapBytes = mallinfo2().uordblks - app.Driver->RecordBytes();
     return footprint;
 }
 
@@ -109,7 +110,7 @@ TEST(Growth, RoundsOfTitleHubAndDrinkLeaveNothingBehind) {
         PlayRound(app, shot);
         if (HasFatalFailure())
             break;
-        Footprint now = Measure();
+        Footprint now = Measure(app);
         std::cout << "round " << round << ": " << now.Nodes << " nodes, " << now.Components << " components, "
                   << now.Voices << " voices, " << now.GlObjects << " GL objects, " << now.HeapBytes << " heap bytes\n";
         if (round == 2)
