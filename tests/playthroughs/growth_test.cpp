@@ -9,6 +9,8 @@
 #include <iostream>
 #include <string>
 
+#include "devtools/dev_ui.h"
+#include "platform/assets/asset_library.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/device/device.h"
@@ -23,6 +25,9 @@ constexpr int ROUNDS = 6;                      // PUDLET_GROWTH_ROUNDS asks for 
 constexpr int SETTLE_FRAMES = 120;             // lets what a scene starts in its first seconds come and go
 constexpr GLuint GL_NAMES_PROBED = 1u << 16;   // far more than the app ever holds
 constexpr size_t HEAP_SLACK_BYTES = 1u << 20;  // allocator caches and the log's own buffers
+// The developer console keeps the latest log lines (500 by default), some twenty a round: so few that they are
+// all there by the second round, and the heap then shows only what the rounds themselves keep.
+constexpr int CONSOLE_LINES_KEPT = 10;
 
 /// What a round might leave behind.
 struct Footprint {
@@ -41,7 +46,10 @@ int CountGlObjects() {
     return count;
 }
 
-Footprint Measure() {
+Footprint Measure(const App& app) {
+    // The store of recently decoded frames fills up to its budget as the babies play animations not seen before:
+    // a cache, not a leak, so it is emptied before the heap is read.
+    Engine::AssetLibrary::ReleaseUnused();
     Footprint footprint;
     Engine::World& world = Engine::World::Get();
     footprint.Nodes = world.LiveNodeCount();
@@ -49,7 +57,8 @@ Footprint Measure() {
     for (Engine::AudioSource* source : world.FindComponents<Engine::AudioSource>(true))
         footprint.Voices += source->IsPlaying() ? 1 : 0;
     footprint.GlObjects = CountGlObjects();
-    footprint.HeapBytes = mallinfo2().uordblks;
+    // The driver keeps every frame's time for its summary: that record grows with the rounds, the app does not.
+    footprint.HeapBytes = mallinfo2().uordblks - app.Driver->RecordBytes();
     return footprint;
 }
 
@@ -93,6 +102,7 @@ void PlayRound(App& app, const std::string& shot) {
 
 TEST(Growth, RoundsOfTitleHubAndDrinkLeaveNothingBehind) {
     App app;
+    KavoDebug::DevUI::Instance().SetMaxConsoleMessages(CONSOLE_LINES_KEPT);
     std::string shot =
         (std::filesystem::temp_directory_path() / ("pudlet-growth-" + std::to_string(::getpid()) + ".png")).string();
     Footprint second;
@@ -100,7 +110,7 @@ TEST(Growth, RoundsOfTitleHubAndDrinkLeaveNothingBehind) {
         PlayRound(app, shot);
         if (HasFatalFailure())
             break;
-        Footprint now = Measure();
+        Footprint now = Measure(app);
         std::cout << "round " << round << ": " << now.Nodes << " nodes, " << now.Components << " components, "
                   << now.Voices << " voices, " << now.GlObjects << " GL objects, " << now.HeapBytes << " heap bytes\n";
         if (round == 2)

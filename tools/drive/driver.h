@@ -59,6 +59,9 @@ public:
     /// Runs the commands in order, writing what `tree` prints to out, and stops at the first that fails.
     Result Run(const Script& script, std::ostream& out);
     Result Summary() const;
+    /// Heap bytes of the run's own record of frame times, which grows with every frame, for memory figures that
+    /// are to show the app alone.
+    size_t RecordBytes() const { return m_LogicMs.capacity() * sizeof(float); }
 
     /// One frame of the app; nothing runs while it is in the background, as in the app's own loop.
     void Step();

@@ -243,8 +243,11 @@ void Audio::Mix() {
     mixer.Clock += Time::UnscaledDeltaTime();
     std::vector<AudioSource*> sources = mixer.Sources;
     for (AudioSource* source : sources)
-        if (IsTracked(mixer, source) && source->m_Pending)
-            source->Flush();
+        if (IsTracked(mixer, source)) {
+            if (source->m_Pending)
+                source->Flush();
+            source->Feed();
+        }
     if (mixer.Output == AudioOutput::Loopback)
         Render(mixer);
     // A completion handler may play, stop or destroy any source, so each is checked again before use.

@@ -16,7 +16,8 @@ class Schema;
 
 /// A sound for sources to play. Its samples are kept as 16 bits until the mixer has taken a copy; a clip decoded
 /// from packed bytes then keeps only those bytes, so that a long sound is not held twice. A long one is decoded
-/// on a thread of its own.
+/// on a thread of its own; a longer one (music) is streamed: it keeps its packed bytes alone, and each source
+/// that plays it decodes a little ahead of what it plays.
 class AudioClip final : public Asset {
 public:
     static void Describe(Schema<AudioClip>& schema);
@@ -41,6 +42,11 @@ public:
     float Length() const { return m_Rate > 0 ? static_cast<float>(m_Frames) / static_cast<float>(m_Rate) : 0; }
     /// Bytes of samples held outside the mixer, for memory figures.
     size_t HeldBytes() const;
+
+    /// Whether sources stream this clip rather than play it from one whole buffer.
+    bool IsStreamed() const;
+    /// The packed file the clip was decoded from, which a stream reads; empty for a clip made from samples.
+    std::span<const uint8_t> PackedBytes() const { return m_Packed; }
 
     /// The mixer's buffer for this clip, made on first use; 0 when there is no mixer.
     unsigned BufferId() const;

@@ -7,6 +7,7 @@
 
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_stream.h"
 #include "platform/scene/schema.h"
 
 namespace Engine {
@@ -33,6 +34,8 @@ void AudioSource::Describe(Schema<AudioSource>& schema) {
     schema.Field("PlayOnWake", &AudioSource::m_PlayOnWake);
 }
 
+AudioSource::AudioSource() = default;
+
 AudioSource::~AudioSource() {
     if (m_Tracked)
         Audio::Untrack(*this);
@@ -43,6 +46,7 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
     if (clip == m_Clip)
         return;
     Stop();
+    m_Stream.reset();
     if (m_Voice && m_VoiceGeneration == Audio::Generation())
         alSourcei(m_Voice, AL_BUFFER, 0);
     m_Clip = std::move(clip);
@@ -121,6 +125,8 @@ void AudioSource::UnPause() {
 float AudioSource::Time() const {
     if (m_State == State::Stopped)
         return 0;
+    if (IsStreaming())
+        return m_Stream->Time();
     if (m_VoiceLoaded) {
         ALfloat seconds = 0;
         alGetSourcef(m_Voice, AL_SEC_OFFSET, &seconds);
@@ -136,6 +142,14 @@ float AudioSource::Time() const {
 void AudioSource::SetTime(float seconds) {
     float length = m_Clip ? m_Clip->Length() : 0;
     seconds = std::isfinite(seconds) ? std::clamp(seconds, 0.0f, length) : 0.0f;
+    if (IsStreaming()) {
+        // The stream starts over from there; a paused voice stays paused, to go on from there when unpaused.
+        ALint state = AL_STOPPED;
+        alGetSourcei(m_Voice, AL_SOURCE_STATE, &state);
+        if (m_Stream->Start(m_Voice, seconds, m_Loop) && state == AL_PLAYING)
+            alSourcePlay(m_Voice);
+        return;
+    }
     if (m_VoiceLoaded) {
         alSourcef(m_Voice, AL_SEC_OFFSET, seconds);
         return;
@@ -164,6 +178,7 @@ bool AudioSource::EnsureVoice() {
 }
 
 void AudioSource::ReleaseVoice() {
+    m_Stream.reset();  // first: it lets go of the voice
     if (m_Voice && m_VoiceGeneration == Audio::Generation()) {
         alSourceStop(m_Voice);
         alDeleteSources(1, &m_Voice);
@@ -176,7 +191,10 @@ void AudioSource::ApplySettings() {
         return;
     alSourcef(m_Voice, AL_GAIN, m_Mute ? 0.0f : m_Volume);
     alSourcef(m_Voice, AL_PITCH, MixerPitch(m_Pitch));
-    alSourcei(m_Voice, AL_LOOPING, m_Loop ? AL_TRUE : AL_FALSE);
+    // A stream loops by itself; the voice looping would replay only the few buffers it holds.
+    alSourcei(m_Voice, AL_LOOPING, m_Loop && !IsStreaming() ? AL_TRUE : AL_FALSE);
+    if (m_Stream)
+        m_Stream->SetLoop(m_Loop);
 }
 
 void AudioSource::Flush() {
@@ -184,6 +202,16 @@ void AudioSource::Flush() {
     if (m_VoiceLoaded) {
         ApplySettings();
         alSourcePlay(m_Voice);  // resumes where it was paused
+        return;
+    }
+    if (m_Clip && m_Clip->IsStreamed()) {
+        if (!EnsureVoice() || !StartStream()) {
+            m_SilentStart = Audio::Clock();
+            return;
+        }
+        m_VoiceLoaded = true;
+        ApplySettings();
+        alSourcePlay(m_Voice);
         return;
     }
     unsigned buffer = m_Clip && EnsureVoice() ? m_Clip->BufferId() : 0;
@@ -200,9 +228,24 @@ void AudioSource::Flush() {
     m_VoiceLoaded = true;
 }
 
+bool AudioSource::StartStream() {
+    if (!m_Stream || m_Stream->Clip() != m_Clip)
+        m_Stream = std::make_unique<AudioStream>(m_Clip);
+    return m_Stream->Start(m_Voice, m_StartOffset, m_Loop);
+}
+
+void AudioSource::Feed() {
+    if (m_State == State::Playing && IsStreaming())
+        m_Stream->Feed();
+}
+
 bool AudioSource::Poll() {
     if (m_State != State::Playing || m_Pending)
         return false;
+    if (IsStreaming()) {
+        m_Stream->Feed();
+        return m_Stream->HasEnded();
+    }
     if (m_VoiceLoaded) {
         ALint state = AL_STOPPED;
         alGetSourcei(m_Voice, AL_SOURCE_STATE, &state);

@@ -8,6 +8,7 @@
 namespace Engine {
 
 class AudioClip;
+class AudioStream;
 template <class T>
 class Schema;
 
@@ -17,7 +18,7 @@ class AudioSource final : public Component {
 public:
     static void Describe(Schema<AudioSource>& schema);
 
-    AudioSource() = default;
+    AudioSource();
     ~AudioSource() override;
 
     const std::shared_ptr<AudioClip>& Clip() const { return m_Clip; }
@@ -61,6 +62,11 @@ private:
 
     /// Starts or resumes the mixer's voice with the settings as they are now.
     void Flush();
+    /// Queues a streamed clip on the voice from the start offset; false when it cannot be played.
+    bool StartStream();
+    /// Refills a streamed clip's buffers before a mix.
+    void Feed();
+    bool IsStreaming() const { return m_VoiceLoaded && m_Stream; }
     /// Checks the voice after a mix; true when the clip has ended.
     bool Poll();
     void Finish();
@@ -69,6 +75,7 @@ private:
     void ReleaseVoice();
 
     std::shared_ptr<AudioClip> m_Clip;
+    std::unique_ptr<AudioStream> m_Stream;  // for a streamed clip, made on its first play
     float m_Volume = 1;
     float m_Pitch = 1;
     bool m_Loop = false;

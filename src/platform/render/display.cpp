@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string_view>
 
@@ -11,8 +13,33 @@
 namespace Engine {
 namespace {
 
+// Frames that may be queued behind the one being drawn: a driver that draws on the processor takes each frame's
+// commands and vertices into its own memory and, when nothing waits, lets frames pile up behind it (some 300 MB
+// under load). Two keep it busy while the next frame is made.
+constexpr size_t FRAMES_QUEUED = 2;
+constexpr GLuint64 FRAME_WAIT_NANOSECONDS = 1'000'000'000;  // a frame that takes longer is given up on
+
 SDL_Window* s_Window = nullptr;
 SDL_GLContext s_Context = nullptr;
+std::array<GLsync, FRAMES_QUEUED> s_Frames{};  // fenced at the end of the frames shown last, oldest first
+
+/// Waits until the oldest queued frame has been drawn, then fences the one just shown.
+void PaceDriver() {
+    if (GLsync oldest = s_Frames.front()) {
+        glClientWaitSync(oldest, GL_SYNC_FLUSH_COMMANDS_BIT, FRAME_WAIT_NANOSECONDS);
+        glDeleteSync(oldest);
+    }
+    std::rotate(s_Frames.begin(), s_Frames.begin() + 1, s_Frames.end());
+    s_Frames.back() = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
+
+void ForgetFrames() {
+    for (GLsync& frame : s_Frames) {
+        if (frame && s_Context)
+            glDeleteSync(frame);
+        frame = nullptr;
+    }
+}
 
 bool Fail(std::string* error, std::string text) {
     if (error)
@@ -49,6 +76,7 @@ bool TryCreate(const DisplayOptions& options, int samples) {
 }
 
 void Destroy() {
+    ForgetFrames();
     if (s_Context)
         SDL_GL_DeleteContext(s_Context);
     if (s_Window)
@@ -177,6 +205,7 @@ void Display::Present() {
     // vertices pile up in the driver and memory grows by the second.
     glFlush();
     SDL_GL_SwapWindow(s_Window);
+    PaceDriver();
 }
 
 void* Display::NativeWindow() {

@@ -1,6 +1,10 @@
 #include "platform/render/font.h"
 
+#include <fcntl.h>
 #include <ft2build.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
@@ -8,8 +12,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <mutex>
 #include <set>
@@ -62,13 +64,40 @@ FT_Library Library() {
     return library;
 }
 
-bool ReadFile(const std::string& path, std::vector<uint8_t>& out) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return false;
-    out.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return true;
-}
+/// An installed font file, mapped read-only rather than read: FreeType touches a few of its tables and the glyphs
+/// that are drawn, so a fallback face of several megabytes costs memory only for the pages it reads.
+class MappedFile {
+public:
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    MappedFile() = default;
+    ~MappedFile() {
+        if (m_Data)
+            munmap(m_Data, m_Size);
+    }
+
+    bool Open(const std::string& path) {
+        int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (file < 0)
+            return false;
+        struct stat facts {};
+        if (fstat(file, &facts) == 0 && facts.st_size > 0) {
+            void* data = mmap(nullptr, static_cast<size_t>(facts.st_size), PROT_READ, MAP_PRIVATE, file, 0);
+            if (data != MAP_FAILED) {
+                m_Data = data;
+                m_Size = static_cast<size_t>(facts.st_size);
+            }
+        }
+        close(file);  // the mapping keeps the file's pages
+        return m_Data != nullptr;
+    }
+
+    std::span<const uint8_t> Bytes() const { return {static_cast<const uint8_t*>(m_Data), m_Size}; }
+
+private:
+    void* m_Data = nullptr;
+    size_t m_Size = 0;
+};
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -168,13 +197,22 @@ const InstalledFace* FindInstalled(const std::string& name) {
 
 /// One FreeType face with the bytes it reads from, shared by every font that falls back to it.
 struct Font::Face {
-    std::vector<uint8_t> Bytes;
-    int Index = 0;  // in a collection file
+    std::vector<uint8_t> Owned;  // a font file handed over in memory
+    MappedFile Installed;        // or an installed one
+    int Index = 0;               // in a collection file
     FT_Face Handle = nullptr;
 
     ~Face() {
         if (Handle)
             FT_Done_Face(Handle);
+    }
+
+    std::span<const uint8_t> Bytes() const { return Owned.empty() ? Installed.Bytes() : std::span(Owned); }
+
+    bool Load() {
+        std::span<const uint8_t> bytes = Bytes();
+        return Library() &&
+               FT_New_Memory_Face(Library(), bytes.data(), static_cast<FT_Long>(bytes.size()), Index, &Handle) == 0;
     }
 };
 
@@ -283,13 +321,12 @@ std::shared_ptr<Font::Face> Font::OpenFace(const std::string& path, int index, s
         return face;
     auto face = std::make_shared<Face>();
     face->Index = index;
-    if (!ReadFile(path, face->Bytes)) {
+    if (!face->Installed.Open(path)) {
         if (error)
             *error = "cannot read " + path;
         return nullptr;
     }
-    if (!Library() || FT_New_Memory_Face(Library(), face->Bytes.data(), static_cast<FT_Long>(face->Bytes.size()), index,
-                                         &face->Handle) != 0) {
+    if (!face->Load()) {
         if (error)
             *error = path + " is not a font file FreeType can read";
         return nullptr;
@@ -313,9 +350,8 @@ void Font::OnLoaded() {
 
 bool Font::Open(std::vector<uint8_t> bytes, int pixelSize, std::string* error) {
     auto face = std::make_shared<Face>();
-    face->Bytes = std::move(bytes);
-    if (!Library() || FT_New_Memory_Face(Library(), face->Bytes.data(), static_cast<FT_Long>(face->Bytes.size()), 0,
-                                         &face->Handle) != 0) {
+    face->Owned = std::move(bytes);
+    if (!face->Load()) {
         if (error)
             *error = "not a font file FreeType can read";
         return false;
@@ -361,7 +397,7 @@ std::u32string Font::MissingCharacters(std::u32string_view text) const {
 std::span<const uint8_t> Font::FaceBytes() const {
     if (m_Faces.empty())
         return {};
-    return m_Faces.front()->Bytes;
+    return m_Faces.front()->Bytes();
 }
 
 int Font::FaceIndex() const {

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 #include "platform/render/mesh.h"
@@ -34,6 +36,95 @@ MeshBuffers::~MeshBuffers() {
     glDeleteVertexArrays(1, &VertexArray);
 }
 
+namespace {
+
+constexpr GLuint POSITION_ATTRIBUTE = 0;
+constexpr GLuint COLOR_ATTRIBUTE = 1;
+constexpr GLuint UV_ATTRIBUTE = 2;
+constexpr size_t POSITION_BYTES = sizeof(Vector3);
+constexpr size_t FLAT_POSITION_BYTES = sizeof(Vector2);
+constexpr size_t COLOR_BYTES = 4;
+constexpr size_t UV_BYTES = sizeof(Vector2);
+
+/// A flat mesh's positions read back their z as 0, which the attribute's default gives.
+size_t PositionBytes(const MeshBuffers& buffers) {
+    return buffers.Flat ? FLAT_POSITION_BYTES : POSITION_BYTES;
+}
+
+bool IsFlat(const Mesh& mesh) {
+    return std::all_of(mesh.Vertices().begin(), mesh.Vertices().end(), [](const Vector3& v) { return v.z == 0; });
+}
+
+/// Points the bound vertex array at a mesh's own layout; attributes it lacks read their constant values.
+void BindMeshLayout(const MeshBuffers& buffers) {
+    auto stride = static_cast<GLsizei>(VertexStride(buffers));
+    size_t offset = 0;
+    glEnableVertexAttribArray(POSITION_ATTRIBUTE);
+    glVertexAttribPointer(POSITION_ATTRIBUTE, buffers.Flat ? 2 : 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offset));
+    offset += PositionBytes(buffers);
+    if (buffers.HasColors) {
+        glEnableVertexAttribArray(COLOR_ATTRIBUTE);
+        glVertexAttribPointer(COLOR_ATTRIBUTE, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offset));
+        offset += COLOR_BYTES;
+    } else {
+        glDisableVertexAttribArray(COLOR_ATTRIBUTE);
+    }
+    if (buffers.HasUvs) {
+        glEnableVertexAttribArray(UV_ATTRIBUTE);
+        glVertexAttribPointer(UV_ATTRIBUTE, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+    } else {
+        glDisableVertexAttribArray(UV_ATTRIBUTE);
+    }
+}
+
+/// Packs the mesh's vertices in the buffers' layout.
+void PackVertices(const Mesh& mesh, const MeshBuffers& buffers, std::vector<uint8_t>& out) {
+    const auto& positions = mesh.Vertices();
+    size_t stride = VertexStride(buffers);
+    out.resize(positions.size() * stride);
+    uint8_t* at = out.data();
+    for (size_t i = 0; i < positions.size(); ++i) {
+        std::memcpy(at, &positions[i], PositionBytes(buffers));
+        at += PositionBytes(buffers);
+        if (buffers.HasColors) {
+            std::memcpy(at, &mesh.Colors()[i], COLOR_BYTES);
+            at += COLOR_BYTES;
+        }
+        if (buffers.HasUvs) {
+            std::memcpy(at, &mesh.Uvs()[i], UV_BYTES);
+            at += UV_BYTES;
+        }
+    }
+}
+
+/// Copies the triangles whose corners all name a vertex; the others are dropped here rather than handed to the
+/// driver.
+template <class Index>
+void PackIndices(const Mesh& mesh, std::vector<Index>& out) {
+    out.clear();
+    size_t count = mesh.Vertices().size();
+    const auto& source = mesh.Indices();
+    for (size_t i = 0; i + 2 < source.size(); i += 3)
+        if (source[i] < count && source[i + 1] < count && source[i + 2] < count)
+            out.insert(out.end(), {static_cast<Index>(source[i]), static_cast<Index>(source[i + 1]),
+                                   static_cast<Index>(source[i + 2])});
+}
+
+template <class Index>
+GLsizei UploadIndices(const Mesh& mesh, std::vector<Index>& scratch, GLenum usage) {
+    PackIndices(mesh, scratch);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch.size() * sizeof(Index)), scratch.data(),
+                 usage);
+    return static_cast<GLsizei>(scratch.size());
+}
+
+}  // namespace
+
+size_t VertexStride(const MeshBuffers& buffers) {
+    return PositionBytes(buffers) + (buffers.HasColors ? COLOR_BYTES : 0) + (buffers.HasUvs ? UV_BYTES : 0);
+}
+
 MeshBuffers& PrepareMesh(const Mesh& mesh) {
     if (!mesh.Buffers())
         mesh.SetBuffers(std::make_shared<MeshBuffers>());
@@ -43,40 +134,33 @@ MeshBuffers& PrepareMesh(const Mesh& mesh) {
         glGenBuffers(1, &buffers.VertexBuffer);
         glGenBuffers(1, &buffers.IndexBuffer);
         glBindVertexArray(buffers.VertexArray);
-        glBindBuffer(GL_ARRAY_BUFFER, buffers.VertexBuffer);
-        BindDrawVertexLayout();
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.IndexBuffer);
     }
     glBindVertexArray(buffers.VertexArray);
-    if (buffers.Revision == mesh.Revision())
-        return buffers;
-    const auto& positions = mesh.Vertices();
-    const auto& colors = mesh.Colors();
-    const auto& uvs = mesh.Uvs();
-    bool hasColors = colors.size() == positions.size();
-    bool hasUvs = uvs.size() == positions.size();
-    // Kept between uploads: meshes rewritten every frame (particles, text, bent shapes) then allocate nothing.
-    static std::vector<DrawVertex> vertices;
-    static std::vector<uint32_t> indices;
-    vertices.resize(positions.size());
-    for (size_t i = 0; i < positions.size(); ++i) {
-        Color32 c = hasColors ? colors[i] : Color32{};
-        vertices[i] = {positions[i], {c.r, c.g, c.b, c.a}, hasUvs ? uvs[i] : Vector2(0.0f)};
+    if (buffers.Revision != mesh.Revision()) {
+        size_t count = mesh.Vertices().size();
+        buffers.Flat = IsFlat(mesh);
+        buffers.HasColors = count > 0 && mesh.Colors().size() == count;
+        buffers.HasUvs = count > 0 && mesh.Uvs().size() == count;
+        // Kept between uploads: meshes rewritten every frame (particles, text, bent shapes) then allocate nothing.
+        static std::vector<uint8_t> vertices;
+        static std::vector<uint16_t> shortIndices;
+        static std::vector<uint32_t> indices;
+        PackVertices(mesh, buffers, vertices);
+        GLenum usage = mesh.IsDynamic() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+        glBindBuffer(GL_ARRAY_BUFFER, buffers.VertexBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), usage);
+        BindMeshLayout(buffers);
+        bool fitsShort = count <= SHORT_INDEX_VERTICES;
+        buffers.IndexType = fitsShort ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+        buffers.IndexCount = fitsShort ? UploadIndices(mesh, shortIndices, usage) : UploadIndices(mesh, indices, usage);
+        buffers.Revision = mesh.Revision();
     }
-    GLenum usage = mesh.IsDynamic() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
-    glBindBuffer(GL_ARRAY_BUFFER, buffers.VertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(DrawVertex)), vertices.data(),
-                 usage);
-    // Indices naming no vertex are dropped here rather than handed to the driver.
-    indices.clear();
-    const auto& source = mesh.Indices();
-    for (size_t i = 0; i + 2 < source.size(); i += 3)
-        if (source[i] < positions.size() && source[i + 1] < positions.size() && source[i + 2] < positions.size())
-            indices.insert(indices.end(), {source[i], source[i + 1], source[i + 2]});
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
-                 usage);
-    buffers.IndexCount = static_cast<GLsizei>(indices.size());
-    buffers.Revision = mesh.Revision();
+    // Attributes with no array read the context's current values, which other meshes may have left otherwise.
+    if (!buffers.HasColors)
+        glVertexAttrib4f(COLOR_ATTRIBUTE, 1, 1, 1, 1);
+    if (!buffers.HasUvs)
+        glVertexAttrib2f(UV_ATTRIBUTE, 0, 0);
     return buffers;
 }
 

@@ -12,10 +12,13 @@ namespace Engine {
 
 class Mesh;
 
+/// Vertices that a 16-bit index can name.
+constexpr size_t SHORT_INDEX_VERTICES = 65536;
+
 /// Whether a GL context is current; GPU objects are made and freed only then.
 bool HasGlContext();
 
-/// The layout every shader reads: position, colour, uv. 24 bytes.
+/// The layout every shader reads: position, colour, uv. 24 bytes. Streamed draws use it whole.
 struct DrawVertex {
     Vector3 Position;
     uint8_t Rgba[4];
@@ -25,7 +28,9 @@ struct DrawVertex {
 /// Binds the attribute pointers of DrawVertex to the bound array buffer.
 void BindDrawVertexLayout();
 
-/// A mesh's vertex and index buffers, refreshed when its revision moves on.
+/// A mesh's vertex and index buffers, refreshed when its revision moves on. A mesh's buffers hold only what it
+/// has: positions (x and y alone when every z is 0, as in flat art), then colours and uvs where it has them (8 to
+/// 24 bytes a vertex), and 16-bit indices where its vertices allow.
 struct MeshBuffers {
     ~MeshBuffers();
 
@@ -33,10 +38,18 @@ struct MeshBuffers {
     GLuint VertexBuffer = 0;
     GLuint IndexBuffer = 0;
     GLsizei IndexCount = 0;
+    GLenum IndexType = GL_UNSIGNED_INT;
+    bool Flat = false;  // every z is 0
+    bool HasColors = true;
+    bool HasUvs = true;
     uint64_t Revision = ~uint64_t{0};
 };
 
-/// Uploads the mesh if it changed since the last draw; returns its buffers, bound.
+/// Uploads the mesh if it changed since the last draw; returns its buffers, bound, with white standing in for
+/// colours and zero for uvs that the mesh lacks.
 MeshBuffers& PrepareMesh(const Mesh& mesh);
+
+/// Bytes a vertex of these buffers takes.
+size_t VertexStride(const MeshBuffers& buffers);
 
 }  // namespace Engine

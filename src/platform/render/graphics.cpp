@@ -54,6 +54,7 @@ struct State {
     GLuint White = 0;
     std::vector<DrawVertex> Vertices;
     std::vector<uint32_t> Indices;
+    std::vector<uint16_t> ShortIndices;  // Indices as the driver is given them, where they fit
     std::vector<Renderer*> Renderers;
     std::vector<DrawItem> Items;
     uint64_t SeenStamp = 0;  // rises every frame; renderers a camera saw carry this frame's
@@ -204,9 +205,18 @@ void DrawStream(GLenum mode) {
     glBindBuffer(GL_ARRAY_BUFFER, s.StreamVertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.Vertices.size() * sizeof(DrawVertex)), s.Vertices.data(),
                  GL_STREAM_DRAW);
+    auto count = static_cast<GLsizei>(s.Indices.size());
+    // The driver keeps each frame's streamed indices until that frame is drawn: 16 bits halve them where they fit.
+    if (s.Vertices.size() <= SHORT_INDEX_VERTICES) {
+        s.ShortIndices.assign(s.Indices.begin(), s.Indices.end());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.ShortIndices.size() * sizeof(uint16_t)),
+                     s.ShortIndices.data(), GL_STREAM_DRAW);
+        glDrawElements(mode, count, GL_UNSIGNED_SHORT, nullptr);
+        return;
+    }
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.Indices.size() * sizeof(uint32_t)),
                  s.Indices.data(), GL_STREAM_DRAW);
-    glDrawElements(mode, static_cast<GLsizei>(s.Indices.size()), GL_UNSIGNED_INT, nullptr);
+    glDrawElements(mode, count, GL_UNSIGNED_INT, nullptr);
 }
 
 void DrawMesh(const Mesh& mesh, const Material& material, const MaterialProperties* block, const Matrix4& mvp) {
@@ -214,7 +224,7 @@ void DrawMesh(const Mesh& mesh, const Material& material, const MaterialProperti
     if (!CanDraw() || !ApplyMaterial(material, block, mvp))
         return;
     MeshBuffers& buffers = PrepareMesh(mesh);
-    glDrawElements(GL_TRIANGLES, buffers.IndexCount, GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, buffers.IndexCount, buffers.IndexType, nullptr);
 }
 
 /// Appends a mesh's triangles, moved into world space, to the stream.

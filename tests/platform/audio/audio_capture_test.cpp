@@ -11,8 +11,10 @@
 #include "platform/audio/audio_source.h"
 #include "platform/scene/node.h"
 #include "platform/scene/world.h"
+#include "sound_bytes.h"
 
 using namespace Engine;
+using Testing::EncodeSound;
 
 namespace {
 
@@ -133,6 +135,64 @@ TEST(AudioCaptureTest, ListenerVolumeScalesTheMix) {
     EXPECT_GT(gain, 0.25f);
     EXPECT_LT(gain, 0.5f);
     EXPECT_LT(error, 0.01f);
+}
+
+// Music is streamed: the clip keeps only its packed bytes, and what is heard is every sample in order, across
+// the buffers it is fed in and round the loop without a gap, ending when the clip ends.
+TEST(AudioCaptureTest, AStreamedClipPlaysWholeLoopsSeamlesslyAndEnds) {
+    Audio::SetHeadless(true);
+    constexpr float SECONDS = 9;  // long enough to be streamed
+    std::vector<float> ramp = Ramp(static_cast<int>(SECONDS * RATE));
+    std::vector<uint8_t> packed = EncodeSound(SF_FORMAT_WAV | SF_FORMAT_PCM_16, ramp, 1, RATE);
+    auto clip = AudioClip::Decode(packed);
+    ASSERT_NE(clip, nullptr);
+    ASSERT_TRUE(clip->IsStreamed());
+    auto path = TempPath("stream");
+    ASSERT_TRUE(Audio::StartCapture(path.string()));
+    auto& source = Node::Create("speaker").AddComponent<AudioSource>();
+    source.SetPlayOnWake(false);
+    source.SetClip(clip);
+    int completions = 0;
+    source.OnCompleted.Subscribe([&completions](AudioSource&) { ++completions; });
+    source.SetLoop(true);
+    source.Play();
+    const int loopFrames = static_cast<int>((SECONDS + 1) / FRAME);
+    for (int i = 0; i < loopFrames; ++i)
+        World::Get().Frame(FRAME);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_NEAR(source.Time(), loopFrames * FRAME - SECONDS, 0.05f);  // once round, and a second into the next
+    EXPECT_EQ(clip->HeldBytes(), packed.size());                      // nothing decoded whole
+    source.Stop();
+    EXPECT_EQ(completions, 1);
+    Audio::StopCapture();
+
+    SF_INFO info{};
+    std::vector<float> capture = ReadLeft(path, info);
+    std::filesystem::remove(path);
+    size_t onset = Align(capture, 0, ramp, RATE / 30);
+    EXPECT_EQ(onset, 0u);
+    auto [gain, error] = Fit(capture, onset, ramp);
+    EXPECT_GT(gain, 0.5f);
+    EXPECT_LT(error, 0.01f);
+    std::vector<float> start(ramp.begin(), ramp.begin() + RATE / 2);
+    auto [again, againError] = Fit(capture, onset + ramp.size(), start);
+    EXPECT_NEAR(again, gain, 0.01f);
+    EXPECT_LT(againError, 0.01f);
+
+    // Not looping, it ends with the clip; set to a time, it goes on from there.
+    source.SetLoop(false);
+    source.Play();
+    World::Get().Frame(FRAME);
+    source.SetTime(SECONDS - 2);
+    World::Get().Frame(FRAME);
+    EXPECT_NEAR(source.Time(), SECONDS - 2 + FRAME, 0.05f);
+    int frames = 0;
+    while (source.IsPlaying() && frames < 600) {
+        World::Get().Frame(FRAME);
+        ++frames;
+    }
+    EXPECT_EQ(completions, 2);
+    EXPECT_NEAR(frames * FRAME, 2.0f, 0.1f);
 }
 
 TEST(AudioCaptureTest, RefusesAPathItCannotWrite) {

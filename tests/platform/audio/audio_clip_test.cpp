@@ -2,31 +2,17 @@
 #include <sndfile.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_clip.h"
+#include "sound_bytes.h"
 
 using namespace Engine;
 
 namespace {
 
 std::vector<uint8_t> Encode(int format, const std::vector<float>& samples, int channels, int rate) {
-    auto path = std::filesystem::temp_directory_path() / ("clip-" + std::to_string(::getpid()) + ".snd");
-    SF_INFO info{};
-    info.samplerate = rate;
-    info.channels = channels;
-    info.format = format;
-    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-    EXPECT_NE(file, nullptr) << sf_strerror(nullptr);
-    sf_writef_float(file, samples.data(), static_cast<sf_count_t>(samples.size()) / channels);
-    sf_close(file);
-    std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::filesystem::remove(path);
-    return bytes;
+    return Testing::EncodeSound(format, samples, channels, rate);
 }
 
 std::vector<float> Stereo(int frames) {

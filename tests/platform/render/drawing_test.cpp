@@ -136,3 +136,85 @@ TEST_F(RenderTest, AQueuedMeshDrawsOneFrameForTheCamerasThatSeeItsLayerAmongTheR
     Frame();
     EXPECT_EQ(Pixel(32, 32), RED);  // gone the frame after
 }
+
+// Each mesh draws alone from its own buffers, which hold only what it has: positions (without z when flat), then
+// colours and uvs where given. A 2 x 1 texture, red then green, shows that the uvs are read from their place in
+// each layout.
+TEST_F(RenderTest, MeshesDrawFromBuffersOfTheirOwnLayout) {
+    auto texture = std::make_shared<Texture2D>(2, 1);
+    texture->SetFilterMode(FilterMode::Point);
+    texture->SetPixels({RED, GREEN});
+    texture->Apply();
+    auto textured = [&] {
+        auto material = std::make_shared<Material>(Shader::Find("Engine/Textured"));
+        material->SetTexture("_MainTex", texture);
+        return material;
+    };
+    struct Case {
+        const char* name;
+        Vector3 at;
+        bool colors;
+        bool uvs;
+        float z;  // of every vertex, in the mesh's own space
+        Color32 expected;
+    };
+    const Color32 yellow{255, 255, 0, 255};
+    const Case cases[] = {
+        {"bare", {8, 8, 0}, false, false, 0, RED},  // white vertices, under the material's red
+        {"coloured", {24, 8, 0}, true, false, 0, yellow},
+        {"uvs", {40, 8, 0}, false, true, 0, GREEN},
+        {"coloured with uvs", {56, 8, 0}, true, true, 0, GREEN},  // yellow times green
+        {"not flat", {32, 40, 0}, true, true, 2, GREEN},
+    };
+    for (const Case& c : cases) {
+        auto mesh = Quad(10, 10, yellow);
+        std::vector<Vector3> vertices = mesh->Vertices();
+        for (Vector3& v : vertices)
+            v.z = c.z;
+        mesh->SetVertices(std::move(vertices));
+        if (!c.colors)
+            mesh->SetColors({});
+        if (!c.uvs)
+            mesh->SetUvs({});
+        else
+            mesh->SetUvs(std::vector<Vector2>(4, Vector2(0.75f, 0.5f)));
+        Node& node = Node::Create(c.name);
+        node.SetPosition(c.at);
+        auto& renderer = node.AddComponent<MeshRenderer>();
+        renderer.SetMesh(mesh);
+        std::shared_ptr<Material> material = c.uvs ? textured() : Opaque();
+        if (!c.uvs && !c.colors)
+            material->SetColor({1, 0, 0, 1});
+        renderer.SetSharedMaterial(material);
+    }
+    Frame();
+    for (const Case& c : cases)
+        EXPECT_EQ(Pixel(static_cast<int>(c.at.x), static_cast<int>(c.at.y)), c.expected) << c.name;
+}
+
+// Past 65,536 vertices a mesh needs 32-bit indices; below, 16 bits do. Both must name the same corners.
+TEST_F(RenderTest, WideAndNarrowIndicesNameTheSameVertices) {
+    for (size_t unused : {size_t{0}, size_t{70000}}) {
+        auto square = Quad(20, 20, GREEN);
+        // Unused vertices first push the square's own past what 16 bits can name.
+        std::vector<Vector3> vertices(unused, Vector3(-100, -100, 0));
+        vertices.insert(vertices.end(), square->Vertices().begin(), square->Vertices().end());
+        std::vector<Color32> colors(vertices.size(), GREEN);
+        std::vector<uint32_t> indices;
+        for (uint32_t index : square->Indices())
+            indices.push_back(static_cast<uint32_t>(unused) + index);
+        auto mesh = std::make_shared<Mesh>();
+        mesh->SetVertices(std::move(vertices));
+        mesh->SetColors(std::move(colors));
+        mesh->SetIndices(std::move(indices));
+        Node& node = Node::Create("square");
+        node.SetPosition({32, 32, 0});
+        node.AddComponent<MeshRenderer>().SetMesh(mesh);
+        node.GetComponent<MeshRenderer>()->SetSharedMaterial(Opaque());
+        Frame();
+        EXPECT_EQ(Pixel(32, 32), GREEN) << unused;
+        EXPECT_EQ(Pixel(10, 10), BLACK) << unused;
+        Node::Destroy(node);
+        Frame();
+    }
+}
