@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "animation/mesh/mesh_animation_warmer.h"
 #include "animation/mesh/mesh_animator.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/audio/audio_player.h"
+#include "platform/assets/asset_library.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "shell/scenes/intro_scene_controller.h"
@@ -61,4 +65,28 @@ TEST(ShellLaunch, ATouchSkipsTheIntroAndFadesTheVolumeOutInHalfASecond) {
     // The title fades its music in from the silence the skip left.
     app.Frames(70);
     EXPECT_FLOAT_EQ(Engine::AudioListener::Volume(), 1.0f);
+}
+
+// The title's babies are decoded while the title waits behind the intro and stay decoded through the release of
+// unused assets on the way in: a whole loop of the four plays without decoding a mesh in a frame of play.
+TEST(ShellLaunch, TheTitlesBabiesPlayAWholeLoopWithoutDecodingAMesh) {
+    App app;
+    ASSERT_TRUE(app.Reach("Title"));
+    auto* warmer = KavoMesh::MeshAnimationWarmer::Instance();
+    ASSERT_NE(warmer, nullptr);
+    for (int i = 0; i < 600 && warmer->PendingCount() > 0; ++i)
+        app.Frames(1);
+    ASSERT_EQ(warmer->PendingCount(), 0u);
+    std::vector<KavoMesh::MeshAnimator*> babies = Engine::World::Get().FindComponents<KavoMesh::MeshAnimator>();
+    ASSERT_EQ(babies.size(), 4u);
+    float loop = 0;
+    for (KavoMesh::MeshAnimator* baby : babies) {
+        EXPECT_TRUE(baby->IsPlaying());
+        loop = std::max(loop, baby->Duration());
+    }
+    size_t decoded = Engine::AssetLibrary::RecentBytes();
+    app.Frames(static_cast<int>(loop * 60) + 10);
+    EXPECT_EQ(Engine::AssetLibrary::RecentBytes(), decoded);
+    for (KavoMesh::MeshAnimator* baby : babies)
+        EXPECT_TRUE(baby->IsPlaying());
 }
