@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "animation/mesh/mesh_animation_source.h"
 #include "animation/mesh/mesh_animation_warmer.h"
 #include "animation/mesh/mesh_animator.h"
 #include "foundation/audio/audio_manager.h"
@@ -68,7 +69,8 @@ TEST(ShellLaunch, ATouchSkipsTheIntroAndFadesTheVolumeOutInHalfASecond) {
 }
 
 // The title's babies are decoded while the title waits behind the intro and stay decoded through the release of
-// unused assets on the way in: a whole loop of the four plays without decoding a mesh in a frame of play.
+// unused assets on the way in: a whole loop of the four plays without decoding a mesh in a frame of play, and
+// they go with the title.
 TEST(ShellLaunch, TheTitlesBabiesPlayAWholeLoopWithoutDecodingAMesh) {
     App app;
     ASSERT_TRUE(app.Reach("Title"));
@@ -87,6 +89,23 @@ TEST(ShellLaunch, TheTitlesBabiesPlayAWholeLoopWithoutDecodingAMesh) {
     size_t decoded = Engine::AssetLibrary::RecentBytes();
     app.Frames(static_cast<int>(loop * 60) + 10);
     EXPECT_EQ(Engine::AssetLibrary::RecentBytes(), decoded);
-    for (KavoMesh::MeshAnimator* baby : babies)
+    std::vector<std::shared_ptr<KavoMesh::MeshAnimation>> animations;
+    for (KavoMesh::MeshAnimator* baby : babies) {
         EXPECT_TRUE(baby->IsPlaying());
+        animations.push_back(baby->GetComponent<KavoMesh::MeshAnimationSource>()->Animation());
+    }
+
+    // Leaving the title lets its frames go: nothing of them is left once the content plays.
+    auto references = [&](bool loadedOnly) {
+        size_t count = 0;
+        for (const auto& animation : animations)
+            for (const KavoMesh::MeshAnimationFrame& frame : *animation->Frames())
+                for (const KavoMesh::LazyMesh& mesh : frame.m_Meshes)
+                    count += !loadedOnly || mesh.IsLoaded() ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(references(true), references(false));
+    app.OpenContent();
+    Engine::AssetLibrary::ReleaseUnused();
+    EXPECT_EQ(references(true), 0u);
 }
