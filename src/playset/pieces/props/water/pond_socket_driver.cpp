@@ -280,6 +280,8 @@ void PondSocketDriver::TemporarilySocketPiece(Pieces::IPiece* piece) {
     if (!original || !body)
         return;
     Engine::Node& copy = Engine::Node::Clone(*original);
+    // The original may be kept switched off in the scene, so that it is never a pond socket itself.
+    copy.SetActive(true);
     auto* socket = copy.GetComponentInChildren<Sockets::Socket>(true);
     if (!socket) {
         Engine::Node::Destroy(copy);
