@@ -7,7 +7,14 @@
 #include "playset/props/props_fixture.h"
 #include "playset/rigs/behaviours/rig_behaviour.h"
 #include "playset/rigs/behaviours/rig_behaviour_message.h"
+#include "playset/rigs/panning/pan_bounds.h"
 #include "playset/rigs/panning/pan_controller.h"
+#include "playset/rigs/panning/pan_damper.h"
+#include "playset/rigs/panning/pan_dragger.h"
+#include "playset/rigs/panning/pan_grabber.h"
+#include "playset/rigs/panning/pan_limiter.h"
+#include "playset/rigs/parallax/parallax_projector.h"
+#include "playset/rigs/parallax/parallax_transform.h"
 #include "playset/sockets/socket_snapper.h"
 
 using namespace KavoPlayset::Stagings;
@@ -143,4 +150,39 @@ TEST(PieceAttacher, AnUnknownSkuIsReportedAndTheRestGoOn) {
     known.SetSocket(&ground);
     attacher.AttachMappedPieces();
     EXPECT_EQ(ground.Count(), 1);
+}
+
+TEST(StagingController, TheCameraStartsLeftOfTheViewAndCoastsOntoIt) {
+    using namespace KavoPlayset;
+    Engine::Node& pan = Engine::Node::Create("Pan");
+    auto& controller = pan.AddComponent<Panning::PanController>();
+    pan.AddComponent<Panning::PanDamper>().SetDamping(0.1f);
+    pan.AddComponent<Panning::PanBounds>().SetMargins(-1000.0f, 1000.0f);
+    auto& grabbable = pan.AddComponent<Core::Grabbable>();
+    pan.AddComponent<Panning::PanGrabber>();
+    pan.AddComponent<Panning::PanDragger>().SetMotionScale(1.0f);
+    pan.AddComponent<Panning::PanLimiter>().SetGrabbable(&grabbable);
+    Engine::Node& world = Engine::Node::Create("World", &pan);
+    world.AddComponent<Core::Moveable>();
+    auto& projector = world.AddComponent<Parallax::ParallaxProjector>();
+    world.AddComponent<Parallax::ParallaxTransform>();
+
+    Engine::Node& node = Engine::Node::Create("Stagings");
+    auto& stagings = node.AddComponent<StagingController>();
+    stagings.SetPanController(&controller);
+    stagings.SetPan(8.0f, 0.05f);
+    node.AddComponent<Staging>().SetProjectorPosition(40.0f);
+    stagings.InitStagings();
+    EXPECT_NEAR(projector.ParallaxPosition().x, 32.0f, 1e-4f);
+    stagings.PresentStaging();
+    controller.UpdatePan();
+    float previous = projector.ParallaxPosition().x;
+    EXPECT_GT(previous, 32.0f);
+    for (int i = 0; i < 600; ++i) {
+        Step();
+        controller.UpdatePan();
+        EXPECT_GE(projector.ParallaxPosition().x, previous - 1e-4f);  // never back
+        previous = projector.ParallaxPosition().x;
+    }
+    EXPECT_NEAR(projector.ParallaxPosition().x, 40.0f, 1e-2f);
 }
