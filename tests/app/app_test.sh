@@ -12,6 +12,17 @@ fail() {
     faults=$((faults + 1))
 }
 
+# wait_log FILE PATTERN [COUNT]: waits up to a minute for FILE to hold COUNT lines matching PATTERN. A loaded machine
+# (the sanitizer builds) can take many seconds to start, and a signal or a window change that comes before the app
+# is ready is lost.
+wait_log() {
+    for _ in $(seq 600); do
+        [ "$(grep -c -- "$2" "$1" 2>/dev/null)" -ge "${3:-1}" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # expect_error "what it must name" args...: a non-zero exit whose message names the fault.
 expect_error() {
     local says=$1
@@ -52,7 +63,7 @@ grep -q "^pudlet: No display is available" <<<"$output" || fail "no screen: $out
 # A run: the window opens, and being asked to close is a pause and then a quit, after which preferences are saved.
 "$app" --data-dir "$work/data" --size 320x200 >"$work/log" 2>&1 &
 pid=$!
-sleep 2
+wait_log "$work/log" "Loaded scene" || fail "the run loaded no scene: $(cat "$work/log")"
 kill -TERM $pid
 wait $pid
 code=$?
@@ -76,21 +87,12 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
         [ -n "$window" ] && break
         sleep 0.1
     done
-    # Each change waits for the app to have seen the last: a loaded machine (the sanitizer builds) can take many
-    # seconds to start, and a window hidden and shown again before the loop runs is never seen hidden at all.
-    wait_for() {
-        for _ in $(seq 600); do
-            [ "$(grep -c "\[App\] $1" "$work/xlog")" -ge "$2" ] && return 0
-            sleep 0.1
-        done
-        return 1
-    }
-    for _ in $(seq 600); do grep -q "Loaded scene" "$work/xlog" && break; sleep 0.1; done
+    wait_log "$work/xlog" "Loaded scene" || fail "the X run loaded no scene: $(cat "$work/xlog")"
     sleep 1
     xdotool windowunmap "$window"
-    wait_for Paused 1 || fail "hiding the window did not pause"
+    wait_log "$work/xlog" "\[App\] Paused" || fail "hiding the window did not pause"
     xdotool windowmap "$window"
-    wait_for Resumed 1 || fail "showing the window did not resume"
+    wait_log "$work/xlog" "\[App\] Resumed" || fail "showing the window did not resume"
     kill -TERM $pid
     wait $pid || fail "the X run failed: $(cat "$work/xlog")"
     kill $xvfb

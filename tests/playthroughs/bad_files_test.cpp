@@ -217,10 +217,15 @@ TEST(DamagedPreferences, AKillDuringASaveLeavesTheLastGoodFile) {
             Engine::Preferences::Save();
         }
     }
+    // The kill comes only once a later save than the first has landed: a loaded machine may start the child slowly.
     fs::path preferences = disk.Data / Engine::Preferences::FILE_NAME;
-    for (int i = 0; i < 2000 && !fs::exists(preferences); ++i)
+    auto pastTheFirstSave = [&] {
+        std::string text = ReadFile(preferences);
+        return !text.empty() && text.find("\"Count\": 0") == std::string::npos;
+    };
+    for (int i = 0; i < 20000 && !pastTheFirstSave(); ++i)
         ::usleep(1000);
-    ::usleep(50000);
+    ::usleep(20000);
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
 

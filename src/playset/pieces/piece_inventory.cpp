@@ -56,13 +56,26 @@ void PiecePool::InflatePool() {
 
 IPiece* PiecePool::Depool() {
     CreatePoolContainer();
-    if (m_Container->ChildCount() == 0)
+    IPiece* piece = FindReadyPiece();
+    if (!piece) {
         InflatePool();
-    return m_Container->GetComponentInChildren<IPiece>(true);
+        piece = FindReadyPiece();
+    }
+    if (piece)
+        m_HandedOut.emplace(piece);
+    return piece;
+}
+
+IPiece* PiecePool::FindReadyPiece() const {
+    for (IPiece* piece : m_Container->GetComponentsInChildren<IPiece>(true))
+        if (!m_HandedOut.count(Engine::Ref<IPiece>(piece)))
+            return piece;
+    return nullptr;
 }
 
 void PiecePool::Pool(IPiece& piece) {
     CreatePoolContainer();
+    m_HandedOut.erase(Engine::Ref<IPiece>(&piece));
     if (Core::Moveable* body = piece.GetMoveable())
         body->SetParent(m_Container.Get());
 }
@@ -144,10 +157,29 @@ bool PieceInventoryEntry::StashPiece(IPiece& piece) {
 
 // The inventory
 
-void PieceInventory::Describe(Engine::Schema<PieceInventory>&) {}
+void PieceInventory::Describe(Engine::Schema<PieceInventory>& schema) {
+    schema.Field("Singles", &PieceInventory::m_Singles);
+}
 
 void PieceInventory::OnEnable() {
+    CreateSingles();
     Catalog();
+}
+
+void PieceInventory::CreateSingles() {
+    Engine::Node* singles = m_Singles.Get();
+    if (!singles || m_CatalogBuilt)
+        return;
+    for (IPiece* piece : singles->GetComponentsInChildren<IPiece>()) {
+        Engine::Node* node = NodeOf(*piece);
+        Sockets::Socketable* socketable = piece->GetSocketable();
+        if (!node)
+            continue;
+        Engine::Node& entry = Engine::Node::Create(socketable ? socketable->GetNode().Name() : node->Name());
+        entry.AddComponent<PieceInventoryEntry>();
+        entry.SetParent(node->Parent(), false);
+        node->SetParent(&entry, false);
+    }
 }
 
 const std::map<std::string, Engine::Ref<PieceInventoryEntry>>& PieceInventory::Catalog() {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -22,7 +23,7 @@ public:
     /// Takes the template piece under the pool; a single piece goes straight into the container.
     void Initialize(IPiece& piece, bool single);
     /// The first ready piece, cloning the template when none is ready. It stays under the container until the
-    /// caller attaches it somewhere.
+    /// caller attaches it somewhere, and is not handed out again meanwhile.
     IPiece* Depool();
     /// Puts a piece back among the ready ones, last.
     void Pool(IPiece& piece);
@@ -34,8 +35,12 @@ public:
     Engine::Node& Transform() const { return GetNode(); }
 
 private:
+    IPiece* FindReadyPiece() const;
+
     Engine::Ref<Engine::Node> m_Source;
     Engine::Ref<Engine::Node> m_Container;
+    // Handed out but not yet moved out of the container by the caller: never handed out twice.
+    std::unordered_set<Engine::Ref<IPiece>> m_HandedOut;
 };
 
 /// One entry of the inventory: a pool per SKU and a supply that the pools share.
@@ -73,10 +78,15 @@ public:
     IPiece* GetPiece(const std::string& sku);
     bool StashPiece(IPiece* piece);
     const std::map<std::string, Engine::Ref<PieceInventoryEntry>>& Catalog();
+    /// The node under which single pieces wait; each becomes an entry of supply 1 that hands out that very piece.
+    Engine::Node* Singles() const { return m_Singles.Get(); }
+    void SetSingles(Engine::Node* singles) { m_Singles = singles; }
 
 private:
     void OnEnable() override;
+    void CreateSingles();
 
+    Engine::Ref<Engine::Node> m_Singles;
     std::map<std::string, Engine::Ref<PieceInventoryEntry>> m_Catalog;
     bool m_CatalogBuilt = false;
 };

@@ -1,7 +1,5 @@
 #include "playset/pieces/piece_manager.h"
 
-#include <algorithm>
-
 #include "platform/scene/node.h"
 #include "platform/scene/world.h"
 #include "playset/pieces/piece.h"
@@ -38,9 +36,8 @@ PieceInventory* PieceManager::Inventory() {
 IPiece* PieceManager::GetPiece(const std::string& sku) {
     PieceInventory* inventory = Inventory();
     IPiece* piece = inventory ? inventory->GetPiece(sku) : nullptr;
-    if (piece &&
-        std::find(m_ActivePieces.begin(), m_ActivePieces.end(), Engine::Ref<IPiece>(piece)) == m_ActivePieces.end())
-        m_ActivePieces.emplace_back(piece);
+    if (piece)
+        m_ActivePieces.emplace(piece);
     return piece;
 }
 
@@ -48,7 +45,7 @@ bool PieceManager::StashPiece(IPiece* piece) {
     PieceInventory* inventory = Inventory();
     if (!piece || !inventory || !inventory->StashPiece(piece))
         return false;
-    std::erase(m_ActivePieces, Engine::Ref<IPiece>(piece));
+    m_ActivePieces.erase(Engine::Ref<IPiece>(piece));
     OnStashed.Raise(*piece);
     return true;
 }

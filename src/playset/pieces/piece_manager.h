@@ -1,7 +1,7 @@
 #pragma once
 
 #include <string>
-#include <vector>
+#include <unordered_set>
 
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
@@ -29,6 +29,7 @@ public:
     bool StashPiece(IPiece* piece);
     int GetInventorySupply(const std::string& sku);
     PieceInventory* Inventory();
+    const std::unordered_set<Engine::Ref<IPiece>>& ActivePieces() const { return m_ActivePieces; }
 
 private:
     void OnWake() override;
@@ -37,7 +38,7 @@ private:
     static inline Engine::Ref<PieceManager> s_Instance;
 
     Engine::Ref<PieceInventory> m_Inventory;
-    std::vector<Engine::Ref<IPiece>> m_ActivePieces;
+    std::unordered_set<Engine::Ref<IPiece>> m_ActivePieces;  // handed out and not yet stashed
 };
 
 }  // namespace KavoPlayset::Pieces

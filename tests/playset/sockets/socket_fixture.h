@@ -56,6 +56,8 @@ public:
     const std::string& SKU() const override { return Sku; }
     bool IsEdible() const override { return Edible; }
     const std::vector<Engine::Color>& EdibleColors() const override { return Colors; }
+    bool IsTrashable() const override { return false; }
+    KavoPlayset::Spots::SpotMessageRouter* GetSpotMessageRouter() const override { return nullptr; }
 
     float PieceMass = 1.0f;
     Engine::Ref<KavoPlayset::Sockets::Socket> Top;
