@@ -17,8 +17,8 @@
 #include "playset/pieces/piece.h"
 #include "playset/pieces/piece_inventory.h"
 #include "playset/pieces/piece_manager.h"
-#include "playset/pieces/props/spot_driver.h"
-#include "playset/pieces/props/trashable.h"
+#include "playset/pieces/spots/spot_manager.h"
+#include "playset/pieces/trashing/trashable.h"
 #include "playset/sockets/socket.h"
 #include "playset/sockets/socketable.h"
 
@@ -26,9 +26,7 @@ namespace PropTesting {
 
 /// A piece for the spots: a body, a socketable, a grabbable and, when it has one, a socket on its top one unit up
 /// with a foot anchor at its origin. It may be trashable.
-class PropPiece final : public Engine::Component,
-                        public KavoPlayset::Pieces::IPiece,
-                        public KavoPlayset::Trashing::ITrashable {
+class PropPiece final : public Engine::Component, public KavoPlayset::Pieces::IPiece {
 public:
     // Stored, so that the pieces a pool clones keep their top and their kind.
     static void Describe(Engine::Schema<PropPiece>& schema) {
@@ -57,6 +55,7 @@ public:
     bool IsEdible() const override { return false; }
     const std::vector<Engine::Color>& EdibleColors() const override { return Colors; }
     bool IsTrashable() const override { return Trashable; }
+    KavoPlayset::Spots::SpotMessageRouter* GetSpotMessageRouter() const override { return nullptr; }
 
     float PieceMass = 1.0f;
     bool Trashable = false;

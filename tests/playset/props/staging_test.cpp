@@ -3,7 +3,7 @@
 
 #include "playset/motion/moveable.h"
 #include "playset/pieces/props/stagings/stagings.h"
-#include "playset/pieces/props/stagings/trigger_rig_reaction.h"
+#include "playset/pieces/reactions/trigger_rig_reaction.h"
 #include "playset/props/props_fixture.h"
 #include "playset/rigs/behaviours/rig_behaviour.h"
 #include "playset/rigs/behaviours/rig_behaviour_message.h"
@@ -39,9 +39,15 @@ public:
 /// A supply of creatures whose templates carry a rig and its reaction trigger.
 KavoPlayset::Pieces::PieceManager& MakeCreatureSupply(const std::vector<std::string>& skus) {
     return MakeSupply(skus, 5, [](PropPiece& model) {
-        model.GetNode().AddComponent<CountingRig>();
-        Engine::Node::Create("Reaction", &model.GetNode()).AddComponent<KavoPlayset::Pieces::TriggerRigReaction>();
+        Engine::Node& reaction = Engine::Node::Create("Reaction", &model.GetNode());
+        auto& rig = reaction.AddComponent<CountingRig>();
+        reaction.AddComponent<KavoPlayset::Pieces::TriggerRigReaction>().SetFace(&rig);
     });
+}
+
+/// Long enough after the start of the scene for a creature's reaction interval to have passed.
+void SettleIn() {
+    Step(30);
 }
 
 Staging& MakeStaging(Engine::Node& controller, const std::string& name, const std::string& sku,
@@ -59,7 +65,7 @@ Staging& MakeStaging(Engine::Node& controller, const std::string& name, const st
 }
 
 int FacesOf(KavoPlayset::Pieces::IPiece* piece) {
-    return piece ? dynamic_cast<Engine::Component*>(piece)->GetNode().GetComponent<CountingRig>()->Faces : -1;
+    return piece ? dynamic_cast<Engine::Component*>(piece)->GetNode().GetComponentInChildren<CountingRig>()->Faces : -1;
 }
 
 }  // namespace
@@ -68,6 +74,7 @@ ENGINE_REGISTER(CountingRig, "Tests.CountingRig");
 
 TEST(Stagings, EveryStagingPlacesItsPiecesAndOnlyTheChosenOneReacts) {
     MakeCreatureSupply({"Frog", "Owl", "Cat"});
+    SettleIn();
     Engine::Node& node = Engine::Node::Create("Stagings");
     auto& controller = node.AddComponent<StagingController>();
     KavoPlayset::Sockets::Socket& ground = MakeSocket("Ground");
@@ -93,6 +100,7 @@ TEST(Stagings, EveryStagingPlacesItsPiecesAndOnlyTheChosenOneReacts) {
 
 TEST(Stagings, AReactionWaitsOutItsDelayInFixedSteps) {
     MakeCreatureSupply({"Frog"});
+    SettleIn();
     Engine::Node& node = Engine::Node::Create("Stagings");
     auto& controller = node.AddComponent<StagingController>();
     Staging& staging = MakeStaging(node, "A", "Frog", &MakeSocket("Ground"), 0.1f);

@@ -58,7 +58,7 @@ Core::Moveable* PeriodicBobDriver::GetMoveable() {
 void PeriodicBobDriver::OnEnable() {
     if (Core::Moveable* moveable = GetMoveable())
         m_BasePosition = moveable->LocalPosition();
-    SpotManagerMembership::Join(*this);
+    SpotManager::Join(*this);
     if (!m_StartEnabled)
         return;
     m_FirstFrame = 0;
@@ -67,7 +67,7 @@ void PeriodicBobDriver::OnEnable() {
 }
 
 void PeriodicBobDriver::OnDisable() {
-    SpotManagerMembership::Leave(*this);
+    SpotManager::Leave(*this);
 }
 
 void PeriodicBobDriver::EnableBob(bool flipDirection) {
@@ -108,7 +108,7 @@ Core::Rotatable* PeriodicRotationDriver::GetRotatable() {
 }
 
 void PeriodicRotationDriver::OnEnable() {
-    SpotManagerMembership::Join(*this);
+    SpotManager::Join(*this);
     if (!m_StartEnabled)
         return;
     m_IsRotationEnabled = true;
@@ -116,7 +116,7 @@ void PeriodicRotationDriver::OnEnable() {
 }
 
 void PeriodicRotationDriver::OnDisable() {
-    SpotManagerMembership::Leave(*this);
+    SpotManager::Leave(*this);
 }
 
 void PeriodicRotationDriver::EnableRotation(bool flipDirection) {
@@ -151,13 +151,13 @@ Core::Stretchable* PeriodicStretchDriver::GetStretchable() {
 void PeriodicStretchDriver::OnEnable() {
     if (Core::Stretchable* stretchable = GetStretchable())
         m_BaseStretchScale = stretchable->StretchScale();
-    SpotManagerMembership::Join(*this);
+    SpotManager::Join(*this);
     if (m_StartEnabled)
         EnableStretch(false);
 }
 
 void PeriodicStretchDriver::OnDisable() {
-    SpotManagerMembership::Leave(*this);
+    SpotManager::Leave(*this);
 }
 
 void PeriodicStretchDriver::EnableStretch(bool flipDirection) {

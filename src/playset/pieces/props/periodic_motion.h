@@ -4,7 +4,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/schema.h"
-#include "playset/pieces/props/spot_driver.h"
+#include "playset/pieces/spots/spot_manager.h"
 
 namespace KavoPlayset::Core {
 class Moveable;

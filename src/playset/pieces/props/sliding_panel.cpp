@@ -212,11 +212,11 @@ SlidingPanel* SlidingPanelDriver::Panel() {
 }
 
 void SlidingPanelDriver::OnEnable() {
-    SpotManagerMembership::Join(*this);
+    SpotManager::Join(*this);
 }
 
 void SlidingPanelDriver::OnDisable() {
-    SpotManagerMembership::Leave(*this);
+    SpotManager::Leave(*this);
 }
 
 void SlidingPanelDriver::UpdateDriver() {

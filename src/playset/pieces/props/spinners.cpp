@@ -85,11 +85,11 @@ void SpinnerDriverBase::DescribeSettings(Engine::Schema<Driver>& schema) {
 }
 
 void SpinnerDriverBase::OnEnable() {
-    SpotManagerMembership::Join(*this);
+    SpotManager::Join(*this);
 }
 
 void SpinnerDriverBase::OnDisable() {
-    SpotManagerMembership::Leave(*this);
+    SpotManager::Leave(*this);
 }
 
 void SpinnerDriverBase::CheckWiring(std::string_view name) {

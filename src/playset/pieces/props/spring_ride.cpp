@@ -89,11 +89,11 @@ SpringRideDragger* SpringRideDriver::RideDragger() {
 }
 
 void SpringRideDriver::OnEnable() {
-    SpotManagerMembership::Join(*this);
+    SpotManager::Join(*this);
 }
 
 void SpringRideDriver::OnDisable() {
-    SpotManagerMembership::Leave(*this);
+    SpotManager::Leave(*this);
 }
 
 void SpringRideDriver::UpdateDriver() {

@@ -6,7 +6,7 @@
 #include "platform/scene/ref.h"
 #include "platform/scene/schema.h"
 #include "playset/motion/grabbable.h"
-#include "playset/pieces/props/spot_driver.h"
+#include "playset/pieces/spots/spot_manager.h"
 
 namespace KavoPlayset::Core {
 class Rotatable;

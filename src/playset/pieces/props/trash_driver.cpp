@@ -13,7 +13,7 @@
 #include "playset/motion/stretchable.h"
 #include "playset/pieces/piece.h"
 #include "playset/pieces/piece_manager.h"
-#include "playset/pieces/props/trashable.h"
+#include "playset/pieces/trashing/trashable.h"
 #include "playset/rigs/audio/audio_util.h"
 #include "playset/sockets/snapping_force.h"
 #include "playset/sockets/socket.h"
@@ -83,7 +83,7 @@ void TrashDriver::OnStart() {
 }
 
 void TrashDriver::OnEnable() {
-    SpotManagerMembership::Join(*this);
+    SpotManager::Join(*this);
     Unsubscribe();
     if (Sockets::SnappingForce* force = GetSnappingForce()) {
         m_ListenedForce = force;
@@ -94,7 +94,7 @@ void TrashDriver::OnEnable() {
 }
 
 void TrashDriver::OnDisable() {
-    SpotManagerMembership::Leave(*this);
+    SpotManager::Leave(*this);
     Unsubscribe();
 }
 

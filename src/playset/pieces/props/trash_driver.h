@@ -5,7 +5,7 @@
 #include "platform/scene/event.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/schema.h"
-#include "playset/pieces/props/spot_driver.h"
+#include "playset/pieces/spots/spot_manager.h"
 #include "playset/sockets/socket_subscription.h"
 
 namespace Engine {

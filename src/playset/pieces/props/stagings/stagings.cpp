@@ -11,7 +11,7 @@
 #include "playset/motion/moveable.h"
 #include "playset/pieces/piece.h"
 #include "playset/pieces/piece_manager.h"
-#include "playset/pieces/props/stagings/trigger_rig_reaction.h"
+#include "playset/pieces/reactions/trigger_rig_reaction.h"
 #include "playset/rigs/panning/pan_controller.h"
 #include "playset/rigs/panning/pan_damper.h"
 #include "playset/rigs/panning/pan_dragger.h"

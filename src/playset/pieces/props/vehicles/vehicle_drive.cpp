@@ -170,7 +170,7 @@ Sockets::SnappingForce* VehicleDriver::GetSnappingForce() {
 }
 
 void VehicleDriver::OnEnable() {
-    SpotManagerMembership::Join(*this);
+    SpotManager::Join(*this);
     Unsubscribe();
     if (Sockets::SnappingForce* force = GetSnappingForce()) {
         m_ListenedForce = force;
@@ -179,7 +179,7 @@ void VehicleDriver::OnEnable() {
 }
 
 void VehicleDriver::OnDisable() {
-    SpotManagerMembership::Leave(*this);
+    SpotManager::Leave(*this);
     Unsubscribe();
 }
 

@@ -10,7 +10,7 @@
 #include "platform/scene/ref.h"
 #include "platform/scene/schema.h"
 #include "playset/motion/grabbable.h"
-#include "playset/pieces/props/spot_driver.h"
+#include "playset/pieces/spots/spot_manager.h"
 #include "playset/sockets/socket_subscription.h"
 
 namespace KavoPlayset::Core {

@@ -65,11 +65,11 @@ const std::vector<Engine::Ref<PondWave>>& PondDriver::Waves() {
 }
 
 void PondDriver::OnEnable() {
-    SpotManagerMembership::Join(*this);
+    SpotManager::Join(*this);
 }
 
 void PondDriver::OnDisable() {
-    SpotManagerMembership::Leave(*this);
+    SpotManager::Leave(*this);
 }
 
 void PondDriver::UpdateDriver() {

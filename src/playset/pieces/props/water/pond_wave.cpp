@@ -86,11 +86,11 @@ const std::vector<Engine::Ref<PondWave>>& PondWaveDriver::Waves() {
 }
 
 void PondWaveDriver::OnEnable() {
-    SpotManagerMembership::Join(*this);
+    SpotManager::Join(*this);
 }
 
 void PondWaveDriver::OnDisable() {
-    SpotManagerMembership::Leave(*this);
+    SpotManager::Leave(*this);
 }
 
 void PondWaveDriver::UpdateDriver() {
