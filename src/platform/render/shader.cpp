@@ -40,6 +40,9 @@ uniform sampler2D _MainTex;
 uniform float _Progress;
 uniform vec4 _TopColor;
 uniform vec4 _BottomColor;
+uniform float _Amplitude;
+uniform float _Wavelength;
+uniform float _Phase;
 out vec4 o_Color;
 void main() {
 )";
@@ -79,6 +82,21 @@ const std::vector<BuiltIn>& BuiltIns() {
           {"_Progress", ShaderPropertyType::Float, Vector4(0)},
           {"_TopColor", ShaderPropertyType::Color, WHITE},
           {"_BottomColor", ShaderPropertyType::Color, WHITE}}},
+        // Water under a travelling sine surface, in the mesh's UV square: the crest reaches the top edge, the trough
+        // lies _Amplitude below it, one wave spans _Wavelength of the width and _Phase moves it along; a pale band
+        // lights the surface and the edge is smoothed over about one pixel.
+        {"Kavo/Water Wave",
+         "float wave = 0.5 + 0.5 * sin(6.2831853 * (v_Uv.x / max(_Wavelength, 0.0001) + _Phase));"
+         "float surface = 1.0 - _Amplitude * (1.0 - wave);"
+         "float edge = max(fwidth(v_Uv.y), 0.0001);"
+         "float inside = clamp((surface - v_Uv.y) / edge, 0.0, 1.0);"
+         "float crest = 1.0 - clamp((surface - v_Uv.y) / 0.08, 0.0, 1.0);"
+         "vec4 water = v_Color * _Color;"
+         "o_Color = vec4(mix(water.rgb, vec3(1.0), 0.35 * crest), water.a * inside);",
+         true,
+         {{"_Amplitude", ShaderPropertyType::Float, Vector4(0)},
+          {"_Wavelength", ShaderPropertyType::Float, Vector4(1)},
+          {"_Phase", ShaderPropertyType::Float, Vector4(0)}}},
     };
     return builtIns;
 }

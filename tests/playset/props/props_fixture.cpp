@@ -1,0 +1,3 @@
+#include "playset/props/props_fixture.h"
+
+ENGINE_REGISTER(PropTesting::PropPiece, "Tests.PropPiece");
