@@ -16,9 +16,11 @@ class AudioClip;
 /// whole in memory. Looping is done here, seamlessly, rather than by the voice.
 class AudioStream {
 public:
-    /// Buffers on the voice, and the seconds each holds: about a second of sound is decoded ahead.
-    static constexpr int BUFFERS = 4;
-    static constexpr float BUFFER_SECONDS = 0.25f;
+    /// Buffers on the voice, and the seconds each holds: about a second of sound is decoded ahead, in pieces
+    /// of about a frame each, so that the decoding is spread evenly over the frames rather than landing as a
+    /// spike in one frame of every fifteen.
+    static constexpr int BUFFERS = 64;
+    static constexpr float BUFFER_SECONDS = 1.0f / 60.0f;
 
     explicit AudioStream(std::shared_ptr<AudioClip> clip);
     ~AudioStream();

@@ -24,6 +24,8 @@ public:
 
     ~Renderer() override;
 
+    Renderer* AsRenderer() final { return this; }
+
     /// The mesh to draw this frame, or nullptr.
     virtual const Mesh* DrawnMesh() const = 0;
     /// Where the drawn mesh's coordinates live: the node's frame, unless the renderer builds in another space.

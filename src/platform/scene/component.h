@@ -16,6 +16,7 @@ namespace Engine {
 class Node;
 class Collider2D;
 struct Collision2D;
+class Renderer;
 class World;
 
 /// Base of everything that lives on a node and takes part in the frame. Hooks that a type does not override
@@ -59,6 +60,9 @@ public:
 
     /// Authoring defaults, applied by the loader before stored fields. Components made by code skip it.
     virtual void Reset() {}
+    /// This component as a renderer, or nullptr: drawing walks every component each frame, and a virtual call
+    /// there costs far less than a dynamic cast.
+    virtual Renderer* AsRenderer() { return nullptr; }
     /// Called by the loader after stored fields, before anything wakes: fills in what used to be baked.
     virtual void OnLoaded() {}
 
