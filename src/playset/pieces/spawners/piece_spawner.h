@@ -10,6 +10,9 @@
 #include "playset/pieces/spots/spot_manager.h"
 #include "playset/sockets/socket_subscription.h"
 
+namespace KavoPlayset::Effects {
+class ParallaxParticles;
+}
 namespace KavoPlayset::Sockets {
 class SocketScaleSpring;
 class SocketSnapper;
@@ -85,7 +88,8 @@ public:
     void SetTimeSinceSpawn(float seconds) { m_TimeSinceSpawn = seconds; }
     float SpawnDelay() const { return m_SpawnDelay; }
     void SetSpawnDelay(float seconds) { m_SpawnDelay = seconds; }
-    Engine::Component* Particles() const { return m_Particles.Get(); }
+    Effects::ParallaxParticles* Particles() const { return m_Particles.Get(); }
+    void SetParticles(Effects::ParallaxParticles* particles) { m_Particles = particles; }
     void SetAudio(Engine::Node* audio, float rolloffDistance, Engine::Vector2 rolloffOrigin);
 
     Sockets::Socket* GetSocket();
@@ -101,7 +105,7 @@ private:
     void PlaySound();
 
     float m_SpawnDelay = 0.0f;  // seconds, 0..10
-    Engine::Ref<Engine::Component> m_Particles;
+    Engine::Ref<Effects::ParallaxParticles> m_Particles;
     Engine::Ref<Engine::Node> m_Audio;
     float m_AudioRolloffDistance = 5.0f;  // units of x heard at full volume
     Engine::Vector2 m_AudioRolloffOrigin{0.0f};
