@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "animation/mesh/mesh_animation_source.h"
+#include "animation/mesh/mesh_animation_warmer.h"
 #include "animation/mesh/mesh_animator.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/audio/audio_player.h"
+#include "platform/assets/asset_library.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "shell/scenes/intro_scene_controller.h"
@@ -61,4 +66,46 @@ TEST(ShellLaunch, ATouchSkipsTheIntroAndFadesTheVolumeOutInHalfASecond) {
     // The title fades its music in from the silence the skip left.
     app.Frames(70);
     EXPECT_FLOAT_EQ(Engine::AudioListener::Volume(), 1.0f);
+}
+
+// The title's babies are decoded while the title waits behind the intro and stay decoded through the release of
+// unused assets on the way in: a whole loop of the four plays without decoding a mesh in a frame of play, and
+// they go with the title.
+TEST(ShellLaunch, TheTitlesBabiesPlayAWholeLoopWithoutDecodingAMesh) {
+    App app;
+    ASSERT_TRUE(app.Reach("Title"));
+    auto* warmer = KavoMesh::MeshAnimationWarmer::Instance();
+    ASSERT_NE(warmer, nullptr);
+    for (int i = 0; i < 600 && warmer->PendingCount() > 0; ++i)
+        app.Frames(1);
+    ASSERT_EQ(warmer->PendingCount(), 0u);
+    std::vector<KavoMesh::MeshAnimator*> babies = Engine::World::Get().FindComponents<KavoMesh::MeshAnimator>();
+    ASSERT_EQ(babies.size(), 4u);
+    float loop = 0;
+    for (KavoMesh::MeshAnimator* baby : babies) {
+        EXPECT_TRUE(baby->IsPlaying());
+        loop = std::max(loop, baby->Duration());
+    }
+    size_t decoded = Engine::AssetLibrary::RecentBytes();
+    app.Frames(static_cast<int>(loop * 60) + 10);
+    EXPECT_EQ(Engine::AssetLibrary::RecentBytes(), decoded);
+    std::vector<std::shared_ptr<KavoMesh::MeshAnimation>> animations;
+    for (KavoMesh::MeshAnimator* baby : babies) {
+        EXPECT_TRUE(baby->IsPlaying());
+        animations.push_back(baby->GetComponent<KavoMesh::MeshAnimationSource>()->Animation());
+    }
+
+    // Leaving the title lets its frames go: nothing of them is left once the content plays.
+    auto references = [&](bool loadedOnly) {
+        size_t count = 0;
+        for (const auto& animation : animations)
+            for (const KavoMesh::MeshAnimationFrame& frame : *animation->Frames())
+                for (const KavoMesh::LazyMesh& mesh : frame.m_Meshes)
+                    count += !loadedOnly || mesh.IsLoaded() ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(references(true), references(false));
+    app.OpenContent();
+    Engine::AssetLibrary::ReleaseUnused();
+    EXPECT_EQ(references(true), 0u);
 }

@@ -42,6 +42,20 @@ void operator delete(void* memory) noexcept {
 void operator delete(void* memory, std::size_t) noexcept {
     std::free(memory);
 }
+// The scene's slabs take their chunks aligned: those count too.
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    s_Allocations.fetch_add(1, std::memory_order_relaxed);
+    size_t align = static_cast<size_t>(alignment);
+    if (void* memory = std::aligned_alloc(align, (size + align - 1) / align * align))
+        return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory, std::align_val_t) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
+    std::free(memory);
+}
 
 namespace {
 
@@ -232,9 +246,16 @@ int main(int argc, char** argv) {
     double moveTen = UpdateOnly(10000);
     double moveTenAllocations = s_LastAllocations;
     double moveHundred = UpdateOnly(100000);
+    double moveHundredAllocations = s_LastAllocations;
     std::printf(
-        "10,000 components moving their nodes: %.3f ms per frame (100,000: %.3f ms), %.1f allocations a frame\n",
-        moveTen, moveHundred, moveTenAllocations);
+        "10,000 components moving their nodes: %.3f ms per frame (100,000: %.3f ms, %.1f times), %.1f allocations a "
+        "frame (100,000: %.1f)\n",
+        moveTen, moveHundred, moveHundred / moveTen, moveTenAllocations, moveHundredAllocations);
+    // The cost of one update as the scene outgrows the caches: flat is linear.
+    std::printf("  one update, by count:");
+    for (int count : {1000, 10000, 30000, 100000, 300000})
+        std::printf(" %d: %.1f ns", count, UpdateOnly(count) * 1e6 / count);
+    std::printf("\n");
 
     DisplayOptions options;
     options.Width = WIDTH;

@@ -74,6 +74,14 @@ public:
         m_At += count;
         return p;
     }
+    /// Fills an array of plain little-endian values in one copy: a mesh of thousands of vertices decodes while an
+    /// animation plays, so it must not go byte by byte.
+    template <class T>
+    void Array(std::vector<T>& out, size_t count) {
+        static_assert(std::endian::native == std::endian::little, "packed meshes are little-endian");
+        out.resize(count);
+        std::memcpy(out.data(), Skip(count * sizeof(T)), count * sizeof(T));
+    }
 
 private:
     std::span<const uint8_t> m_Bytes;
@@ -266,27 +274,25 @@ std::shared_ptr<Mesh> Mesh::Decode(std::span<const uint8_t> bytes, std::string* 
     if (indexCount % 3 != 0)
         return Fail(error, "mesh indices are not whole triangles");
 
-    std::vector<Vector3> vertices(vertexCount);
-    for (Vector3& v : vertices)
-        v = {in.F32(), in.F32(), in.F32()};
+    static_assert(sizeof(Vector3) == 12 && sizeof(Color32) == 4 && sizeof(Vector2) == 8);
+    std::vector<Vector3> vertices;
+    in.Array(vertices, vertexCount);
     std::vector<Color32> colors;
-    if (flags & FLAG_HAS_COLORS) {
-        colors.resize(vertexCount);
-        for (Color32& c : colors)
-            std::memcpy(&c, in.Skip(4), 4);
-    }
+    if (flags & FLAG_HAS_COLORS)
+        in.Array(colors, vertexCount);
     std::vector<Vector2> uvs;
-    if (flags & FLAG_HAS_UVS) {
-        uvs.resize(vertexCount);
-        for (Vector2& uv : uvs)
-            uv = {in.F32(), in.F32()};
+    if (flags & FLAG_HAS_UVS)
+        in.Array(uvs, vertexCount);
+    std::vector<uint32_t> indices;
+    if (flags & FLAG_SHORT_INDICES) {
+        std::vector<uint16_t> shortIndices;
+        in.Array(shortIndices, indexCount);
+        indices.assign(shortIndices.begin(), shortIndices.end());
+    } else {
+        in.Array(indices, indexCount);
     }
-    std::vector<uint32_t> indices(indexCount);
-    for (uint32_t& index : indices) {
-        index = (flags & FLAG_SHORT_INDICES) ? in.U16() : in.U32();
-        if (index >= vertexCount)
-            return Fail(error, "mesh index names no vertex");
-    }
+    if (std::any_of(indices.begin(), indices.end(), [&](uint32_t index) { return index >= vertexCount; }))
+        return Fail(error, "mesh index names no vertex");
     mesh->m_Vertices = std::move(vertices);
     mesh->m_Colors = std::move(colors);
     mesh->m_Uvs = std::move(uvs);

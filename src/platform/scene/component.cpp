@@ -1,6 +1,7 @@
 #include "platform/scene/component.h"
 
 #include "platform/scene/node.h"
+#include "platform/scene/slab.h"
 #include "platform/scene/type_info.h"
 #include "platform/scene/world.h"
 
@@ -14,6 +15,14 @@ Component::Component() {
 
 Component::~Component() {
     World::Get().ComponentFreed();
+}
+
+void* Component::operator new(size_t size) {
+    return SceneMemory::AllocateComponent(size);
+}
+
+void Component::operator delete(void* memory, size_t size) {
+    SceneMemory::FreeComponent(memory, size);
 }
 
 const TypeInfo* Component::GetTypeInfo() const {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,14 @@ public:
 
     Component();
     ~Component() override;
+
+    // Components come from the scene's slabs, in creation order, so that a hook list walks memory front to back.
+    static void* operator new(size_t size);
+    static void operator delete(void* memory, size_t size);
+    static void* operator new(size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
+    static void operator delete(void* memory, size_t, std::align_val_t alignment) {
+        ::operator delete(memory, alignment);
+    }
 
     /// The node this component lives on. Valid for the component's whole life.
     Node& GetNode() const { return *m_Node; }
@@ -85,6 +95,7 @@ private:
     friend class Routines;
     friend class SceneLoader;
 
+    // What a frame reads comes first, beside the vtable pointer; the rest only changes with the lifecycle.
     Node* m_Node = nullptr;
     bool m_Enabled = true;
     bool m_Woken = false;

@@ -5,6 +5,7 @@
 #include "platform/math/math.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_loader.h"
+#include "platform/scene/slab.h"
 #include "platform/scene/type_info.h"
 #include "platform/scene/world.h"
 
@@ -55,6 +56,14 @@ Node::~Node() {
     World::Get().NodeFreed();
 }
 
+void* Node::operator new(size_t size, std::align_val_t) {
+    return SceneMemory::AllocateNode(size);
+}
+
+void Node::operator delete(void* memory, size_t size, std::align_val_t) {
+    SceneMemory::FreeNode(memory, size);
+}
+
 void Node::Destroy(Object& object) {
     World::Get().ScheduleDestroy(object);
 }
@@ -65,6 +74,18 @@ void Node::DestroyImmediate(Object& object) {
 
 Scene* Node::GetScene() const {
     return m_Scene;
+}
+
+const std::string& Node::Untagged() {
+    static const std::string* s_Untagged = new std::string("Untagged");  // outlives nodes freed at exit
+    return *s_Untagged;
+}
+
+void Node::SetTag(std::string tag) {
+    if (m_Tag)
+        *m_Tag = std::move(tag);
+    else if (tag != Untagged())
+        m_Tag = std::make_unique<std::string>(std::move(tag));
 }
 
 // Hierarchy

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,6 +32,10 @@ public:
 
     ~Node() override;
 
+    // Nodes come from the scene's slab, in creation order.
+    static void* operator new(size_t size, std::align_val_t alignment);
+    static void operator delete(void* memory, size_t size, std::align_val_t alignment);
+
     // Hierarchy
     Node* Parent() const { return m_Parent; }
     /// Re-parents, keeping the world pose unless told otherwise, and appends as the last child.
@@ -53,9 +59,9 @@ public:
 
     int Layer() const { return m_Layer; }
     void SetLayer(int layer) { m_Layer = layer; }
-    const std::string& Tag() const { return m_Tag; }
-    void SetTag(std::string tag) { m_Tag = std::move(tag); }
-    bool CompareTag(std::string_view tag) const { return m_Tag == tag; }
+    const std::string& Tag() const { return m_Tag ? *m_Tag : Untagged(); }
+    void SetTag(std::string tag);
+    bool CompareTag(std::string_view tag) const { return Tag() == tag; }
     Scene* GetScene() const;
 
     // Transform: local parts
@@ -181,25 +187,29 @@ private:
     }
     void MarkTransformDirty();
     void SetParentLink(Node* parent);
+    static const std::string& Untagged();
 
-    Node* m_Parent = nullptr;
+    // Laid out for the frame. Nodes sit in cache-line-aligned slots; the second line holds all that moving a node
+    // touches (its position, dirty flag, version and children), so a frame of moves reads one line a node. The
+    // first line is the base object's and what a frame never reads; the world matrix and rotation come after.
     Scene* m_Scene = nullptr;
-    std::vector<std::unique_ptr<Node>> m_Children;
-    std::vector<std::unique_ptr<Component>> m_Components;
-
-    Vector3 m_LocalPosition{0.0f};
-    Quaternion m_LocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    Vector3 m_LocalScale{1.0f};
-    mutable Matrix4 m_LocalToWorld{1.0f};
-    mutable bool m_WorldDirty = true;
-    uint32_t m_TransformVersion = 0;
-
-    std::string m_Tag = "Untagged";
+    std::unique_ptr<std::string> m_Tag;  // none while untagged
     int m_Layer = 0;
+
+    alignas(64) std::vector<std::unique_ptr<Node>> m_Children;
+    Vector3 m_LocalPosition{0.0f};
+    uint32_t m_TransformVersion = 0;
+    mutable bool m_WorldDirty = true;
     bool m_ActiveSelf = true;
     bool m_ActiveInHierarchy = false;
     bool m_MarkedForDestroy = false;
     bool m_IsTemplate = false;
+    Node* m_Parent = nullptr;
+
+    Quaternion m_LocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 m_LocalScale{1.0f};
+    mutable Matrix4 m_LocalToWorld{1.0f};
+    std::vector<std::unique_ptr<Component>> m_Components;
 };
 
 template <class T>

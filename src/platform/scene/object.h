@@ -22,8 +22,8 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
-    const std::string& Name() const { return m_Name; }
-    void SetName(std::string name) { m_Name = std::move(name); }
+    const std::string& Name() const { return m_Name ? *m_Name : NoName(); }
+    void SetName(std::string name);
 
     /// Unique for the run; never reused.
     uint64_t InstanceId() const { return m_InstanceId; }
@@ -38,9 +38,13 @@ protected:
     void EndLifetime();
 
 private:
-    std::string m_Name;
-    uint64_t m_InstanceId;
+    static const std::string& NoName();
+
+    // The base stays small, so that the first fields of a node or component share a cache line with the vtable
+    // pointer: the name, rarely read in a frame, lives on the heap.
     std::shared_ptr<Lifetime> m_Lifetime;
+    uint64_t m_InstanceId;
+    std::unique_ptr<std::string> m_Name;  // none while the name is empty
 };
 
 }  // namespace Engine

@@ -147,7 +147,7 @@ std::unique_ptr<Node> SceneLoader::BuildNode(const Data& data, Node* parent, Sce
     node->m_ActiveSelf = data.Get("active").AsBool(true);
     node->m_Layer = data.Get("layer").AsInt(0);
     if (const Data* tag = data.Find("tag"))
-        node->m_Tag = tag->AsString();
+        node->SetTag(tag->AsString());
     node->m_LocalPosition = ReadVector3(data.Get("position"), Vector3(0.0f));
     node->m_LocalRotation = Math::Euler(ReadVector3(data.Get("rotation"), Vector3(0.0f)));
     node->m_LocalScale = ReadVector3(data.Get("scale"), Vector3(1.0f));
@@ -193,7 +193,7 @@ std::unique_ptr<Node> SceneLoader::CopyNode(const Node& original, Node* parent, 
     copy->m_Scene = scene;
     copy->m_ActiveSelf = original.m_ActiveSelf;
     copy->m_Layer = original.m_Layer;
-    copy->m_Tag = original.m_Tag;
+    copy->SetTag(original.Tag());
     copy->m_LocalPosition = original.m_LocalPosition;
     copy->m_LocalRotation = original.m_LocalRotation;
     copy->m_LocalScale = original.m_LocalScale;

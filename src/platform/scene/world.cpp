@@ -508,26 +508,67 @@ void World::FinishDestruction() {
                     Guarded(*component, [component] { component->OnDestroy(); });
             }
         }
-        // A node may have been batched together with one of its ancestors: free outermost first.
-        for (Object* object : batch) {
+        // A node or component may have been batched together with one of its ancestors: only the outermost is freed.
+        // The batch is searched sorted, so that destroying many objects at once costs n log n rather than n squared.
+        std::vector<Object*> sorted(batch.begin(), batch.end());
+        std::sort(sorted.begin(), sorted.end());
+        auto batched = [&sorted](const Object* object) {
+            return std::binary_search(sorted.begin(), sorted.end(), object);
+        };
+        for (Object*& object : batch) {
             if (auto* node = dynamic_cast<Node*>(object)) {
-                bool ancestorBatched = false;
-                for (Node* p = node->m_Parent; p && !ancestorBatched; p = p->m_Parent)
-                    ancestorBatched = std::find(batch.begin(), batch.end(), p) != batch.end();
-                if (ancestorBatched)
-                    *std::find(batch.begin(), batch.end(), object) = nullptr;
+                for (Node* p = node->m_Parent; p; p = p->m_Parent)
+                    if (batched(p)) {
+                        object = nullptr;
+                        break;
+                    }
             } else if (auto* component = dynamic_cast<Component*>(object)) {
                 for (Node* p = &component->GetNode(); p; p = p->m_Parent)
-                    if (std::find(batch.begin(), batch.end(), p) != batch.end()) {
-                        *std::find(batch.begin(), batch.end(), object) = nullptr;
+                    if (batched(p)) {
+                        object = nullptr;
                         break;
                     }
             }
         }
         Routines::Reap();
-        for (Object* object : batch)
-            if (object)
-                Free(*object);
+
+        // Nodes leave their parents' and scenes' lists in one pass over each list, then go in batch order.
+        std::vector<std::pair<const Node*, size_t>> freeing;
+        std::vector<std::vector<std::unique_ptr<Node>>*> lists;
+        for (size_t i = 0; i < batch.size(); ++i)
+            if (auto* node = dynamic_cast<Node*>(batch[i])) {
+                freeing.emplace_back(node, i);
+                lists.push_back(node->m_Parent ? &node->m_Parent->m_Children : &node->m_Scene->m_Roots);
+            }
+        std::sort(freeing.begin(), freeing.end());
+        std::sort(lists.begin(), lists.end());
+        lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+        std::vector<std::unique_ptr<Node>> owned(batch.size());
+        for (auto* list : lists) {
+            size_t write = 0;
+            for (size_t read = 0; read < list->size(); ++read) {
+                const Node* node = (*list)[read].get();
+                auto found = std::lower_bound(freeing.begin(), freeing.end(), std::pair(node, size_t(0)));
+                if (found != freeing.end() && found->first == node)
+                    owned[found->second] = std::move((*list)[read]);
+                else if (write++ != read)
+                    (*list)[write - 1] = std::move((*list)[read]);
+            }
+            list->resize(write);
+        }
+        for (size_t i = 0; i < batch.size(); ++i) {
+            if (owned[i]) {
+                owned[i]->Walk(true, [this](const Node& n) {
+                    for (const auto& component : n.m_Components)
+                        for (int hook = 0; hook < Component::HOOK_COUNT; ++hook)
+                            Unregister(*component, hook);
+                    return true;
+                });
+                owned[i].reset();
+            } else if (batch[i] && !dynamic_cast<Node*>(batch[i])) {
+                Free(*batch[i]);
+            }
+        }
     }
 }
 

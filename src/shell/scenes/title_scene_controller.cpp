@@ -1,5 +1,7 @@
 #include "shell/scenes/title_scene_controller.h"
 
+#include "animation/mesh/mesh_animation_source.h"
+#include "animation/mesh/mesh_animation_warmer.h"
 #include "business/facade.h"
 #include "business/native/version_display_util.h"
 #include "content/navigation/scene_navigator.h"
@@ -67,6 +69,17 @@ Engine::Routine TitleSceneController::StartMusicNextFrameAsync(Engine::Ref<Title
     co_await Engine::NextFrame();
     if (self)
         self->StartMusic();
+}
+
+void TitleSceneController::OnWake() {
+    BaseSceneController::OnWake();
+    std::vector<std::shared_ptr<KavoMesh::MeshAnimation>> animations;
+    for (auto* source : GetNode().GetComponentsInChildren<KavoMesh::MeshAnimationSource>(true))
+        if (source->Animation())
+            animations.push_back(source->Animation());
+    auto* warmer = animations.empty() ? nullptr : KavoMesh::MeshAnimationWarmer::Instance();
+    if (warmer)
+        m_WarmUp = warmer->WarmUp(animations);
 }
 
 void TitleSceneController::OnStart() {

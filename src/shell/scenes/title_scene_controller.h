@@ -18,6 +18,9 @@ class Touch;
 class TouchArea;
 }  // namespace KavoTouch
 
+namespace KavoMesh {
+class MeshWarmUp;
+}
 namespace KavoApp::Content {
 class ContentInfo;
 }
@@ -62,6 +65,8 @@ public:
     void OnWillBeDestroyed() override;
 
 protected:
+    /// Starts decoding the babies' frames while the scene waits behind the intro, and keeps them while it lives.
+    void OnWake() override;
     void OnStart() override;
 
 private:
@@ -76,6 +81,7 @@ private:
     Engine::Ref<KavoAudio::AudioPlayer> m_MusicPlayer;
     Engine::Connection m_WebViewWillAppear;
     Engine::Connection m_WebViewDidDisappear;
+    std::shared_ptr<KavoMesh::MeshWarmUp> m_WarmUp;
 };
 
 }  // namespace KavoApp

@@ -185,3 +185,42 @@ TEST(Lifecycle, LiveCountsComeBackHoweverNodesAndComponentsGo) {
     EXPECT_EQ(world.LiveNodeCount(), nodes);
     EXPECT_EQ(world.LiveComponentCount(), components);
 }
+
+TEST(Lifecycle, DestroyingManyAtOnceTakesOutExactlyThoseAndKeepsTheRestInOrder) {
+    World& world = World::Get();
+    const size_t nodes = world.LiveNodeCount();
+    const size_t components = world.LiveComponentCount();
+    std::vector<Node*> roots;
+    for (int i = 0; i < 10; ++i)
+        roots.push_back(&Node::Create("R" + std::to_string(i)));
+    Node& keptParent = *roots[1];
+    for (const char* name : {"a", "b", "c", "d"})
+        AddProbe(Node::Create(name, &keptParent), name);
+    Node& grandchild = Node::Create("g", &Node::Create("inner", roots[2]));
+    AddProbe(grandchild, "g");
+    Probe& lone = AddProbe(*roots[3], "lone");
+    Frame();
+
+    // In one frame: every even root (with a descendant batched on its own), two of four children, a component
+    // whose node also goes, and a component alone.
+    Node::Destroy(grandchild);
+    for (int i = 0; i < 10; i += 2)
+        Node::Destroy(*roots[static_cast<size_t>(i)]);
+    Node::Destroy(keptParent.Child(0));
+    Node::Destroy(keptParent.Child(2));
+    Node::Destroy(lone);
+    Node::Destroy(*keptParent.Child(1).GetComponent<Probe>());
+    Frame();
+
+    std::string left;
+    for (Node* root : world.ActiveScene().Roots())
+        left += root->Name() + (root->ChildCount() ? "(" + std::to_string(root->ChildCount()) + ")" : "") + " ";
+    EXPECT_EQ(left, "R1(2) R3 R5 R7 R9 ");
+    EXPECT_EQ(keptParent.Child(0).Name(), "b");
+    EXPECT_EQ(keptParent.Child(1).Name(), "d");
+    EXPECT_EQ(keptParent.Child(0).ComponentCount(), 0u);
+    EXPECT_EQ(roots[3]->ComponentCount(), 0u);
+    EXPECT_EQ(world.LiveNodeCount(), nodes + 7);
+    EXPECT_EQ(world.LiveComponentCount(), components + 1);
+    Frame();  // the survivors still run
+}
