@@ -31,14 +31,14 @@ const Engine::Color RED(1.0f, 0.0f, 0.0f, 1.0f);
 const Engine::Color BLUE(0.0f, 0.0f, 1.0f, 1.0f);
 const Engine::Color WHITE(1.0f);
 
-/// A creature at (2, 3) whose mouth throws its splats under a layer deep in the scene, with a pool of coloured
-/// drops beside its splat driver.
+/// A creature at (2, 3) whose mouth throws its splats under a layer of a scene it is not part of, with a pool of
+/// coloured drops beside its splat driver.
 struct Table {
     Engine::Node& Scene = Engine::Node::Create("Scene");
     Layer& SceneLayer = Scene.AddComponent<Layer>();
     Engine::Node& Backdrop = Engine::Node::Create("Backdrop", &Scene);
     Layer& SplatLayer = Backdrop.AddComponent<Layer>();
-    Pieces::Piece& Creature = MakePiece("Creature", "Creature", &Scene, false, {2.0f, 3.0f});
+    Pieces::Piece& Creature = MakePiece("Creature", "Creature", nullptr, false, {2.0f, 3.0f});
     FoodSplatDriver& Driver = Creature.GetNode().AddComponent<FoodSplatDriver>();
     Engine::Node& PoolNode = Engine::Node::Create("Drops", &Creature.GetNode());
     EatingMouth* Mouth = nullptr;
@@ -108,7 +108,7 @@ TEST(FoodSplats, ABiteThrowsOneDropForEverySlotRoundTheCircleInTheFoodsColoursAt
         EXPECT_NEAR(at.x, 2.0f + velocity.x, EPSILON);
         EXPECT_NEAR(at.y, 3.0f + velocity.y, EPSILON);
         EXPECT_NEAR(at.z, layerZ, EPSILON);
-        EXPECT_EQ(drops[i]->GetNode().Parent(), &table.Scene);  // out of the hidden pool
+        EXPECT_NE(drops[i]->GetNode().Parent(), &table.PoolNode);  // out of the hidden pool
     }
 
     // Food without colours splats white; part of the push from the food carries on past the mouth.

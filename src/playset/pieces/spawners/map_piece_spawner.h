@@ -6,11 +6,9 @@
 #include "platform/scene/schema.h"
 #include "playset/pieces/event_subscription.h"
 #include "playset/pieces/spots/spot_manager.h"
+#include "playset/rigs/effects/parallax_particles.h"
 #include "playset/sockets/socket_subscription.h"
 
-namespace KavoPlayset::Effects {
-class ParallaxParticles;
-}
 namespace KavoPlayset::Core {
 class Moveable;
 }

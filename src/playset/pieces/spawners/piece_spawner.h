@@ -8,11 +8,9 @@
 #include "platform/scene/ref.h"
 #include "platform/scene/schema.h"
 #include "playset/pieces/spots/spot_manager.h"
+#include "playset/rigs/effects/parallax_particles.h"
 #include "playset/sockets/socket_subscription.h"
 
-namespace KavoPlayset::Effects {
-class ParallaxParticles;
-}
 namespace KavoPlayset::Sockets {
 class SocketScaleSpring;
 class SocketSnapper;
