@@ -142,12 +142,15 @@ TEST(FoodSplats, DropsFallKeepTheirSizeForTheHoldThenHalveAwayAndGoBackToThePool
     EXPECT_TRUE(table.Driver.SplatsByLayer().empty());
     EXPECT_EQ(drop->GetNode().Parent(), &table.PoolNode);
 
-    // The next bite takes the same drop again, fresh.
+    // The next bite is served from the pool without a new drop being made, fresh and in the new food's colour.
+    ASSERT_EQ(table.PoolNode.ChildCount(), 2u);
     table.Mouth->Eat(table.Food({BLUE}));
     ASSERT_EQ(table.Drops().size(), 1u);
-    EXPECT_EQ(table.Drops()[0], drop);
-    EXPECT_EQ(drop->Scale(), 1.0f);
-    EXPECT_EQ(ColorOf(*drop), BLUE);
+    EXPECT_EQ(table.PoolNode.ChildCount(), 1u);
+    Raindrop* fresh = table.Drops()[0];
+    EXPECT_EQ(fresh->FrameCount(), 1);
+    EXPECT_EQ(fresh->Scale(), 1.0f);
+    EXPECT_EQ(ColorOf(*fresh), BLUE);
 }
 
 TEST(FoodSplats, DropsFollowTheirLayersDepthOnlyWhileTheyLive) {
