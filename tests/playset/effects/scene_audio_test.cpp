@@ -132,9 +132,11 @@ TEST(MusicManager, ClosedGateRefusesAndAnInactivePlayerLeavesTheMixStillPlaying)
 
 TEST(MusicManager, FadesLandExactlyAndOverlappingFadesEachRunToTheirEnd) {
     MusicManager& manager = MakeManager(0.0f);
-    manager.FadeIn();  // the start fade of 0 seconds changes nothing
+    manager.FadeIn();  // a start fade of 0 seconds is full volume at once
+    EXPECT_EQ(manager.MasterVolume(), 1.0f);
     Frame();
-    EXPECT_EQ(manager.MasterVolume(), 0.0f);
+    EXPECT_EQ(manager.MasterVolume(), 1.0f);
+    manager.SetMasterVolume(0.0f);
 
     manager.StartRoutine(manager.FadeMasterVolume(0.0f, 1.0f, 2.0f));
     EXPECT_NEAR(manager.MasterVolume(), 1.0f / 120.0f, 1e-6f);  // the first step runs at once

@@ -10,6 +10,7 @@
 #include "playset/rigs/behaviours/rig_behaviour.h"
 #include "playset/rigs/behaviours/rig_behaviour_message.h"
 #include "playset/rigs/bird/bird_wing.h"
+#include "playset/rigs/face/face.h"
 
 using namespace KavoPlayset::Pieces;
 using namespace KavoPlayset::Rigs::Behaviours;
@@ -48,7 +49,7 @@ struct Creature {
         Trigger = &Rig.AddComponent<TriggerRigReaction>();
         Trigger->SetPacing(TriggerRigReaction::DEFAULT_BODY_REACTION_INTERVAL, probability);
         if (withFace)
-            Trigger->SetFace(&face.AddComponent<KavoUtils::Depth::Layer>());
+            Trigger->SetFace(&face.AddComponent<KavoPlayset::Rigs::Face>());
         Rig.SetActive(true);
         Wait(1.0f);
     }
@@ -89,6 +90,12 @@ TEST(TriggerRigReaction, WithoutAFaceATapGivesABodyReaction) {
     Creature owl(false);
     owl.Touch(true);
     EXPECT_EQ(owl.Dispatcher.Sent, (std::vector<std::string>{"body"}));
+
+    // A face that has been destroyed is no face.
+    Creature lark;
+    Engine::Node::DestroyImmediate(*lark.Trigger->Face());
+    lark.Touch(true);
+    EXPECT_EQ(lark.Dispatcher.Sent, (std::vector<std::string>{"body"}));
 }
 
 TEST(TriggerRigReaction, AboutOneAttachInFiveMakesAFaceButNeverInTheStepOfEnabling) {

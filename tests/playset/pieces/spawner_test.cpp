@@ -1,13 +1,16 @@
 // Dispensers that keep a slot stocked from SKU lists, and slots that turn one piece into another.
+#include "foundation/depth/layer.h"
 #include "foundation/touch/touch.h"
 #include "pieces_fixture.h"
 #include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
 #include "playset/motion/alignable.h"
 #include "playset/motion/alignable_anchor.h"
 #include "playset/motion/grabbable.h"
 #include "playset/pieces/spawners/map_piece_spawner.h"
 #include "playset/pieces/spawners/piece_spawner.h"
 #include "playset/pieces/spots/spot_manager.h"
+#include "playset/rigs/effects/parallax_particles.h"
 #include "playset/sockets/snapping_force.h"
 #include "playset/sockets/socket_scale_spring.h"
 #include "playset/sockets/socket_snapper.h"
@@ -231,4 +234,53 @@ TEST(MapPieceSpawner, WhenNoPieceCanReplaceTheOldOneWhatWasStackedOnItGoesBackOn
     planter.Driver->SwapPiece(&stone);
     EXPECT_EQ(planter.InSlot(), "Stone");
     EXPECT_EQ(stone.GetSocket()->GetFirstContent(), bee);
+}
+
+namespace {
+
+/// A one-shot sparkle placed in the depth tree, played by whoever it is given to.
+KavoPlayset::Effects::ParallaxParticles& MakeSparkle(const std::string& name) {
+    Engine::Node& templates = Engine::Node::Create(name + "Template");
+    templates.SetActive(false);
+    Engine::Node& effect = Engine::Node::Create("Sparkle", &templates);
+    effect.AddComponent<KavoUtils::Depth::Layer>();
+    auto& system = effect.AddComponent<Engine::ParticleSystem>();
+    system.SetPlayOnWake(false);
+    system.SetLooping(false);
+    system.SetDuration(1.0f);
+    Engine::Node& world = Engine::Node::Create(name + "World");
+    auto& worldLayer = world.AddComponent<KavoUtils::Depth::Layer>();
+    Engine::Node& holder = Engine::Node::Create(name, &world);
+    holder.SetActive(false);
+    auto& layer = holder.AddComponent<KavoUtils::Depth::Layer>();
+    auto& particles = holder.AddComponent<KavoPlayset::Effects::ParallaxParticles>();
+    particles.SetParticleSystem(&system);
+    holder.SetActive(true);
+    worldLayer.Add(layer);
+    return particles;
+}
+
+bool IsPlaying(const KavoPlayset::Effects::ParallaxParticles& particles) {
+    Engine::ParticleSystem* current = particles.CurrentSystem();
+    return current && current->IsPlaying();
+}
+
+}  // namespace
+
+TEST(Spawners, EverySpawnAndEverySwapPlaysTheirParticles) {
+    Dispenser dispenser({"Ball"}, {}, 5, 0.0f);
+    auto& spawnSparkle = MakeSparkle("SpawnSparkle");
+    dispenser.Spawner->SetParticles(&spawnSparkle);
+    ASSERT_EQ(dispenser.Step(), "Ball");
+    EXPECT_TRUE(IsPlaying(spawnSparkle));
+
+    Planter planter;
+    auto& swapSparkle = MakeSparkle("SwapSparkle");
+    planter.Driver->SetParticles(&swapSparkle);
+    planter.Slot->Attach(planter.Take("Seed"));
+    EXPECT_FALSE(IsPlaying(swapSparkle));  // nothing yet while the seed waits
+    planter.Wait(1.0f);
+    planter.Driver->UpdateDriver();
+    ASSERT_EQ(planter.InSlot(), "Sprout");
+    EXPECT_TRUE(IsPlaying(swapSparkle));
 }

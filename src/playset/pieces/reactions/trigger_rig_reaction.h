@@ -6,6 +6,7 @@
 #include "platform/scene/schema.h"
 #include "playset/motion/grabbable.h"
 #include "playset/pieces/event_subscription.h"
+#include "playset/rigs/face/face.h"
 #include "playset/sockets/socket_subscription.h"
 
 namespace KavoPlayset::Rigs::Behaviours {
@@ -21,7 +22,7 @@ class IPiece;
 
 /// Makes a creature piece react: tapped, it pulls a face or, failing that, moves its body; set into a socket, or
 /// with a piece set on it, it sometimes pulls a face. At most one reaction starts per interval.
-class TriggerRigReaction final : public Engine::Component {
+class TriggerRigReaction final : public Engine::Component, public Rigs::ISerializeFace {
 public:
     static void Describe(Engine::Schema<TriggerRigReaction>& schema);
 
@@ -48,9 +49,9 @@ public:
     float TimeSinceEnabled() const;
     float TimeSinceTriggered() const;
 
-    /// The creature's face, of the rig's face type; a face reaction needs a live one.
-    Engine::Component* Face() const { return m_Face.Get(); }
-    void SetFace(Engine::Component* face) { m_Face = face; }
+    /// The creature's face; a face reaction needs a live one.
+    Rigs::Face* Face() const { return m_Face.Get(); }
+    void SetFace(Rigs::Face* face) { m_Face = face; }
     void SetPacing(float bodyReactionInterval, float socketReactionProbability);
     IPiece* Piece();
     Rigs::Behaviours::IRigBehaviourMessageDispatcher* MessageDispatcher();
@@ -63,7 +64,7 @@ private:
     void OnPieceAttach(Sockets::Socket& socket, Sockets::Socketable& piece);
     void OnRelease(Core::Grabbable& grabbable, const Core::Grabbable::TouchPointer& touch);
 
-    Engine::Ref<Engine::Component> m_Face;
+    Engine::Ref<Rigs::Face> m_Face;
     float m_BodyReactionInterval = 0.0f;       // seconds, 0..1, between two reactions
     float m_SocketReactionProbability = 0.0f;  // 0..1
     Engine::Ref<Rigs::Behaviours::IRigBehaviourMessageDispatcher> m_MessageDispatcher;

@@ -7,9 +7,9 @@
 #include "playset/pieces/piece.h"
 #include "playset/pieces/piece_manager.h"
 #include "playset/pieces/sku_lists.h"
-#include "playset/pieces/spawners/particles_by_name.h"
 #include "playset/pieces/spawners/piece_spawner.h"
 #include "playset/rigs/audio/audio_util.h"
+#include "playset/rigs/effects/parallax_particles.h"
 #include "playset/sockets/detach_behaviour.h"
 #include "playset/sockets/snapping_force.h"
 #include "playset/sockets/socket.h"
@@ -207,7 +207,8 @@ void MapPieceSpawnerDriver::SwapPiece(IPiece* piece) {
     if (Core::Moveable* body = next->GetMoveable())
         body->SetPosition(slot->Position() + SWAP_OFFSET);
     slot->Attach(next);
-    PlayParticles(m_Particles.Get());
+    if (Effects::ParallaxParticles* particles = m_Particles.Get())
+        particles->Play();
     if (Sockets::Socket* nextTop = next->GetSocket(); nextTop && stacked)
         nextTop->Attach(stacked);
     Audio::AudioUtil::PlayAudio(m_OutputAudio.Get());

@@ -6,6 +6,7 @@
 #include "platform/scene/schema.h"
 #include "playset/pieces/event_subscription.h"
 #include "playset/pieces/spots/spot_manager.h"
+#include "playset/rigs/effects/parallax_particles.h"
 #include "playset/sockets/socket_subscription.h"
 
 namespace KavoPlayset::Core {
@@ -58,7 +59,8 @@ public:
     float TimeAttached() const { return m_TimeAttached; }
     void SetTimeAttached(float seconds) { m_TimeAttached = seconds; }
     float TimeSinceAttached() const;
-    Engine::Component* Particles() const { return m_Particles.Get(); }
+    Effects::ParallaxParticles* Particles() const { return m_Particles.Get(); }
+    void SetParticles(Effects::ParallaxParticles* particles) { m_Particles = particles; }
 
     void SetSpring(float mass, float stiffness, float damping);
     void SetDelay(float seconds) { m_Delay = seconds; }
@@ -82,7 +84,7 @@ private:
     float m_SpringStiffness = 0.0f;  // 0..1, pull towards the rest point per frame
     float m_SpringDamping = 0.0f;    // 0..1, share of the velocity lost per frame
     float m_Delay = 0.0f;            // seconds, 0..3, from a mapped landing to its swap
-    Engine::Ref<Engine::Component> m_Particles;
+    Engine::Ref<Effects::ParallaxParticles> m_Particles;
     Engine::Ref<Engine::Node> m_InputAudio;
     Engine::Ref<Engine::Node> m_OutputAudio;
 

@@ -11,8 +11,8 @@
 #include "playset/pieces/piece.h"
 #include "playset/pieces/piece_manager.h"
 #include "playset/pieces/sku_lists.h"
-#include "playset/pieces/spawners/particles_by_name.h"
 #include "playset/rigs/audio/audio_util.h"
+#include "playset/rigs/effects/parallax_particles.h"
 #include "playset/sockets/socket.h"
 #include "playset/sockets/socket_scale_spring.h"
 #include "playset/sockets/socket_snapper.h"
@@ -219,7 +219,8 @@ void PieceSpawner::AttachPiece(IPiece* piece) {
         spring->Velocity = 0.0f;
     }
     PlaySound();
-    PlayParticles(m_Particles.Get());
+    if (Effects::ParallaxParticles* particles = m_Particles.Get())
+        particles->Play();
 }
 
 void PieceSpawner::PlaySound() {

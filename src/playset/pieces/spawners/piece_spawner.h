@@ -8,6 +8,7 @@
 #include "platform/scene/ref.h"
 #include "platform/scene/schema.h"
 #include "playset/pieces/spots/spot_manager.h"
+#include "playset/rigs/effects/parallax_particles.h"
 #include "playset/sockets/socket_subscription.h"
 
 namespace KavoPlayset::Sockets {
@@ -85,7 +86,8 @@ public:
     void SetTimeSinceSpawn(float seconds) { m_TimeSinceSpawn = seconds; }
     float SpawnDelay() const { return m_SpawnDelay; }
     void SetSpawnDelay(float seconds) { m_SpawnDelay = seconds; }
-    Engine::Component* Particles() const { return m_Particles.Get(); }
+    Effects::ParallaxParticles* Particles() const { return m_Particles.Get(); }
+    void SetParticles(Effects::ParallaxParticles* particles) { m_Particles = particles; }
     void SetAudio(Engine::Node* audio, float rolloffDistance, Engine::Vector2 rolloffOrigin);
 
     Sockets::Socket* GetSocket();
@@ -101,7 +103,7 @@ private:
     void PlaySound();
 
     float m_SpawnDelay = 0.0f;  // seconds, 0..10
-    Engine::Ref<Engine::Component> m_Particles;
+    Engine::Ref<Effects::ParallaxParticles> m_Particles;
     Engine::Ref<Engine::Node> m_Audio;
     float m_AudioRolloffDistance = 5.0f;  // units of x heard at full volume
     Engine::Vector2 m_AudioRolloffOrigin{0.0f};

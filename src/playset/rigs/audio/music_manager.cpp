@@ -92,6 +92,11 @@ void MusicManager::FadeOut() {
 }
 
 Engine::Routine MusicManager::FadeMasterVolume(float from, float to, float time) {
+    // A fade of no length lands at once; otherwise a start fade of 0 would leave the music silent for good.
+    if (time <= 0.0f) {
+        m_MasterVolume = to;
+        co_return;
+    }
     float t = 0.0f;
     while (t < time) {
         t += Engine::Time::DeltaTime();
