@@ -80,8 +80,7 @@ void CollectRenderers(std::vector<Renderer*>& out) {
         if (!node.ActiveInHierarchy())
             return;
         for (size_t i = 0; i < node.ComponentCount(); ++i)
-            if (Renderer* renderer = node.GetComponentAt(i).AsRenderer();
-                renderer && renderer->IsActiveAndEnabled())
+            if (Renderer* renderer = node.GetComponentAt(i).AsRenderer(); renderer && renderer->IsActiveAndEnabled())
                 out.push_back(renderer);
         for (size_t i = 0; i < node.ChildCount(); ++i)
             self(self, node.Child(i));

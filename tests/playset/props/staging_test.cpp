@@ -7,6 +7,7 @@
 #include "playset/props/props_fixture.h"
 #include "playset/rigs/behaviours/rig_behaviour.h"
 #include "playset/rigs/behaviours/rig_behaviour_message.h"
+#include "playset/rigs/face/face.h"
 #include "playset/rigs/panning/pan_bounds.h"
 #include "playset/rigs/panning/pan_controller.h"
 #include "playset/rigs/panning/pan_damper.h"
@@ -40,8 +41,9 @@ public:
 KavoPlayset::Pieces::PieceManager& MakeCreatureSupply(const std::vector<std::string>& skus) {
     return MakeSupply(skus, 5, [](PropPiece& model) {
         Engine::Node& reaction = Engine::Node::Create("Reaction", &model.GetNode());
-        auto& rig = reaction.AddComponent<CountingRig>();
-        reaction.AddComponent<KavoPlayset::Pieces::TriggerRigReaction>().SetFace(&rig);
+        reaction.AddComponent<CountingRig>();
+        auto& face = reaction.AddComponent<KavoPlayset::Rigs::Face>();
+        reaction.AddComponent<KavoPlayset::Pieces::TriggerRigReaction>().SetFace(&face);
     });
 }
 
