@@ -8,12 +8,14 @@
 #include "platform/core/time.h"
 #include "platform/scene/node.h"
 #include "platform/scene/type_info.h"
+#include "playset/pieces/props/stagings/stagings.h"
 #include "playset/pieces/spots/spot_manager.h"
 #include "playset/rigs/audio/audio_on_enable.h"
 #include "playset/rigs/audio/music_manager.h"
 #include "playset/rigs/audio/socket_audio.h"
 #include "playset/rigs/panning/pan_controller.h"
 #include "playset/rigs/rigs/rig_manager.h"
+#include "playset/sockets/socket.h"
 #include "playset/sockets/socket_manager.h"
 
 namespace KavoPlayset::Scene {
@@ -22,10 +24,9 @@ ENGINE_REGISTER(PlaysetSceneController, "KavoPlayset.Scene.PlaysetSceneControlle
 
 namespace {
 
-// The shell's and the stagings' members, reached by name so that the playset needs no build-time reference.
+// The shell's members, reached by name so that the playset needs no build-time reference to the shell.
 constexpr std::string_view HOME_BUTTON_TYPE = "KavoApp.HomeButton";
 constexpr std::string_view PROJECT_NAVIGATOR_TYPE = "KavoApp.Project.ProjectNavigator";
-constexpr std::string_view STAGING_CONTROLLER_TYPE = "KavoPlayset.Stagings.StagingController";
 
 // The first component of the named type on the node or its active children.
 Engine::Component* FindByTypeName(Engine::Node& node, const Engine::TypeInfo& type) {
@@ -102,11 +103,9 @@ Panning::PanController* PlaysetSceneController::PanController() {
     return m_PanController.Get();
 }
 
-Engine::Component* PlaysetSceneController::StagingController() {
-    if (!m_StagingController) {
-        const Engine::TypeInfo* type = Engine::TypeRegistry::Find(STAGING_CONTROLLER_TYPE);
-        m_StagingController = type ? FindByTypeName(GetNode(), *type) : nullptr;
-    }
+Stagings::StagingController* PlaysetSceneController::StagingController() {
+    if (!m_StagingController)
+        m_StagingController = GetNode().GetComponentInChildren<Stagings::StagingController>();
     return m_StagingController.Get();
 }
 
@@ -123,13 +122,12 @@ void PlaysetSceneController::OnLateUpdate() {
 }
 
 void PlaysetSceneController::InitStagings() {
-    Engine::Component* stagings = StagingController();
-    const Engine::TypeInfo* type = stagings ? Engine::TypeRegistry::Of(*stagings) : nullptr;
-    if (!type)
+    Stagings::StagingController* stagings = StagingController();
+    if (!stagings)
         return;
     // Each does its work once per scene and returns at once afterwards.
-    type->Call("InitStagings", stagings);
-    type->Call("PresentStaging", stagings);
+    stagings->InitStagings();
+    stagings->PresentStaging();
 }
 
 void PlaysetSceneController::UpdateRigs() {

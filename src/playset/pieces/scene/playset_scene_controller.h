@@ -8,6 +8,9 @@
 namespace KavoPlayset::Panning {
 class PanController;
 }
+namespace KavoPlayset::Stagings {
+class StagingController;
+}
 
 namespace KavoPlayset::Scene {
 
@@ -40,7 +43,7 @@ protected:
 private:
     static void SetSoundGates(bool open);
     Panning::PanController* PanController();
-    Engine::Component* StagingController();
+    Stagings::StagingController* StagingController();
     void InitStagings();
     void UpdateRigs();
     void UpdateSpots();
@@ -48,7 +51,7 @@ private:
     void UpdatePan();
 
     Engine::Ref<Panning::PanController> m_PanController;
-    Engine::Ref<Engine::Component> m_StagingController;
+    Engine::Ref<Stagings::StagingController> m_StagingController;
     bool m_IsPaused = false;
 };
 

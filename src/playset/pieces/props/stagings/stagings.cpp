@@ -194,9 +194,6 @@ void StagingController::Describe(Engine::Schema<StagingController>& schema) {
     schema.Field("m_PanController", &StagingController::m_PanController);
     schema.Field("m_PanDistance", &StagingController::m_PanDistance);
     schema.Field("m_PanForce", &StagingController::m_PanForce);
-    // The playset's scene controller reaches these two by name.
-    schema.Operation("InitStagings", &StagingController::InitStagings);
-    schema.Operation("PresentStaging", &StagingController::PresentStaging);
 }
 
 const std::vector<Engine::Ref<Staging>>& StagingController::Stagings() {
