@@ -5,7 +5,6 @@
 #include "foundation/math/easing.h"
 #include "platform/core/time.h"
 #include "platform/math/math.h"
-#include "platform/render/particle_system.h"
 #include "platform/scene/cached_lookup.h"
 #include "playset/motion/alignable.h"
 #include "playset/motion/alignable_anchor.h"
@@ -15,6 +14,7 @@
 #include "playset/pieces/piece_manager.h"
 #include "playset/pieces/trashing/trashable.h"
 #include "playset/rigs/audio/audio_util.h"
+#include "playset/rigs/effects/parallax_particles.h"
 #include "playset/sockets/snapping_force.h"
 #include "playset/sockets/socket.h"
 #include "playset/sockets/socket_snapper.h"
@@ -48,7 +48,7 @@ void TrashDriver::Describe(Engine::Schema<TrashDriver>& schema) {
     schema.Field("m_Particles", &TrashDriver::m_Particles);
 }
 
-void TrashDriver::SetEffects(Engine::Node* audio, Engine::ParticleSystem* particles) {
+void TrashDriver::SetEffects(Engine::Node* audio, Effects::ParallaxParticles* particles) {
     m_Audio = audio;
     m_Particles = particles;
 }
@@ -204,7 +204,7 @@ void TrashDriver::Swallow() {
         SetTrashable(nullptr);
         return;
     }
-    if (Engine::ParticleSystem* particles = m_Particles.Get())
+    if (Effects::ParallaxParticles* particles = m_Particles.Get())
         particles->Play();
     Audio::AudioUtil::PlayAudio(m_Audio.Get());
     if (!follower)

@@ -10,8 +10,11 @@
 
 namespace Engine {
 class Node;
-class ParticleSystem;
 }  // namespace Engine
+
+namespace KavoPlayset::Effects {
+class ParallaxParticles;
+}
 
 namespace KavoPlayset::Core {
 class Moveable;
@@ -67,7 +70,7 @@ public:
         m_StretchLimit = limit;
     }
     void SetTeeterResponse(float response) { m_TeeterResponse = response; }
-    void SetEffects(Engine::Node* audio, Engine::ParticleSystem* particles);
+    void SetEffects(Engine::Node* audio, Effects::ParallaxParticles* particles);
 
 private:
     void OnStart() override;
@@ -98,7 +101,7 @@ private:
     float m_StretchLimit = 0.0f;
     float m_TeeterResponse = 0.0f;  // sideways shake per unit of vertical platform speed
     Engine::Ref<Engine::Node> m_Audio;
-    Engine::Ref<Engine::ParticleSystem> m_Particles;
+    Engine::Ref<Effects::ParallaxParticles> m_Particles;
 
     Engine::Ref<Core::Moveable> m_Moveable;
     Engine::Ref<Sockets::SocketSnapper> m_Snapper;
