@@ -80,7 +80,9 @@ public:
     void Array(std::vector<T>& out, size_t count) {
         static_assert(std::endian::native == std::endian::little, "packed meshes are little-endian");
         out.resize(count);
-        std::memcpy(out.data(), Skip(count * sizeof(T)), count * sizeof(T));
+        const uint8_t* from = Skip(count * sizeof(T));
+        if (count > 0)  // an empty vector may have no storage to copy into
+            std::memcpy(out.data(), from, count * sizeof(T));
     }
 
 private:
