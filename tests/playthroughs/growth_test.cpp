@@ -58,7 +58,10 @@ Footprint Measure(const App& app) {
         footprint.Voices += source->IsPlaying() ? 1 : 0;
     footprint.GlObjects = CountGlObjects();
     // The driver keeps every frame's time for its summary: that record grows with the rounds, the app does not.
-    footprint.HeapBytes = mallinfo2().uordblks - app.Driver->RecordBytes();
+    // Under the sanitizers the allocator does not report through mallinfo, and the heap reads as nothing.
+    size_t heap = mallinfo2().uordblks;
+    size_t record = app.Driver->RecordBytes();
+    footprint.HeapBytes = heap > record ? heap - record : 0;
     return footprint;
 }
 
