@@ -17,6 +17,17 @@ T* CachedOnNode(Ref<T>& cache, const Node& node) {
     return cache.Get();
 }
 
+/// Among the components of the node itself, searched for once only: a reference the scene data left empty and
+/// the node did not have then stays empty.
+template <class T>
+T* SoughtOnceOnNode(Ref<T>& cache, bool& sought, const Node& node) {
+    if (!cache && !sought) {
+        cache = node.GetComponent<T>();
+        sought = true;
+    }
+    return cache.Get();
+}
+
 /// On the node or above it.
 template <class T>
 T* CachedInParent(Ref<T>& cache, const Node& node) {

@@ -1,5 +1,6 @@
 #include "playset/rigs/rigs/part_driver.h"
 
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "playset/motion/rotation_spring.h"
 #include "playset/motion/scale_spring.h"
@@ -10,20 +11,6 @@
 namespace KavoPlayset::Rigs {
 
 ENGINE_REGISTER(PartDriver, "KavoPlayset.Rigs.PartDriver");
-
-namespace {
-
-// A spring left empty in the scene data is looked for on the part's own node, once.
-template <class T>
-T* SoughtOnce(Engine::Ref<T>& spring, bool& sought, const Engine::Node& node) {
-    if (!spring && !sought) {
-        spring = node.GetComponent<T>();
-        sought = true;
-    }
-    return spring.Get();
-}
-
-}  // namespace
 
 void PartDriver::Describe(Engine::Schema<PartDriver>& schema) {
     schema.Field("m_Dock", &PartDriver::m_Dock);
@@ -59,15 +46,15 @@ void PartDriver::SetPartDock(Rigs::PartDock* dock) {
 }
 
 Core::RotationSpring* PartDriver::GetRotationSpring() {
-    return SoughtOnce(m_RotationSpring, m_RotationSpringSought, GetNode());
+    return Engine::SoughtOnceOnNode(m_RotationSpring, m_RotationSpringSought, GetNode());
 }
 
 Core::ScaleSpring* PartDriver::GetScaleSpring() {
-    return SoughtOnce(m_ScaleSpring, m_ScaleSpringSought, GetNode());
+    return Engine::SoughtOnceOnNode(m_ScaleSpring, m_ScaleSpringSought, GetNode());
 }
 
 Core::StretchSpring* PartDriver::GetStretchSpring() {
-    return SoughtOnce(m_StretchSpring, m_StretchSpringSought, GetNode());
+    return Engine::SoughtOnceOnNode(m_StretchSpring, m_StretchSpringSought, GetNode());
 }
 
 void PartDriver::UpdateDriver() {

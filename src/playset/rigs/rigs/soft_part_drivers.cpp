@@ -1,6 +1,7 @@
 #include "playset/rigs/rigs/soft_part_drivers.h"
 
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "playset/motion/rotatable.h"
 #include "playset/motion/rotation_spring.h"
@@ -16,20 +17,6 @@ namespace KavoPlayset::Rigs {
 ENGINE_REGISTER(BendyPartDriver, "KavoPlayset.Rigs.BendyPartDriver");
 ENGINE_REGISTER(BezierDriver, "KavoPlayset.Rigs.BezierDriver");
 
-namespace {
-
-// A spring left empty in the scene data is looked for on the part's own node, once.
-template <class T>
-T* SoughtOnce(Engine::Ref<T>& spring, bool& sought, const Engine::Node& node) {
-    if (!spring && !sought) {
-        spring = node.GetComponent<T>();
-        sought = true;
-    }
-    return spring.Get();
-}
-
-}  // namespace
-
 void BendyPartDriver::Describe(Engine::Schema<BendyPartDriver>& schema) {
     schema.Field("m_BendyDock", &BendyPartDriver::m_BendyDock);
     schema.Field("m_BendyMesh", &BendyPartDriver::m_BendyMesh);
@@ -39,11 +26,11 @@ void BendyPartDriver::Describe(Engine::Schema<BendyPartDriver>& schema) {
 }
 
 Core::RotationSpring* BendyPartDriver::GetRotationSpring() {
-    return SoughtOnce(m_RotationSpring, m_RotationSpringSought, GetNode());
+    return Engine::SoughtOnceOnNode(m_RotationSpring, m_RotationSpringSought, GetNode());
 }
 
 Core::StretchSpring* BendyPartDriver::GetStretchSpring() {
-    return SoughtOnce(m_StretchSpring, m_StretchSpringSought, GetNode());
+    return Engine::SoughtOnceOnNode(m_StretchSpring, m_StretchSpringSought, GetNode());
 }
 
 void BendyPartDriver::UpdateDriver() {
