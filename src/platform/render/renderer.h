@@ -51,8 +51,8 @@ public:
     void SetPropertyBlock(const MaterialPropertyBlock& block) { m_Block = block; }
     const MaterialPropertyBlock& PropertyBlock() const { return m_Block; }
 
-    // Lighting settings, stored, loaded and cloned for the content that names them. Drawing is flat and unlit and
-    // writes no motion vectors, so none of them changes what is drawn.
+    // Lighting settings, stored, loaded and cloned for the content that names them; a new renderer starts with all
+    // of them on. Drawing is flat and unlit and writes no motion vectors, so none of them changes what is drawn.
     ShadowCasting GetShadowCasting() const { return m_ShadowCasting; }
     void SetShadowCasting(ShadowCasting mode) { m_ShadowCasting = mode; }
     bool ReceiveShadows() const { return m_ReceiveShadows; }
