@@ -24,6 +24,16 @@ ENGINE_REGISTER(CompoundCycle, "KavoPlayset.Walking.CompoundCycle");
 constexpr float TWO_PI = 6.28318530717959f;
 constexpr float DEGREES_TO_RADIANS = 3.14159265358979f / 180.0f;
 
+namespace {
+
+// The unit sine wave that the position and rotation cycles swing by: the blend scales how far along its phase the
+// cycle has come, and the offset (in whole turns) shifts where it starts.
+float BlendedWave(float phaseOffset, float phase, float blend) {
+    return std::sin(TWO_PI * (phaseOffset + phase * blend));
+}
+
+}  // namespace
+
 // Shared
 
 void Cycle::SetPhase(float phase) {
@@ -85,7 +95,7 @@ void PositionCycle::ApplyPhase() {
         return;
     Engine::Node& node = GetNode();
     Engine::Vector3 local = node.InverseTransformPoint(Engine::Vector3(body->Position(), node.Position().z));
-    float y = m_Amplitude * std::sin(TWO_PI * (m_PhaseOffset + m_Phase * Blend()));
+    float y = m_Amplitude * BlendedWave(m_PhaseOffset, m_Phase, Blend());
     Engine::Vector2 wanted(node.TransformPoint(Engine::Vector3(local.x, y, 0.0f)));
     body->SetVelocity(wanted - body->Position());
     body->ApplyVelocity();
@@ -111,7 +121,7 @@ float RotationCycle::Orientation() const {
 
 void RotationCycle::ApplyPhase() {
     if (Core::RotationSpring* spring = m_Spring.Get())
-        spring->SetRestAngle(Orientation() + m_Amplitude * std::sin(TWO_PI * (m_PhaseOffset + m_Phase * Blend())));
+        spring->SetRestAngle(Orientation() + m_Amplitude * BlendedWave(m_PhaseOffset, m_Phase, Blend()));
 }
 
 // Stretch cycle
