@@ -17,20 +17,6 @@ constexpr float TWO_PI = 6.28318530717959f;
 using KavoMesh::NormalisedOrZero;
 using KavoMesh::RibbonSideOf;
 
-BezierRenderer::PathEnumerator::PathEnumerator(const BezierRenderer& path, int count) : Count(count), Path(&path) {}
-
-BezierRenderer::PathEnumerator::PathEnumerator(const BezierRenderer& path, int count, Engine::Vector2 range)
-    : Count(count), Path(&path), Range(KavoMesh::OrderedCurveRange(range)) {}
-
-bool BezierRenderer::PathEnumerator::MoveNext() {
-    ++Index;
-    return Index < Count;
-}
-
-Engine::Vector3 BezierRenderer::PathEnumerator::Current() const {
-    return Path->PointAt(KavoMesh::CurveRangeParameter(Index, Count, Range));
-}
-
 void BezierRenderer::Describe(Engine::Schema<BezierRenderer>& schema) {
     schema.Field("m_UpdateMode", &BezierRenderer::m_UpdateMode);
     schema.Field("m_SampleCount", &BezierRenderer::m_SampleCount);

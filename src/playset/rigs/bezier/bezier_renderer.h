@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "animation/ribbon/bezier_ribbon.h"
+#include "animation/ribbon/curve_path_enumerator.h"
 #include "platform/math/curve.h"
 #include "platform/math/types.h"
 #include "platform/render/mesh.h"
@@ -32,22 +33,7 @@ public:
     using ColourMode = KavoMesh::RibbonColouring;
 
     /// Walks count points of the curve, evenly spread in parameter over a range within [0, 1].
-    class PathEnumerator {
-    public:
-        PathEnumerator(const BezierRenderer& path, int count);
-        /// The range's ends are clamped to [0, 1] and put in order.
-        PathEnumerator(const BezierRenderer& path, int count, Engine::Vector2 range);
-        virtual ~PathEnumerator() = default;
-
-        virtual bool MoveNext();
-        virtual void Reset() { Index = -1; }
-        virtual Engine::Vector3 Current() const;
-
-        int Count = 0;
-        int Index = -1;  // -1 before the first step
-        const BezierRenderer* Path = nullptr;
-        Engine::Vector2 Range{0.0f, 1.0f};
-    };
+    using PathEnumerator = KavoMesh::CurvePathEnumerator<BezierRenderer>;
 
     static void Describe(Engine::Schema<BezierRenderer>& schema);
 
