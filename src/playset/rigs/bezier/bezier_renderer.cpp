@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/math/math_util.h"
+#include "platform/math/math.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 
@@ -12,7 +13,7 @@ namespace KavoPlayset::Bezier {
 ENGINE_REGISTER(BezierRenderer, "KavoPlayset.Bezier.BezierRenderer");
 ENGINE_REGISTER(KnobAndTubeBezierRenderer, "KavoPlayset.Bezier.KnobAndTubeBezierRenderer");
 
-constexpr float TWO_PI = 6.28318530717959f;
+using Engine::Math::TWO_PI;
 
 using KavoMesh::NormalisedOrZero;
 using KavoMesh::RibbonSideOf;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/math/math_util.h"
+#include "platform/math/math.h"
 #include "platform/scene/node.h"
 #include "playset/motion/moveable.h"
 #include "playset/motion/rotatable.h"
@@ -21,8 +22,7 @@ ENGINE_REGISTER(StretchCycle, "KavoPlayset.Walking.StretchCycle");
 ENGINE_REGISTER(CycleSpeedScale, "KavoPlayset.Walking.CycleSpeedScale");
 ENGINE_REGISTER(CompoundCycle, "KavoPlayset.Walking.CompoundCycle");
 
-constexpr float TWO_PI = 6.28318530717959f;
-constexpr float DEGREES_TO_RADIANS = 3.14159265358979f / 180.0f;
+using Engine::Math::TWO_PI;
 
 namespace {
 
@@ -61,7 +61,7 @@ void IKLegCycle::SetEllipse(Engine::Vector2 amplitude, float startAngle) {
 }
 
 Engine::Vector2 IKLegCycle::Evaluate(float phase) const {
-    float angle = (phase * 360.0f + m_StartAngle) * DEGREES_TO_RADIANS;
+    float angle = (phase * 360.0f + m_StartAngle) * Engine::Math::DEG_TO_RAD;
     Engine::Vector2 local(m_Amplitude.x * std::cos(angle), m_Amplitude.y * std::sin(angle));
     return Engine::Vector2(GetNode().TransformPoint(Engine::Vector3(local, 0.0f)));
 }
