@@ -52,6 +52,19 @@ Engine::Vector2 OrderedCurveRange(Engine::Vector2 range);
 float CurveRangeParameter(int index, int count, Engine::Vector2 range);
 /// A new child of parent at the local offset, with no rotation and unit scale.
 Engine::Node& AddCurveControlNode(Engine::Node& parent, const std::string& name, Engine::Vector3 offset);
+/// Makes the control nodes that a renderer lacks, through its own AddControlPoint and setters, at their authoring
+/// places: a low arch from (-2, 0) to (2, 0).
+template <class Renderer>
+void AddMissingCurveControlNodes(Renderer& renderer) {
+    if (!renderer.StartPoint())
+        renderer.SetStartPoint(&renderer.AddControlPoint("Start", {-2.0f, 0.0f, 0.0f}));
+    if (!renderer.StartControl())
+        renderer.SetStartControl(&renderer.AddControlPoint("Start Control", {-1.0f, 1.0f, 0.0f}));
+    if (!renderer.EndControl())
+        renderer.SetEndControl(&renderer.AddControlPoint("End Control", {1.0f, 1.0f, 0.0f}));
+    if (!renderer.EndPoint())
+        renderer.SetEndPoint(&renderer.AddControlPoint("End", {2.0f, 0.0f, 0.0f}));
+}
 /// The side of a direction of travel in the plane: (0, 0, -1) crossed with it, to the right when x points right
 /// and y up.
 Engine::Vector3 RibbonSideOf(const Engine::Vector3& direction);

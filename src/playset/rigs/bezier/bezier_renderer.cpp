@@ -49,14 +49,7 @@ Engine::Node& BezierRenderer::AddControlPoint(const std::string& name, Engine::V
 }
 
 void BezierRenderer::MenuAddControlPoints() {
-    if (!StartPoint())
-        SetStartPoint(&AddControlPoint("Start", {-2.0f, 0.0f, 0.0f}));
-    if (!StartControl())
-        SetStartControl(&AddControlPoint("Start Control", {-1.0f, 1.0f, 0.0f}));
-    if (!EndControl())
-        SetEndControl(&AddControlPoint("End Control", {1.0f, 1.0f, 0.0f}));
-    if (!EndPoint())
-        SetEndPoint(&AddControlPoint("End", {2.0f, 0.0f, 0.0f}));
+    KavoMesh::AddMissingCurveControlNodes(*this);
 }
 
 std::vector<Engine::Vector3>& BezierRenderer::CurvePoints() {
