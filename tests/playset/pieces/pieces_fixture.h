@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "foundation/depth/layer.h"
-#include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/scene/node.h"
 #include "platform/scene/world.h"
@@ -80,24 +79,6 @@ inline KavoPlayset::Pieces::PieceSKUList& MakeList(const std::string& name, cons
     node.SetActive(true);
     return list;
 }
-
-/// Keeps the warnings logged while it lives.
-class WarningLog final : public Engine::LogHandler {
-public:
-    static std::shared_ptr<WarningLog> Install() {
-        auto log = std::make_shared<WarningLog>();
-        log->m_Previous = Engine::Log::SetHandler(log);
-        return log;
-    }
-    void Handle(const Engine::LogMessage& message) override {
-        if (message.Type == Engine::LogType::Warning)
-            Warnings.push_back(message.Text());
-    }
-    std::vector<std::string> Warnings;
-
-private:
-    std::shared_ptr<Engine::LogHandler> m_Previous;
-};
 
 inline void Frame() {
     Engine::World::Get().Frame(1.0f / 60.0f);
