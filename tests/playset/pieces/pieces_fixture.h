@@ -16,20 +16,14 @@
 #include "playset/pieces/piece_manager.h"
 #include "playset/pieces/sku_lists.h"
 #include "playset/sockets/socket.h"
+#include "playset/sockets/socket_fixture.h"
 #include "playset/sockets/socketable.h"
 
 namespace PieceTesting {
 
 using KavoPlayset::Pieces::Piece;
 
-/// A socket on a node of its own, with the depth layer sockets need.
-inline KavoPlayset::Sockets::Socket& MakeSocket(const std::string& name, Engine::Node* parent = nullptr,
-                                                Engine::Vector2 position = {0.0f, 0.0f}) {
-    Engine::Node& node = Engine::Node::Create(name, parent);
-    node.SetPosition({position.x, position.y, node.Position().z});
-    node.AddComponent<KavoUtils::Depth::Layer>();
-    return node.AddComponent<KavoPlayset::Sockets::Socket>();
-}
+using SocketTesting::MakeSocket;
 
 /// A real piece: body, socketable and depth layer on its node; with a top, a socket of its own in a child.
 inline Piece& MakePiece(const std::string& name, const std::string& sku, Engine::Node* parent = nullptr,

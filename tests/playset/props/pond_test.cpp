@@ -52,7 +52,7 @@ struct Pond {
 
 TEST(Pond, APieceThatIsNotTrashableFloatsForever) {
     Pond pond;
-    PropPiece& duck = MakePiece("Duck");
+    TestPiece& duck = MakePiece("Duck");
     pond.Float.Attach(&duck);
     Step(600);
     EXPECT_TRUE(pond.Float.Contains(&duck));
@@ -62,7 +62,7 @@ TEST(Pond, APieceThatIsNotTrashableFloatsForever) {
 
 TEST(Pond, ATrashablePieceSinksOnlyAfterItsDelayThenGoesUnderAndBackToTheSupply) {
     Pond pond;
-    PropPiece& boot = MakePiece("Boot", true);
+    TestPiece& boot = MakePiece("Boot", true);
     pond.Float.Attach(&boot);
     float start = Engine::Time::FixedTime();
     Step(40);
@@ -83,8 +83,8 @@ TEST(Pond, ATrashablePieceSinksOnlyAfterItsDelayThenGoesUnderAndBackToTheSupply)
 
 TEST(Pond, APieceOnASinkingOneTakesItsPlaceAndFloats) {
     Pond pond;
-    PropPiece& boot = MakePiece("Boot", true);
-    PropPiece& duck = MakePiece("Duck");
+    TestPiece& boot = MakePiece("Boot", true);
+    TestPiece& duck = MakePiece("Duck");
     pond.Float.Attach(&boot);
     boot.GetSocket()->Attach(&duck);
     for (int i = 0; i < 900 && !pond.Under.Contains(&boot); ++i)
@@ -98,8 +98,8 @@ TEST(Pond, APieceOnASinkingOneTakesItsPlaceAndFloats) {
 
 TEST(Pond, TwoTrashablesSinkOneAfterTheOtherOnTheFirstOnesTime) {
     Pond pond;
-    PropPiece& lower = MakePiece("Boot", true);
-    PropPiece& upper = MakePiece("Boot", true);
+    TestPiece& lower = MakePiece("Boot", true);
+    TestPiece& upper = MakePiece("Boot", true);
     pond.Float.Attach(&lower);
     lower.GetSocket()->Attach(&upper);
     for (int i = 0; i < 900 && !pond.Under.Contains(&lower); ++i)
@@ -117,7 +117,7 @@ TEST(Pond, TwoTrashablesSinkOneAfterTheOtherOnTheFirstOnesTime) {
 
 TEST(Pond, AFingerTakingAFloatingPieceResetsItsFloat) {
     Pond pond;
-    PropPiece& duck = MakePiece("Duck");
+    TestPiece& duck = MakePiece("Duck");
     pond.Float.Attach(&duck);
     Step(30);
     ASSERT_LT(pond.FloatAt().y, 0.0f);
@@ -135,7 +135,7 @@ TEST(Pond, AThrownPieceFallingIntoTheWaterIsCaughtInACopyThatGoesAFrameAfterItIs
     catcher.SetPondDriver(pond.Driver);
     catcher.SetEnabled(false);
     catcher.SetEnabled(true);
-    PropPiece& duck = MakePiece("Duck", false, true, {-8.0f, 2.0f});
+    TestPiece& duck = MakePiece("Duck", false, true, {-8.0f, 2.0f});
     shore.Attach(&duck);
     air.Attach(&duck);  // thrown
     KavoPlayset::Core::Moveable& body = *duck.GetMoveable();
@@ -164,7 +164,7 @@ TEST(Pond, AFingerCatchingAThrownPieceBeforeTheWaterLeavesItAlone) {
     catcher.SetPondDriver(pond.Driver);
     catcher.SetEnabled(false);
     catcher.SetEnabled(true);
-    PropPiece& duck = MakePiece("Duck", false, true, {-8.0f, 2.0f});
+    TestPiece& duck = MakePiece("Duck", false, true, {-8.0f, 2.0f});
     shore.Attach(&duck);
     air.Attach(&duck);
     hand.Attach(&duck);

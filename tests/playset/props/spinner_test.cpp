@@ -54,7 +54,7 @@ struct Wheel {
     }
     /// A piece in the socket that has just moved from `from` to `to`.
     void Pass(KavoPlayset::Sockets::Socket& socket, Engine::Vector2 from, Engine::Vector2 to) {
-        PropPiece& piece = MakePiece("Piece" + std::to_string(socket.Count()), false, false);
+        TestPiece& piece = MakePiece("Piece" + std::to_string(socket.Count()), false, false);
         socket.Attach(&piece);
         piece.GetMoveable()->SetPosition(to);
         piece.GetMoveable()->SetVelocity(to - from);
