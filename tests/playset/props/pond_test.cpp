@@ -46,6 +46,16 @@ struct Pond {
     Engine::Vector2 FloatAt() const {
         return Float.GetNode().GetComponent<KavoPlayset::Core::Moveable>()->LocalPosition();
     }
+
+    /// A catcher on the shore that hands what is thrown from it to this pond; enabled again once it knows its
+    /// sockets, as a loaded scene's would start.
+    void Catcher(KavoPlayset::Sockets::Socket& shore, KavoPlayset::Sockets::Socket& air) {
+        auto& catcher = shore.GetNode().AddComponent<AttachToPond>();
+        catcher.SetSockets(&shore, &air);
+        catcher.SetPondDriver(Driver);
+        catcher.SetEnabled(false);
+        catcher.SetEnabled(true);
+    }
 };
 
 }  // namespace
@@ -130,11 +140,7 @@ TEST(Pond, AThrownPieceFallingIntoTheWaterIsCaughtInACopyThatGoesAFrameAfterItIs
     Pond pond;
     KavoPlayset::Sockets::Socket& shore = MakeSocket("Shore", nullptr, {-8.0f, 2.0f});
     KavoPlayset::Sockets::Socket& air = MakeSocket("Air");
-    auto& catcher = shore.GetNode().AddComponent<AttachToPond>();
-    catcher.SetSockets(&shore, &air);
-    catcher.SetPondDriver(pond.Driver);
-    catcher.SetEnabled(false);
-    catcher.SetEnabled(true);
+    pond.Catcher(shore, air);
     TestPiece& duck = MakePiece("Duck", false, true, {-8.0f, 2.0f});
     shore.Attach(&duck);
     air.Attach(&duck);  // thrown
@@ -159,11 +165,7 @@ TEST(Pond, AFingerCatchingAThrownPieceBeforeTheWaterLeavesItAlone) {
     KavoPlayset::Sockets::Socket& shore = MakeSocket("Shore");
     KavoPlayset::Sockets::Socket& air = MakeSocket("Air");
     KavoPlayset::Sockets::Socket& hand = MakeSocket("Hand");
-    auto& catcher = shore.GetNode().AddComponent<AttachToPond>();
-    catcher.SetSockets(&shore, &air);
-    catcher.SetPondDriver(pond.Driver);
-    catcher.SetEnabled(false);
-    catcher.SetEnabled(true);
+    pond.Catcher(shore, air);
     TestPiece& duck = MakePiece("Duck", false, true, {-8.0f, 2.0f});
     shore.Attach(&duck);
     air.Attach(&duck);
