@@ -137,6 +137,8 @@ void BezierRibbon::Show(Engine::Node& parent, std::vector<uint32_t> triangles,
     meshNode.SetLocalScale({1.0f, 1.0f, MESH_DEPTH_SCALE});
     meshNode.SetLocalRotation(Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
     auto& renderer = meshNode.AddComponent<Engine::MeshRenderer>();
+    renderer.SetShadowCasting(Engine::ShadowCasting::Off);
+    renderer.SetReceiveShadows(false);
     renderer.SetSharedMaterial(material);
     renderer.SetMesh(m_Mesh);
     m_MeshRenderer = &renderer;
