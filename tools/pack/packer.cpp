@@ -1,6 +1,8 @@
 #include "tools/pack/packer.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -197,14 +199,27 @@ public:
           m_Cache(cacheDir.empty() ? m_OutputDir + "/" + CACHE_FOLDER : cacheDir) {}
 
     PackReport Run() {
+        auto last = std::chrono::steady_clock::now();
+        auto stage = [&](const char* name) {
+            auto now = std::chrono::steady_clock::now();
+            m_Report.stages.emplace_back(name, std::chrono::duration<double>(now - last).count());
+            last = now;
+        };
         m_Project = ReadProject(m_AssetsDir);
         const std::vector<std::pair<std::string, std::string>> files = ListFiles();
+        stage("list");
         StartSounds(files);
+        stage("start sounds");
         Scan(files);
-        BakeSlowSources();
+        stage("scan");
+        BakeSlowSources(stage);
         ExpandScenes();
+        stage("expand");
         WriteBundles();
+        stage("bundles");
         m_Cache.Save();
+        stage("save cache");
+        m_Report.characters = m_CharactersDrawn;
         return m_Report;
     }
 
@@ -362,17 +377,23 @@ private:
         m_GuidType[asset.guid] = asset.type;
         m_AssetByPath[asset.path] = asset.guid;
         std::string resourcePath = from.bundle.empty() ? ResourcePathOf(asset.path) : "";
-        m_Placed.push_back({asset.path, asset.guid, from.bundle, resourcePath});
+        // A baked frame is found only by the animation that draws it, by its GUID inside the same bundle: the
+        // resource map, which the app reads whole at start, leaves the thousands of them out.
+        if (!IsSharedFramePath(asset.path))
+            m_Placed.push_back({asset.path, asset.guid, from.bundle, resourcePath});
         // The built-in resources find their entries by name, so there the entry's path is the resource path.
         if (from.bundle.empty())
             asset.path = resourcePath;
         m_Bundles[from.bundle].assets.push_back(std::move(asset));
     }
 
-    /// One bake's result: its assets, the files it read besides its source, or what went wrong.
+    /// One bake's result: its assets, the files it read besides its source, those it names and needs to be there,
+    /// the names of the parts it was made of in the cache (none when it was made whole), or what went wrong.
     struct Baked {
         std::vector<PackedAsset> assets;
         std::vector<std::string> inputs;
+        std::vector<std::string> present;
+        std::vector<std::string> parts;
         std::exception_ptr error;
     };
 
@@ -402,16 +423,17 @@ private:
     }
 
     /// Bakes one source. It reads only what Scan made, so that several run at once.
-    Baked Bake(const Source& source) const {
+    Baked Bake(const Source& source) {
         std::string display = SourceDisplay(source);
         if (source.kind == Kind::Art)
-            return {{BakeArt(source.file, display, source.assetPath, source.guid)}, {}, nullptr};
+            return {{BakeArt(source.file, display, source.assetPath, source.guid)}, {}, {}, {}, nullptr};
         if (source.kind == Kind::Text) {
             std::string text = ReadAll(source.file);
-            return {{{source.assetPath, source.guid, TEXT_TYPE, Bytes(text.begin(), text.end())}}, {}, nullptr};
+            return {{{source.assetPath, source.guid, TEXT_TYPE, Bytes(text.begin(), text.end())}}, {}, {}, {}, nullptr};
         }
         if (source.kind == Kind::Sound)
             return BakeSound(source);
+        Baked baked;
         BakeContext context;
         context.resolve = [&](const std::string& path, int line, const std::string& key) {
             return Resolve(source, path, line, key);
@@ -423,15 +445,50 @@ private:
                 assetPath.resize(assetPath.size() - 5);
             if (!m_ByAssetPath.count(assetPath) || m_Sources[m_ByAssetPath.at(assetPath)].kind != Kind::Sound)
                 throw PackError(display, line, key, sound.assetPath + " is not a sound source");
+            // A sound is named by its path alone: what it holds never changes the result, but it must be there.
+            baked.present.push_back(sound.file);
             return m_Sources[m_ByAssetPath.at(assetPath)].guid;
         };
         const Engine::Data yaml = ReadYamlFile(source.file, display);
         const std::string guid = PinnedGuid(yaml, display, source.guid);
-        Baked baked;
-        baked.assets = source.kind == Kind::MeshSet
-                           ? BakeMeshSet(yaml, display, source.assetPath, guid, context, baked.inputs)
-                           : BakeAnimation(yaml, display, source.assetPath, context, baked.inputs);
+        if (source.kind == Kind::MeshSet) {
+            baked.assets = BakeMeshSet(yaml, display, source.assetPath, guid, context, baked.inputs);
+            return baked;
+        }
+        BakeByCharacter(AnimationSource(yaml, display, source.assetPath, context), source, baked);
         return baked;
+    }
+
+    /// An animation's characters are cached one by one, each under the source and its own SVG: a changed drawing
+    /// of one character redraws only that character's frames, the others come from the cache as they stand.
+    void BakeByCharacter(const AnimationSource& animation, const Source& source, Baked& baked) {
+        const std::vector<AnimationSource::Variant>& variants = animation.Variants();
+        std::vector<std::vector<PackedAsset>> parts(variants.size());
+        std::vector<std::string> missing;
+        std::vector<size_t> toBake;
+        for (size_t v = 0; v < variants.size(); ++v) {
+            baked.inputs.push_back(variants[v].art.file);
+            baked.parts.push_back(source.file + "#" + variants[v].character);
+            if (auto cached = m_Cache.Find(baked.parts.back()))
+                parts[v] = std::move(*cached);
+            else
+                toBake.push_back(v);
+        }
+        std::vector<std::exception_ptr> faults(toBake.size());
+        ParallelFor(toBake.size(), [&](size_t k) {
+            size_t v = toBake[k];
+            try {
+                parts[v] = animation.BakeVariant(v);
+                m_Cache.Store(baked.parts[v], {source.file, variants[v].art.file}, parts[v]);
+                ++m_CharactersDrawn;
+            } catch (...) {
+                faults[k] = std::current_exception();
+            }
+        });
+        for (const std::exception_ptr& fault : faults)
+            if (fault)
+                std::rethrow_exception(fault);
+        baked.assets = JoinResults(std::move(parts));
     }
 
     static Baked BakeSound(const Source& source) {
@@ -447,7 +504,7 @@ private:
         Sound::Pcm pcm = Sound::Render(source.file, &error);
         if (!error.empty())
             throw PackError(error);
-        return {{{source.assetPath, source.guid, AUDIO_CLIP_TYPE, Sound::EncodeOgg(pcm)}}, pcm.inputs, nullptr};
+        return {{{source.assetPath, source.guid, AUDIO_CLIP_TYPE, Sound::EncodeOgg(pcm)}}, pcm.inputs, {}, {}, nullptr};
 #else
         static std::once_flag warned;
         std::call_once(warned, [] {
@@ -461,7 +518,7 @@ private:
     /// Art, animations and sounds: from the cache when none of their inputs changed, else baked on a few threads.
     /// Results are taken in source order whichever bake ends first, so the output never depends on the timing,
     /// and of several faults the first source's is the one reported.
-    void BakeSlowSources() {
+    void BakeSlowSources(const std::function<void(const char*)>& stage) {
         std::vector<const Source*> slow;
         for (const Source& source : m_Sources)
             if (source.kind != Kind::Scene && source.kind != Kind::Template && source.kind != Kind::Data)
@@ -471,6 +528,7 @@ private:
         for (size_t i = 0; i < slow.size(); ++i)
             if (!m_EarlySounds.count(slow[i]->file) && !(cached[i] = m_Cache.Find(slow[i]->file)))
                 missing.push_back(i);
+        stage("cache lookup");
         std::vector<Baked> baked(slow.size());
         ParallelFor(missing.size(), [&](size_t k) {
             size_t i = missing[k];
@@ -480,8 +538,10 @@ private:
                 baked[i].error = std::current_exception();
             }
         });
+        stage("bake");
         if (m_EarlySoundsDone.valid())
             m_EarlySoundsDone.get();
+        stage("wait for sounds");
         for (size_t i = 0; i < slow.size(); ++i)
             if (auto early = m_EarlySounds.find(slow[i]->file); early != m_EarlySounds.end())
                 baked[i] = std::move(m_EarlySoundResults[early->second]);
@@ -499,7 +559,10 @@ private:
                 for (const std::string& input : baked[i].inputs)
                     if (input != source.file)
                         inputs.push_back(input);
-                m_Cache.Store(source.file, inputs, assets);
+                if (baked[i].parts.empty())
+                    m_Cache.Store(source.file, inputs, assets, baked[i].present);
+                else
+                    m_Cache.StoreJoined(source.file, inputs, baked[i].parts, baked[i].present);
                 ++m_Report.baked;
             }
             for (PackedAsset& asset : assets)
@@ -507,6 +570,7 @@ private:
             if (source.kind == Kind::Sound)
                 m_SoundGuids.insert(source.guid);
         }
+        stage("store");
     }
 
     void ExpandScenes() {
@@ -711,6 +775,7 @@ private:
     std::map<std::string, PackedBundle> m_Bundles;  // by name; "" is the built-in resources
     mutable std::mutex m_ArtLock;
     mutable std::map<std::string, std::shared_future<std::shared_ptr<const ArtDocument>>> m_Art;  // by file
+    std::atomic<int> m_CharactersDrawn{0};
     std::map<std::string, size_t> m_EarlySounds;  // sound file -> its place in m_EarlySoundResults
     std::vector<Baked> m_EarlySoundResults;
     std::future<void> m_EarlySoundsDone;  // last, so that a failed pack waits for the sounds before the rest goes
