@@ -14,6 +14,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "platform/scene/type_info.h"
 #include "tools/pack/animation_baker.h"
@@ -213,11 +214,16 @@ public:
         Scan(files);
         stage("scan");
         BakeSlowSources(stage);
-        ExpandScenes();
+        StartReadingLastBundles();
+        try {
+            ExpandScenes();
+        } catch (...) {
+            FinishSounds();  // a sound that failed is the earlier fault: sounds are reported before scenes
+            throw;
+        }
         stage("expand");
-        WriteBundles();
-        stage("bundles");
-        m_Cache.Save();
+        WriteBundles(stage);
+        m_CacheSaved.get();
         stage("save cache");
         m_Report.characters = m_CharactersDrawn;
         return m_Report;
@@ -250,6 +256,9 @@ private:
     /// Sounds need nothing that the scan reads, and a changed tune is the slowest single bake: the sounds that
     /// the cache lacks start baking at once, on a thread of their own, while the rest of the pack goes on.
     void StartSounds(const std::vector<std::pair<std::string, std::string>>& files) {
+#if !PUDLET_PACK_HAS_SOUND
+        return;  // without the renderer, sounds take the usual way and bake into nothing
+#endif
         std::vector<Source> sounds;
         for (const auto& [file, relative] : files) {
             if (KindOf(relative) != Kind::Sound || m_Cache.Find(file))
@@ -539,15 +548,27 @@ private:
             }
         });
         stage("bake");
-        if (m_EarlySoundsDone.valid())
+        // The sounds still baking go on while the scenes expand and the bundles without them are written; their
+        // clips wait in their bundles for the bytes. Should another bake have failed, the sounds are waited for
+        // now, so that of several faults the first source's is still the one reported.
+        bool failed = std::any_of(missing.begin(), missing.end(), [&](size_t i) { return baked[i].error != nullptr; });
+        if (failed && m_EarlySoundsDone.valid()) {
             m_EarlySoundsDone.get();
-        stage("wait for sounds");
-        for (size_t i = 0; i < slow.size(); ++i)
-            if (auto early = m_EarlySounds.find(slow[i]->file); early != m_EarlySounds.end())
-                baked[i] = std::move(m_EarlySoundResults[early->second]);
+            for (size_t i = 0; i < slow.size(); ++i)
+                if (auto early = m_EarlySounds.find(slow[i]->file); early != m_EarlySounds.end())
+                    baked[i] = std::move(m_EarlySoundResults[early->second]);
+            m_EarlySounds.clear();
+        }
 
         for (size_t i = 0; i < slow.size(); ++i) {
             const Source& source = *slow[i];
+            if (auto early = m_EarlySounds.find(source.file); early != m_EarlySounds.end()) {
+                m_Pending.push_back({&source, early->second, m_Bundles[source.bundle].assets.size()});
+                AddAsset(source, {source.assetPath, source.guid, AUDIO_CLIP_TYPE, {}});
+                m_SoundGuids.insert(source.guid);
+                m_Changing.insert(source.bundle);
+                continue;
+            }
             std::vector<PackedAsset> assets;
             if (cached[i]) {
                 assets = std::move(*cached[i]);
@@ -564,6 +585,7 @@ private:
                 else
                     m_Cache.StoreJoined(source.file, inputs, baked[i].parts, baked[i].present);
                 ++m_Report.baked;
+                m_Changing.insert(source.bundle);
             }
             for (PackedAsset& asset : assets)
                 AddAsset(source, std::move(asset));
@@ -571,6 +593,31 @@ private:
                 m_SoundGuids.insert(source.guid);
         }
         stage("store");
+    }
+
+    /// Waits for the sounds still baking and puts their clips in the places kept for them, in source order.
+    void FinishSounds() {
+        if (m_Pending.empty())
+            return;
+        m_EarlySoundsDone.get();
+        for (const PendingSound& pending : m_Pending) {
+            const Source& source = *pending.source;
+            Baked& baked = m_EarlySoundResults[pending.result];
+            if (baked.error)
+                std::rethrow_exception(baked.error);
+            PackedAsset& slot = m_Bundles[source.bundle].assets[pending.slot];
+            if (baked.assets.size() != 1 || baked.assets[0].guid != slot.guid || baked.assets[0].type != slot.type)
+                throw PackError(SourceDisplay(source), 0, "", "a sound source bakes into one clip");
+            std::vector<std::string> inputs{source.file};
+            for (const std::string& input : baked.inputs)
+                if (input != source.file)
+                    inputs.push_back(input);
+            m_Cache.Store(source.file, inputs, baked.assets);
+            slot.bytes = std::move(baked.assets[0].bytes);
+            slot.md5 = std::move(baked.assets[0].md5);
+            ++m_Report.baked;
+        }
+        m_Pending.clear();
     }
 
     void ExpandScenes() {
@@ -689,58 +736,115 @@ private:
         std::string all;
         for (const PackedAsset& asset : bundle.assets)
             all += asset.path + "\n" + asset.guid + "\n" + asset.type + "\n" + Md5Of(asset) + "\n";
-        for (const PackedScene& scene : bundle.scenes)
-            all += scene.path + "\n" + Md5Hex(scene.data.ToJson()) + "\n";
+        std::vector<std::string> scenes(bundle.scenes.size());
+        ParallelFor(scenes.size(), [&](size_t i) { scenes[i] = Md5Hex(bundle.scenes[i].data.ToJson()); });
+        for (size_t i = 0; i < scenes.size(); ++i)
+            all += bundle.scenes[i].path + "\n" + scenes[i] + "\n";
         return Md5Hex(all);
     }
 
-    /// Writes a bundle file unless it is up to date; gives its hash and checksum. Its note beside the cache
-    /// holds the digest, hash, checksum and size of what was written, then each asset's GUID and MD5.
+    /// What the last pack wrote of one bundle file, from its note beside the cache: the digest, hash, checksum
+    /// and size of the file, then each asset's GUID and MD5. With `withBytes`, also the file as it is now, and
+    /// whether it is still the one the note describes.
+    struct LastBundle {
+        std::string digest;
+        std::string hash;
+        uint32_t crc = 0;
+        uintmax_t size = 0;
+        std::map<std::string, std::string> md5;  // by GUID
+        Bytes bytes;
+        bool described = false;  // the bytes are those the note describes
+    };
+
+    std::string NoteOf(const std::string& file) const {
+        return m_OutputDir + "/" + CACHE_FOLDER + "/" + file + ".bundle-digest";
+    }
+
+    LastBundle ReadLastBundle(const std::string& file, bool withBytes) const {
+        LastBundle last;
+        std::stringstream note(ReadAll(NoteOf(file)));
+        note >> last.digest >> last.hash >> last.crc >> last.size;
+        if (!withBytes)
+            return last;
+        for (std::string guid, md5; note >> guid >> md5;)
+            last.md5[guid] = md5;
+        last.bytes = ReadBytes(m_OutputDir + "/" + file);
+        last.described = !last.bytes.empty() && Md5Hex(last.bytes) == last.hash;
+        return last;
+    }
+
+    static std::string FileOf(const std::string& bundle) {
+        return bundle.empty() ? BUILTIN_BUNDLE_FILE : bundle;
+    }
+
+    /// The bundles that will change (those that hold something baked afresh, and the built-in resources with the
+    /// map of their hashes) are read and checked on threads of their own, while the scenes expand and the sounds
+    /// bake, rather than one after another when each is written.
+    void StartReadingLastBundles() {
+        if (m_Changing.empty())
+            return;
+        m_Changing.insert("");
+        for (const std::string& bundle : m_Changing)
+            m_LastBundles[FileOf(bundle)] =
+                std::async(std::launch::async, [this, file = FileOf(bundle)] { return ReadLastBundle(file, true); });
+    }
+
+    /// Writes a bundle file unless it is up to date; gives its hash and checksum, and notes what it wrote.
     std::pair<std::string, uint32_t> WriteBundle(const PackedBundle& bundle, const std::string& file) {
         std::string digest = DigestOf(bundle);
-        std::string note = m_OutputDir + "/" + CACHE_FOLDER + "/" + file + ".bundle-digest";
-        std::stringstream last(ReadAll(note));
-        std::string lastDigest, lastHash;
-        uint32_t lastCrc = 0;
-        uintmax_t lastSize = 0;
-        last >> lastDigest >> lastHash >> lastCrc >> lastSize;
+        auto early = m_LastBundles.find(file);
+        LastBundle last = early != m_LastBundles.end() ? early->second.get() : ReadLastBundle(file, false);
         std::error_code missing;
-        if (lastDigest == digest && fs::file_size(m_OutputDir + "/" + file, missing) == lastSize && !missing)
-            return {lastHash, lastCrc};
+        if (last.digest == digest && fs::file_size(m_OutputDir + "/" + file, missing) == last.size && !missing)
+            return {last.hash, last.crc};
         // The last bundle lends every asset that did not change, still compressed: one changed sound or picture
         // then costs neither reading nor compressing the tens of megabytes round it. Its note says what it holds
         // only while the file is the one it describes.
-        Bytes lastBundle = ReadBytes(m_OutputDir + "/" + file);
+        if (early == m_LastBundles.end())
+            last = ReadLastBundle(file, true);
         std::set<std::string> unchanged;
-        if (!lastBundle.empty() && Md5Hex(lastBundle) == lastHash) {
-            std::map<std::string, std::string> lastMd5;
-            for (std::string guid, md5; last >> guid >> md5;)
-                lastMd5[guid] = md5;
+        if (last.described)
             for (const PackedAsset& asset : bundle.assets)
-                if (auto found = lastMd5.find(asset.guid); found != lastMd5.end() && found->second == Md5Of(asset))
+                if (auto found = last.md5.find(asset.guid); found != last.md5.end() && found->second == Md5Of(asset))
                     unchanged.insert(asset.guid);
-        }
-        Bytes bytes = EncodeBundle(bundle, &lastBundle, unchanged);
+        Bytes bytes = EncodeBundle(bundle, &last.bytes, unchanged);
+        // The checksum, the hash and the writing each read the whole file: they go side by side.
         std::future<uint32_t> crcOf = std::async(std::launch::async, [&bytes] { return Crc32(bytes); });
+        std::future<void> written = std::async(std::launch::async, [&] { WriteFile(file, bytes, last.bytes); });
         std::string hash = Md5Hex(bytes);
         uint32_t crc = crcOf.get();
-        WriteFile(file, bytes, lastBundle);
-        fs::create_directories(fs::path(note).parent_path());
+        written.get();
+        fs::create_directories(fs::path(NoteOf(file)).parent_path());
         std::string text = digest + " " + hash + " " + std::to_string(crc) + " " + std::to_string(bytes.size()) + "\n";
         for (const PackedAsset& asset : bundle.assets)
             text += asset.guid + " " + Md5Of(asset) + "\n";
-        WriteWhole(note, text);
+        WriteWhole(NoteOf(file), text);
         return {hash, crc};
     }
 
-    void WriteBundles() {
+    void WriteBundles(const std::function<void(const char*)>& stage) {
         std::vector<BundleRecord> records;
-        for (const Content& content : m_Project.contents) {
-            for (const std::string& name : {content.resources, content.scenes}) {
-                PackedBundle& bundle = m_Bundles[name];
-                bundle.name = name;
-                auto [hash, crc] = WriteBundle(bundle, name);
-                records.push_back({name, hash, crc, content.hostPath, content.adaptorType});
+        for (const Content& content : m_Project.contents)
+            for (const std::string& name : {content.resources, content.scenes})
+                records.push_back({name, "", 0, content.hostPath, content.adaptorType});
+        // Those without a sound still baking go first, then the sounds are waited for, then the rest.
+        std::set<std::string> waiting;
+        for (const PendingSound& pending : m_Pending)
+            waiting.insert(pending.source->bundle);
+        for (bool afterSounds : {false, true}) {
+            if (afterSounds) {
+                FinishSounds();
+                stage("wait for sounds");
+                // Nothing is stored in the cache from here on: its index is written while the bundles are.
+                m_CacheSaved = std::async(std::launch::async, [this] { m_Cache.Save(); });
+            }
+            for (BundleRecord& record : records) {
+                if (waiting.count(record.name) != static_cast<size_t>(afterSounds))
+                    continue;
+                PackedBundle& bundle = m_Bundles[record.name];
+                bundle.name = record.name;
+                std::tie(record.hash, record.crc) = WriteBundle(bundle, record.name);
+                stage(record.name.c_str());
             }
         }
         PackedBundle& builtin = m_Bundles[""];
@@ -755,7 +859,9 @@ private:
         addBuiltin("SceneMap", "KavoCore.Scenes.SceneMap", SceneMapData(m_Scenes).ToJson());
         addBuiltin("SubmoduleMap", "KavoCore.Submodules.SubmoduleMap", SubmoduleMapData(m_Project.submodules).ToJson());
         addBuiltin("AssetBundleMap.json", TEXT_TYPE, AssetBundleMapJson(records));
+        stage("maps");
         WriteBundle(builtin, BUILTIN_BUNDLE_FILE);
+        stage(BUILTIN_BUNDLE_FILE);
     }
 
     std::string m_AssetsDir;
@@ -776,6 +882,16 @@ private:
     mutable std::mutex m_ArtLock;
     mutable std::map<std::string, std::shared_future<std::shared_ptr<const ArtDocument>>> m_Art;  // by file
     std::atomic<int> m_CharactersDrawn{0};
+    /// A sound still baking on the early thread: its result's place and the place its clip keeps in its bundle.
+    struct PendingSound {
+        const Source* source;
+        size_t result;  // in m_EarlySoundResults
+        size_t slot;    // in its bundle's assets
+    };
+    std::vector<PendingSound> m_Pending;
+    std::set<std::string> m_Changing;  // bundles holding something baked afresh; "" is the built-in resources
+    std::map<std::string, std::future<LastBundle>> m_LastBundles;  // by file, read early
+    std::future<void> m_CacheSaved;
     std::map<std::string, size_t> m_EarlySounds;  // sound file -> its place in m_EarlySoundResults
     std::vector<Baked> m_EarlySoundResults;
     std::future<void> m_EarlySoundsDone;  // last, so that a failed pack waits for the sounds before the rest goes
