@@ -21,6 +21,9 @@ class BakeCache {
 public:
     explicit BakeCache(std::string folder);
 
+    /// Reads the index the last pack left; without one, or with one of another format, every lookup misses.
+    void Load();
+
     /// The cached result for a name when none of its inputs changed and every file it needs is still there; for a
     /// result made of parts, its parts' results joined in order.
     std::optional<std::vector<PackedAsset>> Find(const std::string& name);
@@ -32,6 +35,8 @@ public:
     /// Stores a result that is its parts' results joined, each part already stored under its own name.
     void StoreJoined(const std::string& name, const std::vector<std::string>& inputs,
                      const std::vector<std::string>& parts, const std::vector<std::string>& present = {});
+    /// Reads and hashes files that results will name as inputs, side by side, ahead of the lookups.
+    void HashFiles(const std::vector<std::string>& files);
     /// Writes the index, unless it would not change; entries not used by this pack are dropped.
     void Save();
 

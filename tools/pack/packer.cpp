@@ -206,9 +206,17 @@ public:
             m_Report.stages.emplace_back(name, std::chrono::duration<double>(now - last).count());
             last = now;
         };
+        m_Cache.Load();
+        stage("read cache");
         m_Project = ReadProject(m_AssetsDir);
         const std::vector<std::pair<std::string, std::string>> files = ListFiles();
         stage("list");
+        std::vector<std::string> inputs;
+        for (const auto& [file, relative] : files)
+            if (auto kind = KindOf(relative); kind && !IsYaml(*kind))
+                inputs.push_back(file);
+        m_Cache.HashFiles(inputs);
+        stage("hash");
         StartSounds(files);
         stage("start sounds");
         Scan(files);
