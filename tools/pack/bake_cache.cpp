@@ -17,7 +17,7 @@ namespace Pack {
 namespace {
 
 // Raised whenever what the bakers write changes, so that old results are not reused.
-constexpr int CACHE_FORMAT = 10;
+constexpr int CACHE_FORMAT = 11;
 constexpr const char* INDEX_FILE = "index.txt";
 const std::string INDEX_HEADER = "pudlet-pack-cache ";
 
@@ -111,8 +111,11 @@ void BakeCache::HashFiles(const std::vector<std::string>& files) {
         m_FileHashes.emplace(files[i], std::move(hashes[i]));
 }
 
-std::string BakeCache::KeyOf(const std::vector<std::string>& inputs, const std::vector<std::string>& present) {
-    std::string all = std::to_string(CACHE_FORMAT);
+std::string BakeCache::KeyOf(const std::string& name, const std::vector<std::string>& inputs,
+                             const std::vector<std::string>& present) {
+    // The name keeps apart results made from the same files (two characters drawn from one SVG): each has a file
+    // of its own.
+    std::string all = std::to_string(CACHE_FORMAT) + "\n" + name + "\n";
     for (const std::string& input : inputs) {
         const std::string& hash = FileHash(input);
         if (hash.empty())
@@ -134,7 +137,7 @@ std::optional<std::vector<PackedAsset>> BakeCache::FindLocked(const std::string&
         entry = used->second;
     } else {
         auto found = m_Entries.find(name);
-        if (found == m_Entries.end() || KeyOf(found->second.inputs, found->second.present) != found->second.key)
+        if (found == m_Entries.end() || KeyOf(name, found->second.inputs, found->second.present) != found->second.key)
             return std::nullopt;
         entry = found->second;
     }
@@ -178,7 +181,7 @@ void BakeCache::Store(const std::string& name, const std::vector<std::string>& i
     Entry entry;
     {
         std::lock_guard<std::mutex> lock(m_Lock);
-        entry = {KeyOf(inputs, present), inputs, present, {}, {}};
+        entry = {KeyOf(name, inputs, present), inputs, present, {}, {}};
     }
     std::string blob;
     for (PackedAsset& asset : assets) {
@@ -196,7 +199,7 @@ void BakeCache::Store(const std::string& name, const std::vector<std::string>& i
 void BakeCache::StoreJoined(const std::string& name, const std::vector<std::string>& inputs,
                             const std::vector<std::string>& parts, const std::vector<std::string>& present) {
     std::lock_guard<std::mutex> lock(m_Lock);
-    m_Used[name] = {KeyOf(inputs, present), inputs, present, {}, parts};
+    m_Used[name] = {KeyOf(name, inputs, present), inputs, present, {}, parts};
     m_Changed = true;
 }
 

@@ -59,8 +59,9 @@ private:
     };
     /// The MD5 of a file's content, read once a pack however many results name it; empty for a missing file.
     const std::string& FileHash(const std::string& file);
-    /// The hash of the inputs' contents and of the others' paths; empty when one of them is missing.
-    std::string KeyOf(const std::vector<std::string>& inputs, const std::vector<std::string>& present);
+    /// The hash of a result's name, its inputs' contents and the others' paths; empty when one of them is missing.
+    std::string KeyOf(const std::string& name, const std::vector<std::string>& inputs,
+                      const std::vector<std::string>& present);
     /// An entry's assets, or none when its inputs changed or its bytes are gone; marks it (and its parts) used.
     std::optional<std::vector<PackedAsset>> FindLocked(const std::string& name);
 

@@ -531,9 +531,9 @@ TEST(Packer, ARepackAfterOneChangeWritesWhatAFreshPackWrites) {
     EXPECT_EQ(std::string(text->begin(), text->end()), "hello again\n");
 }
 
-// Two characters drawn by one motion, each from its own SVG.
+// Three characters drawn by one motion: two of them from one SVG, the third from its own.
 constexpr const char* ROLL = R"(name: "Roll{0}"
-art: {Red: ball.svg, Blue: blue-ball.svg}
+art: {Red: ball.svg, Blue: blue-ball.svg, Pink: ball.svg}
 frames: 4
 keys:
   - {group: Ball, frame: 0, turn: 0}
@@ -551,9 +551,11 @@ TEST(Packer, OneCharactersArtRedrawsOnlyThatCharacter) {
     WriteText(workspace.assets / "Toys/Ball/blue-ball.svg", std::regex_replace(svg, std::regex("#F2705B"), "#2F70B8"));
     WriteText(workspace.assets / "Toys/Ball/Roll.anim.yaml", ROLL);
     Pack::PackReport first = workspace.Pack();
-    EXPECT_EQ(first.characters, 4);  // Bounce, Rest, and Roll's two
+    EXPECT_EQ(first.characters, 5);  // Bounce, Rest, and Roll's three
 
     WriteText(workspace.assets / "Toys/Ball/blue-ball.svg", std::regex_replace(svg, std::regex("#F2705B"), "#3A50C0"));
+    // Without the last bundle to lend them, the unchanged characters' bytes are all read from the cache.
+    fs::remove(workspace.out / "toys_resources");
     Pack::PackReport changed = workspace.Pack();
     EXPECT_EQ(changed.baked, 2);       // the SVG and the one animation that draws it
     EXPECT_EQ(changed.characters, 1);  // of that animation, Blue alone
@@ -573,8 +575,8 @@ TEST(Packer, OneCharactersArtRedrawsOnlyThatCharacter) {
     Pack::PackAssets(workspace.assets.string(), (workspace.root / "fresh").string());
     for (const auto& file : fs::directory_iterator(workspace.root / "fresh")) {
         if (file.is_regular_file()) {
-            EXPECT_EQ(ReadText(workspace.out / file.path().filename()), ReadText(file.path()))
-                << file.path().filename();
+            EXPECT_TRUE(ReadText(workspace.out / file.path().filename()) == ReadText(file.path()))
+                << file.path().filename() << " differs from a pack from nothing";
         }
     }
 
@@ -583,7 +585,7 @@ TEST(Packer, OneCharactersArtRedrawsOnlyThatCharacter) {
     workspace.Pack();
     fs::remove_all(workspace.root / "fresh");
     Pack::PackAssets(workspace.assets.string(), (workspace.root / "fresh").string());
-    EXPECT_EQ(ReadText(workspace.out / "toys_resources"), ReadText(workspace.root / "fresh" / "toys_resources"));
+    EXPECT_TRUE(ReadText(workspace.out / "toys_resources") == ReadText(workspace.root / "fresh" / "toys_resources"));
 }
 
 // What the cache holds is never used once something it was made from is gone: a cued sound that was removed fails
