@@ -236,9 +236,18 @@ void BakeCache::Save() {
     WriteWhole(m_Folder + "/" + INDEX_FILE, text);
     std::error_code ignored;
     std::filesystem::remove(m_Folder + "/index.json", ignored);  // the index of an older packer
+    // One changed drawing leaves hundreds of results behind, and removing that many files can keep a busy disk
+    // waiting for seconds: they are left until they outnumber those in use, then removed side by side.
+    std::vector<std::filesystem::path> stale;
     for (const auto& file : std::filesystem::directory_iterator(m_Folder))
         if (file.path().extension() == ".bin" && !keep.count(file.path().filename().string()))
-            std::filesystem::remove(file.path());
+            stale.push_back(file.path());
+    if (stale.size() <= keep.size())
+        return;
+    ParallelFor(stale.size(), [&](size_t i) {
+        std::error_code ignored;
+        std::filesystem::remove(stale[i], ignored);
+    });
 }
 
 }  // namespace Pack

@@ -601,3 +601,22 @@ TEST(Packer, ARemovedCuedSoundFailsTheNextPack) {
         EXPECT_TRUE(std::regex_search(e.what(), std::regex("Bounce.anim.yaml:14: sound: no file .*boing"))) << e.what();
     }
 }
+
+// Results that no pack uses any more may stay in the cache for a while, but never pile up.
+TEST(Packer, ResultsNoLongerUsedDoNotPileUp) {
+    Workspace workspace("stale");
+    auto results = [&] {
+        size_t count = 0;
+        for (const auto& file : fs::directory_iterator(workspace.out / ".pack-cache"))
+            count += file.path().extension() == ".bin";
+        return count;
+    };
+    workspace.Pack();
+    const size_t inUse = results();
+    const std::string svg = ReadText(workspace.assets / "Toys/Ball/ball.svg");
+    for (const char* colour : {"#101010", "#202020", "#303030", "#404040", "#505050", "#606060"}) {
+        WriteText(workspace.assets / "Toys/Ball/ball.svg", std::regex_replace(svg, std::regex("#F2705B"), colour));
+        workspace.Pack();
+        EXPECT_LE(results(), 2 * inUse) << colour;
+    }
+}
