@@ -1,12 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/core/data.h"
 #include "tools/pack/bundle_output.h"
+#include "tools/pack/motion_keys.h"
 
 namespace Pack {
 
@@ -43,6 +46,44 @@ std::shared_ptr<const ArtDocument> ArtFor(const BakeContext& context, const Sour
 /// Turns one still SVG into a mesh asset at `assetPath`.
 PackedAsset BakeArt(const std::string& file, const std::string& displayName, const std::string& assetPath,
                     const std::string& guid);
+
+/// An animation source (`*.anim.yaml`) read and checked, before any art is drawn. Each character's art bakes on its
+/// own, from the source and that art alone, so that a change to one character's SVG redraws only its frames.
+class AnimationSource {
+public:
+    /// One character's art (or the single piece of art when the source names one SVG).
+    struct Variant {
+        std::string character;  // empty for a single piece of art
+        SourceRef art;
+        int line = 0;
+    };
+
+    /// Reads the source; PackError names a bad key, a missing file or a cue of something that is not a sound.
+    AnimationSource(const Engine::Data& source, const std::string& displayName, const std::string& assetPath,
+                    const BakeContext& context);
+
+    /// The characters, in the order the source names them.
+    const std::vector<Variant>& Variants() const { return m_Variants; }
+
+    /// One character's mesh animations (one per direction for names holding "{0}"), the meshes they draw (each
+    /// once), their marker animations and audio animations. Safe to call for several characters at once.
+    std::vector<PackedAsset> BakeVariant(size_t index) const;
+
+private:
+    std::string m_File;
+    BakeContext m_Context;
+    int m_FrameCount = 1;
+    int m_Fps = 30;
+    Motion m_Motion;
+    std::vector<Variant> m_Variants;
+    std::vector<std::string> m_LayerNames;
+    std::set<std::string> m_LayerSet;
+    std::vector<std::string> m_Markers;
+    std::map<int, std::vector<std::string>> m_ClipsAt;  // sound GUIDs cued, by frame
+    Engine::Data m_AudioElements;
+    std::string m_Folder;   // asset path of the source's folder
+    std::string m_Pattern;  // the animations' name, perhaps with "{0}" for the direction
+};
 
 /// Bakes an animation source (`*.anim.yaml`) into mesh animations (one per character and, for names holding
 /// "{0}", one per direction), their shared meshes, marker animations and an audio animation of its sound cues.

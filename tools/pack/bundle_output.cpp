@@ -1,5 +1,7 @@
 #include "tools/pack/bundle_output.h"
 
+#include <map>
+
 #include "platform/assets/bundle_file.h"
 #include "tools/pack/pack_error.h"
 
@@ -11,6 +13,19 @@ std::string Md5Of(const PackedAsset& asset) {
 
 Bytes BytesOf(const PackedAsset& asset) {
     return asset.bytes.empty() && asset.load ? asset.load() : asset.bytes;
+}
+
+std::vector<PackedAsset> JoinResults(std::vector<std::vector<PackedAsset>> parts) {
+    std::vector<PackedAsset> out;
+    std::map<std::string, std::string> md5ByGuid;  // of the assets kept
+    for (std::vector<PackedAsset>& part : parts)
+        for (PackedAsset& asset : part) {
+            std::string md5 = Md5Of(asset);
+            auto [kept, added] = md5ByGuid.try_emplace(asset.guid, md5);
+            if (added || kept->second != md5)
+                out.push_back(std::move(asset));
+        }
+    return out;
 }
 
 Bytes EncodeBundle(const PackedBundle& bundle, const Bytes* earlier, const std::set<std::string>& unchanged) {

@@ -39,6 +39,10 @@ std::string Md5Of(const PackedAsset& asset);
 /// The bytes of an asset, read from the cache when it came from there.
 Bytes BytesOf(const PackedAsset& asset);
 
+/// Results made in parts, joined in order: an asset that several parts made alike (the same GUID and the same
+/// bytes, such as a mesh named by its content) is kept once, where it first appears.
+std::vector<PackedAsset> JoinResults(std::vector<std::vector<PackedAsset>> parts);
+
 /// The whole bundle file in the engine's bundle container. `earlier` is the last bundle of the same name, or none:
 /// the assets whose GUIDs are in `unchanged` are copied from it as they stand, without being read, and any other
 /// entry it holds unchanged is copied without being compressed again. Throws PackError when the container refuses

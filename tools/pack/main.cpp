@@ -39,11 +39,16 @@ int RunPack(int argc, char** argv) {
     app.add_option("assets", assets, "the assets folder")->required();
     app.add_option("output", output, "the output folder")->required();
     app.add_option("--cache", cache, "where to keep the slow steps' results (default: OUTPUT/.pack-cache)");
+    bool stages = false;
+    app.add_flag("--stages", stages, "print the seconds that each step of the pack took");
     CLI11_PARSE(app, argc, argv);
     auto start = std::chrono::steady_clock::now();
     try {
         Pack::PackReport report = Pack::PackAssets(assets, output, cache);
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (stages)
+            for (const auto& [name, stageSeconds] : report.stages)
+                std::printf("  %-16s %.3f s\n", name.c_str(), stageSeconds);
         std::printf("pudlet-pack: %d sources, %d baked, %zu files written, %.2f s\n", report.sources, report.baked,
                     report.written.size(), seconds);
     } catch (const std::exception& e) {

@@ -9,6 +9,42 @@
 
 namespace Pack {
 
+namespace {
+
+constexpr const char* MESHES_FOLDER = "/Meshes/";
+constexpr const char* MESH_SUFFIX = ".mesh";
+constexpr const char* FRAMES_FOLDER = "/Frames/";
+constexpr const char* FRAME_SUFFIX = ".frame";
+constexpr size_t HASH_DIGITS = 32;
+
+bool IsSharedIn(const std::string& path, const std::string& folder, const std::string& suffix) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos || slash + 1 < folder.size())
+        return false;
+    size_t start = slash + 1 - folder.size();
+    if (path.compare(start, folder.size(), folder) != 0 || path.size() != slash + 1 + HASH_DIGITS + suffix.size() ||
+        !path.ends_with(suffix))
+        return false;
+    for (size_t i = slash + 1; i < slash + 1 + HASH_DIGITS; ++i)
+        if (!((path[i] >= '0' && path[i] <= '9') || (path[i] >= 'a' && path[i] <= 'f')))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+std::string SharedMeshPath(const std::string& folder, const std::string& hash) {
+    return folder + MESHES_FOLDER + hash + MESH_SUFFIX;
+}
+
+std::string SharedFramePath(const std::string& folder, const std::string& hash) {
+    return folder + FRAMES_FOLDER + hash + FRAME_SUFFIX;
+}
+
+bool IsSharedFramePath(const std::string& path) {
+    return IsSharedIn(path, MESHES_FOLDER, MESH_SUFFIX) || IsSharedIn(path, FRAMES_FOLDER, FRAME_SUFFIX);
+}
+
 #if PUDLET_PACK_HAS_MESH
 
 Bytes EncodeMesh(const ColoredMesh& mesh) {

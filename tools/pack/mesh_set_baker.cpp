@@ -15,8 +15,6 @@ namespace Pack {
 
 namespace {
 
-constexpr int DEFAULT_FRAMES_PER_SECOND = 30;
-constexpr int MAX_FRAMES_PER_SECOND = 60;
 const std::set<std::string> KEYS = {"art", "frames", "fps", "pivots", "keys", "sounds", "guid"};
 
 Engine::Data Vector(double x, double y) {
@@ -78,13 +76,7 @@ std::vector<PackedAsset> BakeMeshSet(const Engine::Data& source, const std::stri
         if (!KEYS.count(member.Key))
             throw PackError(file, member.Value.Line(), member.Key,
                             "unknown key (art, frames, fps, pivots, keys, sounds, guid)");
-    const Engine::Data& framesData = source.Get("frames");
-    if (!framesData.IsNumber() || framesData.AsInt() < 1)
-        throw PackError(file, source.Line(), "frames", "an animation needs a frame count of 1 or more");
-    int frameCount = framesData.AsInt();
-    int fps = source.Get("fps").AsInt(DEFAULT_FRAMES_PER_SECOND);
-    if (fps < 1 || fps > MAX_FRAMES_PER_SECOND)
-        throw PackError(file, source.Get("fps").Line(), "fps", "frames per second run from 1 to 60");
+    const auto [frameCount, fps] = ReadFrameTiming(source, file);
     const Engine::Data& art = source.Get("art");
     if (!art.IsString())
         throw PackError(file, source.Line(), "art", "name the SVG that every frame draws");
@@ -125,8 +117,8 @@ std::vector<PackedAsset> BakeMeshSet(const Engine::Data& source, const std::stri
         Bytes bytes = EncodeMesh(mesh);
         // Frames that look the same share one mesh and one frame asset, named by their content.
         std::string hash = Md5Hex(bytes);
-        std::string meshPath = folder + "/Meshes/" + hash + ".mesh";
-        std::string framePath = folder + "/Frames/" + hash + ".frame";
+        std::string meshPath = SharedMeshPath(folder, hash);
+        std::string framePath = SharedFramePath(folder, hash);
         if (made.insert(hash).second) {
             Engine::Data frame = Engine::Data::MakeObject();
             frame["m_AnchorPoint"] = anchor;

@@ -31,6 +31,9 @@ double Ease(const std::string& name, double t) {
     return -1;
 }
 
+constexpr int DEFAULT_FRAMES_PER_SECOND = 30;
+constexpr int MAX_FRAMES_PER_SECOND = 60;
+
 const std::set<std::string> CHANNELS = {"move", "turn", "scale", "tint", "show"};
 
 glm::dvec4 ChannelValue(const std::string& file, const Engine::Data& value, const std::string& channel) {
@@ -82,6 +85,16 @@ glm::dvec4 Track::At(int frame) const {
         }
     }
     return keys.back().value;
+}
+
+FrameTiming ReadFrameTiming(const Engine::Data& source, const std::string& file) {
+    const Engine::Data& frames = source.Get("frames");
+    if (!frames.IsNumber() || frames.AsInt() < 1)
+        throw PackError(file, source.Line(), "frames", "an animation needs a frame count of 1 or more");
+    FrameTiming timing{frames.AsInt(), source.Get("fps").AsInt(DEFAULT_FRAMES_PER_SECOND)};
+    if (timing.fps < 1 || timing.fps > MAX_FRAMES_PER_SECOND)
+        throw PackError(file, source.Get("fps").Line(), "fps", "frames per second run from 1 to 60");
+    return timing;
 }
 
 Motion ReadMotion(const Engine::Data& source, const std::string& file, int frameCount) {

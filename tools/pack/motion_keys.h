@@ -35,6 +35,14 @@ struct Motion {
     std::map<std::string, Point> pivots;
 };
 
+/// How many frames a source runs and how fast.
+struct FrameTiming {
+    int frames = 1;
+    int fps = 30;
+};
+
+/// The `frames` (1 or more) and `fps` (1 to 60, 30 when not given) of a source; PackError names a bad one.
+FrameTiming ReadFrameTiming(const Engine::Data& source, const std::string& file);
 /// The `pivots` and `keys` of a source whose frames run from 0 to frameCount - 1; PackError names a bad key.
 Motion ReadMotion(const Engine::Data& source, const std::string& file, int frameCount);
 /// The motion with a pivot for every keyed group (and every group in `alsoPivot`) that names none: where the

@@ -1,6 +1,8 @@
 #include "tools/pack/packer.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "platform/scene/type_info.h"
 #include "tools/pack/animation_baker.h"
@@ -197,14 +200,40 @@ public:
           m_Cache(cacheDir.empty() ? m_OutputDir + "/" + CACHE_FOLDER : cacheDir) {}
 
     PackReport Run() {
+        auto last = std::chrono::steady_clock::now();
+        auto stage = [&](const char* name) {
+            auto now = std::chrono::steady_clock::now();
+            m_Report.stages.emplace_back(name, std::chrono::duration<double>(now - last).count());
+            last = now;
+        };
+        m_Cache.Load();
+        stage("read cache");
         m_Project = ReadProject(m_AssetsDir);
         const std::vector<std::pair<std::string, std::string>> files = ListFiles();
+        stage("list");
+        std::vector<std::string> inputs;
+        for (const auto& [file, relative] : files)
+            if (auto kind = KindOf(relative); kind && !IsYaml(*kind))
+                inputs.push_back(file);
+        m_Cache.HashFiles(inputs);
+        stage("hash");
         StartSounds(files);
+        stage("start sounds");
         Scan(files);
-        BakeSlowSources();
-        ExpandScenes();
-        WriteBundles();
-        m_Cache.Save();
+        stage("scan");
+        BakeSlowSources(stage);
+        StartReadingLastBundles();
+        try {
+            ExpandScenes();
+        } catch (...) {
+            FinishSounds();  // a sound that failed is the earlier fault: sounds are reported before scenes
+            throw;
+        }
+        stage("expand");
+        WriteBundles(stage);
+        m_CacheSaved.get();
+        stage("save cache");
+        m_Report.characters = m_CharactersDrawn;
         return m_Report;
     }
 
@@ -235,6 +264,9 @@ private:
     /// Sounds need nothing that the scan reads, and a changed tune is the slowest single bake: the sounds that
     /// the cache lacks start baking at once, on a thread of their own, while the rest of the pack goes on.
     void StartSounds(const std::vector<std::pair<std::string, std::string>>& files) {
+#if !PUDLET_PACK_HAS_SOUND
+        return;  // without the renderer, sounds take the usual way and bake into nothing
+#endif
         std::vector<Source> sounds;
         for (const auto& [file, relative] : files) {
             if (KindOf(relative) != Kind::Sound || m_Cache.Find(file))
@@ -362,17 +394,23 @@ private:
         m_GuidType[asset.guid] = asset.type;
         m_AssetByPath[asset.path] = asset.guid;
         std::string resourcePath = from.bundle.empty() ? ResourcePathOf(asset.path) : "";
-        m_Placed.push_back({asset.path, asset.guid, from.bundle, resourcePath});
+        // A baked frame is found only by the animation that draws it, by its GUID inside the same bundle: the
+        // resource map, which the app reads whole at start, leaves the thousands of them out.
+        if (!IsSharedFramePath(asset.path))
+            m_Placed.push_back({asset.path, asset.guid, from.bundle, resourcePath});
         // The built-in resources find their entries by name, so there the entry's path is the resource path.
         if (from.bundle.empty())
             asset.path = resourcePath;
         m_Bundles[from.bundle].assets.push_back(std::move(asset));
     }
 
-    /// One bake's result: its assets, the files it read besides its source, or what went wrong.
+    /// One bake's result: its assets, the files it read besides its source, those it names and needs to be there,
+    /// the names of the parts it was made of in the cache (none when it was made whole), or what went wrong.
     struct Baked {
         std::vector<PackedAsset> assets;
         std::vector<std::string> inputs;
+        std::vector<std::string> present;
+        std::vector<std::string> parts;
         std::exception_ptr error;
     };
 
@@ -402,16 +440,17 @@ private:
     }
 
     /// Bakes one source. It reads only what Scan made, so that several run at once.
-    Baked Bake(const Source& source) const {
+    Baked Bake(const Source& source) {
         std::string display = SourceDisplay(source);
         if (source.kind == Kind::Art)
-            return {{BakeArt(source.file, display, source.assetPath, source.guid)}, {}, nullptr};
+            return {{BakeArt(source.file, display, source.assetPath, source.guid)}, {}, {}, {}, nullptr};
         if (source.kind == Kind::Text) {
             std::string text = ReadAll(source.file);
-            return {{{source.assetPath, source.guid, TEXT_TYPE, Bytes(text.begin(), text.end())}}, {}, nullptr};
+            return {{{source.assetPath, source.guid, TEXT_TYPE, Bytes(text.begin(), text.end())}}, {}, {}, {}, nullptr};
         }
         if (source.kind == Kind::Sound)
             return BakeSound(source);
+        Baked baked;
         BakeContext context;
         context.resolve = [&](const std::string& path, int line, const std::string& key) {
             return Resolve(source, path, line, key);
@@ -423,15 +462,50 @@ private:
                 assetPath.resize(assetPath.size() - 5);
             if (!m_ByAssetPath.count(assetPath) || m_Sources[m_ByAssetPath.at(assetPath)].kind != Kind::Sound)
                 throw PackError(display, line, key, sound.assetPath + " is not a sound source");
+            // A sound is named by its path alone: what it holds never changes the result, but it must be there.
+            baked.present.push_back(sound.file);
             return m_Sources[m_ByAssetPath.at(assetPath)].guid;
         };
         const Engine::Data yaml = ReadYamlFile(source.file, display);
         const std::string guid = PinnedGuid(yaml, display, source.guid);
-        Baked baked;
-        baked.assets = source.kind == Kind::MeshSet
-                           ? BakeMeshSet(yaml, display, source.assetPath, guid, context, baked.inputs)
-                           : BakeAnimation(yaml, display, source.assetPath, context, baked.inputs);
+        if (source.kind == Kind::MeshSet) {
+            baked.assets = BakeMeshSet(yaml, display, source.assetPath, guid, context, baked.inputs);
+            return baked;
+        }
+        BakeByCharacter(AnimationSource(yaml, display, source.assetPath, context), source, baked);
         return baked;
+    }
+
+    /// An animation's characters are cached one by one, each under the source and its own SVG: a changed drawing
+    /// of one character redraws only that character's frames, the others come from the cache as they stand.
+    void BakeByCharacter(const AnimationSource& animation, const Source& source, Baked& baked) {
+        const std::vector<AnimationSource::Variant>& variants = animation.Variants();
+        std::vector<std::vector<PackedAsset>> parts(variants.size());
+        std::vector<std::string> missing;
+        std::vector<size_t> toBake;
+        for (size_t v = 0; v < variants.size(); ++v) {
+            baked.inputs.push_back(variants[v].art.file);
+            baked.parts.push_back(source.file + "#" + variants[v].character);
+            if (auto cached = m_Cache.Find(baked.parts.back()))
+                parts[v] = std::move(*cached);
+            else
+                toBake.push_back(v);
+        }
+        std::vector<std::exception_ptr> faults(toBake.size());
+        ParallelFor(toBake.size(), [&](size_t k) {
+            size_t v = toBake[k];
+            try {
+                parts[v] = animation.BakeVariant(v);
+                m_Cache.Store(baked.parts[v], {source.file, variants[v].art.file}, parts[v]);
+                ++m_CharactersDrawn;
+            } catch (...) {
+                faults[k] = std::current_exception();
+            }
+        });
+        for (const std::exception_ptr& fault : faults)
+            if (fault)
+                std::rethrow_exception(fault);
+        baked.assets = JoinResults(std::move(parts));
     }
 
     static Baked BakeSound(const Source& source) {
@@ -447,7 +521,7 @@ private:
         Sound::Pcm pcm = Sound::Render(source.file, &error);
         if (!error.empty())
             throw PackError(error);
-        return {{{source.assetPath, source.guid, AUDIO_CLIP_TYPE, Sound::EncodeOgg(pcm)}}, pcm.inputs, nullptr};
+        return {{{source.assetPath, source.guid, AUDIO_CLIP_TYPE, Sound::EncodeOgg(pcm)}}, pcm.inputs, {}, {}, nullptr};
 #else
         static std::once_flag warned;
         std::call_once(warned, [] {
@@ -461,7 +535,7 @@ private:
     /// Art, animations and sounds: from the cache when none of their inputs changed, else baked on a few threads.
     /// Results are taken in source order whichever bake ends first, so the output never depends on the timing,
     /// and of several faults the first source's is the one reported.
-    void BakeSlowSources() {
+    void BakeSlowSources(const std::function<void(const char*)>& stage) {
         std::vector<const Source*> slow;
         for (const Source& source : m_Sources)
             if (source.kind != Kind::Scene && source.kind != Kind::Template && source.kind != Kind::Data)
@@ -471,6 +545,7 @@ private:
         for (size_t i = 0; i < slow.size(); ++i)
             if (!m_EarlySounds.count(slow[i]->file) && !(cached[i] = m_Cache.Find(slow[i]->file)))
                 missing.push_back(i);
+        stage("cache lookup");
         std::vector<Baked> baked(slow.size());
         ParallelFor(missing.size(), [&](size_t k) {
             size_t i = missing[k];
@@ -480,14 +555,28 @@ private:
                 baked[i].error = std::current_exception();
             }
         });
-        if (m_EarlySoundsDone.valid())
+        stage("bake");
+        // The sounds still baking go on while the scenes expand and the bundles without them are written; their
+        // clips wait in their bundles for the bytes. Should another bake have failed, the sounds are waited for
+        // now, so that of several faults the first source's is still the one reported.
+        bool failed = std::any_of(missing.begin(), missing.end(), [&](size_t i) { return baked[i].error != nullptr; });
+        if (failed && m_EarlySoundsDone.valid()) {
             m_EarlySoundsDone.get();
-        for (size_t i = 0; i < slow.size(); ++i)
-            if (auto early = m_EarlySounds.find(slow[i]->file); early != m_EarlySounds.end())
-                baked[i] = std::move(m_EarlySoundResults[early->second]);
+            for (size_t i = 0; i < slow.size(); ++i)
+                if (auto early = m_EarlySounds.find(slow[i]->file); early != m_EarlySounds.end())
+                    baked[i] = std::move(m_EarlySoundResults[early->second]);
+            m_EarlySounds.clear();
+        }
 
         for (size_t i = 0; i < slow.size(); ++i) {
             const Source& source = *slow[i];
+            if (auto early = m_EarlySounds.find(source.file); early != m_EarlySounds.end()) {
+                m_Pending.push_back({&source, early->second, m_Bundles[source.bundle].assets.size()});
+                AddAsset(source, {source.assetPath, source.guid, AUDIO_CLIP_TYPE, {}});
+                m_SoundGuids.insert(source.guid);
+                m_Changing.insert(source.bundle);
+                continue;
+            }
             std::vector<PackedAsset> assets;
             if (cached[i]) {
                 assets = std::move(*cached[i]);
@@ -499,14 +588,44 @@ private:
                 for (const std::string& input : baked[i].inputs)
                     if (input != source.file)
                         inputs.push_back(input);
-                m_Cache.Store(source.file, inputs, assets);
+                if (baked[i].parts.empty())
+                    m_Cache.Store(source.file, inputs, assets, baked[i].present);
+                else
+                    m_Cache.StoreJoined(source.file, inputs, baked[i].parts, baked[i].present);
                 ++m_Report.baked;
+                m_Changing.insert(source.bundle);
             }
             for (PackedAsset& asset : assets)
                 AddAsset(source, std::move(asset));
             if (source.kind == Kind::Sound)
                 m_SoundGuids.insert(source.guid);
         }
+        stage("store");
+    }
+
+    /// Waits for the sounds still baking and puts their clips in the places kept for them, in source order.
+    void FinishSounds() {
+        if (m_Pending.empty())
+            return;
+        m_EarlySoundsDone.get();
+        for (const PendingSound& pending : m_Pending) {
+            const Source& source = *pending.source;
+            Baked& baked = m_EarlySoundResults[pending.result];
+            if (baked.error)
+                std::rethrow_exception(baked.error);
+            PackedAsset& slot = m_Bundles[source.bundle].assets[pending.slot];
+            if (baked.assets.size() != 1 || baked.assets[0].guid != slot.guid || baked.assets[0].type != slot.type)
+                throw PackError(SourceDisplay(source), 0, "", "a sound source bakes into one clip");
+            std::vector<std::string> inputs{source.file};
+            for (const std::string& input : baked.inputs)
+                if (input != source.file)
+                    inputs.push_back(input);
+            m_Cache.Store(source.file, inputs, baked.assets);
+            slot.bytes = std::move(baked.assets[0].bytes);
+            slot.md5 = std::move(baked.assets[0].md5);
+            ++m_Report.baked;
+        }
+        m_Pending.clear();
     }
 
     void ExpandScenes() {
@@ -625,58 +744,115 @@ private:
         std::string all;
         for (const PackedAsset& asset : bundle.assets)
             all += asset.path + "\n" + asset.guid + "\n" + asset.type + "\n" + Md5Of(asset) + "\n";
-        for (const PackedScene& scene : bundle.scenes)
-            all += scene.path + "\n" + Md5Hex(scene.data.ToJson()) + "\n";
+        std::vector<std::string> scenes(bundle.scenes.size());
+        ParallelFor(scenes.size(), [&](size_t i) { scenes[i] = Md5Hex(bundle.scenes[i].data.ToJson()); });
+        for (size_t i = 0; i < scenes.size(); ++i)
+            all += bundle.scenes[i].path + "\n" + scenes[i] + "\n";
         return Md5Hex(all);
     }
 
-    /// Writes a bundle file unless it is up to date; gives its hash and checksum. Its note beside the cache
-    /// holds the digest, hash, checksum and size of what was written, then each asset's GUID and MD5.
+    /// What the last pack wrote of one bundle file, from its note beside the cache: the digest, hash, checksum
+    /// and size of the file, then each asset's GUID and MD5. With `withBytes`, also the file as it is now, and
+    /// whether it is still the one the note describes.
+    struct LastBundle {
+        std::string digest;
+        std::string hash;
+        uint32_t crc = 0;
+        uintmax_t size = 0;
+        std::map<std::string, std::string> md5;  // by GUID
+        Bytes bytes;
+        bool described = false;  // the bytes are those the note describes
+    };
+
+    std::string NoteOf(const std::string& file) const {
+        return m_OutputDir + "/" + CACHE_FOLDER + "/" + file + ".bundle-digest";
+    }
+
+    LastBundle ReadLastBundle(const std::string& file, bool withBytes) const {
+        LastBundle last;
+        std::stringstream note(ReadAll(NoteOf(file)));
+        note >> last.digest >> last.hash >> last.crc >> last.size;
+        if (!withBytes)
+            return last;
+        for (std::string guid, md5; note >> guid >> md5;)
+            last.md5[guid] = md5;
+        last.bytes = ReadBytes(m_OutputDir + "/" + file);
+        last.described = !last.bytes.empty() && Md5Hex(last.bytes) == last.hash;
+        return last;
+    }
+
+    static std::string FileOf(const std::string& bundle) {
+        return bundle.empty() ? BUILTIN_BUNDLE_FILE : bundle;
+    }
+
+    /// The bundles that will change (those that hold something baked afresh, and the built-in resources with the
+    /// map of their hashes) are read and checked on threads of their own, while the scenes expand and the sounds
+    /// bake, rather than one after another when each is written.
+    void StartReadingLastBundles() {
+        if (m_Changing.empty())
+            return;
+        m_Changing.insert("");
+        for (const std::string& bundle : m_Changing)
+            m_LastBundles[FileOf(bundle)] =
+                std::async(std::launch::async, [this, file = FileOf(bundle)] { return ReadLastBundle(file, true); });
+    }
+
+    /// Writes a bundle file unless it is up to date; gives its hash and checksum, and notes what it wrote.
     std::pair<std::string, uint32_t> WriteBundle(const PackedBundle& bundle, const std::string& file) {
         std::string digest = DigestOf(bundle);
-        std::string note = m_OutputDir + "/" + CACHE_FOLDER + "/" + file + ".bundle-digest";
-        std::stringstream last(ReadAll(note));
-        std::string lastDigest, lastHash;
-        uint32_t lastCrc = 0;
-        uintmax_t lastSize = 0;
-        last >> lastDigest >> lastHash >> lastCrc >> lastSize;
+        auto early = m_LastBundles.find(file);
+        LastBundle last = early != m_LastBundles.end() ? early->second.get() : ReadLastBundle(file, false);
         std::error_code missing;
-        if (lastDigest == digest && fs::file_size(m_OutputDir + "/" + file, missing) == lastSize && !missing)
-            return {lastHash, lastCrc};
+        if (last.digest == digest && fs::file_size(m_OutputDir + "/" + file, missing) == last.size && !missing)
+            return {last.hash, last.crc};
         // The last bundle lends every asset that did not change, still compressed: one changed sound or picture
         // then costs neither reading nor compressing the tens of megabytes round it. Its note says what it holds
         // only while the file is the one it describes.
-        Bytes lastBundle = ReadBytes(m_OutputDir + "/" + file);
+        if (early == m_LastBundles.end())
+            last = ReadLastBundle(file, true);
         std::set<std::string> unchanged;
-        if (!lastBundle.empty() && Md5Hex(lastBundle) == lastHash) {
-            std::map<std::string, std::string> lastMd5;
-            for (std::string guid, md5; last >> guid >> md5;)
-                lastMd5[guid] = md5;
+        if (last.described)
             for (const PackedAsset& asset : bundle.assets)
-                if (auto found = lastMd5.find(asset.guid); found != lastMd5.end() && found->second == Md5Of(asset))
+                if (auto found = last.md5.find(asset.guid); found != last.md5.end() && found->second == Md5Of(asset))
                     unchanged.insert(asset.guid);
-        }
-        Bytes bytes = EncodeBundle(bundle, &lastBundle, unchanged);
+        Bytes bytes = EncodeBundle(bundle, &last.bytes, unchanged);
+        // The checksum, the hash and the writing each read the whole file: they go side by side.
         std::future<uint32_t> crcOf = std::async(std::launch::async, [&bytes] { return Crc32(bytes); });
+        std::future<void> written = std::async(std::launch::async, [&] { WriteFile(file, bytes, last.bytes); });
         std::string hash = Md5Hex(bytes);
         uint32_t crc = crcOf.get();
-        WriteFile(file, bytes, lastBundle);
-        fs::create_directories(fs::path(note).parent_path());
+        written.get();
+        fs::create_directories(fs::path(NoteOf(file)).parent_path());
         std::string text = digest + " " + hash + " " + std::to_string(crc) + " " + std::to_string(bytes.size()) + "\n";
         for (const PackedAsset& asset : bundle.assets)
             text += asset.guid + " " + Md5Of(asset) + "\n";
-        WriteWhole(note, text);
+        WriteWhole(NoteOf(file), text);
         return {hash, crc};
     }
 
-    void WriteBundles() {
+    void WriteBundles(const std::function<void(const char*)>& stage) {
         std::vector<BundleRecord> records;
-        for (const Content& content : m_Project.contents) {
-            for (const std::string& name : {content.resources, content.scenes}) {
-                PackedBundle& bundle = m_Bundles[name];
-                bundle.name = name;
-                auto [hash, crc] = WriteBundle(bundle, name);
-                records.push_back({name, hash, crc, content.hostPath, content.adaptorType});
+        for (const Content& content : m_Project.contents)
+            for (const std::string& name : {content.resources, content.scenes})
+                records.push_back({name, "", 0, content.hostPath, content.adaptorType});
+        // Those without a sound still baking go first, then the sounds are waited for, then the rest.
+        std::set<std::string> waiting;
+        for (const PendingSound& pending : m_Pending)
+            waiting.insert(pending.source->bundle);
+        for (bool afterSounds : {false, true}) {
+            if (afterSounds) {
+                FinishSounds();
+                stage("wait for sounds");
+                // Nothing is stored in the cache from here on: its index is written while the bundles are.
+                m_CacheSaved = std::async(std::launch::async, [this] { m_Cache.Save(); });
+            }
+            for (BundleRecord& record : records) {
+                if (waiting.count(record.name) != static_cast<size_t>(afterSounds))
+                    continue;
+                PackedBundle& bundle = m_Bundles[record.name];
+                bundle.name = record.name;
+                std::tie(record.hash, record.crc) = WriteBundle(bundle, record.name);
+                stage(record.name.c_str());
             }
         }
         PackedBundle& builtin = m_Bundles[""];
@@ -691,7 +867,9 @@ private:
         addBuiltin("SceneMap", "KavoCore.Scenes.SceneMap", SceneMapData(m_Scenes).ToJson());
         addBuiltin("SubmoduleMap", "KavoCore.Submodules.SubmoduleMap", SubmoduleMapData(m_Project.submodules).ToJson());
         addBuiltin("AssetBundleMap.json", TEXT_TYPE, AssetBundleMapJson(records));
+        stage("maps");
         WriteBundle(builtin, BUILTIN_BUNDLE_FILE);
+        stage(BUILTIN_BUNDLE_FILE);
     }
 
     std::string m_AssetsDir;
@@ -711,6 +889,17 @@ private:
     std::map<std::string, PackedBundle> m_Bundles;  // by name; "" is the built-in resources
     mutable std::mutex m_ArtLock;
     mutable std::map<std::string, std::shared_future<std::shared_ptr<const ArtDocument>>> m_Art;  // by file
+    std::atomic<int> m_CharactersDrawn{0};
+    /// A sound still baking on the early thread: its result's place and the place its clip keeps in its bundle.
+    struct PendingSound {
+        const Source* source;
+        size_t result;  // in m_EarlySoundResults
+        size_t slot;    // in its bundle's assets
+    };
+    std::vector<PendingSound> m_Pending;
+    std::set<std::string> m_Changing;  // bundles holding something baked afresh; "" is the built-in resources
+    std::map<std::string, std::future<LastBundle>> m_LastBundles;  // by file, read early
+    std::future<void> m_CacheSaved;
     std::map<std::string, size_t> m_EarlySounds;  // sound file -> its place in m_EarlySoundResults
     std::vector<Baked> m_EarlySoundResults;
     std::future<void> m_EarlySoundsDone;  // last, so that a failed pack waits for the sounds before the rest goes

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Pack {
@@ -9,7 +10,9 @@ namespace Pack {
 struct PackReport {
     int sources = 0;                   // source files read
     int baked = 0;                     // art, animations and sounds made afresh rather than taken from the cache
+    int characters = 0;                // characters of those animations drawn afresh (one for a single piece of art)
     std::vector<std::string> written;  // output files whose bytes changed
+    std::vector<std::pair<std::string, double>> stages;  // each step of the pack and its seconds, in order
 };
 
 /// Turns an assets folder into the built-in resources bundle and each content's two bundles in `outputDir`,

@@ -530,3 +530,93 @@ TEST(Packer, ARepackAfterOneChangeWritesWhatAFreshPackWrites) {
     ASSERT_TRUE(text);
     EXPECT_EQ(std::string(text->begin(), text->end()), "hello again\n");
 }
+
+// Three characters drawn by one motion: two of them from one SVG, the third from its own.
+constexpr const char* ROLL = R"(name: "Roll{0}"
+art: {Red: ball.svg, Blue: blue-ball.svg, Pink: ball.svg}
+frames: 4
+keys:
+  - {group: Ball, frame: 0, turn: 0}
+  - {group: Ball, frame: 3, turn: 90}
+markers: [Ball]
+sounds:
+  - {frame: 2, sound: boing.sound.yaml}
+)";
+
+// One character's SVG changed: only that character's frames are drawn again, the other's come from the cache, and
+// what the pack writes is byte for byte what a pack from nothing writes.
+TEST(Packer, OneCharactersArtRedrawsOnlyThatCharacter) {
+    Workspace workspace("character");
+    const std::string svg = ReadText(workspace.assets / "Toys/Ball/ball.svg");
+    WriteText(workspace.assets / "Toys/Ball/blue-ball.svg", std::regex_replace(svg, std::regex("#F2705B"), "#2F70B8"));
+    WriteText(workspace.assets / "Toys/Ball/Roll.anim.yaml", ROLL);
+    Pack::PackReport first = workspace.Pack();
+    EXPECT_EQ(first.characters, 5);  // Bounce, Rest, and Roll's three
+
+    WriteText(workspace.assets / "Toys/Ball/blue-ball.svg", std::regex_replace(svg, std::regex("#F2705B"), "#3A50C0"));
+    // Without the last bundle to lend them, the unchanged characters' bytes are all read from the cache.
+    fs::remove(workspace.out / "toys_resources");
+    Pack::PackReport changed = workspace.Pack();
+    EXPECT_EQ(changed.baked, 2);       // the SVG and the one animation that draws it
+    EXPECT_EQ(changed.characters, 1);  // of that animation, Blue alone
+    Engine::BundleReader reader = Open(workspace.out / "toys_resources");
+    for (const char* name : {"RollRight", "RollLeft"}) {
+        const Data red = ReadJsonEntry(reader, std::string("Assets/Toys/Ball/Red/") + name + ".anim");
+        const Data blue = ReadJsonEntry(reader, std::string("Assets/Toys/Ball/Blue/") + name + ".anim");
+        ASSERT_EQ(blue.Get("m_Frames").Size(), 4u);
+        auto mesh = reader.ReadByGuid(blue.Get("m_Frames")[0].Get("m_Meshes")[0].Get("guid").AsString());
+        ASSERT_TRUE(mesh) << name;
+        auto decoded = Engine::Mesh::Decode(*mesh);
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(decoded->Colors().front(), (Engine::Color32{0x3A, 0x50, 0xC0, 0xFF})) << name;
+        EXPECT_NE(red.Get("m_Version").AsString(), blue.Get("m_Version").AsString());
+    }
+
+    Pack::PackAssets(workspace.assets.string(), (workspace.root / "fresh").string());
+    for (const auto& file : fs::directory_iterator(workspace.root / "fresh")) {
+        if (file.is_regular_file()) {
+            EXPECT_TRUE(ReadText(workspace.out / file.path().filename()) == ReadText(file.path()))
+                << file.path().filename() << " differs from a pack from nothing";
+        }
+    }
+
+    // Both characters drawn alike (the same SVG twice) share their meshes, from the cache as from a fresh bake.
+    WriteText(workspace.assets / "Toys/Ball/blue-ball.svg", svg);
+    workspace.Pack();
+    fs::remove_all(workspace.root / "fresh");
+    Pack::PackAssets(workspace.assets.string(), (workspace.root / "fresh").string());
+    EXPECT_TRUE(ReadText(workspace.out / "toys_resources") == ReadText(workspace.root / "fresh" / "toys_resources"));
+}
+
+// What the cache holds is never used once something it was made from is gone: a cued sound that was removed fails
+// the pack as it would have without a cache.
+TEST(Packer, ARemovedCuedSoundFailsTheNextPack) {
+    Workspace workspace("cued");
+    workspace.Pack();
+    fs::remove(workspace.assets / "Toys/Ball/boing.sound.yaml");
+    try {
+        workspace.Pack();
+        ADD_FAILURE() << "the animations still cue a removed sound";
+    } catch (const Pack::PackError& e) {
+        EXPECT_TRUE(std::regex_search(e.what(), std::regex("Bounce.anim.yaml:14: sound: no file .*boing"))) << e.what();
+    }
+}
+
+// Results that no pack uses any more may stay in the cache for a while, but never pile up.
+TEST(Packer, ResultsNoLongerUsedDoNotPileUp) {
+    Workspace workspace("stale");
+    auto results = [&] {
+        size_t count = 0;
+        for (const auto& file : fs::directory_iterator(workspace.out / ".pack-cache"))
+            count += file.path().extension() == ".bin";
+        return count;
+    };
+    workspace.Pack();
+    const size_t inUse = results();
+    const std::string svg = ReadText(workspace.assets / "Toys/Ball/ball.svg");
+    for (const char* colour : {"#101010", "#202020", "#303030", "#404040", "#505050", "#606060"}) {
+        WriteText(workspace.assets / "Toys/Ball/ball.svg", std::regex_replace(svg, std::regex("#F2705B"), colour));
+        workspace.Pack();
+        EXPECT_LE(results(), 2 * inUse) << colour;
+    }
+}
