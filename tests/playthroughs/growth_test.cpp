@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "devtools/dev_ui.h"
 #include "platform/assets/asset_library.h"
@@ -21,16 +22,21 @@ using ShellPlay::App;
 
 namespace {
 
-constexpr int ROUNDS = 6;                      // PUDLET_GROWTH_ROUNDS asks for more
-constexpr int SETTLE_FRAMES = 120;             // lets what a scene starts in its first seconds come and go
-constexpr GLuint GL_NAMES_PROBED = 1u << 16;   // far more than the app ever holds
-constexpr size_t HEAP_SLACK_BYTES = 1u << 20;  // allocator caches and the log's own buffers
+constexpr int ROUNDS = 12;                    // PUDLET_GROWTH_ROUNDS asks for more
+constexpr int SETTLE_FRAMES = 120;            // lets what a scene starts in its first seconds come and go
+constexpr GLuint GL_NAMES_PROBED = 1u << 16;  // far more than the app ever holds
+// What the heap may gain after the second round while keeping nothing a round: the renderer's upload buffers
+// grow to the largest mesh drawn so far (some 9 KiB in the third to fifth rounds), and a record mapped on its own
+// is rounded up to whole pages. Over 50 rounds, with glibc's per-thread caches of freed blocks off as the test
+// runs, the heap stayed within 14 KiB of the second round. A leak of 3 KiB a round goes past it in twelve.
+constexpr size_t HEAP_SLACK_BYTES = 32u << 10;
 // The developer console keeps the latest log lines (500 by default), some twenty a round: so few that they are
 // all there by the second round, and the heap then shows only what the rounds themselves keep.
 constexpr int CONSOLE_LINES_KEPT = 10;
 
 /// What a round might leave behind.
 struct Footprint {
+    size_t Scenes = 0;
     size_t Nodes = 0;
     size_t Components = 0;
     int Voices = 0;
@@ -48,18 +54,23 @@ int CountGlObjects() {
 
 Footprint Measure(const App& app) {
     // The store of recently decoded frames fills up to its budget as the babies play animations not seen before:
-    // a cache, not a leak, so it is emptied before the heap is read.
+    // a cache, not a leak, so it is held to its bound and emptied before the heap is read.
+    EXPECT_LE(Engine::AssetLibrary::RecentBytes(), Engine::AssetLibrary::RECENT_BYTES_LIMIT);
     Engine::AssetLibrary::ReleaseUnused();
     Footprint footprint;
     Engine::World& world = Engine::World::Get();
+    footprint.Scenes = world.Scenes().size();
     footprint.Nodes = world.LiveNodeCount();
     footprint.Components = world.LiveComponentCount();
     for (Engine::AudioSource* source : world.FindComponents<Engine::AudioSource>(true))
         footprint.Voices += source->IsPlaying() ? 1 : 0;
     footprint.GlObjects = CountGlObjects();
-    // The driver keeps every frame's time for its summary: that record grows with the rounds, the app does not.
-    // Under the sanitizers the allocator does not report through mallinfo, and the heap reads as nothing.
-    size_t heap = mallinfo2().uordblks;
+    // Blocks in the arenas and those mapped on their own: the driver's record below is mapped once it passes
+    // 128 KiB, and large ones come and go between the two. The driver keeps every frame's time for its summary:
+    // that record grows with the rounds, the app does not. Under the sanitizers the allocator does not report
+    // through mallinfo, and the heap reads as nothing.
+    struct mallinfo2 info = mallinfo2();
+    size_t heap = info.uordblks + info.hblkhd;
     size_t record = app.Driver->RecordBytes();
     footprint.HeapBytes = heap > record ? heap - record : 0;
     return footprint;
@@ -104,6 +115,9 @@ void PlayRound(App& app, const std::string& shot) {
 }  // namespace
 
 TEST(Growth, RoundsOfTitleHubAndDrinkLeaveNothingBehind) {
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    if (!tunables || std::string_view(tunables).find("tcache_count=0") == std::string_view::npos)
+        std::cout << "glibc's per-thread caches are on: over many rounds they alone may fill past the heap's slack\n";
     App app;
     KavoDebug::DevUI::Instance().SetMaxConsoleMessages(CONSOLE_LINES_KEPT);
     std::string shot =
@@ -114,13 +128,15 @@ TEST(Growth, RoundsOfTitleHubAndDrinkLeaveNothingBehind) {
         if (HasFatalFailure())
             break;
         Footprint now = Measure(app);
-        std::cout << "round " << round << ": " << now.Nodes << " nodes, " << now.Components << " components, "
-                  << now.Voices << " voices, " << now.GlObjects << " GL objects, " << now.HeapBytes << " heap bytes\n";
+        std::cout << "round " << round << ": " << now.Scenes << " scenes, " << now.Nodes << " nodes, " << now.Components
+                  << " components, " << now.Voices << " voices, " << now.GlObjects << " GL objects, " << now.HeapBytes
+                  << " heap bytes\n";
         if (round == 2)
             second = now;
         if (round <= 2)
             continue;
         SCOPED_TRACE("round " + std::to_string(round));
+        EXPECT_EQ(now.Scenes, second.Scenes);
         EXPECT_EQ(now.Nodes, second.Nodes);
         EXPECT_EQ(now.Components, second.Components);
         EXPECT_EQ(now.Voices, second.Voices);

@@ -169,6 +169,7 @@ void World::RunLoads() {
 }
 
 Scene& World::LoadScene(std::string path, const Data& data) {
+    ForgetEmptied(path);
     m_Scenes.push_back(std::make_unique<Scene>(std::move(path), m_NextSceneHandle++));
     Scene& scene = *m_Scenes.back();
     bool first = !m_Active || m_Active->RootCount() == 0;
@@ -191,6 +192,15 @@ Scene& World::LoadScene(std::string path, const Data& data) {
         StartupHooks::Run(StartupPhase::AfterFirstSceneWake);
     }
     return scene;
+}
+
+void World::ForgetEmptied(std::string_view path) {
+    // An emptied scene stays listed, so that it can still be asked about; once the same path loads again the old
+    // one can never be found by path, and keeping it would add one scene to the list for every visit.
+    std::erase_if(m_Scenes, [this, path](const std::unique_ptr<Scene>& scene) {
+        return scene->Path() == path && scene->m_Roots.empty() && scene.get() != m_Active &&
+               scene.get() != m_Persistent;
+    });
 }
 
 void World::EmptyScene(Scene& scene) {

@@ -69,7 +69,8 @@ public:
     Scene& LoadScene(std::string path, const Data& data);
     void AddSceneSource(std::shared_ptr<SceneSource> source);
     void RemoveSceneSource(const std::shared_ptr<SceneSource>& source);
-    /// Destroys a scene's roots at the end of the frame; the scene stays listed and empty.
+    /// Destroys a scene's roots at the end of the frame; the scene stays listed and empty until its path loads
+    /// again.
     void EmptyScene(Scene& scene);
 
     // Broadcasts
@@ -128,6 +129,8 @@ private:
     void RunStarts();
     void RunHook(int hook);
     void RunLoads();
+    /// Drops the emptied scenes loaded from a path, unless active: a new load of it takes their place.
+    void ForgetEmptied(std::string_view path);
     void FinishDestruction();
     void TearDown(Node& node);
     void Free(Object& object);

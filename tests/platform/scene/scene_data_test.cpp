@@ -157,6 +157,37 @@ TEST(SceneData, AsyncLoadWakesBeforeDoneAndNeverInsideTheCall) {
     EXPECT_FALSE(missing->Error().empty());
 }
 
+// Going back and forth between two scenes, as a child does all day, keeps one listing for each.
+TEST(SceneData, AnEmptiedSceneStaysListedUntilItsPathLoadsAgain) {
+    World& world = World::Get();
+    Scene& home = world.LoadScene("Assets/Test/Home.scene", Parse(SCENE));
+    world.SetActiveScene(home);
+    const size_t listed = world.Scenes().size();
+    for (int visit = 0; visit < 5; ++visit) {
+        SCOPED_TRACE(visit);
+        Scene& park = world.LoadScene("Assets/Test/Park.scene", Parse(SCENE));
+        world.SetActiveScene(park);
+        world.EmptyScene(*world.FindScene("Home"));
+        world.Frame(1.0f / 60);
+        // Emptied, still listed and found.
+        ASSERT_NE(world.FindScene("Home"), nullptr);
+        EXPECT_EQ(world.FindScene("Home")->RootCount(), 0u);
+        EXPECT_EQ(world.Scenes().size(), listed + 1);
+
+        Scene& again = world.LoadScene("Assets/Test/Home.scene", Parse(SCENE));
+        world.SetActiveScene(again);
+        EXPECT_EQ(world.FindScene("Home"), &again);
+        world.EmptyScene(park);
+        world.Frame(1.0f / 60);
+        EXPECT_EQ(world.Scenes().size(), listed + 1);
+    }
+    // A scene that still has roots is never dropped, whatever loads after it.
+    Scene& shown = *world.FindScene("Home");
+    world.LoadScene("Assets/Test/Home.scene", Parse(SCENE));
+    EXPECT_EQ(shown.RootCount(), 1u);
+    EXPECT_EQ(world.Scenes().size(), listed + 2);
+}
+
 // A caller that knows a type by its name alone reads results, calls the type itself and sets a callback.
 TEST(SceneData, OperationsByNameGiveBackTheirResults) {
     Node& node = Node::Create("Root");
