@@ -130,6 +130,17 @@ Scene* World::FindScene(std::string_view pathOrName) const {
     return nullptr;
 }
 
+Scene* World::FindScene(int handle) const {
+    for (const auto& scene : m_Scenes)
+        if (scene->Handle() == handle)
+            return scene.get();
+    return nullptr;
+}
+
+Scene* SceneLoad::GetScene() const {
+    return m_SceneHandle < 0 ? nullptr : World::Get().FindScene(m_SceneHandle);
+}
+
 void World::AddSceneSource(std::shared_ptr<SceneSource> source) {
     m_Sources.push_back(std::move(source));
 }
@@ -161,7 +172,7 @@ void World::RunLoads() {
         load->m_Error = "Scene '" + load->m_Path + "' couldn't be loaded: it is in no open bundle or built-in list.";
         Log::Error("{}", load->m_Error);
     } else {
-        load->m_Scene = &LoadScene(assetPath, *data);
+        load->m_SceneHandle = LoadScene(assetPath, *data).Handle();
     }
     load->m_Progress = 1;
     load->m_Done = true;

@@ -25,7 +25,8 @@ public:
     bool IsDone() const { return m_Done; }
     /// Empty while loading or after a success; says why otherwise.
     const std::string& Error() const { return m_Error; }
-    Scene* GetScene() const { return m_Scene; }
+    /// The loaded scene while the world still lists it; none before, after a failure, or once it has been dropped.
+    Scene* GetScene() const;
     Event<SceneLoad&> OnCompleted;
 
 private:
@@ -34,7 +35,7 @@ private:
     float m_Progress = 0;
     bool m_Done = false;
     std::string m_Error;
-    Scene* m_Scene = nullptr;
+    int m_SceneHandle = -1;  // a handle rather than a pointer: the world may drop an emptied scene
     int m_StartFrame = 0;
 };
 
@@ -63,6 +64,7 @@ public:
     Scene& PersistentScene();
     const std::vector<std::unique_ptr<Scene>>& Scenes() const { return m_Scenes; }
     Scene* FindScene(std::string_view pathOrName) const;
+    Scene* FindScene(int handle) const;
     /// Loads a scene additively over at least one frame.
     std::shared_ptr<SceneLoad> LoadSceneAsync(std::string path);
     /// Loads a scene from data now and wakes it. For tests and tools.

@@ -155,6 +155,15 @@ TEST(SceneData, AsyncLoadWakesBeforeDoneAndNeverInsideTheCall) {
     world.Frame(1.0f / 60);
     EXPECT_TRUE(missing->IsDone());
     EXPECT_FALSE(missing->Error().empty());
+    EXPECT_EQ(missing->GetScene(), nullptr);
+
+    // Once emptied and loaded again, the first scene is dropped: its old handle reads as none, never as freed memory.
+    Scene* first = load->GetScene();
+    world.SetActiveScene(world.LoadScene("Assets/Test/Other.scene", Parse(SCENE)));
+    world.EmptyScene(*first);
+    world.Frame(1.0f / 60);
+    world.LoadScene("Assets/Test/Async.scene", Parse(SCENE));
+    EXPECT_EQ(load->GetScene(), nullptr);
 }
 
 // Going back and forth between two scenes, as a child does all day, keeps one listing for each.
