@@ -8,6 +8,7 @@
 
 #include "platform/assets/asset.h"
 #include "platform/math/types.h"
+#include "platform/render/mesh_indices.h"
 
 namespace Engine {
 
@@ -51,9 +52,10 @@ public:
     const std::vector<Vector2>& Uvs() const { return m_Uvs; }
     void SetUvs(std::vector<Vector2> uvs);
     void AssignUvs(std::span<const Vector2> uvs);
-    /// Three to a triangle, each below the vertex count.
-    const std::vector<uint32_t>& Indices() const { return m_Indices; }
+    /// Three to a triangle, each below the vertex count; held in 16 bits where they fit.
+    const MeshIndices& Indices() const { return m_Indices; }
     void SetIndices(std::vector<uint32_t> indices);
+    void SetIndices(const MeshIndices& indices);
     void AssignIndices(std::span<const uint32_t> indices);
     /// Empties everything, keeping the name, the dynamic flag and the storage, which the Assign forms refill.
     void Clear();
@@ -88,7 +90,7 @@ private:
     std::vector<Vector3> m_Vertices;
     std::vector<Color32> m_Colors;
     std::vector<Vector2> m_Uvs;
-    std::vector<uint32_t> m_Indices;
+    MeshIndices m_Indices;
     Bounds m_Bounds;
     bool m_Dynamic = false;
     uint64_t m_Revision = 0;
