@@ -24,6 +24,9 @@ namespace {
 constexpr int LOOPBACK_RATE = 48000;  // frames per second
 constexpr int LOOPBACK_CHANNELS = 2;
 constexpr int64_t MIX_CHUNK_FRAMES = 4096;  // frames rendered per call, to bound the scratch buffer
+// No sound goes through an effect, and the mixer sets aside room in each of its voices for every send it is
+// allowed (some 0.4 MB a send over its 256 voices), so none is asked for.
+constexpr ALCint AUXILIARY_SENDS = 0;
 
 struct Mixer {
     AudioOutput Output = AudioOutput::None;
@@ -65,7 +68,8 @@ bool OpenSpeakers(Mixer& mixer) {
     mixer.Device = alcOpenDevice(nullptr);
     if (!mixer.Device)
         return false;
-    mixer.Context = alcCreateContext(mixer.Device, nullptr);
+    const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, AUXILIARY_SENDS, 0};
+    mixer.Context = alcCreateContext(mixer.Device, attributes);
     if (!mixer.Context || !alcMakeContextCurrent(mixer.Context)) {
         if (mixer.Context)
             alcDestroyContext(mixer.Context);
@@ -95,6 +99,8 @@ bool OpenLoopback(Mixer& mixer) {
                                  LOOPBACK_RATE,
                                  ALC_HRTF_SOFT,
                                  ALC_FALSE,
+                                 ALC_MAX_AUXILIARY_SENDS,
+                                 AUXILIARY_SENDS,
                                  0};
     if (!alcIsRenderFormatSupportedSOFT(mixer.Device, LOOPBACK_RATE, ALC_STEREO_SOFT, ALC_FLOAT_SOFT) ||
         !(mixer.Context = alcCreateContext(mixer.Device, attributes)) || !alcMakeContextCurrent(mixer.Context)) {

@@ -104,11 +104,12 @@ template <class Index>
 void PackIndices(const Mesh& mesh, std::vector<Index>& out) {
     out.clear();
     size_t count = mesh.Vertices().size();
-    const auto& source = mesh.Indices();
-    for (size_t i = 0; i + 2 < source.size(); i += 3)
-        if (source[i] < count && source[i + 1] < count && source[i + 2] < count)
-            out.insert(out.end(), {static_cast<Index>(source[i]), static_cast<Index>(source[i + 1]),
-                                   static_cast<Index>(source[i + 2])});
+    mesh.Indices().Visit([&](auto source) {
+        for (size_t i = 0; i + 2 < source.size(); i += 3)
+            if (source[i] < count && source[i + 1] < count && source[i + 2] < count)
+                out.insert(out.end(), {static_cast<Index>(source[i]), static_cast<Index>(source[i + 1]),
+                                       static_cast<Index>(source[i + 2])});
+    });
 }
 
 template <class Index>

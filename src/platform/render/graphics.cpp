@@ -240,10 +240,11 @@ void AppendWorld(const Mesh& mesh, const Matrix4& model) {
         s.Vertices.push_back(
             {Vector3(model * Vector4(positions[i], 1.0f)), {c.r, c.g, c.b, c.a}, hasUvs ? uvs[i] : Vector2(0.0f)});
     }
-    const auto& indices = mesh.Indices();
-    for (size_t i = 0; i + 2 < indices.size(); i += 3)
-        if (indices[i] < positions.size() && indices[i + 1] < positions.size() && indices[i + 2] < positions.size())
-            s.Indices.insert(s.Indices.end(), {base + indices[i], base + indices[i + 1], base + indices[i + 2]});
+    mesh.Indices().Visit([&](auto indices) {
+        for (size_t i = 0; i + 2 < indices.size(); i += 3)
+            if (indices[i] < positions.size() && indices[i + 1] < positions.size() && indices[i + 2] < positions.size())
+                s.Indices.insert(s.Indices.end(), {base + indices[i], base + indices[i + 1], base + indices[i + 2]});
+    });
 }
 
 bool Batchable(const DrawItem& item) {

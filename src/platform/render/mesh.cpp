@@ -196,12 +196,17 @@ std::shared_ptr<Mesh> Mesh::Copy() const {
 }
 
 void Mesh::SetIndices(std::vector<uint32_t> indices) {
-    m_Indices = std::move(indices);
+    m_Indices.Set(std::move(indices));
+    Touch();
+}
+
+void Mesh::SetIndices(const MeshIndices& indices) {
+    m_Indices = indices;
     Touch();
 }
 
 void Mesh::AssignIndices(std::span<const uint32_t> indices) {
-    m_Indices.assign(indices.begin(), indices.end());
+    m_Indices.Assign(indices);
     Touch();
 }
 
@@ -243,7 +248,9 @@ bool Mesh::IsValid() const {
         return false;
     if (m_Indices.size() % 3 != 0)
         return false;
-    return std::all_of(m_Indices.begin(), m_Indices.end(), [count](uint32_t i) { return i < count; });
+    return m_Indices.Visit([count](auto indices) {
+        return std::all_of(indices.begin(), indices.end(), [count](uint32_t i) { return i < count; });
+    });
 }
 
 std::vector<uint8_t> Mesh::Encode() const {
@@ -280,12 +287,14 @@ std::vector<uint8_t> Mesh::Encode() const {
             out.F32(uv.x);
             out.F32(uv.y);
         }
-    for (uint32_t index : m_Indices) {
-        if (shortIndices)
-            out.U16(static_cast<uint16_t>(index));
-        else
-            out.U32(index);
-    }
+    m_Indices.Visit([&](auto indices) {
+        for (uint32_t index : indices) {
+            if (shortIndices)
+                out.U16(static_cast<uint16_t>(index));
+            else
+                out.U32(index);
+        }
+    });
     return out.Take();
 }
 
@@ -328,20 +337,24 @@ std::shared_ptr<Mesh> Mesh::Decode(std::span<const uint8_t> bytes, std::string* 
     std::vector<Vector2> uvs;
     if (flags & FLAG_HAS_UVS)
         in.Array(uvs, vertexCount);
-    std::vector<uint32_t> indices;
+    // Packed 16-bit indices stay 16-bit in memory; wide ones narrow too when they all fit.
+    auto namesNoVertex = [vertexCount](uint32_t index) { return index >= vertexCount; };
     if (flags & FLAG_SHORT_INDICES) {
         std::vector<uint16_t> shortIndices;
         in.Array(shortIndices, indexCount);
-        indices.assign(shortIndices.begin(), shortIndices.end());
+        if (std::any_of(shortIndices.begin(), shortIndices.end(), namesNoVertex))
+            return Fail(error, "mesh index names no vertex");
+        mesh->m_Indices.SetNarrow(std::move(shortIndices));
     } else {
+        std::vector<uint32_t> indices;
         in.Array(indices, indexCount);
+        if (std::any_of(indices.begin(), indices.end(), namesNoVertex))
+            return Fail(error, "mesh index names no vertex");
+        mesh->m_Indices.Set(std::move(indices));
     }
-    if (std::any_of(indices.begin(), indices.end(), [&](uint32_t index) { return index >= vertexCount; }))
-        return Fail(error, "mesh index names no vertex");
     mesh->m_Vertices = std::move(vertices);
     mesh->m_Colors = std::move(colors);
     mesh->m_Uvs = std::move(uvs);
-    mesh->m_Indices = std::move(indices);
     mesh->m_Bounds = bounds;
     mesh->m_Dynamic = (flags & FLAG_DYNAMIC) != 0;
     mesh->Touch();

@@ -8,6 +8,7 @@
 
 #include "platform/assets/asset.h"
 #include "platform/math/types.h"
+#include "platform/render/mesh_indices.h"
 
 namespace Engine {
 
@@ -59,9 +60,10 @@ public:
     /// Gives each vertex the normalised sum of the face normals of the triangles that use it, each face weighted
     /// by its area and facing the side from which its corners run clockwise; a vertex in no triangle gets zero.
     void RecalculateNormals();
-    /// Three to a triangle, each below the vertex count.
-    const std::vector<uint32_t>& Indices() const { return m_Indices; }
+    /// Three to a triangle, each below the vertex count; held in 16 bits where they fit.
+    const MeshIndices& Indices() const { return m_Indices; }
     void SetIndices(std::vector<uint32_t> indices);
+    void SetIndices(const MeshIndices& indices);
     void AssignIndices(std::span<const uint32_t> indices);
     /// A new mesh with the same name, lists, bounds and dynamic flag, which can be changed without touching this one.
     std::shared_ptr<Mesh> Copy() const;
@@ -99,7 +101,7 @@ private:
     std::vector<Color32> m_Colors;
     std::vector<Vector2> m_Uvs;
     std::vector<Vector3> m_Normals;
-    std::vector<uint32_t> m_Indices;
+    MeshIndices m_Indices;
     Bounds m_Bounds;
     bool m_Dynamic = false;
     uint64_t m_Revision = 0;

@@ -42,7 +42,7 @@ bool RaycastMesh(const Ray& ray, const Mesh& mesh, const Matrix4& localToWorld, 
     Vector3 origin(worldToLocal * Vector4(ray.Origin, 1.0f));
     Vector3 direction(worldToLocal * Vector4(ray.Direction, 0.0f));
     const std::vector<Vector3>& vertices = mesh.Vertices();
-    const std::vector<uint32_t>& indices = mesh.Indices();
+    const MeshIndices& indices = mesh.Indices();
     float nearest = maxDistance;
     int nearestTriangle = -1;
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {

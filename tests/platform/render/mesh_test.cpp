@@ -78,6 +78,54 @@ TEST(Mesh, LargeMeshesKeepWideIndicesAndBareMeshesStayBare) {
     EXPECT_FALSE(copy->IsDynamic());
 }
 
+TEST(Mesh, IndicesAreHeldInSixteenBitsWhereEveryOneFits) {
+    struct Case {
+        std::vector<uint32_t> indices;
+        bool narrow;
+    };
+    const Case cases[] = {
+        {{}, true}, {{0, 1, 2}, true}, {{0, 65535, 7}, true}, {{0, 65536, 7}, false}, {{4000000000u, 1, 2}, false},
+    };
+    for (const Case& c : cases) {
+        Mesh set;
+        set.SetIndices(c.indices);
+        Mesh assigned;
+        assigned.AssignIndices(c.indices);
+        for (const Mesh* mesh : {&set, &assigned}) {
+            const MeshIndices& held = mesh->Indices();
+            EXPECT_EQ(held.IsShort(), c.narrow) << c.indices.size();
+            EXPECT_EQ(held.ByteSize(), c.indices.size() * (c.narrow ? 2 : 4));
+            EXPECT_EQ(held, c.indices);
+            EXPECT_EQ(std::vector<uint32_t>(held.begin(), held.end()), c.indices);
+            for (size_t i = 0; i < c.indices.size(); ++i)
+                EXPECT_EQ(held[i], c.indices[i]);
+        }
+    }
+}
+
+TEST(Mesh, IndicesChangeWidthBothWaysAndDecodeNarrow) {
+    Mesh mesh;
+    mesh.AssignIndices(std::vector<uint32_t>{0, 1, 70000});
+    EXPECT_FALSE(mesh.Indices().IsShort());
+    mesh.AssignIndices(std::vector<uint32_t>{2, 1, 0});
+    ASSERT_TRUE(mesh.Indices().IsShort());
+    EXPECT_TRUE(mesh.Indices().Wide().empty());
+    EXPECT_EQ(mesh.Indices(), (std::vector<uint32_t>{2, 1, 0}));
+    mesh.SetIndices({0, 1, 70000});
+    EXPECT_TRUE(mesh.Indices().Narrow().empty());
+    EXPECT_EQ(mesh.Indices()[2], 70000u);
+
+    // A big mesh is packed with wide indices; those that fit come back narrow all the same.
+    auto big = std::make_shared<Mesh>();
+    big->SetVertices(std::vector<Vector3>(70000, Vector3(0)));
+    big->SetIndices({0, 1, 65535});
+    auto copy = Mesh::Decode(big->Encode());
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(copy->Indices().IsShort());
+    EXPECT_EQ(copy->Indices(), big->Indices());
+    EXPECT_TRUE(Mesh::Decode(Quad()->Encode())->Indices().IsShort());
+}
+
 TEST(Mesh, RejectsDamagedBytes) {
     std::vector<uint8_t> good = Quad()->Encode();
     size_t countAt = 4 + 1 + 1 + 2 + 4;  // the vertex count follows the name "quad"

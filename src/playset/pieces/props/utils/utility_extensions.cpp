@@ -260,7 +260,7 @@ float UtilityExtensions::Area(const Engine::Mesh* mesh, const Engine::Node* node
     if (!mesh || !node)
         return 0.0f;
     const std::vector<Engine::Vector3>& vertices = mesh->Vertices();
-    const std::vector<uint32_t>& indices = mesh->Indices();
+    const Engine::MeshIndices& indices = mesh->Indices();
     float area = 0.0f;
     for (size_t i = 0; i + 2 < indices.size(); i += 3)
         area += TriangleArea(node->TransformPoint(vertices[indices[i]]), node->TransformPoint(vertices[indices[i + 1]]),
@@ -272,7 +272,7 @@ float UtilityExtensions::Area(const Engine::Mesh* mesh) {
     if (!mesh)
         return 0.0f;
     const std::vector<Engine::Vector3>& vertices = mesh->Vertices();
-    const std::vector<uint32_t>& indices = mesh->Indices();
+    const Engine::MeshIndices& indices = mesh->Indices();
     float area = 0.0f;
     for (size_t i = 0; i + 2 < indices.size(); i += 3)
         area += TriangleArea(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
