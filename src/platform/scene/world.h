@@ -126,7 +126,8 @@ private:
     World();
     void RunPhase(FramePhase phase);
     void RunStarts();
-    void RunHook(int hook);
+    template <int Hook>
+    void RunHook();
     void RunLoads();
     void FinishDestruction();
     void TearDown(Node& node);
