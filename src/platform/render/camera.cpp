@@ -155,7 +155,10 @@ Ray Camera::ScreenPointToRay(const Vector2& screen) const {
 }
 
 bool Camera::Sees(const Bounds& bounds) const {
-    Matrix4 clip = ProjectionMatrix() * ViewMatrix();
+    return ClipSees(ProjectionMatrix() * ViewMatrix(), bounds);
+}
+
+bool Camera::ClipSees(const Matrix4& clip, const Bounds& bounds) {
     Vector3 lo = bounds.Min();
     Vector3 hi = bounds.Max();
     // Outside only when all eight corners lie beyond one plane of the clip volume.

@@ -53,12 +53,14 @@ Matrix4 Renderer::DrawnMatrix() const {
 }
 
 Bounds Renderer::WorldBounds() const {
+    return WorldBounds(DrawnMatrix());
+}
+
+Bounds Renderer::WorldBounds(const Matrix4& toWorld) const {
     const Mesh* mesh = DrawnMesh();
-    const Node& node = GetNode();
     if (!mesh || mesh->Vertices().empty())
-        return {node.Position(), Vector3(0.0f)};
+        return {GetNode().Position(), Vector3(0.0f)};
     const Bounds& local = mesh->GetBounds();
-    const Matrix4 toWorld = DrawnMatrix();
     Vector3 lo = local.Min();
     Vector3 hi = local.Max();
     Bounds world{Vector3(toWorld * Vector4(lo, 1.0f)), Vector3(0.0f)};
@@ -72,7 +74,7 @@ Bounds Renderer::WorldBounds() const {
 bool Renderer::IsVisibleTo(const Camera& camera) const {
     if (!IsActiveAndEnabled() || !DrawnMesh() || DrawnMesh()->Vertices().empty())
         return false;
-    if (!(camera.CullingMask() & (1u << (GetNode().Layer() & 31))))
+    if (!camera.DrawsLayer(GetNode().Layer()))
         return false;
     return camera.Sees(WorldBounds());
 }
