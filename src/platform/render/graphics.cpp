@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/math/math.h"
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "platform/render/gl_resources.h"
@@ -253,11 +254,7 @@ DrawVertex* AppendWorldVertices(const Mesh& mesh, const Matrix4& model, DrawVert
     bool hasColors = colors.size() == positions.size();
     bool hasUvs = uvs.size() == positions.size();
     for (size_t i = 0; i < positions.size(); ++i) {
-        // The rows of model * (p, 1) that a position keeps, summed in the same pairs as the full product, so that
-        // the result is the same to the bit.
-        const Vector3& p = positions[i];
-        Vector3 world =
-            (Vector3(model[0]) * p.x + Vector3(model[1]) * p.y) + (Vector3(model[2]) * p.z + Vector3(model[3]));
+        Vector3 world = Vector3(Math::MultiplyPoint(model, positions[i]));
         Color32 c = hasColors ? colors[i] : Color32{};
         *out++ = {world, {c.r, c.g, c.b, c.a}, hasUvs ? uvs[i] : Vector2(0.0f)};
     }
