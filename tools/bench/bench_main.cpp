@@ -75,9 +75,9 @@ constexpr int TIMED_FRAMES = 200;
 constexpr float FRAME_SECONDS = 1.0f / 60.0f;
 // The machine may be shared: figures are medians of blocks, and the two disc loops take turns in many short blocks,
 // so that a busy spell weighs on both alike and the median passes over it.
-constexpr int UPDATE_BLOCKS = 9;
-constexpr int UPDATE_BLOCK_FRAMES = 25;
-constexpr int DISC_BLOCKS = 40;
+constexpr int UPDATE_BLOCKS = 25;
+constexpr int UPDATE_BLOCK_FRAMES = 10;
+constexpr int DISC_BLOCKS = 60;
 constexpr int DISC_BLOCK_FRAMES = 4;
 constexpr int DISC_BLOCK_WARM_UP_FRAMES = 1;
 
