@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The road a child takes, in a real window on a virtual X display, driven by real mouse events: intro, title,
-# menu, the hub with a baby carried about, and home again, with the window resized on the way. (Where the hero
-# sits in the hub is drawn at random, so the way on into an activity is driven by node names in the scripted
-# playthroughs instead.) Each step waits for the scene it
-# leads to, as the app's log reports it, and the app must still be running at the end and quit cleanly.
+# menu, the hub with a baby carried about, the drink activity, and home twice, with the window resized on the way.
+# Each step waits for the scene it leads to, as the app's log reports it, and the app must still be running at
+# the end and quit cleanly. Where the hero sits in the hub is drawn at random, so the way to the drink's entrance
+# is found on the screen itself (screen_match.py and the entrance's picture in drink-entrance.template, taken from
+# a shot of the hub at 1136 x 640).
 set -uo pipefail
 app=$1
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 log="$work/app.log"
-display=":$((70 + RANDOM % 200))"
 xvfb_pid=
 app_pid=
 cleanup() {
@@ -25,16 +26,18 @@ fail() {
     exit 1
 }
 
-Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+mkdir "$work/screen"
+# The server picks a free display and names it on the pipe, once it takes connections.
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -fbdir "$work/screen" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "the virtual display did not start"
+export DISPLAY=":$(head -1 "$work/display")"
 
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$app" --data-dir "$work/data" --size 1136x640 >"$log" 2>&1 &
 app_pid=$!
 
 # wait_for_scene NAME [SECONDS]: until the app has loaded that scene (once more than before this call).
-seen_before=0
 wait_for_scene() {
     local name=$1 limit=${2:-30}
     local before
@@ -64,6 +67,7 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -n "$window" ] || fail "no window named Pudlet"
+eval "$(xdotool getwindowgeometry --shell "$window")"  # X and Y: where the window's pixels lie on the screen
 
 # Positions are window pixels from the top left, for the 1136 x 640 window the app opens with.
 press() { xdotool mousemove --window "$window" "$1" "$2" mousedown 1; }
@@ -84,6 +88,14 @@ drag_to() {
     done
 }
 key() { xdotool key --window "$window" "$1"; }
+# bottle_at XMIN XMAX: the left edge of the drink's entrance (its bottle) on the hub's floor, where it shows
+# between XMIN and XMAX; nothing when it does not.
+bottle_at() {
+    local x score
+    read -r x score < <(python3 "$here/screen_match.py" find "$work/screen/Xvfb_screen0" "$X" "$Y" 1136 640 \
+        "$here/drink-entrance.template" 425 "$1" "$2")
+    [ -n "${x:-}" ] && awk -v s="$score" 'BEGIN { exit !(s < 20) }' && echo "$x"
+}
 
 wait_for_loaded Intro
 wait_for_loaded Title
@@ -94,27 +106,31 @@ sleep 3        # the fade, then the babies pop in
 click 248 450  # Wubbin
 wait_for_scene World
 sleep 3
-# Carry the hero about (it sits in the middle of the view as the hub opens) and let it go high in the air, where
-# no entrance takes it: it falls and sits down.
+# Carry the hero (it sits in the middle of the view as the hub opens) to the drink's entrance. Held at the
+# screen's left edge, a carried baby draws the camera along the strip; brought back to the middle, it lets the
+# camera rest, and the road looks for the entrance's bottle. Once it shows, the hero is carried over it, held
+# still and let go.
 press 568 530
-drag_to 568 530 450 440 0.3
-drag_to 450 440 250 440 0.7
-drag_to 250 440 568 200 0.7
-sleep 0.5
+drag_to 568 530 568 300 0.4
+bottle=
+for _ in $(seq 60); do  # a lap of the strip takes some 20 of these
+    sleep 1.5           # the camera comes to rest
+    bottle=$(bottle_at 250 1000) && break
+    drag_to 568 300 60 300 0.2
+    sleep 0.25
+    drag_to 60 300 568 300 0.2
+done
+[ -n "$bottle" ] || fail "the hero was carried a whole lap and the drink's entrance never showed"
+drag_to 568 300 $((bottle + 16)) 380 0.5
+sleep 1.5
 release
-sleep 5
-# Where the hero sits is drawn at random, so the fall may end on an entrance: then the road goes through that
-# activity and home again to the hub.
-last=$(grep -o "\[World\] Loaded scene .*" "$log" | tail -1 | sed 's/.*Loaded scene //')
-if [ "$last" != World ]; then
-    wait_for_loaded "$last"
-    sleep 2.5
-    click 80 80
-    sleep 0.3
-    click 80 80
-    wait_for_scene World
-    sleep 2
-fi
+wait_for_scene Drink
+sleep 2.5
+click 80 80     # home, twice: back to the hub
+sleep 0.3
+click 80 80
+wait_for_scene World
+sleep 2
 xdotool windowsize "$window" 960 720  # 4:3
 sleep 1.5
 xdotool windowsize "$window" 1136 640

@@ -8,19 +8,11 @@
 
 #include "platform/render/display.h"
 #include "platform/scene/world.h"
+#include "support/hidden_window.h"
 
 namespace DevtoolsTesting {
 
-/// Opens a hidden window of the given size without multisampling; a fatal failure when it cannot open.
-inline void OpenHiddenWindow(int width, int height) {
-    Engine::DisplayOptions options;
-    options.Hidden = true;
-    options.Width = width;
-    options.Height = height;
-    options.Samples = 0;
-    std::string error;
-    ASSERT_TRUE(Engine::Display::Open(options, &error)) << error;
-}
+using Testing::OpenHiddenWindow;
 
 /// Each test in a hidden 1280 x 720 window, closed after it.
 class WindowTest : public ::testing::Test {

@@ -1,7 +1,6 @@
 // Damaged files on the disk, and an app killed while writing: the next start plays on, or shows the error scene.
 // Nothing crashes, throws or hangs on the way.
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <atomic>
 #include <chrono>
@@ -19,6 +18,7 @@
 #include "platform/storage/preferences.h"
 #include "shell_fixture.h"
 #include "support/child_process.h"
+#include "support/loopback_server.h"
 
 namespace fs = std::filesystem;
 using ShellPlay::HostTheContent;
@@ -115,26 +115,21 @@ std::string StartAndPressStart(const fs::path& data, const std::string& settings
 class BundleHost {
 public:
     explicit BundleHost(std::string bundle) : m_Bundle(std::move(bundle)) {
-        m_Server.Get("/pudlet/v1/pudlet_resources", [this](const httplib::Request&, httplib::Response& response) {
-            response.set_content_provider(m_Bundle.size(), "application/octet-stream",
-                                          [this](size_t offset, size_t, httplib::DataSink& sink) {
-                                              size_t chunk = std::min<size_t>(m_Bundle.size() - offset, 1 << 16);
-                                              if (Slow)
-                                                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                                              Sent = offset + chunk;
-                                              return sink.write(m_Bundle.data() + offset, chunk);
-                                          });
-        });
-        m_Port = m_Server.bind_to_any_port("127.0.0.1");
-        m_Thread = std::thread([this] { m_Server.listen_after_bind(); });
-        while (!m_Server.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        m_Server.Routes().Get(
+            "/pudlet/v1/pudlet_resources", [this](const httplib::Request&, httplib::Response& response) {
+                response.set_content_provider(m_Bundle.size(), "application/octet-stream",
+                                              [this](size_t offset, size_t, httplib::DataSink& sink) {
+                                                  size_t chunk = std::min<size_t>(m_Bundle.size() - offset, 1 << 16);
+                                                  if (Slow)
+                                                      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                                                  Sent = offset + chunk;
+                                                  return sink.write(m_Bundle.data() + offset, chunk);
+                                              });
+            });
+        m_Server.Start();
     }
-    ~BundleHost() {
-        m_Server.stop();
-        m_Thread.join();
-    }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_Port); }
+    ~BundleHost() { m_Server.Stop(); }  // before the bundle its handler reads goes
+    std::string Url() const { return m_Server.Url(); }
     size_t Size() const { return m_Bundle.size(); }
 
     std::atomic<bool> Slow{true};
@@ -142,9 +137,7 @@ public:
 
 private:
     std::string m_Bundle;
-    httplib::Server m_Server;
-    std::thread m_Thread;
-    int m_Port = 0;
+    Testing::LoopbackServer m_Server;
 };
 
 struct BundleCase {

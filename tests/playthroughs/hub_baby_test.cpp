@@ -79,6 +79,15 @@ struct Hub {
     }
     void Up() { EXPECT_EQ(App.Driver->Up(1), ""); }
 
+    /// Puts a finger on the baby and moves it by that many pixels over that many frames, leaving it down. Returns
+    /// where it went down.
+    Engine::Vector2 Drag(WorldBaby& baby, Engine::Vector2 by, int frames) {
+        Engine::Vector2 from = Middle(baby);
+        Down(from);
+        Move(from + by, frames);
+        return from;
+    }
+
     /// Steps until the baby is in the state, at most the given number of frames.
     bool Await(WorldBaby& baby, BabyState state, int limit) {
         for (int i = 0; i < limit && baby.State() != state; ++i)
@@ -124,9 +133,7 @@ TEST(HubBaby, ATapMakesItLaughAndTheHeroAndASidewaysDragMakesItCrawlAfterTheFing
 
     // A drag to the right: it crawls fast after the finger, and sits where the finger let go.
     float start = baby.Position().x;
-    Engine::Vector2 from = hub.Middle(baby);
-    hub.Down(from);
-    hub.Move(from + Engine::Vector2(250, 0), 15);
+    hub.Drag(baby, {250, 0}, 15);
     EXPECT_EQ(baby.State(), BabyState::CrawlingFast);
     float target = start + 2.5f;
     hub.App.Frames(40);  // it sets off once it is down on all fours
@@ -144,9 +151,7 @@ TEST(HubBaby, LiftedItHangsByTheStrapThrownHighItBouncesAtAFifthAndShakesItOff) 
     hub.Gather(HALLWAY_X, 4.0f);
 
     // A drag up, steeper than 30 degrees: it is lifted by its diaper and hangs from the finger.
-    Engine::Vector2 from = hub.Middle(baby);
-    hub.Down(from);
-    hub.Move(from + Engine::Vector2(40, 120), 6);
+    Engine::Vector2 from = hub.Drag(baby, {40, 120}, 6);
     EXPECT_EQ(baby.State(), BabyState::Carrying);
     float largestTilt = 0.0f;
     float leastGrowth = 10.0f, mostAlpha = 0.0f;
@@ -217,9 +222,7 @@ TEST(HubBaby, LetGoJustAboveTheFloorItSetsItselfDown) {
     WorldBaby& baby = *hub.Hero;
     hub.Gather(HALLWAY_X, 4.0f);
 
-    Engine::Vector2 from = hub.Middle(baby);
-    hub.Down(from);
-    hub.Move(from + Engine::Vector2(0, 40), 4);
+    hub.Drag(baby, {0, 40}, 4);
     ASSERT_EQ(baby.State(), BabyState::Carrying);
     hub.App.Frames(40);
     EXPECT_LT(baby.Position().y, baby.FloorY() + 0.75f);
@@ -262,9 +265,7 @@ TEST(HubBaby, DroppedInTheNurseryItCrawlsToAFreeSpotAndSleepsAndATapKeepsItAwake
     hub.App.Frames(2);
 
     // Lifted and let go high over the area.
-    Engine::Vector2 from = hub.Middle(baby);
-    hub.Down(from);
-    hub.Move(from + Engine::Vector2(0, 250), 8);
+    hub.Drag(baby, {0, 250}, 8);
     ASSERT_EQ(baby.State(), BabyState::Carrying);
     hub.App.Frames(30);
     hub.Up();

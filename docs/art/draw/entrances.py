@@ -238,7 +238,9 @@ def main():
         set_clip_prefix("pr-" + name + "-")
         write("world/props/%s.svg" % name, fn(), vb)
     set_clip_prefix("cont-")
-    write("playset/continue-button.svg", continue_button(), (-220, -110, 440, 220))
+    cont, conf = continue_button()
+    write("playset/continue.svg", cont, (-80, -80, 160, 160))
+    write("playset/confirm.svg", conf, (-80, -80, 160, 160))
     set_clip_prefix("hint-")
     write("world/props/entrance-hint.svg", entrance_hint(), (-180, -250, 360, 270))
     set_clip_prefix("strap-")
@@ -246,11 +248,11 @@ def main():
 
 
 def continue_button():
-    """The playset's continue button: an arrow on a leaf disc, and its armed state."""
+    """The playset's continue button's two faces: an arrow on a leaf disc, and its armed state."""
     arrow = smooth_closed([(-34, -14), (2, -14), (2, -36), (40, 0), (2, 36), (2, 14), (-34, 14)], tension=0.2)
     cont = button_disc(LEAF, SH[LEAF], "#3A7F4C") + path(arrow, "#3A7F4C", transform="translate(3 4)") + path(arrow, CREAM)
     conf = dot_ring() + button_disc(MARIGOLD, SH[MARIGOLD], "#C98A16") + path(arrow, "#C98A16", transform="translate(3 4)") + path(arrow, WHITE)
-    return group(cont, "continue", -120, 0) + group(conf, "confirm", 120, 0)
+    return group(cont, "continue"), group(conf, "confirm")
 
 
 def entrance_hint():

@@ -21,8 +21,11 @@ MeshAnimatorLayer& MeshAnimatorLayer::CreateLayer(Engine::Node& parent, int laye
     node.SetLocalPosition(Engine::Vector3(0.0f));
     node.SetLocalRotation(Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
     node.SetLocalScale(Engine::Vector3(1.0f));
-    // The engine's renderers cast and take no shadows and use no probes, so there is nothing more to switch off.
     auto& renderer = node.AddComponent<Engine::MeshRenderer>();
+    renderer.SetShadowCasting(Engine::ShadowCasting::Off);
+    renderer.SetReceiveShadows(false);
+    renderer.SetLightProbes(Engine::ProbeBlending::Off);
+    renderer.SetReflectionProbes(Engine::ProbeBlending::Off);
     renderer.SetSharedMaterial(std::move(material));
     auto& layer = node.AddComponent<MeshAnimatorLayer>();
     layer.m_Renderer = &renderer;

@@ -45,6 +45,8 @@ Engine::Routine PhotoFlash::FlashAsync() {
     Engine::Node& quad = Engine::Node::Create("Quad", &Transform());
     quad.SetLocalPosition({0, 0, 0});
     auto& renderer = quad.AddComponent<Engine::MeshRenderer>();
+    renderer.SetShadowCasting(Engine::ShadowCasting::Off);
+    renderer.SetReceiveShadows(false);
     renderer.SetMesh(Engine::Mesh::CreateQuad());
     m_Material = CreateMaterial();
     renderer.SetSharedMaterial(m_Material);

@@ -1,6 +1,7 @@
 #include "business/core/coroutine_runner.h"
 
 #include "business/controller.h"
+#include "foundation/routines/delayed_call.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 
@@ -28,13 +29,7 @@ CoroutineRunner* CoroutineRunner::Instance() {
 
 void CoroutineRunner::DelayForSeconds(float seconds, std::function<void()> action) {
     if (CoroutineRunner* runner = Instance())
-        runner->StartRoutine(DelayAsync(seconds, std::move(action)));
-}
-
-Engine::Routine CoroutineRunner::DelayAsync(float seconds, std::function<void()> action) {
-    co_await Engine::Seconds(seconds);
-    if (action)
-        action();
+        KavoUtils::CallAfterSeconds(*runner, seconds, std::move(action));
 }
 
 }  // namespace KavoBiz

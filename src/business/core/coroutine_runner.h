@@ -25,9 +25,6 @@ public:
     static void Delay(std::function<void()> action) { DelayForSeconds(DEFAULT_DELAY, std::move(action)); }
 
     static constexpr float DEFAULT_DELAY = 0.1f;  // seconds
-
-private:
-    static Engine::Routine DelayAsync(float seconds, std::function<void()> action);
 };
 
 }  // namespace KavoBiz

@@ -38,6 +38,10 @@ Engine::MeshRenderer& FadeTransitionVeil::GetRenderer() {
         Engine::MeshRenderer* renderer = GetNode().GetComponent<Engine::MeshRenderer>();
         if (!renderer)
             renderer = &GetNode().AddComponent<Engine::MeshRenderer>();
+        renderer->SetShadowCasting(Engine::ShadowCasting::Off);
+        renderer->SetReceiveShadows(false);
+        renderer->SetLightProbes(Engine::ProbeBlending::Off);
+        renderer->SetReflectionProbes(Engine::ProbeBlending::Off);
         renderer->SetMesh(SharedQuad());
         m_Renderer = renderer;
     }

@@ -32,6 +32,25 @@ float Pow(float t, int n) {
     return result;
 }
 
+// The power curves, t^n: in, its mirror out, and half of each for in-out. Past the ends an odd power's mirror keeps
+// climbing and an even power's turns back, as each has always been written.
+float PowerIn(float t, float b, float c, float d, int n) {
+    return c * Pow(t / d, n) + b;
+}
+
+float PowerOut(float t, float b, float c, float d, int n) {
+    float p = Pow(t / d - 1.0f, n);
+    return n % 2 != 0 ? c * (p + 1.0f) + b : -c * (p - 1.0f) + b;
+}
+
+float PowerInOut(float t, float b, float c, float d, int n) {
+    float u = t / (d * 0.5f);
+    if (u < 1.0f)
+        return c * 0.5f * Pow(u, n) + b;
+    float p = Pow(u - 2.0f, n);
+    return n % 2 != 0 ? c * 0.5f * (p + 2.0f) + b : -c * 0.5f * (p - 2.0f) + b;
+}
+
 }  // namespace
 
 // Polynomials
@@ -53,42 +72,33 @@ float Quadratic::PennerInOut(float t, float b, float c, float d) {
 }
 
 float Cubic::PennerIn(float t, float b, float c, float d) {
-    return c * Pow(t / d, 3) + b;
+    return PowerIn(t, b, c, d, 3);
 }
 float Cubic::PennerOut(float t, float b, float c, float d) {
-    return c * (Pow(t / d - 1.0f, 3) + 1.0f) + b;
+    return PowerOut(t, b, c, d, 3);
 }
 float Cubic::PennerInOut(float t, float b, float c, float d) {
-    float u = t / (d * 0.5f);
-    if (u < 1.0f)
-        return c * 0.5f * Pow(u, 3) + b;
-    return c * 0.5f * (Pow(u - 2.0f, 3) + 2.0f) + b;
+    return PowerInOut(t, b, c, d, 3);
 }
 
 float Quartic::PennerIn(float t, float b, float c, float d) {
-    return c * Pow(t / d, 4) + b;
+    return PowerIn(t, b, c, d, 4);
 }
 float Quartic::PennerOut(float t, float b, float c, float d) {
-    return -c * (Pow(t / d - 1.0f, 4) - 1.0f) + b;
+    return PowerOut(t, b, c, d, 4);
 }
 float Quartic::PennerInOut(float t, float b, float c, float d) {
-    float u = t / (d * 0.5f);
-    if (u < 1.0f)
-        return c * 0.5f * Pow(u, 4) + b;
-    return -c * 0.5f * (Pow(u - 2.0f, 4) - 2.0f) + b;
+    return PowerInOut(t, b, c, d, 4);
 }
 
 float Quintic::PennerIn(float t, float b, float c, float d) {
-    return c * Pow(t / d, 5) + b;
+    return PowerIn(t, b, c, d, 5);
 }
 float Quintic::PennerOut(float t, float b, float c, float d) {
-    return c * (Pow(t / d - 1.0f, 5) + 1.0f) + b;
+    return PowerOut(t, b, c, d, 5);
 }
 float Quintic::PennerInOut(float t, float b, float c, float d) {
-    float u = t / (d * 0.5f);
-    if (u < 1.0f)
-        return c * 0.5f * Pow(u, 5) + b;
-    return c * 0.5f * (Pow(u - 2.0f, 5) + 2.0f) + b;
+    return PowerInOut(t, b, c, d, 5);
 }
 
 // Trigonometric and root curves

@@ -10,6 +10,7 @@
 namespace Engine::Math {
 
 constexpr float PI = 3.14159265358979f;
+constexpr float TWO_PI = 2.0f * PI;
 constexpr float DEG_TO_RAD = PI / 180.0f;
 constexpr float RAD_TO_DEG = 180.0f / PI;
 constexpr float EPSILON = std::numeric_limits<float>::epsilon();

@@ -155,6 +155,46 @@ void Mesh::AssignUvs(std::span<const Vector2> uvs) {
     Touch();
 }
 
+void Mesh::SetNormals(std::vector<Vector3> normals) {
+    m_Normals = std::move(normals);
+    Touch();
+}
+
+void Mesh::RecalculateNormals() {
+    std::vector<Vector3> sums(m_Vertices.size(), Vector3(0.0f));
+    for (size_t i = 0; i + 2 < m_Indices.size(); i += 3) {
+        uint32_t a = m_Indices[i], b = m_Indices[i + 1], c = m_Indices[i + 2];
+        if (a >= sums.size() || b >= sums.size() || c >= sums.size())
+            continue;
+        // The cross product's length is twice the triangle's area, so large faces weigh more.
+        Vector3 face = glm::cross(m_Vertices[b] - m_Vertices[a], m_Vertices[c] - m_Vertices[a]);
+        sums[a] += face;
+        sums[b] += face;
+        sums[c] += face;
+    }
+    // Divided by the length itself rather than through Normalize, whose cut-off would zero the normals of meshes
+    // only a few thousandths across.
+    for (Vector3& sum : sums) {
+        float length = glm::length(sum);
+        sum = length > 0.0f ? sum / length : Vector3(0.0f);
+    }
+    SetNormals(std::move(sums));
+}
+
+std::shared_ptr<Mesh> Mesh::Copy() const {
+    auto copy = std::make_shared<Mesh>();
+    copy->SetName(Name());
+    copy->m_Vertices = m_Vertices;
+    copy->m_Colors = m_Colors;
+    copy->m_Uvs = m_Uvs;
+    copy->m_Normals = m_Normals;
+    copy->m_Indices = m_Indices;
+    copy->m_Bounds = m_Bounds;
+    copy->m_Dynamic = m_Dynamic;
+    copy->Touch();
+    return copy;
+}
+
 void Mesh::SetIndices(std::vector<uint32_t> indices) {
     m_Indices = std::move(indices);
     Touch();
@@ -169,6 +209,7 @@ void Mesh::Clear() {
     m_Vertices.clear();
     m_Colors.clear();
     m_Uvs.clear();
+    m_Normals.clear();
     m_Indices.clear();
     m_Bounds = {};
     Touch();
@@ -197,6 +238,8 @@ bool Mesh::IsValid() const {
     if (!m_Colors.empty() && m_Colors.size() != count)
         return false;
     if (!m_Uvs.empty() && m_Uvs.size() != count)
+        return false;
+    if (!m_Normals.empty() && m_Normals.size() != count)
         return false;
     if (m_Indices.size() % 3 != 0)
         return false;

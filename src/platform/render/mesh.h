@@ -25,7 +25,8 @@ struct Color32 {
 
 struct MeshBuffers;
 
-/// Triangles with per-vertex colours and texture coordinates: what every renderer draws.
+/// Triangles with per-vertex colours, texture coordinates and, for code that wants them, normals: what every
+/// renderer draws.
 class Mesh final : public Asset {
 public:
     /// Bumped whenever the layout of the encoded form changes.
@@ -51,10 +52,19 @@ public:
     const std::vector<Vector2>& Uvs() const { return m_Uvs; }
     void SetUvs(std::vector<Vector2> uvs);
     void AssignUvs(std::span<const Vector2> uvs);
+    /// One unit vector per vertex, or none. Drawing is unlit and never reads them, and the packed form does not
+    /// carry them: they are for code that shades or extrudes a mesh itself.
+    const std::vector<Vector3>& Normals() const { return m_Normals; }
+    void SetNormals(std::vector<Vector3> normals);
+    /// Gives each vertex the normalised sum of the face normals of the triangles that use it, each face weighted
+    /// by its area and facing the side from which its corners run clockwise; a vertex in no triangle gets zero.
+    void RecalculateNormals();
     /// Three to a triangle, each below the vertex count.
     const std::vector<uint32_t>& Indices() const { return m_Indices; }
     void SetIndices(std::vector<uint32_t> indices);
     void AssignIndices(std::span<const uint32_t> indices);
+    /// A new mesh with the same name, lists, bounds and dynamic flag, which can be changed without touching this one.
+    std::shared_ptr<Mesh> Copy() const;
     /// Empties everything, keeping the name, the dynamic flag and the storage, which the Assign forms refill.
     void Clear();
 
@@ -70,7 +80,7 @@ public:
     /// Rises with every change, so that drawing knows when to upload again.
     uint64_t Revision() const { return m_Revision; }
 
-    /// Whether colours and uvs are empty or one per vertex, and every index names a vertex.
+    /// Whether colours, normals and uvs are each empty or one per vertex, and every index names a vertex.
     bool IsValid() const;
 
     /// The compact little-endian form the packer writes: see mesh.cpp for the layout.
@@ -88,6 +98,7 @@ private:
     std::vector<Vector3> m_Vertices;
     std::vector<Color32> m_Colors;
     std::vector<Vector2> m_Uvs;
+    std::vector<Vector3> m_Normals;
     std::vector<uint32_t> m_Indices;
     Bounds m_Bounds;
     bool m_Dynamic = false;

@@ -8,6 +8,12 @@
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 
+ENGINE_ENUM(Engine::ShadowCasting, {{"Off", Engine::ShadowCasting::Off}, {"On", Engine::ShadowCasting::On}});
+ENGINE_ENUM(Engine::ProbeBlending, {{"Off", Engine::ProbeBlending::Off}, {"Blend", Engine::ProbeBlending::Blend}});
+ENGINE_ENUM(Engine::MotionVectors, {{"CameraOnly", Engine::MotionVectors::CameraOnly},
+                                    {"PerObject", Engine::MotionVectors::PerObject},
+                                    {"Never", Engine::MotionVectors::Never}});
+
 namespace Engine {
 
 ENGINE_REGISTER(Renderer, "Engine.Renderer");
@@ -15,6 +21,11 @@ ENGINE_REGISTER(Renderer, "Engine.Renderer");
 void Renderer::Describe(Schema<Renderer>& schema) {
     schema.Base<Component>();
     schema.Field("Materials", &Renderer::m_Materials);
+    schema.Field("ShadowCasting", &Renderer::m_ShadowCasting);
+    schema.Field("ReceiveShadows", &Renderer::m_ReceiveShadows);
+    schema.Field("ReflectionProbes", &Renderer::m_ReflectionProbes);
+    schema.Field("LightProbes", &Renderer::m_LightProbes);
+    schema.Field("MotionVectors", &Renderer::m_MotionVectors);
 }
 
 Renderer::~Renderer() = default;

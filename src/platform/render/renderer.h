@@ -15,6 +15,13 @@ class Camera;
 class Material;
 class Mesh;
 
+/// Whether a renderer's mesh throws shadows.
+enum class ShadowCasting { Off, On };
+/// Whether a renderer takes its light or its reflections from nearby probes.
+enum class ProbeBlending { Off, Blend };
+/// Which motion a renderer writes motion vectors for.
+enum class MotionVectors { CameraOnly, PerObject, Never };
+
 /// Base of components that draw a mesh with materials. Drawing orders renderers by depth, far first, and keeps
 /// hierarchy order among equals; each frame it works out which renderers some camera sees and tells the
 /// components on their node when that changes.
@@ -44,6 +51,19 @@ public:
     void SetPropertyBlock(const MaterialPropertyBlock& block) { m_Block = block; }
     const MaterialPropertyBlock& PropertyBlock() const { return m_Block; }
 
+    // Lighting settings, stored, loaded and cloned for the content that names them; a new renderer starts with all
+    // of them on. Drawing is flat and unlit and writes no motion vectors, so none of them changes what is drawn.
+    ShadowCasting GetShadowCasting() const { return m_ShadowCasting; }
+    void SetShadowCasting(ShadowCasting mode) { m_ShadowCasting = mode; }
+    bool ReceiveShadows() const { return m_ReceiveShadows; }
+    void SetReceiveShadows(bool receive) { m_ReceiveShadows = receive; }
+    ProbeBlending ReflectionProbes() const { return m_ReflectionProbes; }
+    void SetReflectionProbes(ProbeBlending mode) { m_ReflectionProbes = mode; }
+    ProbeBlending LightProbes() const { return m_LightProbes; }
+    void SetLightProbes(ProbeBlending mode) { m_LightProbes = mode; }
+    MotionVectors GetMotionVectors() const { return m_MotionVectors; }
+    void SetMotionVectors(MotionVectors mode) { m_MotionVectors = mode; }
+
     /// The world box round the mesh, from the current transform; zero-size at the node without a mesh.
     Bounds WorldBounds() const;
     /// The same box for the drawn matrix, when the caller has it already.
@@ -66,6 +86,11 @@ private:
     std::vector<std::shared_ptr<Material>> m_Materials;
     std::shared_ptr<Material> m_Instance;  // what m_Materials[0] was copied from, kept to spot a replacement
     MaterialPropertyBlock m_Block;
+    ShadowCasting m_ShadowCasting = ShadowCasting::On;
+    bool m_ReceiveShadows = true;
+    ProbeBlending m_ReflectionProbes = ProbeBlending::Blend;
+    ProbeBlending m_LightProbes = ProbeBlending::Blend;
+    MotionVectors m_MotionVectors = MotionVectors::PerObject;
     bool m_Visible = false;
     uint64_t m_SeenStamp = 0;
 };

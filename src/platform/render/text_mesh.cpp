@@ -110,13 +110,7 @@ std::shared_ptr<Font> TextMesh::UsedFont() const {
 }
 
 void TextMesh::Watch(const std::shared_ptr<Font>& font) {
-    if (font == m_Watched)
-        return;
-    if (m_Watched)
-        m_Watched->OnAtlasRebuilt.Unsubscribe(m_AtlasRebuilt);
-    m_Watched = font;
-    if (m_Watched)
-        m_AtlasRebuilt = m_Watched->OnAtlasRebuilt.Subscribe(this, [this] { MarkDirty(); });
+    m_FontWatch.Follow(font, this, [this] { MarkDirty(); });
 }
 
 void TextMesh::Rebuild() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/font_atlas_watch.h"
 #include "platform/render/renderer.h"
 #include "platform/render/text_layout.h"
 
@@ -69,8 +70,7 @@ private:
     std::shared_ptr<Mesh> m_Mesh;
     Vector2 m_Size{0.0f};
     bool m_Dirty = true;
-    std::shared_ptr<Font> m_Watched;  // the font whose atlas changes rebuild this text
-    Connection m_AtlasRebuilt;
+    FontAtlasWatch m_FontWatch;  // the font whose atlas changes rebuild this text
 };
 
 }  // namespace Engine

@@ -110,13 +110,7 @@ void Text::OnDisable() {
 }
 
 void Text::Watch(const std::shared_ptr<Font>& font) {
-    if (font == m_Watched)
-        return;
-    if (m_Watched)
-        m_Watched->OnAtlasRebuilt.Unsubscribe(m_AtlasRebuilt);
-    m_Watched = font;
-    if (m_Watched)
-        m_AtlasRebuilt = m_Watched->OnAtlasRebuilt.Subscribe(this, [this] { SetVerticesDirty(); });
+    m_FontWatch.Follow(font, this, [this] { SetVerticesDirty(); });
 }
 
 void Text::OnPopulateMesh(VertexHelper& vertices) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/font_atlas_watch.h"
 #include "platform/render/text_layout.h"
 #include "platform/ui/graphic.h"
 
@@ -61,8 +62,7 @@ private:
     bool m_RichText = true;
     bool m_Wrap = true;
 
-    std::shared_ptr<Font> m_Watched;  // the font whose atlas changes rebuild this text
-    Connection m_AtlasRebuilt;
+    FontAtlasWatch m_FontWatch;  // the font whose atlas changes rebuild this text
 };
 
 }  // namespace Engine

@@ -73,13 +73,20 @@ Engine::Vector2 FloorSegment::Normal(Engine::Vector2 direction) const {
 
 // Queries
 
-FloorPoint FloorSegment::GetFloorAt(float x) {
+bool FloorSegment::ReadSpan(Engine::Vector2& start, Engine::Vector2& span) {
     Core::Moveable* left = LeftPoint();
     Core::Moveable* right = RightPoint();
     if (!left || !right)
+        return false;
+    start = left->Position();
+    span = right->Position() - start;
+    return true;
+}
+
+FloorPoint FloorSegment::GetFloorAt(float x) {
+    Engine::Vector2 start, span;
+    if (!ReadSpan(start, span))
         return {};
-    Engine::Vector2 start = left->Position();
-    Engine::Vector2 span = right->Position() - start;
     float t = (x - start.x) / span.x;
     if (!IsValidScalar(t))
         return {};
@@ -87,12 +94,9 @@ FloorPoint FloorSegment::GetFloorAt(float x) {
 }
 
 FloorPoint FloorSegment::GetFloorBetween(Engine::Vector2 a, Engine::Vector2 b) {
-    Core::Moveable* left = LeftPoint();
-    Core::Moveable* right = RightPoint();
-    if (!left || !right)
+    Engine::Vector2 start, span;
+    if (!ReadSpan(start, span))
         return {};
-    Engine::Vector2 start = left->Position();
-    Engine::Vector2 span = right->Position() - start;
     Engine::Vector2 sweep = b - a;
     float denominator = Cross(sweep, span);
     if (denominator == 0.0f)

@@ -39,6 +39,8 @@ private:
     const std::vector<Engine::Ref<Core::Moveable>>& Points();
     /// The floor's normal, pointing up for any floor that is not vertical.
     Engine::Vector2 Normal(Engine::Vector2 direction) const;
+    /// The left point's position and the span from it to the right point, read now; false while either is missing.
+    bool ReadSpan(Engine::Vector2& start, Engine::Vector2& span);
 
     mutable Engine::Ref<Sockets::Socket> m_Socket;
     std::vector<Engine::Ref<Core::Moveable>> m_Points;  // collected once, never refreshed

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/math/math.h"
 #include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "playset/sockets/socket_manager.h"
@@ -15,7 +16,6 @@ ENGINE_REGISTER(DetachOnRelease, "KavoPlayset.Sockets.DetachOnRelease");
 
 // A grab stays a tap while the finger is this close to where it took hold, in world units.
 constexpr float TAP_DISTANCE = 0.1f;
-constexpr float DEGREES_TO_RADIANS = 3.14159265358979f / 180.0f;
 
 // The shared watch
 
@@ -171,7 +171,7 @@ Engine::Vector2 DetachOnPluck::CountedPull(Core::Grabbable& grabbable) const {
         Engine::Vector2 planar{x.x, x.y};
         reference = glm::length(planar) > 0.0f ? glm::normalize(planar) : Engine::Vector2(0.0f);
     }
-    float angle = m_Direction * DEGREES_TO_RADIANS;
+    float angle = m_Direction * Engine::Math::DEG_TO_RAD;
     Engine::Vector2 axis{reference.x * std::cos(angle) - reference.y * std::sin(angle),
                          reference.x * std::sin(angle) + reference.y * std::cos(angle)};
     // A pull against the direction counts as much as one along it.

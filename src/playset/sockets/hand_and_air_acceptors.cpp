@@ -11,48 +11,32 @@ namespace KavoPlayset::Sockets {
 ENGINE_REGISTER(GrabbedPieceAcceptor, "KavoPlayset.Sockets.GrabbedPieceAcceptor");
 ENGINE_REGISTER(DroppedPieceAcceptor, "KavoPlayset.Sockets.DroppedPieceAcceptor");
 
-void GrabbedPieceAcceptor::Describe(Engine::Schema<GrabbedPieceAcceptor>& schema) {
-    schema.Field("AcceptorPriority", &GrabbedPieceAcceptor::m_AcceptorPriority);
-    schema.Field("Socket", &GrabbedPieceAcceptor::m_Socket);
-}
-
-void GrabbedPieceAcceptor::OnEnable() {
+void OneSocketAcceptor::OnEnable() {
     SocketManagerMembership::Join(*this);
 }
 
-void GrabbedPieceAcceptor::OnDisable() {
+void OneSocketAcceptor::OnDisable() {
     SocketManagerMembership::Leave(*this);
 }
 
-Socket* GrabbedPieceAcceptor::GetSocket() {
+Socket* OneSocketAcceptor::GetSocket() {
     return CachedInParent(m_Socket, GetNode());
 }
 
-Socket* GrabbedPieceAcceptor::GetAcceptingSocket(ISocketable* piece) {
-    return Core::GrabbableUtil::IsGrabbed(piece) ? GetSocket() : nullptr;
+void GrabbedPieceAcceptor::Describe(Engine::Schema<GrabbedPieceAcceptor>& schema) {
+    DescribeFields(schema);
+}
+
+bool GrabbedPieceAcceptor::Takes(ISocketable* piece) const {
+    return Core::GrabbableUtil::IsGrabbed(piece);
 }
 
 void DroppedPieceAcceptor::Describe(Engine::Schema<DroppedPieceAcceptor>& schema) {
-    schema.Field("AcceptorPriority", &DroppedPieceAcceptor::m_AcceptorPriority);
-    schema.Field("Socket", &DroppedPieceAcceptor::m_Socket);
+    DescribeFields(schema);
 }
 
-void DroppedPieceAcceptor::OnEnable() {
-    SocketManagerMembership::Join(*this);
-}
-
-void DroppedPieceAcceptor::OnDisable() {
-    SocketManagerMembership::Leave(*this);
-}
-
-Socket* DroppedPieceAcceptor::GetSocket() {
-    return CachedInParent(m_Socket, GetNode());
-}
-
-Socket* DroppedPieceAcceptor::GetAcceptingSocket(ISocketable* piece) {
-    if (Flooring::FloorableUtil::IsFloored(piece) || Core::GrabbableUtil::IsGrabbed(piece))
-        return nullptr;
-    return GetSocket();
+bool DroppedPieceAcceptor::Takes(ISocketable* piece) const {
+    return !Flooring::FloorableUtil::IsFloored(piece) && !Core::GrabbableUtil::IsGrabbed(piece);
 }
 
 }  // namespace KavoPlayset::Sockets

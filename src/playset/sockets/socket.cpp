@@ -85,16 +85,7 @@ void Socket::NotifyWillAttach(ISocketable& piece, Socketable& socketable) {
 
 void Socket::AttachContent(ISocketable& piece, Socketable& socketable) {
     m_Contents.emplace_back(&piece);
-    UpdateNestedChildFields(piece, 1);
-    if (Core::Moveable* moveable = piece.GetMoveable())
-        moveable->SetParent(&GetNode());
-    Engine::Node& node = socketable.GetNode();
-    node.SetLocalScale({1.0f, 1.0f, 1.0f});
-    node.SetLocalRotation(Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
-    KavoUtils::Depth::Layer* own = GetLayer();
-    KavoUtils::Depth::Layer* layer = socketable.GetLayer();
-    if (own && layer)
-        own->Add(*layer);
+    Rehome(piece, socketable, 1);
 }
 
 void Socket::NotifyDidAttach(ISocketable& piece, Socketable& socketable) {
@@ -118,15 +109,23 @@ void Socket::DetachContent(ISocketable& piece, Socketable& socketable) {
     if (held == m_Contents.end())
         return;
     m_Contents.erase(held);
-    UpdateNestedChildFields(piece, -1);
+    Rehome(piece, socketable, -1);
+}
+
+void Socket::Rehome(ISocketable& piece, Socketable& socketable, int sign) {
+    UpdateNestedChildFields(piece, sign);
     if (Core::Moveable* moveable = piece.GetMoveable())
-        moveable->SetParent(nullptr);
+        moveable->SetParent(sign > 0 ? &GetNode() : nullptr);
     Engine::Node& node = socketable.GetNode();
     node.SetLocalScale({1.0f, 1.0f, 1.0f});
     node.SetLocalRotation(Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
     KavoUtils::Depth::Layer* own = GetLayer();
     KavoUtils::Depth::Layer* layer = socketable.GetLayer();
-    if (own && layer)
+    if (!own || !layer)
+        return;
+    if (sign > 0)
+        own->Add(*layer);
+    else
         own->Remove(*layer);
 }
 

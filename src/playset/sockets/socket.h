@@ -83,6 +83,9 @@ private:
     void NotifyDidAttach(ISocketable& piece, Socketable& socketable);
     void NotifyWillDetach(ISocketable& piece, Socketable& socketable);
     void DetachContent(ISocketable& piece, Socketable& socketable);
+    /// The half of attaching (sign +1) or detaching (-1) that follows the count: the piece's totals, its parent,
+    /// its node squared up, and its depth layer under this socket's or out of it.
+    void Rehome(ISocketable& piece, Socketable& socketable, int sign);
     void NotifyDidDetach(ISocketable& piece, Socketable& socketable);
     /// Raises an in-children event here and on every socket up the chain, innermost first.
     void RaiseUpTheChain(SocketEvent Socket::*event, ISocketable& piece);

@@ -1,59 +1,15 @@
 #include "pudlet/puppet/bezier_renderer.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "foundation/math/math_util.h"
-#include "platform/math/math.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/scene/node.h"
 
 namespace Pudlet::Utils {
 
 ENGINE_REGISTER(BezierRenderer, "Pudlet.Utils.BezierRenderer");
 
-constexpr const char* MESH_NAME = "Dynamic Curve Mesh";
-constexpr const char* MESH_OBJECT_NAME = "Mesh";
-// A hair deeper than the renderer's own node, so that the ribbon never ties with a sibling drawn at its depth.
-constexpr float MESH_DEPTH_SCALE = 1.001f;
 // Parameter step of the tangents' finite difference.
 constexpr float TANGENT_STEP = 0.01f;
-
-namespace {
-
-// The side of the direction of travel: (0, 0, -1) crossed with it, to the right when x points right and y up.
-Engine::Vector3 SideOf(const Engine::Vector3& direction) {
-    return {direction.y, -direction.x, 0.0f};
-}
-
-Engine::Vector3 Normalised(const Engine::Vector3& v) {
-    float length = glm::length(v);
-    return length > 0.0f ? v / length : Engine::Vector3(0.0f);
-}
-
-}  // namespace
-
-BezierRenderer::PathEnumerator::PathEnumerator(const BezierRenderer& path, int count) : Count(count), Path(&path) {}
-
-BezierRenderer::PathEnumerator::PathEnumerator(const BezierRenderer& path, int count, Engine::Vector2 range)
-    : Count(count), Path(&path) {
-    float a = Engine::Math::Clamp01(range.x);
-    float b = Engine::Math::Clamp01(range.y);
-    Range = b < a ? Engine::Vector2(b, a) : Engine::Vector2(a, b);
-}
-
-bool BezierRenderer::PathEnumerator::MoveNext() {
-    ++Index;
-    return Index < Count;
-}
-
-Engine::Vector3 BezierRenderer::PathEnumerator::Current() const {
-    // A single point stands at the start of the range rather than at 0 / 0.
-    float share = Count > 1 ? static_cast<float>(Index) / static_cast<float>(Count - 1) : 0.0f;
-    float t = Engine::Math::Lerp(Range.x, Range.y, Engine::Math::Clamp01(share));
-    return Path->PointAt(t);
-}
 
 void BezierRenderer::Describe(Engine::Schema<BezierRenderer>& schema) {
     schema.Field("m_UpdateMode", &BezierRenderer::m_UpdateMode);
@@ -82,47 +38,31 @@ void BezierRenderer::SetControlNodes(Engine::Node* start, Engine::Node* startCon
 }
 
 Engine::Node& BezierRenderer::AddControlPoint(const std::string& name, Engine::Vector3 offset) {
-    Engine::Node& node = Engine::Node::Create(name, &GetNode());
-    node.SetLocalPosition(offset);
-    node.SetLocalRotation(Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
-    node.SetLocalScale(Engine::Vector3(1.0f));
-    return node;
+    return KavoMesh::AddCurveControlNode(GetNode(), name, offset);
 }
 
 void BezierRenderer::MenuAddControlPoints() {
-    if (!StartPoint())
-        SetStartPoint(&AddControlPoint("Start", {-2.0f, 0.0f, 0.0f}));
-    if (!StartControl())
-        SetStartControl(&AddControlPoint("Start Control", {-1.0f, 1.0f, 0.0f}));
-    if (!EndControl())
-        SetEndControl(&AddControlPoint("End Control", {1.0f, 1.0f, 0.0f}));
-    if (!EndPoint())
-        SetEndPoint(&AddControlPoint("End", {2.0f, 0.0f, 0.0f}));
+    KavoMesh::AddMissingCurveControlNodes(*this);
 }
 
 std::vector<Engine::Vector3>& BezierRenderer::CurvePoints() {
-    if (!m_HasCurveData) {
-        int count = std::max(m_SampleCount, 0);
-        m_CurvePoints.assign(static_cast<size_t>(count), Engine::Vector3(0.0f));
-        m_CurveTangents.assign(static_cast<size_t>(count), Engine::Vector3(0.0f));
-        m_HasCurveData = true;
-    }
-    return m_CurvePoints;
+    return m_Ribbon.Points(m_SampleCount);
 }
 
 std::vector<Engine::Vector3>& BezierRenderer::CurveTangents() {
-    CurvePoints();
-    return m_CurveTangents;
+    return m_Ribbon.Tangents(m_SampleCount);
 }
 
 std::array<Engine::Vector3, 4> BezierRenderer::ControlPoints() const {
-    std::array<Engine::Vector3, 4> points{};
-    Engine::Node* nodes[] = {StartPoint(), StartControl(), EndControl(), EndPoint()};
-    Engine::Node& own = Transform();
-    for (size_t i = 0; i < points.size(); ++i)
-        if (nodes[i])
-            points[i] = own.InverseTransformPoint(nodes[i]->Position());
-    return points;
+    return KavoMesh::CurveControlPoints(Transform(), {StartPoint(), StartControl(), EndControl(), EndPoint()});
+}
+
+KavoMesh::RibbonWidth BezierRenderer::Width() const {
+    return {m_ThicknessMode, m_ConstantThickness, m_LinearThickness, &m_ThicknessCurve};
+}
+
+KavoMesh::RibbonColours BezierRenderer::Colours() const {
+    return {m_ColourMode, m_ConstantColour, &m_ColourGradient};
 }
 
 Engine::Vector3 BezierRenderer::PointAt(float t) const {
@@ -147,124 +87,46 @@ bool BezierRenderer::IsCurveInputValid() const {
 }
 
 float BezierRenderer::SampleStep() {
-    return 1.0f / static_cast<float>(CurvePoints().size() - 1);
+    return m_Ribbon.SampleStep(m_SampleCount);
 }
 
 float BezierRenderer::HalfWidthAt(float t) const {
-    switch (m_ThicknessMode) {
-        case ThicknessMode::Linear:
-            return Engine::Math::Lerp(m_LinearThickness.x, m_LinearThickness.y, t) * 0.5f;
-        case ThicknessMode::Curve:
-            return m_ThicknessCurve.Evaluate(t);
-        case ThicknessMode::Constant:
-        default:
-            return m_ConstantThickness * 0.5f;
-    }
+    return Width().HalfAt(t);
 }
 
 void BezierRenderer::UpdateCurveData() {
-    auto [p0, p1, p2, p3] = ControlPoints();
     std::vector<Engine::Vector3>& points = CurvePoints();
-    float step = SampleStep();
-    float t = 0.0f;
-    for (size_t i = 0; i < points.size(); ++i) {
-        points[i] = KavoUtils::MathUtil::Bezier(p0, p1, p2, p3, t);
+    m_Ribbon.Sample(ControlPoints(), m_SampleCount, [&](size_t i, float t) {
         // Forward at the first sample, backward at every later one, through the live control nodes.
-        m_CurveTangents[i] =
-            Normalised(i == 0 ? PointAt(t + TANGENT_STEP) - points[0] : points[i] - PointAt(t - TANGENT_STEP));
-        t += step;  // accumulated, as the samples have always been spaced
-    }
+        return KavoMesh::NormalisedOrZero(i == 0 ? PointAt(t + TANGENT_STEP) - points[0]
+                                                 : points[i] - PointAt(t - TANGENT_STEP));
+    });
 }
 
 void BezierRenderer::RebuildMesh() {
-    if (Engine::Node* old = m_MeshGameObject.Get())
-        Engine::Node::Destroy(*old);
-    m_Mesh.reset();
-    m_MeshGameObject.Reset();
-    m_MeshVertices.clear();
-    m_HasMeshVertices = false;
-    m_MeshColours.clear();
-    m_HasMeshColours = false;
-    m_CurveTangents.clear();
-    m_MeshRenderer.Reset();
-    m_CurvePoints.clear();
-    m_HasCurveData = false;
+    m_Ribbon.Reset();
     // Without a curve there is nothing to sample, and one sample would space the rest by 1 / 0.
     if (!IsCurveInputValid())
         return;
 
     UpdateCurveData();
-    m_Mesh = std::make_shared<Engine::Mesh>();
-    m_Mesh->SetName(MESH_NAME);
-    m_Mesh->SetDynamic(true);
-    m_MeshVertices.assign(2 * m_CurvePoints.size(), Engine::Vector3(0.0f));
-    m_HasMeshVertices = true;
-    if (m_ColourMode != ColourMode::None) {
-        m_MeshColours.assign(m_MeshVertices.size(), Engine::Color32{});
-        m_HasMeshColours = true;
-    }
+    // Always two vertices a sample: this ribbon has no jointed variant.
+    m_Ribbon.Allocate(2 * CurvePoints().size(), m_ColourMode != ColourMode::None);
     UpdateMeshVertices();
     UpdateMeshColours();
-    uint32_t segments = static_cast<uint32_t>(m_CurvePoints.size()) - 1;
-    std::vector<uint32_t> triangles;
-    triangles.reserve(6 * segments);
-    for (uint32_t k = 0; k < segments; ++k) {
-        uint32_t b = 2 * k;
-        triangles.insert(triangles.end(), {b, b + 1, b + 2, b + 2, b + 1, b + 3});
-    }
-    m_Mesh->Clear();
-    m_Mesh->SetVertices(m_MeshVertices);
-    m_Mesh->SetIndices(std::move(triangles));
-    if (m_HasMeshColours)
-        m_Mesh->SetColors(m_MeshColours);
-    m_Mesh->RecalculateBounds();
-
-    Engine::Node& meshNode = Engine::Node::Create(MESH_OBJECT_NAME, &GetNode());
-    meshNode.SetLocalPosition(Engine::Vector3(0.0f));
-    meshNode.SetLocalScale({1.0f, 1.0f, MESH_DEPTH_SCALE});
-    meshNode.SetLocalRotation(Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
-    auto& renderer = meshNode.AddComponent<Engine::MeshRenderer>();
-    renderer.SetSharedMaterial(m_SharedMaterial);
-    renderer.SetMesh(m_Mesh);
-    m_MeshRenderer = &renderer;
-    m_MeshGameObject = &meshNode;
+    m_Ribbon.Show(GetNode(), KavoMesh::BezierRibbon::StripTriangles(CurvePoints().size()), m_SharedMaterial);
 }
 
 void BezierRenderer::UpdateMeshVertices() {
-    if (!m_HasMeshVertices)
-        return;
-    std::vector<Engine::Vector3>& points = CurvePoints();
-    float step = SampleStep();
-    for (size_t i = 0; i < points.size(); ++i) {
-        float half = HalfWidthAt(static_cast<float>(i) * step);
-        Engine::Vector3 side = SideOf(m_CurveTangents[i]) * half;
-        m_MeshVertices[2 * i] = points[i] + side;
-        m_MeshVertices[2 * i + 1] = points[i] - side;
-    }
+    m_Ribbon.FillStrip(m_SampleCount, Width());
 }
 
 void BezierRenderer::UpdateMeshColours() {
-    if (!m_HasMeshColours)
-        return;
-    if (m_ColourMode == ColourMode::Constant) {
-        std::fill(m_MeshColours.begin(), m_MeshColours.end(), Engine::Color32::From(m_ConstantColour));
-    } else if (m_ColourMode == ColourMode::Gradient) {
-        float step = SampleStep();
-        for (size_t i = 0; 2 * i + 1 < m_MeshColours.size(); ++i) {
-            Engine::Color32 colour = Engine::Color32::From(m_ColourGradient.Evaluate(static_cast<float>(i) * step));
-            m_MeshColours[2 * i] = colour;
-            m_MeshColours[2 * i + 1] = colour;
-        }
-    }
+    m_Ribbon.FillStripColours(m_SampleCount, Colours());
 }
 
 void BezierRenderer::UpdateMesh() {
-    if (!m_Mesh)
-        return;
-    m_Mesh->AssignVertices(m_MeshVertices);
-    if (m_HasMeshColours)
-        m_Mesh->AssignColors(m_MeshColours);
-    m_Mesh->RecalculateBounds();
+    m_Ribbon.Refresh();
 }
 
 void BezierRenderer::ManualUpdate() {

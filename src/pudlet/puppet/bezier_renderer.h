@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "animation/ribbon/bezier_ribbon.h"
+#include "animation/ribbon/curve_path_enumerator.h"
 #include "platform/math/curve.h"
 #include "platform/math/types.h"
 #include "platform/render/mesh.h"
@@ -29,26 +31,11 @@ namespace Pudlet::Utils {
 class BezierRenderer : public Engine::Component {
 public:
     enum class UpdateMode : int32_t { Manual = 0, Once = 1, Continuous = 2 };
-    enum class ThicknessMode : int32_t { Constant = 0, Linear = 1, Curve = 2 };
-    enum class ColourMode : int32_t { None = 0, Constant = 1, Gradient = 2 };
+    using ThicknessMode = KavoMesh::RibbonThickness;
+    using ColourMode = KavoMesh::RibbonColouring;
 
     /// Walks count points of the curve, evenly spread in parameter over a range within [0, 1].
-    class PathEnumerator {
-    public:
-        PathEnumerator(const BezierRenderer& path, int count);
-        /// The range's ends are clamped to [0, 1] and put in order.
-        PathEnumerator(const BezierRenderer& path, int count, Engine::Vector2 range);
-        virtual ~PathEnumerator() = default;
-
-        virtual bool MoveNext();
-        virtual void Reset() { Index = -1; }
-        virtual Engine::Vector3 Current() const;
-
-        int Count = 0;
-        int Index = -1;  // -1 before the first step
-        const BezierRenderer* Path = nullptr;
-        Engine::Vector2 Range{0.0f, 1.0f};
-    };
+    using PathEnumerator = KavoMesh::CurvePathEnumerator<BezierRenderer>;
 
     static void Describe(Engine::Schema<BezierRenderer>& schema);
 
@@ -94,7 +81,7 @@ public:
     void SetSampleCount(int count) { m_SampleCount = count; }
     const std::shared_ptr<Engine::Material>& SharedMaterial() const { return m_SharedMaterial; }
     void SetSharedMaterial(std::shared_ptr<Engine::Material> material) { m_SharedMaterial = std::move(material); }
-    Engine::MeshRenderer* MeshRenderer() const { return m_MeshRenderer.Get(); }
+    Engine::MeshRenderer* MeshRenderer() const { return m_Ribbon.MeshRenderer(); }
     bool ColourIsDynamic() const { return m_ColourIsDynamic; }
     void SetColourIsDynamic(bool dynamic) { m_ColourIsDynamic = dynamic; }
     const Engine::Color& ConstantColour() const { return m_ConstantColour; }
@@ -110,13 +97,13 @@ public:
 
     std::vector<Engine::Vector3>& CurvePoints();
     std::vector<Engine::Vector3>& CurveTangents();
-    const std::shared_ptr<Engine::Mesh>& Mesh() const { return m_Mesh; }
-    void SetMesh(std::shared_ptr<Engine::Mesh> mesh) { m_Mesh = std::move(mesh); }
-    std::vector<Engine::Vector3>& MeshVertices() { return m_MeshVertices; }
-    std::vector<Engine::Color32>& MeshColours() { return m_MeshColours; }
-    bool HasMeshColours() const { return m_HasMeshColours; }
-    Engine::Node* MeshGameObject() const { return m_MeshGameObject.Get(); }
-    void SetMeshGameObject(Engine::Node* node) { m_MeshGameObject = node; }
+    const std::shared_ptr<Engine::Mesh>& Mesh() const { return m_Ribbon.Mesh(); }
+    void SetMesh(std::shared_ptr<Engine::Mesh> mesh) { m_Ribbon.SetMesh(std::move(mesh)); }
+    std::vector<Engine::Vector3>& MeshVertices() { return m_Ribbon.Vertices(); }
+    std::vector<Engine::Color32>& MeshColours() { return m_Ribbon.Colours(); }
+    bool HasMeshColours() const { return m_Ribbon.HasColours(); }
+    Engine::Node* MeshGameObject() const { return m_Ribbon.MeshObject(); }
+    void SetMeshGameObject(Engine::Node* node) { m_Ribbon.SetMeshObject(node); }
 
 protected:
     void OnStart() override;
@@ -126,10 +113,12 @@ protected:
     float HalfWidthAt(float t) const;
     /// The step in t between samples.
     float SampleStep();
-    bool HasMeshVertices() const { return m_HasMeshVertices; }
+    bool HasMeshVertices() const { return m_Ribbon.HasVertices(); }
 
 private:
     std::array<Engine::Vector3, 4> ControlPoints() const;
+    KavoMesh::RibbonWidth Width() const;
+    KavoMesh::RibbonColours Colours() const;
 
     UpdateMode m_UpdateMode = UpdateMode::Continuous;
     int m_SampleCount = 24;  // curve samples; more than one to draw
@@ -148,16 +137,7 @@ private:
     Engine::Gradient m_ColourGradient;
     bool m_ColourIsDynamic = false;  // recompute colours at every refresh, not only at the rebuild
 
-    std::vector<Engine::Vector3> m_CurvePoints;
-    std::vector<Engine::Vector3> m_CurveTangents;
-    bool m_HasCurveData = false;
-    Engine::Ref<Engine::MeshRenderer> m_MeshRenderer;
-    std::shared_ptr<Engine::Mesh> m_Mesh;
-    std::vector<Engine::Vector3> m_MeshVertices;
-    bool m_HasMeshVertices = false;
-    std::vector<Engine::Color32> m_MeshColours;
-    bool m_HasMeshColours = false;
-    Engine::Ref<Engine::Node> m_MeshGameObject;
+    KavoMesh::BezierRibbon m_Ribbon;  // samples, vertices, colours and the mesh, rebuilt and refreshed at run time
 };
 
 }  // namespace Pudlet::Utils

@@ -21,7 +21,7 @@
 
 namespace Pudlet::BabyPuppet {
 
-constexpr float TWO_PI = 6.2831853f;
+using Engine::Math::TWO_PI;
 constexpr Engine::Vector2 UP{0.0f, 1.0f};
 constexpr Engine::Vector2 RIGHT{1.0f, 0.0f};
 // Face tracking: how far the torso follows the face, and how quickly the response saturates.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/log.h"
+#include "platform/math/math.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
@@ -10,7 +11,7 @@
 
 namespace Pudlet::Utils {
 
-constexpr float TWO_PI = 6.2831853f;
+using Engine::Math::TWO_PI;
 constexpr float BOUNDS_Z = 1;
 constexpr float BOUNDS_DEPTH = 0.01f;
 

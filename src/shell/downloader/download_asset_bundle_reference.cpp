@@ -5,6 +5,7 @@
 #include "content/bundles/asset_bundle_adaptor.h"
 #include "content/bundles/asset_bundle_loader.h"
 #include "content/bundles/asset_bundle_map.h"
+#include "content/bundles/reference_count.h"
 #include "platform/assets/asset_bundle.h"
 #include "platform/core/log.h"
 
@@ -102,14 +103,8 @@ Engine::Routine DownloadAssetBundleReference::AutoreleaseAsync(std::shared_ptr<D
 }
 
 void DownloadAssetBundleReference::Release() {
-    if (m_ReferenceCount < 0)
-        return;
-    if (m_ReferenceCount > 0)
-        --m_ReferenceCount;
-    if (m_ReferenceCount == 0) {
-        m_ReferenceCount = -1;
+    if (KavoCore::AssetBundles::ReleaseCount(m_ReferenceCount))
         Dispose();
-    }
 }
 
 void DownloadAssetBundleReference::Dispose() {

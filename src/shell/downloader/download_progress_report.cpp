@@ -1,27 +1,11 @@
 #include "shell/downloader/download_progress_report.h"
 
-#include <algorithm>
-
 #include "shell/downloader/download_asset_bundle_reference.h"
 
 namespace KavoApp::ContentDownloader {
 
 float LoadAssetBundleProgressReportItem::Progress() const {
     return AssetBundleReference ? AssetBundleReference->progress() : 0.0f;
-}
-
-float ProgressReport::TotalProgress() const {
-    if (Count <= 0 || Index < 0)
-        return 0;
-    float count = static_cast<float>(Count);
-    float item = Item ? Item->Progress() : 0.0f;
-    return std::clamp(static_cast<float>(Index) / count, 0.0f, 1.0f) + std::clamp(item / count, 0.0f, 1.0f);
-}
-
-void ProgressReport::Reset() {
-    Count = -1;
-    Index = -1;
-    Item.reset();
 }
 
 }  // namespace KavoApp::ContentDownloader

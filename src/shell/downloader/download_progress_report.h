@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "shell/project/step_progress_report.h"
+
 namespace KavoApp::ContentDownloader {
 
 class DownloadAssetBundleReference;
@@ -32,15 +34,7 @@ private:
     float m_Progress = 0;
 };
 
-/// Step Index of Count, with the running step's own progress.
-class ProgressReport {
-public:
-    int Count = -1;
-    int Index = -1;
-    std::shared_ptr<ProgressReportItem> Item;
-
-    float TotalProgress() const;
-    void Reset();
-};
+/// The downloader's progress over its steps.
+class ProgressReport final : public StepProgressReport<ProgressReportItem> {};
 
 }  // namespace KavoApp::ContentDownloader

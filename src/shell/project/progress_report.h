@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/resources/scene_reference.h"
+#include "shell/project/step_progress_report.h"
 
 namespace KavoCore::AssetBundles {
 class AssetBundleReference;
@@ -35,15 +36,7 @@ public:
     KavoCore::Scenes::SceneReference SceneReference;
 };
 
-/// Step Index of Count, with the running step's own progress: the one fraction the spinner shows.
-class ProgressReport {
-public:
-    int Count = -1;
-    int Index = -1;
-    std::shared_ptr<ProgressReportItem> Item;
-
-    float TotalProgress() const;
-    void Reset();
-};
+/// The navigator's progress over its loading steps: the one fraction the spinner shows.
+class ProgressReport final : public StepProgressReport<ProgressReportItem> {};
 
 }  // namespace KavoApp::Project

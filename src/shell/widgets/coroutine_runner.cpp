@@ -1,5 +1,6 @@
 #include "shell/widgets/coroutine_runner.h"
 
+#include "foundation/routines/delayed_call.h"
 #include "platform/scene/schema.h"
 #include "shell/persistent_instance.h"
 
@@ -22,13 +23,7 @@ void CoroutineRunner::Delay(std::function<void()> action) {
 
 void CoroutineRunner::DelayForSeconds(float seconds, std::function<void()> action) {
     if (CoroutineRunner* runner = Instance())
-        runner->StartRoutine(DelayAsync(seconds, std::move(action)));
-}
-
-Engine::Routine CoroutineRunner::DelayAsync(float seconds, std::function<void()> action) {
-    co_await Engine::Seconds(seconds);
-    if (action)
-        action();
+        KavoUtils::CallAfterSeconds(*runner, seconds, std::move(action));
 }
 
 }  // namespace KavoApp

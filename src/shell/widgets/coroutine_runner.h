@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "platform/routines/routine.h"
 #include "platform/scene/component.h"
 
 namespace Engine {
@@ -12,17 +11,19 @@ class Schema;
 
 namespace KavoApp {
 
-/// A persistent host of delayed calls.
+/// The shell's persistent host of delayed calls.
 class CoroutineRunner final : public Engine::Component {
 public:
-    static constexpr float DEFAULT_DELAY = 0.1f;  // seconds
     static void Describe(Engine::Schema<CoroutineRunner>& schema);
-    static CoroutineRunner* Instance();
-    static void Delay(std::function<void()> action);
-    static void DelayForSeconds(float seconds, std::function<void()> action);
 
-private:
-    static Engine::Routine DelayAsync(float seconds, std::function<void()> action);
+    /// The host, made on first use as "CoroutineRunner", kept across scene loads.
+    static CoroutineRunner* Instance();
+
+    /// Calls the action after the given seconds of frame time.
+    static void DelayForSeconds(float seconds, std::function<void()> action);
+    static void Delay(std::function<void()> action);
+
+    static constexpr float DEFAULT_DELAY = 0.1f;  // seconds
 };
 
 }  // namespace KavoApp

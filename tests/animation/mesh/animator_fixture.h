@@ -6,12 +6,17 @@
 #include "animation/mesh/mesh_animation.h"
 #include "animation/mesh/mesh_animation_source.h"
 #include "animation/mesh/mesh_animator.h"
+#include "animation/mesh/mesh_animator_canvas_layer.h"
 #include "foundation/audio/audio_player.h"
+#include "foundation/ui/mesh_graphic.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
+#include "platform/render/camera.h"
 #include "platform/render/mesh.h"
 #include "platform/scene/node.h"
 #include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
 
 namespace AnimationTesting {
 
@@ -67,6 +72,37 @@ inline std::shared_ptr<KavoMesh::MeshAnimation> Animation(int frames, int layers
 inline KavoMesh::MeshAnimator& AddAnimator(Engine::Node& node, std::shared_ptr<KavoMesh::MeshAnimation> animation) {
     node.AddComponent<KavoMesh::MeshAnimationSource>().SetAnimation(std::move(animation));
     return node.AddComponent<KavoMesh::MeshAnimator>();
+}
+
+/// A node of no size on a screen-space canvas five units in front of the camera, anchored at that point of the
+/// canvas (0 to 1 across and up).
+inline Engine::Node& CanvasNode(Engine::Camera& camera, Engine::Vector2 anchor) {
+    Engine::Node& canvasNode = Engine::Node::Create("Canvas");
+    canvasNode.AddComponent<Engine::RectTransform>();
+    auto& canvas = canvasNode.AddComponent<Engine::Canvas>();
+    canvas.SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceCamera);
+    canvas.SetWorldCamera(&camera);
+    canvas.SetPlaneDistance(5);
+    Engine::Node& node = Engine::Node::Create("Ui", &canvasNode);
+    auto& rect = node.AddComponent<Engine::RectTransform>();
+    rect.SetAnchorMin(anchor);
+    rect.SetAnchorMax(anchor);
+    rect.SetSizeDelta({0, 0});
+    return node;
+}
+
+/// Fills in what the loader would for the animator's canvas layers: the pixels per mesh unit and the meshes' own
+/// colours. Returns how many of its layers are canvas layers.
+inline size_t FillInCanvasLayers(KavoMesh::MeshAnimator& animator, float pixelsPerUnit) {
+    size_t filled = 0;
+    for (const auto& layer : animator.Layers()) {
+        if (auto* graphic = dynamic_cast<KavoMesh::MeshAnimatorCanvasLayer*>(layer.Get())) {
+            graphic->Renderer()->SetPixelsPerUnit(pixelsPerUnit);
+            graphic->Renderer()->SetColorMode(KavoUI::MeshGraphicColorMode::VertexColor);
+            ++filled;
+        }
+    }
+    return filled;
 }
 
 inline void Frame(float seconds = 1.0f / 60.0f) {

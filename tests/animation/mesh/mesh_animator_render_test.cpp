@@ -5,12 +5,8 @@
 #include "animation/mesh/abstract_mesh_animator_layer.h"
 #include "animation/mesh/animator_fixture.h"
 #include "animation/mesh/audio/mesh_animator_audio_observer.h"
-#include "animation/mesh/mesh_animator_canvas_layer.h"
 #include "animation/mesh/mesh_animator_multiplexer.h"
-#include "foundation/ui/mesh_graphic.h"
 #include "platform/render/render_fixture.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/rect_transform.h"
 
 using namespace KavoMesh;
 using AnimationTesting::AddAnimator;
@@ -85,24 +81,10 @@ TEST_F(MeshAnimatorRender, AMultiplexerSwitchLeavesOneAnimatorVisible) {
 // On a canvas the layers are mesh graphics; with one canvas pixel per mesh unit the squares land where they do
 // in the world test.
 TEST_F(MeshAnimatorRender, CanvasLayersPlayOnACanvas) {
-    Node& canvasNode = Node::Create("Canvas");
-    canvasNode.AddComponent<Engine::RectTransform>();
-    auto& canvas = canvasNode.AddComponent<Engine::Canvas>();
-    canvas.SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceCamera);
-    canvas.SetWorldCamera(Cam);
-    canvas.SetPlaneDistance(5);
-    Node& node = Node::Create("Ui", &canvasNode);
-    auto& rect = node.AddComponent<Engine::RectTransform>();
-    rect.SetAnchorMin({0, 0});
-    rect.SetAnchorMax({0, 0});
-    rect.SetSizeDelta({0, 0});
+    Node& node = AnimationTesting::CanvasNode(*Cam, {0, 0});
     MeshAnimator& animator = AddAnimator(node, Animation(4, 1, 10, Testing::GREEN));
     ASSERT_EQ(animator.Layers().size(), 1u);
-    auto* layer = dynamic_cast<MeshAnimatorCanvasLayer*>(animator.Layers()[0].Get());
-    ASSERT_NE(layer, nullptr);
-    // What the loader fills in for canvas layers: the pixels per unit and the meshes' own colours.
-    layer->Renderer()->SetPixelsPerUnit(1);
-    layer->Renderer()->SetColorMode(KavoUI::MeshGraphicColorMode::VertexColor);
+    ASSERT_EQ(AnimationTesting::FillInCanvasLayers(animator, 1), 1u);
     animator.SetIsLoop(true);
     animator.Play();
     Frame();

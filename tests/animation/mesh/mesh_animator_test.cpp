@@ -258,6 +258,11 @@ TEST(MeshAnimator, BuildKeepsTheLaterOfTwoNamesakesAndMakesTheMissingSlots) {
     // The current frame's meshes are on the layers at once.
     auto* renderer = animator.Layers()[2]->GetNode().GetComponent<Engine::MeshRenderer>();
     EXPECT_EQ(renderer->GetMesh(), node.GetComponent<MeshAnimationSource>()->Animation()->GetMesh(0, 2));
+    // A made layer is flat art: no shadows and no probes.
+    EXPECT_EQ(renderer->GetShadowCasting(), Engine::ShadowCasting::Off);
+    EXPECT_FALSE(renderer->ReceiveShadows());
+    EXPECT_EQ(renderer->LightProbes(), Engine::ProbeBlending::Off);
+    EXPECT_EQ(renderer->ReflectionProbes(), Engine::ProbeBlending::Off);
     Frame();
     EXPECT_EQ(node.ChildCount(), 4u);  // L0001, Extra, L0000, L0002
 }

@@ -4,12 +4,8 @@
 
 #include "animation/mesh/animator_fixture.h"
 #include "animation/mesh/audio/mesh_animator_audio_observer.h"
-#include "animation/mesh/mesh_animator_canvas_layer.h"
-#include "foundation/ui/mesh_graphic.h"
 #include "platform/assets/asset_bundle.h"
 #include "platform/render/render_fixture.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/rect_transform.h"
 
 using namespace KavoMesh;
 using Engine::Node;
@@ -101,27 +97,12 @@ TEST_F(PackedAnimationRender, ThePackedShakeLoopsReversesAndSoundsItsCueInTheWor
 
 // On a canvas the same frames draw through mesh graphics.
 TEST_F(PackedAnimationRender, ThePackedShakePlaysOnACanvas) {
-    Node& canvasNode = Node::Create("Canvas");
-    canvasNode.AddComponent<Engine::RectTransform>();
-    auto& canvas = canvasNode.AddComponent<Engine::Canvas>();
-    canvas.SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceCamera);
-    canvas.SetWorldCamera(Cam);
-    canvas.SetPlaneDistance(5);
-    Node& node = Node::Create("Ui", &canvasNode);
-    auto& rect = node.AddComponent<Engine::RectTransform>();
-    rect.SetAnchorMin({0.5f, 0.0f});
-    rect.SetAnchorMax({0.5f, 0.0f});
-    rect.SetSizeDelta({0, 0});
+    Node& node = AnimationTesting::CanvasNode(*Cam, {0.5f, 0.0f});
     MeshAnimator& animator = AnimationTesting::AddAnimator(node, Shake);
     node.AddComponent<Audio::MeshAnimatorAudioObserver>();
+    // 20 canvas pixels per mesh unit, on every layer.
     ASSERT_FALSE(animator.Layers().empty());
-    for (const auto& layer : animator.Layers()) {
-        auto* graphic = dynamic_cast<MeshAnimatorCanvasLayer*>(layer.Get());
-        ASSERT_NE(graphic, nullptr);
-        // What the loader fills in for canvas layers: 20 canvas pixels per mesh unit, the meshes' own colours.
-        graphic->Renderer()->SetPixelsPerUnit(20);
-        graphic->Renderer()->SetColorMode(KavoUI::MeshGraphicColorMode::VertexColor);
-    }
+    ASSERT_EQ(AnimationTesting::FillInCanvasLayers(animator, 20), animator.Layers().size());
     Frame();
     std::vector<Engine::Color32> rest = Shot();
     EXPECT_NE(rest, std::vector<Engine::Color32>(rest.size(), Testing::BLACK));

@@ -4,7 +4,6 @@
 
 #include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "platform/scene/node.h"
 #include "platform/scene/world.h"
 #include "platform/storage/paths.h"
+#include "support/temp_folder.h"
 
 namespace MeshSetTesting {
 
@@ -35,11 +35,6 @@ inline constexpr const char* LOST_GUID = "3a1c00000000000000000000000000ff";
 class MeshSetWorld {
 public:
     MeshSetWorld() {
-        auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_Folder = std::filesystem::temp_directory_path() / ("pudlet-" + std::string(test->test_suite_name()) + "-" +
-                                                             test->name() + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_Folder);
-        std::filesystem::create_directories(m_Folder);
         std::string error;
         Engine::BundleReader packed;
         EXPECT_TRUE(packed.Open(std::string(PUDLET_MESH_SET_FIXTURE) + "/resources.bundle", &error)) << error;
@@ -52,11 +47,10 @@ public:
             EXPECT_TRUE(builtIn.AddAsset(entry.Path, entry.Guid, entry.Type, bytes.value_or(Engine::Bytes{}), &error))
                 << error;
         }
-        EXPECT_TRUE(builtIn.Write((m_Folder / "resources.bundle").string(), &error)) << error;
-        EXPECT_TRUE(Engine::Resources::Mount(m_Folder.string(), &error)) << error;
-        Engine::Paths::SetResources(m_Folder.string());
+        EXPECT_TRUE(builtIn.Write(m_Folder / "resources.bundle", &error)) << error;
+        EXPECT_TRUE(Engine::Resources::Mount(m_Folder.Path().string(), &error)) << error;
+        Engine::Paths::SetResources(m_Folder.Path().string());
     }
-    ~MeshSetWorld() { std::filesystem::remove_all(m_Folder); }
 
 private:
     /// The packed map with one more line, for an asset that nothing packed.
@@ -75,7 +69,7 @@ private:
         return Engine::Bytes(text.begin(), text.end());
     }
 
-    std::filesystem::path m_Folder;
+    Testing::TempFolder m_Folder;
 };
 
 /// An animation of `frames` frames over `seconds`; frame i's mesh is a square at x = i, so the shown frame can

@@ -10,23 +10,12 @@
 #include "animation/photo/presets/multi_preset.h"
 #include "platform/core/log.h"
 #include "platform/render/render_fixture.h"
+#include "support/log_capture.h"
 
 using namespace KavoPhoto::Presets;
 using namespace Testing;
 
 namespace {
-
-class Messages final : public Engine::LogHandler {
-public:
-    void Handle(const Engine::LogMessage& message) override { Texts.push_back(message.Text()); }
-    int Count(const std::string& text) const {
-        int count = 0;
-        for (const auto& seen : Texts)
-            count += seen.find(text) != std::string::npos;
-        return count;
-    }
-    std::vector<std::string> Texts;
-};
 
 constexpr const char* SIZE_WARNING = "Render textures width or height does not match the preset.";
 
@@ -94,8 +83,7 @@ TEST(PhotoPresets, AnchorsKeepTheirPaddingFromTheEdges) {
 }
 
 TEST_F(RenderTest, AnOverlayStampsItsMeshAndAChainRunsAtItsOwnSize) {
-    auto messages = std::make_shared<Messages>();
-    auto previous = Log::SetHandler(messages);
+    auto log = LogCapture::Install();
     auto overlay = std::make_shared<MeshOverlayPreset>();
     overlay->Mesh = Sticker(GREEN);
     overlay->Material = Blended();
@@ -105,7 +93,7 @@ TEST_F(RenderTest, AnOverlayStampsItsMeshAndAChainRunsAtItsOwnSize) {
 
     auto picture = Picture();
     overlay->OnPostRender(picture, camera);
-    EXPECT_EQ(messages->Count(SIZE_WARNING), 0);
+    EXPECT_EQ(log->Count(Engine::LogType::Warning, SIZE_WARNING), 0);
     // 512 x 256 from (51.2, 51.2).
     EXPECT_EQ(PixelOf(*picture, 60, 60), GREEN);
     EXPECT_EQ(PixelOf(*picture, 560, 300), GREEN);
@@ -118,25 +106,23 @@ TEST_F(RenderTest, AnOverlayStampsItsMeshAndAChainRunsAtItsOwnSize) {
     auto small = Picture(512);
     chain.OnPostRender(small, camera);
     EXPECT_EQ(overlay->PhotoWidth(), 512);
-    EXPECT_EQ(messages->Count(SIZE_WARNING), 0);
+    EXPECT_EQ(log->Count(Engine::LogType::Warning, SIZE_WARNING), 0);
     EXPECT_EQ(PixelOf(*small, 30, 30), GREEN);
     EXPECT_EQ(PixelOf(*small, 290, 30), BLACK);
 
     // The wrong size is only a warning: the stamp lands where the preset's own size puts it.
     overlay->OnPostRender(Picture(), camera);
-    EXPECT_EQ(messages->Count(SIZE_WARNING), 1);
+    EXPECT_EQ(log->Count(Engine::LogType::Warning, SIZE_WARNING), 1);
 
     overlay->Material = nullptr;
     auto untouched = Picture();
     overlay->OnPostRender(untouched, camera);
-    EXPECT_EQ(messages->Count("Mesh or material hasn't been set."), 1);
+    EXPECT_EQ(log->Count(Engine::LogType::Error, "Mesh or material hasn't been set."), 1);
     EXPECT_EQ(PixelOf(*untouched, 60, 60), BLACK);
-    Log::SetHandler(previous);
 }
 
 TEST_F(RenderTest, AMaterialFiltersTheWholePictureAndNoneLeavesIt) {
-    auto messages = std::make_shared<Messages>();
-    auto previous = Log::SetHandler(messages);
+    auto log = LogCapture::Install();
     Node& camera = Node::Create("PhotoCamera");
     auto picture = std::make_shared<RenderTexture>(64, 64, 0, 1);
     Graphics::SetRenderTarget(picture);
@@ -147,7 +133,7 @@ TEST_F(RenderTest, AMaterialFiltersTheWholePictureAndNoneLeavesIt) {
     filter.SetPhotoWidth(64);
     filter.SetPhotoHeight(64);
     filter.OnPostRender(picture, camera);
-    EXPECT_EQ(messages->Count("Material hasn't been set on the MaterialPreset!"), 1);
+    EXPECT_EQ(log->Count(Engine::LogType::Error, "Material hasn't been set on the MaterialPreset!"), 1);
     EXPECT_EQ(PixelOf(*picture, 5, 5), (Color32{255, 255, 255, 255}));
 
     filter.Material = std::make_shared<Material>(Shader::Find("Engine/Textured"));
@@ -156,13 +142,11 @@ TEST_F(RenderTest, AMaterialFiltersTheWholePictureAndNoneLeavesIt) {
     filter.OnPostRender(picture, camera);
     EXPECT_EQ(PixelOf(*picture, 5, 5), RED);
     EXPECT_EQ(PixelOf(*picture, 60, 60), RED);
-    EXPECT_EQ(messages->Count(SIZE_WARNING), 0);
-    Log::SetHandler(previous);
+    EXPECT_EQ(log->Count(Engine::LogType::Warning, SIZE_WARNING), 0);
 }
 
 TEST(PhotoPresets, TheLogoStampNeedsItsMesh) {
-    auto messages = std::make_shared<Messages>();
-    auto previous = Engine::Log::SetHandler(messages);
+    auto log = LogCapture::Install();
     CameraRollPhotoPreset preset;
     EXPECT_EQ(preset.LogoAlignment, Engine::TextAnchor::LowerRight);
     EXPECT_FLOAT_EQ(preset.LogoScale, 0.29f);
@@ -171,6 +155,5 @@ TEST(PhotoPresets, TheLogoStampNeedsItsMesh) {
     Engine::Node& camera = Engine::Node::Create("PhotoCamera");
     auto picture = std::make_shared<Engine::RenderTexture>(1024, 1024, 0, 1);
     preset.OnPostRender(picture, camera);
-    EXPECT_EQ(messages->Count("Mesh or material couldn't be found."), 1);
-    Engine::Log::SetHandler(previous);
+    EXPECT_EQ(log->Count(Engine::LogType::Error, "Mesh or material couldn't be found."), 1);
 }

@@ -20,20 +20,6 @@ void Badge::Describe(Engine::Schema<Badge>& schema) {
     schema.Field("Value", &Badge::Value);
 }
 
-TempFolder::TempFolder() {
-    static int made = 0;  // a test may hold several
-    auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    m_Path = std::filesystem::temp_directory_path() /
-             ("pudlet-" + std::string(test->test_suite_name()) + "-" + test->name() + "-" + std::to_string(::getpid()) +
-              "-" + std::to_string(made++));
-    std::filesystem::remove_all(m_Path);
-    std::filesystem::create_directories(m_Path);
-}
-
-TempFolder::~TempFolder() {
-    std::filesystem::remove_all(m_Path);
-}
-
 namespace {
 
 const char* RESOURCE_MAP = R"({"m_Values": [

@@ -13,6 +13,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/schema.h"
 #include "support/log_capture.h"
+#include "support/temp_folder.h"
 
 namespace ContentTests {
 
@@ -33,19 +34,8 @@ inline Engine::Bytes BytesOf(std::string_view text) {
     return Engine::Bytes(text.begin(), text.end());
 }
 
-/// A folder of its own under the system's temporary folder, removed at the end.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    std::string operator/(const std::string& name) const { return (m_Path / name).string(); }
-    const std::filesystem::path& Path() const { return m_Path; }
-
-private:
-    std::filesystem::path m_Path;
-};
-
 using Testing::LogCapture;
+using Testing::TempFolder;
 
 /// A bridge that answers the device's own questions as an English desktop with no disk, for a test to define the
 /// plug-in classes it needs on.

@@ -42,6 +42,22 @@ TEST(Easing, OnlyLinearClamps) {
     EXPECT_FLOAT_EQ(Quadratic::EaseInOut(0.0f, 1.0f, 0.75f), 0.875f);
 }
 
+TEST(Easing, PastTheEndOddPowersClimbOnAndEvenPowersTurnBack) {
+    struct Case {
+        const char* Name;
+        float (*Out)(float, float, float);
+        float (*InOut)(float, float, float);
+        float OutAt1_5;     // 1 + 0.5^n for odd n, 1 - 0.5^n for even
+        float InOutAt1_25;  // half of the same, from the middle
+    };
+    for (const Case& c : {Case{"Cubic", &Cubic::EaseOut, &Cubic::EaseInOut, 1.125f, 1.0625f},
+                          Case{"Quartic", &Quartic::EaseOut, &Quartic::EaseInOut, 0.9375f, 0.96875f},
+                          Case{"Quintic", &Quintic::EaseOut, &Quintic::EaseInOut, 1.03125f, 1.015625f}}) {
+        EXPECT_FLOAT_EQ(c.Out(0.0f, 1.0f, 1.5f), c.OutAt1_5) << c.Name;
+        EXPECT_FLOAT_EQ(c.InOut(0.0f, 1.0f, 1.25f), c.InOutAt1_25) << c.Name;
+    }
+}
+
 TEST(Easing, BackOvershootsAndTreatsNearZeroOvershootAsDefault) {
     EXPECT_GT(Back::EaseOut(0.0f, 1.0f, 0.8f), 1.0f);
     EXPECT_LT(Back::EaseIn(0.0f, 1.0f, 0.2f), 0.0f);

@@ -1,48 +1,6 @@
-// Counts heap allocations around the dispatcher's update, with this file's replacement of operator new
-// (every plain and nothrow form, so that each pairs with its delete).
-// g++ cannot see that the replaced new and delete below are a pair.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+// Counts heap allocations around the dispatcher's update.
+#include "support/allocation_counter.h"
 #include "touch_fixture.h"
-
-namespace {
-std::atomic<bool> g_Counting{false};
-std::atomic<int> g_Allocations{0};
-}  // namespace
-
-// Under the address sanitizer the allocator is the sanitizer's own: replacing it there would make every other test
-// of this binary mix two allocators, so the counts are taken in ordinary builds only.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool COUNTING_ALLOCATIONS = false;
-#else
-constexpr bool COUNTING_ALLOCATIONS = true;
-
-void* operator new(std::size_t size) {
-    if (g_Counting.load(std::memory_order_relaxed))
-        g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    if (g_Counting.load(std::memory_order_relaxed))
-        g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void operator delete(void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-#endif
 
 using namespace TouchTesting;
 
@@ -71,11 +29,9 @@ protected:
         }
         KavoTouch::DeviceTouches device;
         device.Fingers = m_Fingers;
-        g_Allocations = 0;
-        g_Counting = true;
+        Testing::StartCountingAllocations();
         Dispatcher().Step(device);
-        g_Counting = false;
-        return g_Allocations;
+        return Testing::StopCountingAllocations();
     }
 
     void PutFingersDown() {
@@ -95,8 +51,6 @@ protected:
 }  // namespace
 
 TEST_F(TouchAllocationTest, SwallowedTouchesCostNothingPerFrame) {
-    if (!COUNTING_ALLOCATIONS)
-        GTEST_SKIP() << "allocations are counted in builds without the address sanitizer";
     for (int i = 0; i < OBSERVERS; ++i)
         Dispatcher().Add(&m_Holders[static_cast<size_t>(i)], i % 7, true);
     PutFingersDown();
@@ -105,8 +59,6 @@ TEST_F(TouchAllocationTest, SwallowedTouchesCostNothingPerFrame) {
 }
 
 TEST_F(TouchAllocationTest, UnswallowedTouchesCostOnlyTheReturnedList) {
-    if (!COUNTING_ALLOCATIONS)
-        GTEST_SKIP() << "allocations are counted in builds without the address sanitizer";
     for (int i = 0; i < OBSERVERS; ++i)
         Dispatcher().Add(&m_Holders[static_cast<size_t>(i)], i % 7, false);
     PutFingersDown();

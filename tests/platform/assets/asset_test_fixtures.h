@@ -10,6 +10,7 @@
 #include "platform/assets/text_asset.h"
 #include "platform/scene/component.h"
 #include "platform/scene/world.h"
+#include "support/temp_folder.h"
 
 namespace AssetTests {
 
@@ -49,23 +50,7 @@ inline Engine::Data Json(std::string_view text) {
     return data ? *data : Engine::Data();
 }
 
-/// A folder of its own under the system's temporary folder, removed at the end.
-class TempFolder {
-public:
-    TempFolder() {
-        auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_Path = std::filesystem::temp_directory_path() / ("pudlet-" + std::string(test->test_suite_name()) + "-" +
-                                                           test->name() + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_Path);
-        std::filesystem::create_directories(m_Path);
-    }
-    ~TempFolder() { std::filesystem::remove_all(m_Path); }
-    std::string operator/(const std::string& name) const { return (m_Path / name).string(); }
-    const std::filesystem::path& Path() const { return m_Path; }
-
-private:
-    std::filesystem::path m_Path;
-};
+using Testing::TempFolder;
 
 void Frame();
 /// Built-in resources: settings naming notes by GUID, two texts, a template and a scene using it.

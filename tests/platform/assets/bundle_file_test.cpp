@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "support/temp_folder.h"
+
 using namespace Engine;
 
 namespace {
@@ -34,22 +36,13 @@ BundleWriter SampleWriter(bool reversed) {
     return writer;
 }
 
-std::filesystem::path TempFolder() {
-    auto folder = std::filesystem::temp_directory_path() /
-                  ("pudlet-bundle-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
 }  // namespace
 
 TEST(BundleFile, RoundTripsFromBytesAndFromFile) {
     auto bytes = SampleWriter(false).ToBytes();
     ASSERT_TRUE(bytes);
-    auto folder = TempFolder();
-    std::string path = (folder / "sample.bundle").string();
+    Testing::TempFolder folder;
+    std::string path = folder / "sample.bundle";
     std::string error;
     ASSERT_TRUE(SampleWriter(false).Write(path, &error)) << error;
     EXPECT_FALSE(std::filesystem::exists(path + ".part"));
@@ -70,7 +63,6 @@ TEST(BundleFile, RoundTripsFromBytesAndFromFile) {
         ASSERT_TRUE(scene) << error;
         EXPECT_EQ(*scene, SceneData());
     }
-    std::filesystem::remove_all(folder);
 }
 
 TEST(BundleFile, SameInputsGiveSameBytesWhateverTheOrder) {
@@ -161,8 +153,8 @@ TEST(BundleFile, DamagedBundlesFailCleanly) {
 }
 
 TEST(BundleFile, RefusesEntriesThatWouldEscape) {
-    auto folder = TempFolder();
-    std::string path = (folder / "evil.bundle").string();
+    Testing::TempFolder folder;
+    std::string path = folder / "evil.bundle";
     int code = 0;
     zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     ASSERT_TRUE(zip);
@@ -177,7 +169,6 @@ TEST(BundleFile, RefusesEntriesThatWouldEscape) {
     std::string error;
     EXPECT_FALSE(reader.Open(path, &error));
     EXPECT_NE(error.find("unsafe"), std::string::npos) << error;
-    std::filesystem::remove_all(folder);
 }
 
 TEST(BundleFile, LookupsFollowTheReaderThroughMovesAndReopening) {

@@ -5,6 +5,7 @@
 #include "platform/render/display.h"
 #include "platform/scene/node.h"
 #include "platform/scene/world.h"
+#include "support/hidden_window.h"
 
 using namespace Engine;
 
@@ -31,13 +32,7 @@ struct Panel : Component {
 class GuiTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        DisplayOptions options;
-        options.Hidden = true;
-        options.Width = 320;
-        options.Height = 240;
-        options.Samples = 0;
-        std::string error;
-        ASSERT_TRUE(Display::Open(options, &error)) << error;
+        Testing::OpenHiddenWindow(320, 240);
         Gui::Install();
     }
     void TearDown() override { Display::Close(); }

@@ -10,6 +10,7 @@
 #include "platform/input/window_events.h"
 #include "platform/render/display.h"
 #include "platform/scene/world.h"
+#include "support/hidden_window.h"
 
 using namespace Engine;
 
@@ -195,12 +196,7 @@ TEST(Input, GetTouchOutOfRangeThrows) {
 
 // Window events: SDL's copies of pointers are dropped, and positions count from the bottom left.
 TEST(WindowEvents, FingersAndTheMouseArriveOnceInPixelsFromTheBottomLeft) {
-    DisplayOptions options;
-    options.Hidden = true;
-    options.Width = 200;
-    options.Height = 100;
-    std::string error;
-    ASSERT_TRUE(Display::Open(options, &error)) << error;
+    ASSERT_NO_FATAL_FAILURE(Testing::OpenHiddenWindow(200, 100));
     Input::Reset();
     WindowEvents::Poll();
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "platform/render/mesh.h"
@@ -115,4 +116,55 @@ TEST(Mesh, ValidityChecksCountsAndIndices) {
     mesh->SetIndices({0, 1, 2});
     mesh->SetColors({{}});
     EXPECT_FALSE(mesh->IsValid());
+}
+
+TEST(Mesh, NormalsComeFromTheTrianglesThatShareAVertex) {
+    // A tent of two faces meeting along the ridge (vertices 1 and 2), turned down towards -z, and a vertex in no
+    // triangle. The corners run clockwise seen from -z, so the faces point that way.
+    Mesh mesh;
+    mesh.SetVertices({{-1, 0, 0}, {0, -1, -1}, {0, 1, -1}, {1, 0, 0}, {5, 5, 5}});
+    mesh.SetIndices({0, 2, 1, 1, 2, 3});
+    mesh.RecalculateNormals();
+    const float side = std::sqrt(0.5f);
+    std::vector<Vector3> expected = {{-side, 0, -side}, {0, 0, -1}, {0, 0, -1}, {side, 0, -side}, {0, 0, 0}};
+    ASSERT_EQ(mesh.Normals().size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(mesh.Normals()[i].x, expected[i].x, 1e-6f) << i;
+        EXPECT_NEAR(mesh.Normals()[i].y, expected[i].y, 1e-6f) << i;
+        EXPECT_NEAR(mesh.Normals()[i].z, expected[i].z, 1e-6f) << i;
+    }
+    EXPECT_TRUE(mesh.IsValid());
+
+    // A mesh a thousandth of a unit across still gets whole normals.
+    Mesh tiny;
+    tiny.SetVertices({{0, 0, 0}, {0, 0.001f, 0}, {0.001f, 0, 0}});
+    tiny.SetIndices({0, 1, 2});
+    tiny.RecalculateNormals();
+    EXPECT_EQ(tiny.Normals(), std::vector<Vector3>(3, Vector3(0, 0, -1)));
+
+    mesh.SetNormals({{0, 0, 1}});
+    EXPECT_FALSE(mesh.IsValid());  // one normal for five vertices
+    mesh.Clear();
+    EXPECT_TRUE(mesh.Normals().empty());
+}
+
+TEST(Mesh, ACopyKeepsEveryListAndChangesAlone) {
+    auto mesh = Quad();
+    mesh->SetNormals(std::vector<Vector3>(4, Vector3(0, 0, -1)));
+    mesh->SetDynamic(true);
+    mesh->SetBounds({{0, 0, 0}, {7, 7, 7}});
+    std::shared_ptr<Mesh> copy = mesh->Copy();
+    ASSERT_NE(copy, mesh);
+    EXPECT_EQ(copy->Name(), "quad");
+    EXPECT_EQ(copy->Vertices(), mesh->Vertices());
+    EXPECT_EQ(copy->Colors(), mesh->Colors());
+    EXPECT_EQ(copy->Uvs(), mesh->Uvs());
+    EXPECT_EQ(copy->Normals(), mesh->Normals());
+    EXPECT_EQ(copy->Indices(), mesh->Indices());
+    EXPECT_EQ(copy->GetBounds().Extents, Vector3(7));
+    EXPECT_TRUE(copy->IsDynamic());
+    copy->SetNormals({});
+    copy->SetVertices({{0, 0, 0}});
+    EXPECT_EQ(mesh->Normals().size(), 4u);
+    EXPECT_EQ(mesh->Vertices().size(), 4u);
 }

@@ -15,6 +15,7 @@
 #include "platform/render/texture.h"
 #include "platform/scene/node.h"
 #include "platform/scene/world.h"
+#include "support/hidden_window.h"
 
 namespace Testing {
 
@@ -26,13 +27,7 @@ protected:
     static constexpr int SIZE = 64;  // pixels
 
     void SetUp() override {
-        DisplayOptions options;
-        options.Hidden = true;
-        options.Width = SIZE;
-        options.Height = SIZE;
-        options.Samples = 0;
-        std::string error;
-        ASSERT_TRUE(Display::Open(options, &error)) << error;
+        OpenHiddenWindow(SIZE, SIZE);
         Target = std::make_shared<RenderTexture>(SIZE, SIZE, 24, 1);
         Node& node = Node::Create("Camera");
         node.SetTag("MainCamera");

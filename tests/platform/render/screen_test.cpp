@@ -16,13 +16,7 @@ protected:
     static constexpr int SIZE = 64;  // pixels
 
     void SetUp() override {
-        DisplayOptions options;
-        options.Hidden = true;
-        options.Width = SIZE;
-        options.Height = SIZE;
-        options.Samples = GetParam();
-        std::string error;
-        ASSERT_TRUE(Display::Open(options, &error)) << error;
+        OpenHiddenWindow(SIZE, SIZE, GetParam());
         Node& node = Node::Create("Camera");
         node.SetPosition({SIZE / 2.0f, SIZE / 2.0f, -10.0f});
         Cam = &node.AddComponent<Camera>();

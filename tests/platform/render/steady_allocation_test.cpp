@@ -1,63 +1,11 @@
-// Counts heap allocations over steady frames that draw particles and changing text. The counting operators new
-// and delete below stand in for the global ones of this test binary (plain and non-throwing forms, which must
-// pair with the deletes here), and count only while a test is watching.
-#include <atomic>
+// Counts heap allocations over steady frames that draw particles and changing text.
 #include <charconv>
-#include <cstdlib>
-#include <new>
 
 #include "platform/render/particle_system.h"
 #include "platform/render/render_fixture.h"
 #include "platform/render/text_layout.h"
 #include "platform/render/text_mesh.h"
-
-namespace {
-std::atomic<bool> s_Watching{false};
-std::atomic<int> s_Allocations{0};
-
-void* Allocate(std::size_t size) {
-    if (s_Watching.load(std::memory_order_relaxed))
-        s_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return Allocate(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return Allocate(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return operator new(size, tag);
-}
-void operator delete(void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
+#include "support/allocation_counter.h"
 
 using namespace Testing;
 
@@ -101,12 +49,10 @@ TEST_F(RenderTest, SteadyParticlesAndChangingTextAllocateNothing) {
     };
     for (int i = 0; i < WARM_FRAMES; ++i)
         frame(i);
-    s_Allocations = 0;
-    s_Watching = true;
+    Testing::StartCountingAllocations();
     for (int i = WARM_FRAMES; i < WARM_FRAMES + WATCHED_FRAMES; ++i)
         frame(i);
-    s_Watching = false;
-    EXPECT_EQ(s_Allocations.load(), 0);
+    EXPECT_EQ(Testing::StopCountingAllocations(), 0);
     EXPECT_GT(particles.ParticleCount(), 48);
     EXPECT_EQ(text.Text(), Counter(WARM_FRAMES + WATCHED_FRAMES - 1));
     EXPECT_EQ(text.DrawnMesh()->Vertices().size(), 4u * 4u);  // four glyphs, still drawn
@@ -122,12 +68,10 @@ TEST(TextLayoutAllocation, LayingOutAgainAllocatesNothing) {
     LayoutText(text, settings, {0, 0, 120, 0}, layout);
     int lines = layout.LineCount;
     size_t quads = layout.Quads.size();
-    s_Allocations = 0;
-    s_Watching = true;
+    Testing::StartCountingAllocations();
     for (int i = 0; i < 50; ++i)
         LayoutText(text, settings, {0, 0, 120, 0}, layout);
-    s_Watching = false;
-    EXPECT_EQ(s_Allocations.load(), 0);
+    EXPECT_EQ(Testing::StopCountingAllocations(), 0);
     EXPECT_GT(lines, 1);
     EXPECT_EQ(layout.LineCount, lines);
     EXPECT_EQ(layout.Quads.size(), quads);

@@ -10,6 +10,7 @@
 
 #include "platform/scene/world.h"
 #include "platform/web/web_request.h"
+#include "support/loopback_server.h"
 
 using namespace Engine;
 
@@ -53,25 +54,21 @@ TEST(WebRequestTls, AnUntrustedCertificateIsANetworkError) {
     const std::string key = (folder / "key.pem").string();
     ASSERT_TRUE(WriteSelfSignedCertificate(cert, key));
 
-    httplib::SSLServer server(cert.c_str(), key.c_str());
-    ASSERT_TRUE(server.is_valid());
-    server.Get("/text",
-               [](const httplib::Request&, httplib::Response& res) { res.set_content("secret", "text/plain"); });
-    server.set_keep_alive_max_count(1);
-    int port = server.bind_to_any_port("127.0.0.1");
-    std::thread thread([&] { server.listen_after_bind(); });
-    while (!server.is_running())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Testing::LoopbackServer server(cert, key);
+    ASSERT_TRUE(server.IsValid());
+    server.Routes().Get(
+        "/text", [](const httplib::Request&, httplib::Response& res) { res.set_content("secret", "text/plain"); });
+    server.Start();
 
     // The server itself answers over TLS to a client that does not check...
-    httplib::SSLClient careless("127.0.0.1", port);
+    httplib::SSLClient careless("127.0.0.1", server.Port());
     careless.enable_server_certificate_verification(false);
     auto answer = careless.Get("/text");
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->body, "secret");
 
     // ...but a web request checks, and refuses.
-    auto request = WebRequest::Get("https://127.0.0.1:" + std::to_string(port) + "/text");
+    auto request = WebRequest::Get(server.Url("/text"));
     request->Send();
     auto start = std::chrono::steady_clock::now();
     while (!request->IsDone() && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
@@ -82,7 +79,6 @@ TEST(WebRequestTls, AnUntrustedCertificateIsANetworkError) {
     EXPECT_TRUE(request->Body().empty());
     EXPECT_NE(request->Error().find("certificate"), std::string::npos) << request->Error();
 
-    server.stop();
-    thread.join();
+    server.Stop();
     std::filesystem::remove_all(folder);
 }

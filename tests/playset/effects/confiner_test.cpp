@@ -50,7 +50,7 @@ TEST(Confiner, LimitsFollowTheMarginsTheCameraAndTheDepth) {
     }
 }
 
-TEST(Confiner, BouncesAnOutgoingBodyAndPutsAnIncomingOneOnTheLimit) {
+TEST(Confiner, ABodyAboutToPassALimitIsPutOnItAndOnlyAnOutwardSpeedBounces) {
     auto& confiner = Node::Create("Confiner").AddComponent<Confiner>();
     Node& node = Node::Create("Ball");
     auto& body = node.AddComponent<Core::Moveable>();
@@ -62,7 +62,7 @@ TEST(Confiner, BouncesAnOutgoingBodyAndPutsAnIncomingOneOnTheLimit) {
         float kept;
     };
     for (Case c : {Case{-9.0f, -1.0f, -9.5f, 0.5f}, Case{-12.0f, 0.2f, -9.5f, 0.2f}, Case{0.0f, 3.0f, 0.0f, 3.0f},
-                   Case{9.0f, 1.0f, 9.5f, -0.5f}}) {
+                   Case{9.0f, 1.0f, 9.5f, -0.5f}, Case{9.8f, 0.4f, 9.5f, -0.2f}}) {
         body.SetPosition({c.x, 2.0f});
         body.SetVelocity({c.velocity, 0.25f});
         confiner.ApplyConfiner(&item, {-9.5f, 9.5f}, 0.5f);
@@ -70,5 +70,5 @@ TEST(Confiner, BouncesAnOutgoingBodyAndPutsAnIncomingOneOnTheLimit) {
         EXPECT_NEAR(body.Velocity().x, c.kept, 1e-6f) << c.x;
         EXPECT_NEAR(body.Velocity().y, 0.25f, 1e-6f) << c.x;
     }
-    confiner.ApplyConfiner(nullptr, {-9.5f, 9.5f}, 0.5f);
+    confiner.ApplyConfiner(nullptr, {-9.5f, 9.5f}, 0.5f);  // no body: nothing to do
 }

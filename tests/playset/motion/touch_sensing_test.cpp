@@ -2,6 +2,9 @@
 // touch area that colliders of its own depth or nearer can block.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "foundation/depth/layer.h"
 #include "foundation/touch/touch_area_observer.h"
 #include "platform/core/log.h"
@@ -9,6 +12,7 @@
 #include "platform/physics/physics_2d.h"
 #include "playset/motion/blockable_touch_area.h"
 #include "playset/motion/passive_touch_sensor.h"
+#include "support/log_capture.h"
 #include "touch_scene.h"
 
 using namespace Engine;
@@ -134,16 +138,6 @@ TEST(PassiveTouchSensor, ItsPriorityFollowsTheRankOfItsDepthLayer) {
 
 namespace {
 
-/// Records the warnings that reach the log.
-class WarningLog final : public LogHandler {
-public:
-    void Handle(const LogMessage& message) override {
-        if (message.Type == LogType::Warning)
-            Warnings.push_back(message.Text());
-    }
-    std::vector<std::string> Warnings;
-};
-
 constexpr int BLOCKER_LAYER = 8;
 
 /// A 4 x 4 blockable area at the origin and a 1 x 1 blocking box at (0.25, 0.25) on collider layer 8. Each gets the
@@ -198,19 +192,15 @@ TEST(BlockableTouchArea, OnlyABlockerOfEqualOrHigherRankOverThePointBlocks) {
 TEST(BlockableTouchArea, ABlockerWithoutADepthLayerIsReportedAndDoesNotBlock) {
     Node& root = BlockScene("", "", false);
     auto& area = *root.Find("Area")->GetComponent<BlockableTouchArea>();
-    auto warnings = std::make_shared<WarningLog>();
-    std::shared_ptr<LogHandler> previous = Log::SetHandler(warnings);
-    bool hit = area.HitTest(ScreenPoint({0.5f, 0.5f}));
-    Log::SetHandler(previous);
-    EXPECT_TRUE(hit);
-    ASSERT_EQ(warnings->Warnings.size(), 1u);
-    EXPECT_NE(warnings->Warnings[0].find("Root/Blocker"), std::string::npos) << warnings->Warnings[0];
-    EXPECT_NE(warnings->Warnings[0].find("missing a depth-layer component"), std::string::npos);
+    auto log = Testing::LogCapture::Install();
+    EXPECT_TRUE(area.HitTest(ScreenPoint({0.5f, 0.5f})));
+    std::vector<std::string> warnings = log->Texts(LogType::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("Root/Blocker"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("missing a depth-layer component"), std::string::npos);
 
     // Colliders off the blocker mask are never candidates.
     area.BlockerLayer = 1;
-    Log::SetHandler(warnings);
     EXPECT_TRUE(area.HitTest(ScreenPoint({0.5f, 0.5f})));
-    Log::SetHandler(previous);
-    EXPECT_EQ(warnings->Warnings.size(), 1u);
+    EXPECT_EQ(log->Texts(LogType::Warning).size(), 1u);
 }

@@ -1,6 +1,7 @@
 // Pieces, the inventory's entries and pools, and the manager that hands pieces out and takes them back.
 #include "pieces_fixture.h"
 #include "playset/motion/alignable.h"
+#include "support/log_capture.h"
 
 using namespace KavoPlayset::Pieces;
 using namespace PieceTesting;
@@ -42,7 +43,7 @@ TEST(PieceInventory, SupplyLimitsHowManyComeOutAndAStashedPieceIsHandedOutAgain)
 }
 
 TEST(PieceInventory, TheFirstEntryServesASharedSkuAndBadTemplatesAreWarnedAbout) {
-    auto log = WarningLog::Install();
+    auto log = Testing::LogCapture::Install();
     Stock stock;
     PieceInventoryEntry& first = stock.Entry("First", 2, {"Pear", "Plum"});
     PieceInventoryEntry& second = stock.Entry("Second", 2, {"Pear"});
@@ -56,12 +57,12 @@ TEST(PieceInventory, TheFirstEntryServesASharedSkuAndBadTemplatesAreWarnedAbout)
     EXPECT_NE(stock.Manager.GetPiece("Plum"), nullptr);
     EXPECT_EQ(stock.Manager.GetPiece("Pear"), nullptr);
     EXPECT_EQ(second.Pools().size(), 1u);
-    EXPECT_EQ(log->Warnings,
+    EXPECT_EQ(log->Texts(Engine::LogType::Warning),
               (std::vector<std::string>{"No SKU found on Nameless", "Inventory already contains PieceSKU Pear"}));
 }
 
 TEST(PieceManager, UnknownKindsComeBackAsNoneAndAreNotTakenBack) {
-    auto log = WarningLog::Install();
+    auto log = Testing::LogCapture::Install();
     Stock stock;
     stock.Entry("Apples", 2, {"Apple"});
     stock.Open();
@@ -77,7 +78,8 @@ TEST(PieceManager, UnknownKindsComeBackAsNoneAndAreNotTakenBack) {
     EXPECT_FALSE(stock.Manager.StashPiece(&kiwi));
     EXPECT_EQ(kiwi.GetSocketable()->GetSocket(), &table);
     EXPECT_EQ(stashed, 0);
-    EXPECT_EQ(log->Warnings, (std::vector<std::string>{"No PieceInventoryEntry found for SKU Kiwi"}));
+    EXPECT_EQ(log->Texts(Engine::LogType::Warning),
+              (std::vector<std::string>{"No PieceInventoryEntry found for SKU Kiwi"}));
 
     // A stash takes the piece out of its socket and back under its pool, inactive.
     IPiece* apple = stock.Manager.GetPiece("Apple");

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "foundation/depth/layer.h"
-#include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/scene/node.h"
 #include "platform/scene/world.h"
@@ -17,20 +16,14 @@
 #include "playset/pieces/piece_manager.h"
 #include "playset/pieces/sku_lists.h"
 #include "playset/sockets/socket.h"
+#include "playset/sockets/socket_fixture.h"
 #include "playset/sockets/socketable.h"
 
 namespace PieceTesting {
 
 using KavoPlayset::Pieces::Piece;
 
-/// A socket on a node of its own, with the depth layer sockets need.
-inline KavoPlayset::Sockets::Socket& MakeSocket(const std::string& name, Engine::Node* parent = nullptr,
-                                                Engine::Vector2 position = {0.0f, 0.0f}) {
-    Engine::Node& node = Engine::Node::Create(name, parent);
-    node.SetPosition({position.x, position.y, node.Position().z});
-    node.AddComponent<KavoUtils::Depth::Layer>();
-    return node.AddComponent<KavoPlayset::Sockets::Socket>();
-}
+using SocketTesting::MakeSocket;
 
 /// A real piece: body, socketable and depth layer on its node; with a top, a socket of its own in a child.
 inline Piece& MakePiece(const std::string& name, const std::string& sku, Engine::Node* parent = nullptr,
@@ -80,24 +73,6 @@ inline KavoPlayset::Pieces::PieceSKUList& MakeList(const std::string& name, cons
     node.SetActive(true);
     return list;
 }
-
-/// Keeps the warnings logged while it lives.
-class WarningLog final : public Engine::LogHandler {
-public:
-    static std::shared_ptr<WarningLog> Install() {
-        auto log = std::make_shared<WarningLog>();
-        log->m_Previous = Engine::Log::SetHandler(log);
-        return log;
-    }
-    void Handle(const Engine::LogMessage& message) override {
-        if (message.Type == Engine::LogType::Warning)
-            Warnings.push_back(message.Text());
-    }
-    std::vector<std::string> Warnings;
-
-private:
-    std::shared_ptr<Engine::LogHandler> m_Previous;
-};
 
 inline void Frame() {
     Engine::World::Get().Frame(1.0f / 60.0f);

@@ -3,6 +3,7 @@
 
 #include "pieces_fixture.h"
 #include "platform/device/random.h"
+#include "support/log_capture.h"
 
 using namespace KavoPlayset::Pieces;
 using namespace PieceTesting;
@@ -53,7 +54,7 @@ TEST(PieceSKUList, CyclingStartsAtTheFirstItemAndRandomDrawsSkipTheLastAndTheOne
 }
 
 TEST(PieceSKUMap, TheFirstMappingOfAnInputWinsAndAMissingInputListGivesNothing) {
-    auto log = WarningLog::Install();
+    auto log = Testing::LogCapture::Install();
     Engine::Node& node = Engine::Node::Create("Map");
     node.SetActive(false);
     PieceSKUList& fruit = MakeList("Fruit", {"Apple", "Pear"}, &node);
@@ -74,5 +75,5 @@ TEST(PieceSKUMap, TheFirstMappingOfAnInputWinsAndAMissingInputListGivesNothing) 
     EXPECT_EQ(map.GetMapping("Plum"), nullptr);
     EXPECT_EQ(map.Mappings().size(), 2u);
     // The SKU names no registered kind here, so the warning names none.
-    EXPECT_EQ(log->Warnings, (std::vector<std::string>{" is already mapped"}));
+    EXPECT_EQ(log->Texts(Engine::LogType::Warning), (std::vector<std::string>{" is already mapped"}));
 }

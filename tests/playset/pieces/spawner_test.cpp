@@ -14,6 +14,7 @@
 #include "playset/sockets/snapping_force.h"
 #include "playset/sockets/socket_scale_spring.h"
 #include "playset/sockets/socket_snapper.h"
+#include "support/log_capture.h"
 
 using namespace KavoPlayset::Pieces;
 using namespace PieceTesting;
@@ -224,7 +225,7 @@ TEST(MapPieceSpawner, ALandingBouncesTheSlotDownAndItsSpringBringsItBack) {
 }
 
 TEST(MapPieceSpawner, WhenNoPieceCanReplaceTheOldOneWhatWasStackedOnItGoesBackOnIt) {
-    auto log = WarningLog::Install();
+    auto log = Testing::LogCapture::Install();
     Planter planter;
     // A kind that no entry stocks and no mapping names: it cannot be stashed, and nothing replaces it.
     Piece& stone = MakePiece("Stone", "Stone", nullptr, true);

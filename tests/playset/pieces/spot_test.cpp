@@ -1,6 +1,7 @@
 // Spots telling arriving and leaving pieces by message, and the spot manager's drivers.
 #include "playset/pieces/spots/spot.h"
 #include "pieces_fixture.h"
+#include "playset/named_driver.h"
 #include "playset/pieces/spots/spot_manager.h"
 #include "playset/pieces/spots/spot_messages.h"
 
@@ -23,18 +24,10 @@ public:
     }
 };
 
-/// A driver of a given priority that writes its name when it runs, and may run something more.
-class NamedDriver final : public Engine::Component, public ISpotDriver {
+/// A named spot driver, which joins the spot manager while enabled.
+class NamedSpotDriver final : public PlaysetTesting::NamedDriver<ISpotDriver> {
 public:
-    static void Describe(Engine::Schema<NamedDriver>&) {}
-    int DriverPriority() const override { return Priority; }
-    void UpdateDriver() override {
-        g_Journal->push_back(GetNode().Name());
-        if (During)
-            During();
-    }
-    int Priority = 0;
-    std::function<void()> During;
+    static void Describe(Engine::Schema<NamedSpotDriver>&) {}
 
 private:
     void OnEnable() override { SpotManager::Join(*this); }
@@ -84,7 +77,7 @@ struct Journal {
 }  // namespace
 
 ENGINE_REGISTER(JournalReceiver, "Tests.Pieces.JournalReceiver");
-ENGINE_REGISTER(NamedDriver, "Tests.Pieces.NamedDriver");
+ENGINE_REGISTER(NamedSpotDriver, "Tests.Pieces.NamedSpotDriver");
 
 TEST(Spot, AStackLandingInTheSpotHearsOneMessageBottomFirstAndAPieceAddedLaterHearsItAlone) {
     Journal journal;
@@ -156,19 +149,20 @@ TEST(SpotManager, DriversRunByDescendingPriorityWhateverTheirOrderOfRegistration
     auto& manager = Engine::Node::Create("Spots").AddComponent<SpotManager>();
     for (std::vector<int> order : {std::vector<int>{5, 0, -3}, {-3, 0, 5}, {0, -3, 5}}) {
         journal.Entries.clear();
-        std::vector<NamedDriver*> drivers;
+        std::vector<NamedSpotDriver*> drivers;
         for (int priority : order) {
             Engine::Node& node = Engine::Node::Create(std::to_string(priority));
             node.SetActive(false);
-            auto& driver = node.AddComponent<NamedDriver>();
+            auto& driver = node.AddComponent<NamedSpotDriver>();
             driver.Priority = priority;
+            driver.Log = &journal.Entries;
             node.SetActive(true);
             drivers.push_back(&driver);
         }
         manager.AddDriver(*drivers.front());  // a second registration changes nothing
         manager.UpdateDrivers();
         EXPECT_EQ(journal.Entries, (std::vector<std::string>{"5", "0", "-3"}));
-        for (NamedDriver* driver : drivers)
+        for (NamedSpotDriver* driver : drivers)
             driver->GetNode().SetActive(false);
     }
     EXPECT_TRUE(manager.DriverRegistry().Drivers().Contents().empty());
@@ -177,29 +171,30 @@ TEST(SpotManager, DriversRunByDescendingPriorityWhateverTheirOrderOfRegistration
 TEST(SpotManager, ADriverEnabledDuringAPassRunsNextFrameAndOneDisabledBeforeItsTurnDoesNot) {
     Journal journal;
     auto& manager = Engine::Node::Create("Spots").AddComponent<SpotManager>();
-    auto driver = [](const std::string& name, int priority, bool active) -> NamedDriver& {
+    auto driver = [&](const std::string& name, int priority, bool active) -> NamedSpotDriver& {
         Engine::Node& node = Engine::Node::Create(name);
         node.SetActive(false);
-        auto& made = node.AddComponent<NamedDriver>();
+        auto& made = node.AddComponent<NamedSpotDriver>();
         made.Priority = priority;
+        made.Log = &journal.Entries;
         node.SetActive(active);
         return made;
     };
-    NamedDriver& first = driver("First", 2, true);
-    NamedDriver& last = driver("Last", 0, true);
-    NamedDriver& late = driver("Late", 1, false);
-    first.During = [&] {
+    NamedSpotDriver& first = driver("First", 2, true);
+    NamedSpotDriver& last = driver("Last", 0, true);
+    NamedSpotDriver& late = driver("Late", 1, false);
+    first.Work = [&] {
         late.GetNode().SetActive(true);
         last.SetEnabled(false);
     };
     manager.UpdateDrivers();
     EXPECT_EQ(journal.Entries, (std::vector<std::string>{"First"}));
-    first.During = nullptr;
+    first.Work = nullptr;
     manager.UpdateDrivers();
     EXPECT_EQ(journal.Entries, (std::vector<std::string>{"First", "First", "Late"}));
 
     // Removing a driver that was never added changes nothing.
-    NamedDriver& stranger = driver("Stranger", 9, false);
+    NamedSpotDriver& stranger = driver("Stranger", 9, false);
     manager.RemoveDriver(stranger);
     EXPECT_EQ(manager.DriverRegistry().Drivers().Contents().size(), 2u);
 }
@@ -207,7 +202,7 @@ TEST(SpotManager, ADriverEnabledDuringAPassRunsNextFrameAndOneDisabledBeforeItsT
 TEST(SpotManager, WithoutAManagerEnablingADriverRegistersNothing) {
     Journal journal;
     Engine::Node& node = Engine::Node::Create("Lonely");
-    node.AddComponent<NamedDriver>();
+    node.AddComponent<NamedSpotDriver>().Log = &journal.Entries;
     EXPECT_EQ(SpotManager::Instance(), nullptr);
     auto& manager = Engine::Node::Create("Spots").AddComponent<SpotManager>();
     manager.UpdateDrivers();

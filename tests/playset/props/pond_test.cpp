@@ -46,13 +46,23 @@ struct Pond {
     Engine::Vector2 FloatAt() const {
         return Float.GetNode().GetComponent<KavoPlayset::Core::Moveable>()->LocalPosition();
     }
+
+    /// A catcher on the shore that hands what is thrown from it to this pond; enabled again once it knows its
+    /// sockets, as a loaded scene's would start.
+    void Catcher(KavoPlayset::Sockets::Socket& shore, KavoPlayset::Sockets::Socket& air) {
+        auto& catcher = shore.GetNode().AddComponent<AttachToPond>();
+        catcher.SetSockets(&shore, &air);
+        catcher.SetPondDriver(Driver);
+        catcher.SetEnabled(false);
+        catcher.SetEnabled(true);
+    }
 };
 
 }  // namespace
 
 TEST(Pond, APieceThatIsNotTrashableFloatsForever) {
     Pond pond;
-    PropPiece& duck = MakePiece("Duck");
+    TestPiece& duck = MakePiece("Duck");
     pond.Float.Attach(&duck);
     Step(600);
     EXPECT_TRUE(pond.Float.Contains(&duck));
@@ -62,7 +72,7 @@ TEST(Pond, APieceThatIsNotTrashableFloatsForever) {
 
 TEST(Pond, ATrashablePieceSinksOnlyAfterItsDelayThenGoesUnderAndBackToTheSupply) {
     Pond pond;
-    PropPiece& boot = MakePiece("Boot", true);
+    TestPiece& boot = MakePiece("Boot", true);
     pond.Float.Attach(&boot);
     float start = Engine::Time::FixedTime();
     Step(40);
@@ -83,8 +93,8 @@ TEST(Pond, ATrashablePieceSinksOnlyAfterItsDelayThenGoesUnderAndBackToTheSupply)
 
 TEST(Pond, APieceOnASinkingOneTakesItsPlaceAndFloats) {
     Pond pond;
-    PropPiece& boot = MakePiece("Boot", true);
-    PropPiece& duck = MakePiece("Duck");
+    TestPiece& boot = MakePiece("Boot", true);
+    TestPiece& duck = MakePiece("Duck");
     pond.Float.Attach(&boot);
     boot.GetSocket()->Attach(&duck);
     for (int i = 0; i < 900 && !pond.Under.Contains(&boot); ++i)
@@ -98,8 +108,8 @@ TEST(Pond, APieceOnASinkingOneTakesItsPlaceAndFloats) {
 
 TEST(Pond, TwoTrashablesSinkOneAfterTheOtherOnTheFirstOnesTime) {
     Pond pond;
-    PropPiece& lower = MakePiece("Boot", true);
-    PropPiece& upper = MakePiece("Boot", true);
+    TestPiece& lower = MakePiece("Boot", true);
+    TestPiece& upper = MakePiece("Boot", true);
     pond.Float.Attach(&lower);
     lower.GetSocket()->Attach(&upper);
     for (int i = 0; i < 900 && !pond.Under.Contains(&lower); ++i)
@@ -117,7 +127,7 @@ TEST(Pond, TwoTrashablesSinkOneAfterTheOtherOnTheFirstOnesTime) {
 
 TEST(Pond, AFingerTakingAFloatingPieceResetsItsFloat) {
     Pond pond;
-    PropPiece& duck = MakePiece("Duck");
+    TestPiece& duck = MakePiece("Duck");
     pond.Float.Attach(&duck);
     Step(30);
     ASSERT_LT(pond.FloatAt().y, 0.0f);
@@ -130,12 +140,8 @@ TEST(Pond, AThrownPieceFallingIntoTheWaterIsCaughtInACopyThatGoesAFrameAfterItIs
     Pond pond;
     KavoPlayset::Sockets::Socket& shore = MakeSocket("Shore", nullptr, {-8.0f, 2.0f});
     KavoPlayset::Sockets::Socket& air = MakeSocket("Air");
-    auto& catcher = shore.GetNode().AddComponent<AttachToPond>();
-    catcher.SetSockets(&shore, &air);
-    catcher.SetPondDriver(pond.Driver);
-    catcher.SetEnabled(false);
-    catcher.SetEnabled(true);
-    PropPiece& duck = MakePiece("Duck", false, true, {-8.0f, 2.0f});
+    pond.Catcher(shore, air);
+    TestPiece& duck = MakePiece("Duck", false, true, {-8.0f, 2.0f});
     shore.Attach(&duck);
     air.Attach(&duck);  // thrown
     KavoPlayset::Core::Moveable& body = *duck.GetMoveable();
@@ -159,12 +165,8 @@ TEST(Pond, AFingerCatchingAThrownPieceBeforeTheWaterLeavesItAlone) {
     KavoPlayset::Sockets::Socket& shore = MakeSocket("Shore");
     KavoPlayset::Sockets::Socket& air = MakeSocket("Air");
     KavoPlayset::Sockets::Socket& hand = MakeSocket("Hand");
-    auto& catcher = shore.GetNode().AddComponent<AttachToPond>();
-    catcher.SetSockets(&shore, &air);
-    catcher.SetPondDriver(pond.Driver);
-    catcher.SetEnabled(false);
-    catcher.SetEnabled(true);
-    PropPiece& duck = MakePiece("Duck", false, true, {-8.0f, 2.0f});
+    pond.Catcher(shore, air);
+    TestPiece& duck = MakePiece("Duck", false, true, {-8.0f, 2.0f});
     shore.Attach(&duck);
     air.Attach(&duck);
     hand.Attach(&duck);

@@ -20,59 +20,17 @@
 #include "playset/pieces/spots/spot_manager.h"
 #include "playset/pieces/trashing/trashable.h"
 #include "playset/sockets/socket.h"
+#include "playset/sockets/socket_fixture.h"
 #include "playset/sockets/socketable.h"
 
 namespace PropTesting {
 
-/// A piece for the spots: a body, a socketable, a grabbable and, when it has one, a socket on its top one unit up
-/// with a foot anchor at its origin. It may be trashable.
-class PropPiece final : public Engine::Component, public KavoPlayset::Pieces::IPiece {
-public:
-    // Stored, so that the pieces a pool clones keep their top and their kind.
-    static void Describe(Engine::Schema<PropPiece>& schema) {
-        schema.Field("PieceMass", &PropPiece::PieceMass);
-        schema.Field("Trashable", &PropPiece::Trashable);
-        schema.Field("Top", &PropPiece::Top);
-        schema.Field("Sku", &PropPiece::Sku);
-    }
+using SocketTesting::MakeSocket;
+using SocketTesting::TestPiece;
 
-    KavoPlayset::Core::Moveable* GetMoveable() const override {
-        return GetNode().GetComponent<KavoPlayset::Core::Moveable>();
-    }
-    float Mass() const override { return PieceMass; }
-    KavoPlayset::Sockets::Socketable* GetSocketable() const override {
-        return GetNode().GetComponent<KavoPlayset::Sockets::Socketable>();
-    }
-    KavoPlayset::Sockets::Socket* GetSocket() const override { return Top.Get(); }
-    KavoPlayset::Core::Alignable* GetAlignable() const override {
-        return GetNode().GetComponent<KavoPlayset::Core::Alignable>();
-    }
-    KavoPlayset::Flooring::Floorable* GetFloorable() const override { return nullptr; }
-    KavoPlayset::Core::Grabbable* GetGrabbable() const override {
-        return GetNode().GetComponent<KavoPlayset::Core::Grabbable>();
-    }
-    const std::string& SKU() const override { return Sku; }
-    bool IsEdible() const override { return false; }
-    const std::vector<Engine::Color>& EdibleColors() const override { return Colors; }
-    bool IsTrashable() const override { return Trashable; }
-    KavoPlayset::Spots::SpotMessageRouter* GetSpotMessageRouter() const override { return nullptr; }
-
-    float PieceMass = 1.0f;
-    bool Trashable = false;
-    Engine::Ref<KavoPlayset::Sockets::Socket> Top;
-    std::string Sku;
-    std::vector<Engine::Color> Colors;
-};
-
-inline KavoPlayset::Sockets::Socket& MakeSocket(const std::string& name, Engine::Node* parent = nullptr,
-                                                Engine::Vector2 position = {0.0f, 0.0f}) {
-    Engine::Node& node = Engine::Node::Create(name, parent);
-    node.SetPosition({position.x, position.y, node.Position().z});
-    node.AddComponent<KavoUtils::Depth::Layer>();
-    return node.AddComponent<KavoPlayset::Sockets::Socket>();
-}
-
-inline PropPiece& MakePiece(const std::string& name, bool trashable = false, bool withTop = true,
+/// A piece for the spots: a body, a socketable, a grabbable, a foot anchor at its origin and, unless told otherwise,
+/// a socket on its top one unit up. Its SKU is its name.
+inline TestPiece& MakePiece(const std::string& name, bool trashable = false, bool withTop = true,
                             Engine::Vector2 position = {0.0f, 0.0f}, float mass = 1.0f) {
     Engine::Node& node = Engine::Node::Create(name);
     node.SetPosition({position.x, position.y, 0.0f});
@@ -80,7 +38,7 @@ inline PropPiece& MakePiece(const std::string& name, bool trashable = false, boo
     node.AddComponent<KavoPlayset::Core::Moveable>();
     node.AddComponent<KavoPlayset::Sockets::Socketable>();
     node.AddComponent<KavoPlayset::Core::Grabbable>();
-    PropPiece& piece = node.AddComponent<PropPiece>();
+    TestPiece& piece = node.AddComponent<TestPiece>();
     piece.PieceMass = mass;
     piece.Trashable = trashable;
     piece.Sku = name;
@@ -101,14 +59,14 @@ inline PropPiece& MakePiece(const std::string& name, bool trashable = false, boo
 
 /// The scene's piece supply, with a pool of each SKU made from a template piece.
 inline KavoPlayset::Pieces::PieceManager& MakeSupply(const std::vector<std::string>& skus, int supply = 5,
-                                                     const std::function<void(PropPiece&)>& dress = {}) {
+                                                     const std::function<void(TestPiece&)>& dress = {}) {
     Engine::Node& managerNode = Engine::Node::Create("Pieces");
     auto& manager = managerNode.AddComponent<KavoPlayset::Pieces::PieceManager>();
     Engine::Node& inventory = Engine::Node::Create("Inventory", &managerNode);
     for (const std::string& sku : skus) {
         Engine::Node& entry = Engine::Node::Create(sku + "Entry", &inventory);
         entry.AddComponent<KavoPlayset::Pieces::PieceInventoryEntry>().SetSupply(supply);
-        PropPiece& model = MakePiece(sku);
+        TestPiece& model = MakePiece(sku);
         if (dress)
             dress(model);
         model.GetNode().SetParent(&entry, true);

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "foundation/touch/touch_area.h"
-#include "platform/core/log.h"
 #include "platform/device/device.h"
 #include "platform/render/camera.h"
 #include "playset/motion/rotatable.h"
 #include "playset/pieces/props/spinners.h"
 #include "playset/props/props_fixture.h"
+#include "support/log_capture.h"
 
 using namespace KavoPlayset::Spots::Common;
 using namespace PropTesting;
@@ -20,15 +20,6 @@ using namespace PropTesting;
 namespace {
 
 constexpr float DEGREES = 0.017453292f;
-
-class WarningLog final : public Engine::LogHandler {
-public:
-    void Handle(const Engine::LogMessage& message) override {
-        if (message.Type == Engine::LogType::Warning)
-            Texts.push_back(message.Text());
-    }
-    std::vector<std::string> Texts;
-};
 
 /// A wheel of arm length 1 at the origin with its driver, air socket and hand socket, and no friction.
 struct Wheel {
@@ -63,7 +54,7 @@ struct Wheel {
     }
     /// A piece in the socket that has just moved from `from` to `to`.
     void Pass(KavoPlayset::Sockets::Socket& socket, Engine::Vector2 from, Engine::Vector2 to) {
-        PropPiece& piece = MakePiece("Piece" + std::to_string(socket.Count()), false, false);
+        TestPiece& piece = MakePiece("Piece" + std::to_string(socket.Count()), false, false);
         socket.Attach(&piece);
         piece.GetMoveable()->SetPosition(to);
         piece.GetMoveable()->SetVelocity(to - from);
@@ -117,13 +108,12 @@ TEST(Spinner, FrictionAndTheSpeedLimitSlowIt) {
 }
 
 TEST(Spinner, MissingPartsAreNamedWhenTheDriverWakes) {
-    auto warnings = std::make_shared<WarningLog>();
-    std::shared_ptr<Engine::LogHandler> previous = Engine::Log::SetHandler(warnings);
+    auto log = Testing::LogCapture::Install();
     Engine::Node& node = Engine::Node::Create("Bare");
     Engine::Node::Create("Wheel", &node).AddComponent<SpinningRotatable>();
     node.AddComponent<SpinningRotatableDriver>();
-    Engine::Log::SetHandler(previous);
-    EXPECT_EQ(warnings->Texts, (std::vector<std::string>{"SpinningRotatableDriver.Spindle.Camera is missing!",
-                                                         "SpinningRotatableDriver.AirSocket is missing!",
-                                                         "SpinningRotatableDriver.HandSocket is missing!"}));
+    EXPECT_EQ(log->Texts(Engine::LogType::Warning),
+              (std::vector<std::string>{"SpinningRotatableDriver.Spindle.Camera is missing!",
+                                        "SpinningRotatableDriver.AirSocket is missing!",
+                                        "SpinningRotatableDriver.HandSocket is missing!"}));
 }

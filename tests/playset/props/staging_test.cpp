@@ -39,7 +39,7 @@ public:
 
 /// A supply of creatures whose templates carry a rig and its reaction trigger.
 KavoPlayset::Pieces::PieceManager& MakeCreatureSupply(const std::vector<std::string>& skus) {
-    return MakeSupply(skus, 5, [](PropPiece& model) {
+    return MakeSupply(skus, 5, [](TestPiece& model) {
         Engine::Node& reaction = Engine::Node::Create("Reaction", &model.GetNode());
         reaction.AddComponent<CountingRig>();
         auto& face = reaction.AddComponent<KavoPlayset::Rigs::Face>();
@@ -139,11 +139,11 @@ TEST(PieceAttacher, ALooseMappingLeavesThePieceWhereItWasPutAndAStackedOneGoesOn
     attacher.OnDidAttach.Subscribe([&](PieceSocketMapping&, KavoPlayset::Pieces::IPiece&) { ++attached; });
     attacher.AttachMappedPieces();
     EXPECT_EQ(attached, 3);  // the loose one raises nothing
-    auto* lowest = dynamic_cast<PropPiece*>(shelf.GetFirstContent());
+    auto* lowest = dynamic_cast<TestPiece*>(shelf.GetFirstContent());
     ASSERT_NE(lowest, nullptr);
-    auto* second = dynamic_cast<PropPiece*>(lowest->GetSocket()->GetFirstContent());
+    auto* second = dynamic_cast<TestPiece*>(lowest->GetSocket()->GetFirstContent());
     ASSERT_NE(second, nullptr);
-    auto* third = dynamic_cast<PropPiece*>(second->GetSocket()->GetFirstContent());
+    auto* third = dynamic_cast<TestPiece*>(second->GetSocket()->GetFirstContent());
     ASSERT_NE(third, nullptr);
     EXPECT_NEAR(third->GetMoveable()->Position().y, 2.0f, 1e-4f);  // feet on the top of the second
     EXPECT_NEAR(third->GetMoveable()->Position().x, -3.0f, 1e-4f);

@@ -84,7 +84,7 @@ TEST(ToggleTriggers, SocketArrivalsAndDeparturesStepTheirToggles) {
     both.SetSocket(&socket);
     both.SetEnabled(false);
     both.SetEnabled(true);
-    PropPiece& piece = MakePiece("Piece");
+    TestPiece& piece = MakePiece("Piece");
     socket.Attach(&piece);
     socket.Detach(&piece);
     socket.Attach(&piece);

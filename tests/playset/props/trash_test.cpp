@@ -41,19 +41,19 @@ struct Can {
         Step();  // the start step takes the rest position
     }
     /// A piece of that SKU put in through the opening.
-    PropPiece& Drop(const std::string& sku, bool trashable) {
-        PropPiece& piece = MakePiece(sku, trashable);
+    TestPiece& Drop(const std::string& sku, bool trashable) {
+        TestPiece& piece = MakePiece(sku, trashable);
         Opening.Attach(&piece);
         return piece;
     }
-    bool Holds(PropPiece& piece) const { return Opening.Contains(&piece); }
+    bool Holds(TestPiece& piece) const { return Opening.Contains(&piece); }
 };
 
 }  // namespace
 
 TEST(TrashDriver, StashesThePieceInTheFirstFrameItsTimerPassesTheWholeSwallow) {
     Can can;
-    PropPiece& peel = can.Drop("Peel", true);
+    TestPiece& peel = can.Drop("Peel", true);
     float timer = 0.0f;
     int frames = 0;
     while (timer <= DELAY + ANTICIPATION + PRINCIPAL + RECOVERY) {
@@ -71,7 +71,7 @@ TEST(TrashDriver, StashesThePieceInTheFirstFrameItsTimerPassesTheWholeSwallow) {
 
 TEST(TrashDriver, APieceThatIsNotTrashableOnlyRestsThere) {
     Can can;
-    PropPiece& ball = can.Drop("Ball", false);
+    TestPiece& ball = can.Drop("Ball", false);
     Step(200);
     EXPECT_TRUE(can.Holds(ball));
     EXPECT_EQ(can.Driver->TimeSinceTrashed(), 0.0f);
@@ -79,9 +79,9 @@ TEST(TrashDriver, APieceThatIsNotTrashableOnlyRestsThere) {
 
 TEST(TrashDriver, TheLowestStackedPieceDropsInNextAndATrashableOneRisesAtOnce) {
     Can can;
-    PropPiece& bottom = can.Drop("Peel", true);
-    PropPiece& middle = MakePiece("Peel", true);
-    PropPiece& top = MakePiece("Ball", false);
+    TestPiece& bottom = can.Drop("Peel", true);
+    TestPiece& middle = MakePiece("Peel", true);
+    TestPiece& top = MakePiece("Ball", false);
     bottom.GetSocket()->Attach(&middle);
     middle.GetSocket()->Attach(&top);
     while (can.Holds(bottom))
@@ -96,7 +96,7 @@ TEST(TrashDriver, TheLowestStackedPieceDropsInNextAndATrashableOneRisesAtOnce) {
 
 TEST(TrashDriver, PullingThePieceOutMidSinkPutsThePlatformBackAtRest) {
     Can can;
-    PropPiece& peel = can.Drop("Peel", true);
+    TestPiece& peel = can.Drop("Peel", true);
     Step(45);
     ASSERT_NE(can.Platform.LocalPosition(), can.Driver->StartPosition());
     can.Opening.Detach(&peel);
@@ -118,7 +118,7 @@ TEST(TrashDriver, ALandingPushesThePlatformDownAndTheSpringBringsItBack) {
 
 TEST(TrashDriver, APieceTheSupplyRefusesStaysAndTheSwallowEnds) {
     Can can;
-    PropPiece& stranger = can.Drop("Stranger", true);
+    TestPiece& stranger = can.Drop("Stranger", true);
     Step(120);
     EXPECT_TRUE(can.Holds(stranger));
     EXPECT_EQ(can.Driver->Trashable(), nullptr);

@@ -1,4 +1,5 @@
-// The playset's geometry helpers: clipping, areas, child order, mesh buffers and visibility switches.
+// The playset's geometry helpers: clipping, areas, child order, mesh buffers, default renderers and visibility
+// switches.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -8,6 +9,8 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/primitive_shapes.h"
+#include "platform/scene/world.h"
 #include "playset/pieces/props/utils/mesh_data.h"
 #include "playset/pieces/props/utils/property_attributes.h"
 #include "playset/pieces/props/utils/utility_extensions.h"
@@ -115,6 +118,94 @@ TEST(MeshData, CopiesAMeshAndLeavesOutColoursThatDoNotCoverEveryVertex) {
     KavoPlayset::Utils::Mesh::MeshData empty(8, &data);
     EXPECT_TRUE(empty.Colors.has_value());
     EXPECT_FALSE(empty.UV0.has_value());
+}
+
+TEST(MeshData, CarriesNormalsOnlyWhenEveryVertexHasOne) {
+    using KavoPlayset::Utils::Mesh::MeshData;
+    auto quad = UnitQuad();
+    quad->SetNormals({{0, 0, -1}, {0, 0, -1}, {0, 0, -1}});
+    EXPECT_FALSE(MeshData(*quad).Normals.has_value());  // one vertex without
+
+    const Engine::Mesh& cube = *Engine::PrimitiveMesh(Engine::PrimitiveShape::Cube);
+    MeshData data(cube);
+    ASSERT_TRUE(data.Normals.has_value());
+    EXPECT_EQ(*data.Normals, cube.Normals());
+    std::shared_ptr<Engine::Mesh> made = data.CreateMesh("Box");
+    EXPECT_EQ(made->Normals(), cube.Normals());
+    EXPECT_EQ(made->Vertices(), cube.Vertices());
+    EXPECT_EQ(made->Uvs(), cube.Uvs());
+    EXPECT_TRUE(made->Colors().empty());
+    EXPECT_TRUE(made->IsValid());
+    MeshData grown(4, &data);
+    ASSERT_TRUE(grown.Normals.has_value());
+    EXPECT_TRUE(grown.Normals->empty());
+    EXPECT_FALSE(grown.Colors.has_value());
+}
+
+namespace {
+
+void ExpectPlain(const Engine::Renderer& renderer) {
+    EXPECT_EQ(renderer.GetShadowCasting(), Engine::ShadowCasting::Off);
+    EXPECT_FALSE(renderer.ReceiveShadows());
+    EXPECT_EQ(renderer.ReflectionProbes(), Engine::ProbeBlending::Off);
+    EXPECT_EQ(renderer.LightProbes(), Engine::ProbeBlending::Off);
+    EXPECT_EQ(renderer.GetMotionVectors(), Engine::MotionVectors::Never);
+}
+
+}  // namespace
+
+TEST(UtilityExtensions, ABareNodeGetsAPlainRendererAndThePrimitiveGoesAtTheFrameEnd) {
+    Engine::Node& bare = Engine::Node::Create("Bare");
+    Engine::World& world = Engine::World::Get();
+    size_t nodes = world.LiveNodeCount();
+    Engine::MeshRenderer& renderer = UtilityExtensions::AddDefaultRenderer(bare, Engine::PrimitiveShape::Sphere);
+    EXPECT_EQ(bare.GetComponent<Engine::MeshRenderer>(), &renderer);
+    EXPECT_EQ(renderer.GetMesh(), Engine::PrimitiveMesh(Engine::PrimitiveShape::Sphere));
+    ExpectPlain(renderer);
+
+    // The short-lived primitive is still there, switched off and waiting to go.
+    ASSERT_EQ(world.LiveNodeCount(), nodes + 1);
+    Engine::Node* temporary = nullptr;
+    world.ForEachRoot([&](Engine::Node& root) {
+        if (&root != &bare && root.Name() == "Sphere")
+            temporary = &root;
+    });
+    ASSERT_NE(temporary, nullptr);
+    EXPECT_FALSE(temporary->ActiveSelf());
+    EXPECT_TRUE(temporary->IsMarkedForDestroy());
+    EXPECT_EQ(world.FindComponents<Engine::MeshRenderer>(), std::vector<Engine::MeshRenderer*>{&renderer});
+    Engine::Ref<Engine::Node> watched(temporary);
+
+    Step();
+    EXPECT_FALSE(watched);
+    EXPECT_EQ(world.LiveNodeCount(), nodes);
+    EXPECT_EQ(renderer.GetMesh(), Engine::PrimitiveMesh(Engine::PrimitiveShape::Sphere));
+}
+
+TEST(UtilityExtensions, AnExistingRendererKeepsItsSettingsAndItsMesh) {
+    Engine::World& world = Engine::World::Get();
+    auto quad = UnitQuad();
+    auto& dressed = Engine::Node::Create("Dressed").AddComponent<Engine::MeshRenderer>();
+    dressed.SetMesh(quad);
+    auto& empty = Engine::Node::Create("Empty").AddComponent<Engine::MeshRenderer>();
+    size_t nodes = world.LiveNodeCount();
+
+    EXPECT_EQ(&UtilityExtensions::AddDefaultRenderer(dressed.GetNode(), Engine::PrimitiveShape::Cube), &dressed);
+    EXPECT_EQ(dressed.GetMesh(), quad);
+    EXPECT_EQ(world.LiveNodeCount(), nodes);  // nothing made for a renderer that has a mesh
+
+    EXPECT_EQ(&UtilityExtensions::AddDefaultRenderer(empty.GetNode(), Engine::PrimitiveShape::Cube), &empty);
+    EXPECT_EQ(empty.GetMesh(), Engine::PrimitiveMesh(Engine::PrimitiveShape::Cube));
+    EXPECT_EQ(empty.GetNode().GetComponents<Engine::MeshRenderer>().size(), 1u);
+    for (const Engine::MeshRenderer* renderer : {&dressed, &empty}) {  // only a new renderer is made plain
+        EXPECT_EQ(renderer->GetShadowCasting(), Engine::ShadowCasting::On);
+        EXPECT_TRUE(renderer->ReceiveShadows());
+        EXPECT_EQ(renderer->GetMotionVectors(), Engine::MotionVectors::PerObject);
+    }
+    UtilityExtensions::SetDefaults(dressed);
+    ExpectPlain(dressed);
+    Step();
+    EXPECT_EQ(world.LiveNodeCount(), nodes);
 }
 
 TEST(SubclassAttribute, KeysAreFullTypeNames) {

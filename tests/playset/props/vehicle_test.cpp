@@ -120,8 +120,8 @@ TEST(VehicleMover, WheelsRollWithTheGroundSpeed) {
 
 TEST(VehicleSuspension, PassengersWeighTheBodyDownUntilTheSpringHoldsThem) {
     Cart cart;
-    PropPiece& rider = MakePiece("Rider", false, true, {0.0f, 0.0f}, 2.0f);
-    PropPiece& hat = MakePiece("Hat", false, true, {0.0f, 0.0f}, 1.0f);
+    TestPiece& rider = MakePiece("Rider", false, true, {0.0f, 0.0f}, 2.0f);
+    TestPiece& hat = MakePiece("Hat", false, true, {0.0f, 0.0f}, 1.0f);
     cart.Seat.Attach(&rider);
     rider.GetSocket()->Attach(&hat);
     ASSERT_FLOAT_EQ(cart.Seat.NestedChildMass(), 3.0f);
@@ -133,7 +133,7 @@ TEST(VehicleSuspension, PassengersWeighTheBodyDownUntilTheSpringHoldsThem) {
 
 TEST(VehicleDragger, TheLastFingerDrivesAndTheCameraFollowsOnlyTheVehicleItself) {
     Cart cart;
-    PropPiece& rider = MakePiece("Rider");
+    TestPiece& rider = MakePiece("Rider");
     cart.Seat.Attach(&rider);
     auto first = std::make_shared<KavoTouch::Touch>(1, 0.0f);
     cart.Grabbable.Grab(&cart.Camera, first);

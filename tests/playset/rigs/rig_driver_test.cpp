@@ -21,89 +21,83 @@ using Log = std::vector<std::string>;
 
 namespace {
 
-struct Rig {
+/// A rig: a node with its driver.
+struct RigNodes {
     Node& Root = Node::Create("Rig");
     RigDriver& Driver = Root.AddComponent<RigDriver>();
 };
 
+/// A scene with its rig manager, a rig that joins it, and the list that named part drivers write into.
+class RigDriverTest : public testing::Test {
+protected:
+    Node& Scene = Node::Create("Scene");
+    RigManager& Manager = Scene.AddComponent<RigManager>();
+    RigNodes Rig;
+    Log Journal;
+};
+
 }  // namespace
 
-TEST(RigDriver, RunsPartDriversByDescendingPriorityWhateverTheOrderOfRegistration) {
-    Node& scene = Node::Create("Scene");
-    RigManager& manager = scene.AddComponent<RigManager>();
-    Rig rig;
-    Log log;
-    MakePartDriver("Zero", 0, rig.Root, log);
-    MakePartDriver("Low", -5, rig.Root, log);
-    NamedPartDriver& high = MakePartDriver("High", 10, rig.Root, log);
-    rig.Driver.Add(high);  // a second registration changes nothing
-    rig.Driver.Remove(*static_cast<IPartDriver*>(&MakePartDriver("Stray", 3, scene, log)));
+TEST_F(RigDriverTest, RunsPartDriversByDescendingPriorityWhateverTheOrderOfRegistration) {
+    MakePartDriver("Zero", 0, Rig.Root, Journal);
+    MakePartDriver("Low", -5, Rig.Root, Journal);
+    NamedPartDriver& high = MakePartDriver("High", 10, Rig.Root, Journal);
+    Rig.Driver.Add(high);  // a second registration changes nothing
+    Rig.Driver.Remove(*static_cast<IPartDriver*>(&MakePartDriver("Stray", 3, Scene, Journal)));
 
-    manager.UpdateRigs();
-    manager.UpdateRigs();
-    EXPECT_EQ(log, (Log{"High", "Zero", "Low", "High", "Zero", "Low"}));
-    EXPECT_EQ(rig.Driver.PartDrivers().Drivers().Contents().size(), 3u);
+    Manager.UpdateRigs();
+    Manager.UpdateRigs();
+    EXPECT_EQ(Journal, (Log{"High", "Zero", "Low", "High", "Zero", "Low"}));
+    EXPECT_EQ(Rig.Driver.PartDrivers().Drivers().Contents().size(), 3u);
 
     EXPECT_EQ(RigDriver::PartDriverRegistry::Compare(&high, &high), 0);
-    EXPECT_EQ(RigDriver::PartDriverRegistry::Compare(&high, rig.Root.GetComponentInChildren<NamedPartDriver>()), -1);
+    EXPECT_EQ(RigDriver::PartDriverRegistry::Compare(&high, Rig.Root.GetComponentInChildren<NamedPartDriver>()), -1);
 }
 
-TEST(RigDriver, ADisabledRigKeepsItsDriversButIsNotRunUntilEnabledAgain) {
-    Node& scene = Node::Create("Scene");
-    RigManager& manager = scene.AddComponent<RigManager>();
-    Rig rig;
-    Log log;
-    MakePartDriver("Part", 0, rig.Root, log);
+TEST_F(RigDriverTest, ADisabledRigKeepsItsDriversButIsNotRunUntilEnabledAgain) {
+    MakePartDriver("Part", 0, Rig.Root, Journal);
 
-    rig.Driver.SetEnabled(false);
-    manager.UpdateRigs();
-    EXPECT_TRUE(log.empty());
-    EXPECT_EQ(rig.Driver.PartDrivers().Drivers().Contents().size(), 1u);
-    rig.Driver.SetEnabled(true);
-    manager.UpdateRigs();
-    EXPECT_EQ(log, (Log{"Part"}));
+    Rig.Driver.SetEnabled(false);
+    Manager.UpdateRigs();
+    EXPECT_TRUE(Journal.empty());
+    EXPECT_EQ(Rig.Driver.PartDrivers().Drivers().Contents().size(), 1u);
+    Rig.Driver.SetEnabled(true);
+    Manager.UpdateRigs();
+    EXPECT_EQ(Journal, (Log{"Part"}));
 }
 
-TEST(RigDriver, DriversLeavingOrJoiningDuringTheWalkAreSkippedOrWaitForTheNextFrame) {
-    Node& scene = Node::Create("Scene");
-    RigManager& manager = scene.AddComponent<RigManager>();
-    Rig rig;
-    Log log;
-    NamedPartDriver& first = MakePartDriver("First", 5, rig.Root, log);
-    NamedPartDriver& victim = MakePartDriver("Victim", 0, rig.Root, log);
-    MakePartDriver("Last", -5, rig.Root, log);
+TEST_F(RigDriverTest, DriversLeavingOrJoiningDuringTheWalkAreSkippedOrWaitForTheNextFrame) {
+    NamedPartDriver& first = MakePartDriver("First", 5, Rig.Root, Journal);
+    NamedPartDriver& victim = MakePartDriver("Victim", 0, Rig.Root, Journal);
+    MakePartDriver("Last", -5, Rig.Root, Journal);
     NamedPartDriver* late = nullptr;
     first.Work = [&] {
         if (late)
             return;
         victim.SetEnabled(false);
-        late = &MakePartDriver("Late", 1, rig.Root, log);
+        late = &MakePartDriver("Late", 1, Rig.Root, Journal);
     };
 
-    manager.UpdateRigs();
-    EXPECT_EQ(log, (Log{"First", "Last"}));
-    log.clear();
-    manager.UpdateRigs();
-    EXPECT_EQ(log, (Log{"First", "Late", "Last"}));
+    Manager.UpdateRigs();
+    EXPECT_EQ(Journal, (Log{"First", "Last"}));
+    Journal.clear();
+    Manager.UpdateRigs();
+    EXPECT_EQ(Journal, (Log{"First", "Late", "Last"}));
 }
 
-TEST(RigDriver, ChangingAPriorityMovesTheDriverOnlyWhileItIsEnabled) {
-    Node& scene = Node::Create("Scene");
-    RigManager& manager = scene.AddComponent<RigManager>();
-    Rig rig;
-    Log log;
-    MakePartDriver("Middle", 0, rig.Root, log);
-    Node& node = Node::Create("Part", &rig.Root);
+TEST_F(RigDriverTest, ChangingAPriorityMovesTheDriverOnlyWhileItIsEnabled) {
+    MakePartDriver("Middle", 0, Rig.Root, Journal);
+    Node& node = Node::Create("Part", &Rig.Root);
     PartDriver& part = node.AddComponent<PartDriver>();
     auto order = [&] {
-        log.clear();
-        manager.UpdateRigs();
-        return log;
+        Journal.clear();
+        Manager.UpdateRigs();
+        return Journal;
     };
     // The part driver logs nothing itself; it shows as its dock's follower.
     PartDock& dock = node.AddComponent<PartDock>();
     part.SetDock(&dock);
-    dock.OnDidUpdate().Subscribe([&](IDock&) { log.push_back("Part"); });
+    dock.OnDidUpdate().Subscribe([&](IDock&) { Journal.push_back("Part"); });
 
     part.SetDriverPriority(3);
     EXPECT_EQ(order(), (Log{"Part", "Middle"}));
@@ -112,16 +106,13 @@ TEST(RigDriver, ChangingAPriorityMovesTheDriverOnlyWhileItIsEnabled) {
     part.SetEnabled(false);
     part.SetDriverPriority(4);
     EXPECT_EQ(order(), (Log{"Middle"}));
-    EXPECT_FALSE(rig.Driver.PartDrivers().Contains(part));
+    EXPECT_FALSE(Rig.Driver.PartDrivers().Contains(part));
     part.SetEnabled(true);
     EXPECT_EQ(order(), (Log{"Part", "Middle"}));
 }
 
-TEST(RigDriver, PartDriverSpringsItsPartThenUpdatesItsDock) {
-    Node& scene = Node::Create("Scene");
-    RigManager& manager = scene.AddComponent<RigManager>();
-    Rig rig;
-    Node& arm = Node::Create("Arm", &rig.Root);
+TEST_F(RigDriverTest, PartDriverSpringsItsPartThenUpdatesItsDock) {
+    Node& arm = Node::Create("Arm", &Rig.Root);
     arm.SetActive(false);
     KavoPlayset::Core::Rotatable& bone = arm.AddComponent<KavoPlayset::Core::Rotatable>();
     KavoPlayset::Core::RotationSpring& spring = arm.AddComponent<KavoPlayset::Core::RotationSpring>();
@@ -134,7 +125,7 @@ TEST(RigDriver, PartDriverSpringsItsPartThenUpdatesItsDock) {
     float seen = 0;
     dock.OnDidUpdate().Subscribe([&](IDock&) { seen = bone.Degrees(); });
 
-    manager.UpdateRigs();
+    Manager.UpdateRigs();
     EXPECT_EQ(part.GetRotationSpring(), &spring);
     EXPECT_GT(bone.Degrees(), 0.0f);
     EXPECT_EQ(seen, bone.Degrees());  // the dock spoke after the spring had turned the bone
@@ -155,7 +146,7 @@ TEST(RigManager, AnotherManagerDestroyedLeavesTheStoredInstance) {
     // A rig enabled with no manager about does not join one that comes later until it is enabled again.
     Node::DestroyImmediate(scene);
     EXPECT_EQ(RigManager::Instance(), nullptr);
-    Rig rig;
+    RigNodes rig;
     Node& later = Node::Create("Later");
     RigManager& next = later.AddComponent<RigManager>();
     EXPECT_FALSE(next.Contains(rig.Driver));

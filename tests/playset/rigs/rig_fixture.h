@@ -6,6 +6,7 @@
 
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
+#include "playset/named_driver.h"
 #include "playset/rigs/behaviours/look_behaviour.h"
 #include "playset/rigs/behaviours/rig_behaviour.h"
 #include "playset/rigs/rigs/part_interfaces.h"
@@ -13,20 +14,10 @@
 
 namespace RigTesting {
 
-/// A part driver that writes its name into a shared list when it runs, and may do more.
-class NamedPartDriver final : public Engine::Component, public KavoPlayset::Rigs::IPartDriver {
+/// A named driver of a rig's parts, which joins the rig above it while enabled.
+class NamedPartDriver final : public PlaysetTesting::NamedDriver<KavoPlayset::Rigs::IPartDriver> {
 public:
     static void Describe(Engine::Schema<NamedPartDriver>&) {}
-    int DriverPriority() const override { return Priority; }
-    void UpdateDriver() override {
-        Log->push_back(GetNode().Name());
-        if (Work)
-            Work();
-    }
-
-    int Priority = 0;
-    std::vector<std::string>* Log = nullptr;
-    std::function<void()> Work;
 
 private:
     void OnEnable() override { KavoPlayset::Rigs::RigMembership::Join(*this, m_Rig, GetNode()); }

@@ -28,15 +28,17 @@
 
 namespace SocketTesting {
 
-/// A piece: a body, a mass, a socketable and, when it has them, a socket on its top, a grabbable, an alignable
-/// and a floorable.
+/// The playset tests' piece: a body, a mass, a socketable and, when it has them, a socket on its top, a grabbable,
+/// an alignable and a floorable. It may be edible or trashable.
 class TestPiece final : public Engine::Component, public KavoPlayset::Pieces::IPiece {
 public:
+    // Stored, so that the pieces a pool clones keep their top and their kind.
     static void Describe(Engine::Schema<TestPiece>& schema) {
         schema.Field("PieceMass", &TestPiece::PieceMass);
         schema.Field("Top", &TestPiece::Top);
         schema.Field("Sku", &TestPiece::Sku);
         schema.Field("Edible", &TestPiece::Edible);
+        schema.Field("Trashable", &TestPiece::Trashable);
     }
 
     KavoPlayset::Core::Moveable* GetMoveable() const override {
@@ -60,13 +62,14 @@ public:
     const std::string& SKU() const override { return Sku; }
     bool IsEdible() const override { return Edible; }
     const std::vector<Engine::Color>& EdibleColors() const override { return Colors; }
-    bool IsTrashable() const override { return false; }
+    bool IsTrashable() const override { return Trashable; }
     KavoPlayset::Spots::SpotMessageRouter* GetSpotMessageRouter() const override { return nullptr; }
 
     float PieceMass = 1.0f;
     Engine::Ref<KavoPlayset::Sockets::Socket> Top;
     std::string Sku;
     bool Edible = false;
+    bool Trashable = false;
     std::vector<Engine::Color> Colors;
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "playset/named_driver.h"
 #include "playset/sockets/socket_fixture.h"
 #include "playset/sockets/socket_manager.h"
 
@@ -27,19 +28,9 @@ public:
     Engine::Ref<Socket> Offer;
 };
 
-/// Writes its name into a shared list when it runs.
-class NamedDriver final : public Engine::Component, public ISocketDriver {
+class NamedSocketDriver final : public PlaysetTesting::NamedDriver<ISocketDriver> {
 public:
-    static void Describe(Engine::Schema<NamedDriver>&) {}
-    int DriverPriority() const override { return Priority; }
-    void UpdateDriver() override {
-        Log->push_back(GetNode().Name());
-        if (Work)
-            Work();
-    }
-    int Priority = 0;
-    std::vector<std::string>* Log = nullptr;
-    std::function<void()> Work;
+    static void Describe(Engine::Schema<NamedSocketDriver>&) {}
 };
 
 SocketManager& MakeManager() {
@@ -57,7 +48,7 @@ FixedAcceptor& MakeAcceptor(SocketManager& manager, int priority, Socket* offer)
 }  // namespace
 
 ENGINE_REGISTER(FixedAcceptor, "Tests.FixedAcceptor");
-ENGINE_REGISTER(NamedDriver, "Tests.NamedDriver");
+ENGINE_REGISTER(NamedSocketDriver, "Tests.NamedSocketDriver");
 
 TEST(SocketManager, TheHighestPriorityOfferWinsAndLaterAcceptorsAreNotAsked) {
     SocketManager& manager = MakeManager();
@@ -120,11 +111,11 @@ TEST(SocketManager, RegistriesHoldEachMemberOnceInDescendingPriority) {
     // Equal priorities keep no first-come order: the binary search decides.
     std::vector<std::string> ran;
     for (const char* name : {"A", "B", "C", "D"}) {
-        auto& driver = Engine::Node::Create(name).AddComponent<NamedDriver>();
+        auto& driver = Engine::Node::Create(name).AddComponent<NamedSocketDriver>();
         driver.Log = &ran;
         manager.AddDriver(driver);
     }
-    auto& urgent = Engine::Node::Create("Urgent").AddComponent<NamedDriver>();
+    auto& urgent = Engine::Node::Create("Urgent").AddComponent<NamedSocketDriver>();
     urgent.Priority = 1;
     urgent.Log = &ran;
     manager.AddDriver(urgent);
@@ -135,7 +126,7 @@ TEST(SocketManager, RegistriesHoldEachMemberOnceInDescendingPriority) {
 TEST(SocketManager, DeferredCallsRunAtTheEndOfTheSamePassOnlyOnce) {
     SocketManager& manager = MakeManager();
     std::vector<std::string> ran;
-    auto& driver = Engine::Node::Create("Driver").AddComponent<NamedDriver>();
+    auto& driver = Engine::Node::Create("Driver").AddComponent<NamedSocketDriver>();
     driver.Log = &ran;
     driver.Work = [&] {
         if (ran.size() > 1)

@@ -8,8 +8,6 @@ using namespace KavoPlayset::Sockets;
 using namespace SocketTesting;
 using Engine::Vector2;
 
-ENGINE_REGISTER(SocketTesting::TestPiece, "Tests.SocketPiece");
-
 namespace {
 
 using Entries = std::vector<std::string>;

@@ -164,7 +164,7 @@ TEST(RopeDrawers, WithoutAnchorsTheyStayUnbuilt) {
     rope.UpdateRope();
 }
 
-TEST(Paths, PointsAndLengthFollowTheCurve) {
+TEST(Path, PointsAndLengthFollowTheCurve) {
     Engine::Node& root = LoadScene(R"({"nodes": [{"name": "Root", "components": [{"type": "Pudlet.Utils.Path",
         "fields": {"StartPoint": {"ref": "Root/A"}, "StartControl": {"ref": "Root/B"}, "EndControl": {"ref": "Root/C"},
                    "EndPoint": {"ref": "Root/D"}}}],

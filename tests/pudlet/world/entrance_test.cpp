@@ -39,8 +39,7 @@ TEST(ActivityTrigger, ARefusedNavigationMakesNoFades) {
     ActivityTrigger& entrance = AddEntrance(hub, 1);
     // The entrance names the scene that is current, so the navigator refuses.
     entrance.SetActivityScene(hub.Scene->Scene());
-    hub.Root->SetActive(true);
-    Frame();
+    hub.Start();
     entrance.SetActivityScene(hub.Scene->Scene());
     KavoNavigation::FadeTransition* probe = KavoNavigation::FadeTransition::Create();
     ASSERT_NE(probe, nullptr);  // fades can be made here
@@ -59,8 +58,7 @@ TEST(ActivityTrigger, WhileOneEntranceNavigatesTheOthersRefuseTapsAndDrops) {
     WorldBaby& baby = hub.AddBaby(Pudlet::BabyPuppet::BabyName::Wubbin, 0);
     ActivityTrigger& first = AddEntrance(hub, 1);
     ActivityTrigger& second = AddEntrance(hub, 5);
-    hub.Root->SetActive(true);
-    Frame();
+    hub.Start();
     first.Navigate();
     ASSERT_TRUE(ActivityTrigger::IsAnyNavigating());
     EXPECT_FALSE(second.CanStartToNavigate());

@@ -93,6 +93,12 @@ public:
         return baby;
     }
 
+    /// Switches the hub on, with all that was added to it, and runs its first frame.
+    void Start() {
+        Root->SetActive(true);
+        FoundationTesting::Frame();
+    }
+
     static void SetCarry(WorldBaby& baby, Node& grip, Node& strap) { baby.SetCarryObjects(&grip, &strap); }
 
     Node* Root = nullptr;

@@ -84,8 +84,7 @@ TEST(LoadOnDemand, ALoadCutShortByDeactivationDoesNotBlockTheNextOne) {
     Node& marker = Node::Create("Marker", hub.Root);
     auto& renderer = marker.AddComponent<Engine::MeshRenderer>();
     auto& loader = marker.AddComponent<SlowLoad>();
-    hub.Root->SetActive(true);
-    Frame();
+    hub.Start();
     renderer.UpdateVisibility(true);
     ASSERT_TRUE(loader.IsLoading());
     marker.SetActive(false);  // the load's routine dies here
@@ -105,8 +104,7 @@ TEST(LoadOnDemand, AReferenceToNothingPlacesNothingAndKeepsThePlaceholder) {
     auto& loader = marker.AddComponent<Pudlet::World::LoadOnDemand>();
     loader.SetResourcePrefab(
         std::make_shared<KavoCore::Resources::ResourceReference>(std::string("0123456789abcdef0123456789abcdef")));
-    hub.Root->SetActive(true);
-    Frame();
+    hub.Start();
     renderer.UpdateVisibility(true);
     Frames(3);
     EXPECT_FALSE(loader.IsLoading());

@@ -24,8 +24,7 @@ TEST(WorldBaby, TheHubTakesTheActiveBabyAsHeroAndShufflesPlacesOnAFreshVisit) {
     std::vector<WorldBaby*> babies;
     for (int i = 0; i < 4; ++i)
         babies.push_back(&hub.AddBaby(static_cast<BabyName>(i), xs[static_cast<size_t>(i)]));
-    hub.Root->SetActive(true);
-    Frame();
+    hub.Start();
     EXPECT_EQ(WorldBaby::Hero(), babies[2]);
     std::vector<float> after;
     for (WorldBaby* baby : babies) {
@@ -45,8 +44,7 @@ TEST(WorldBaby, SavedPlacesComeBackAndStopTheShuffle) {
     Hub hub;
     WorldBaby& wubbin = hub.AddBaby(BabyName::Wubbin, 10);
     WorldBaby& tazzle = hub.AddBaby(BabyName::Tazzle, 20);
-    hub.Root->SetActive(true);
-    Frame();
+    hub.Start();
     EXPECT_FLOAT_EQ(wubbin.Position().x, 33);
     EXPECT_FLOAT_EQ(tazzle.Position().x, 20);
 }
@@ -55,8 +53,7 @@ TEST(WorldBaby, ABabyLetGoOnTheFloorLineWhileRisingStillLands) {
     // Rising at 0.35 it plays "Drop" rather than setting itself down, and never falls with a negative speed.
     Hub hub;
     WorldBaby& baby = hub.AddBaby(BabyName::Wubbin, 10);
-    hub.Root->SetActive(true);
-    Frame();
+    hub.Start();
     baby.SetState(BabyState::Carrying);
     baby.SetVelocity({0, 0.35f, 0});
     baby.SetState(BabyState::Dropped);
@@ -73,8 +70,7 @@ TEST(WorldBaby, AThrownBabyStillSlidingDoesNotRaceWhenItStartsToCrawl) {
     // A slide of 6 units a second must not be applied once per frame while "SittingToCrawling" plays.
     Hub hub;
     WorldBaby& baby = hub.AddBaby(BabyName::Wubbin, 10);
-    hub.Root->SetActive(true);
-    Frame();
+    hub.Start();
     baby.SetVelocity({6, 0, 0});
     baby.MovementTouchUpdate(20, true);
     ASSERT_EQ(baby.State(), BabyState::CrawlingFast);
@@ -87,8 +83,7 @@ TEST(WorldBaby, AThrownBabyStillSlidingDoesNotRaceWhenItStartsToCrawl) {
 TEST(WorldBaby, AFastCrawlTakesTheShortWayAcrossTheSeamAndStopsOnArrival) {
     Hub hub;
     WorldBaby& baby = hub.AddBaby(BabyName::Wubbin, 2);
-    hub.Root->SetActive(true);
-    Frame();
+    hub.Start();
     baby.MovementTouchUpdate(2 + 100, true);  // 13.6 the short way, to the left
     for (int i = 0; i < 30; ++i)
         Frame();
@@ -99,8 +94,7 @@ TEST(WorldBaby, AFastCrawlTakesTheShortWayAcrossTheSeamAndStopsOnArrival) {
 TEST(WorldBaby, HerosTapMakesItHappyAndHappyReturnsToSitting) {
     Hub hub;
     WorldBaby& baby = hub.AddBaby(BabyName::Wubbin, 0);
-    hub.Root->SetActive(true);
-    Frame();
+    hub.Start();
     Vector2 at = ScreenOf(hub, {0, -2.0f, 0});
     Finger(Engine::PointerEvent::Kind::Down, at);
     Frame();
@@ -116,8 +110,7 @@ TEST(WorldBaby, HerosTapMakesItHappyAndHappyReturnsToSitting) {
 TEST(WorldBaby, AnUpwardDragLiftsTheBabyByItsStrap) {
     Hub hub;
     WorldBaby& baby = hub.AddBaby(BabyName::Wubbin, 0);
-    hub.Root->SetActive(true);
-    Frame();
+    hub.Start();
     Vector2 at = ScreenOf(hub, {0, -2.0f, 0});
     Finger(Engine::PointerEvent::Kind::Down, at);
     Frame();

@@ -136,8 +136,7 @@ TEST(ParallaxLayer, AHardWrapLeavesTheLayersChildrenWhereTheyStand) {
     layer.SetMoveFactor(0.5f);
     Wrap& hill = AddItem(hub, {110, 0, 0}, false, &layerNode);
     hub.Camera->GetNode().SetPosition({100, 0, -10});
-    hub.Root->SetActive(true);
-    Frame();
+    hub.Start();
     hub.Camera->GetNode().SetPosition({113.5f, 0, -10});
     Frames(2);
     float before = hill.GetNode().Position().x - hub.Camera->GetNode().Position().x;

@@ -5,6 +5,7 @@
 #include "foundation/depth/layer.h"
 #include "foundation/math/math_util.h"
 #include "platform/device/random.h"
+#include "platform/math/math.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/node.h"
 #include "playset/motion/moveable.h"
@@ -17,7 +18,6 @@ namespace KavoPlayset::Eating {
 ENGINE_REGISTER(FoodSplatDriver, "KavoPlayset.Eating.FoodSplatDriver");
 ENGINE_REGISTER(SplattingEatObserver, "KavoPlayset.Eating.SplattingEatObserver");
 
-constexpr float DEGREES_TO_RADIANS = 3.14159265358979f / 180.0f;
 // A drop smaller than this is gone.
 constexpr float SPLAT_MIN_SCALE = 0.01f;
 
@@ -83,7 +83,7 @@ void FoodSplatDriver::CreateSplat(IEater* eater, IEdible* edible, int index) {
     float r2 = Engine::Random::Value();
     float s2 = KavoUtils::MathUtil::RandomSign();
     float speed = m_Impact * (m_ImpactDeviation * r2 * s2 + 1.0f);
-    float radians = degrees * DEGREES_TO_RADIANS;
+    float radians = degrees * Engine::Math::DEG_TO_RAD;
     Engine::Vector2 velocity = Engine::Vector2(std::cos(radians), std::sin(radians)) * speed;
     // Part of the push from the food towards the mouth carries on past it.
     if (Core::Moveable* food = edible->GetMoveable())

@@ -6,6 +6,7 @@
 #include "foundation/depth/layer.h"
 #include "platform/core/time.h"
 #include "platform/device/random.h"
+#include "platform/math/math.h"
 #include "platform/scene/node.h"
 #include "playset/flooring/floorable.h"
 #include "playset/flooring/floorer.h"
@@ -25,8 +26,6 @@ namespace KavoPlayset::Pooping {
 
 ENGINE_REGISTER(PoopDriver, "KavoPlayset.Pooping.PoopDriver");
 ENGINE_REGISTER(PoopingEatObserver, "KavoPlayset.Pooping.PoopingEatObserver");
-
-constexpr float DEGREES_TO_RADIANS = 3.14159265358979f / 180.0f;
 
 void PoopDriver::Describe(Engine::Schema<PoopDriver>& schema) {
     schema.Field("Audio", &PoopDriver::m_Audio);
@@ -141,7 +140,7 @@ Engine::Routine PoopDriver::AddPoopAfterDelayAsync(Engine::Ref<PoopDriver> self,
 Engine::Vector2 PoopDriver::RandomPoopVelocity() const {
     float side = Engine::Random::Value() < 0.5f ? -1.0f : 1.0f;
     float share = Engine::Random::Value();
-    float radians = side * (m_MinAngle + (m_MaxAngle - m_MinAngle) * share) * DEGREES_TO_RADIANS;
+    float radians = side * (m_MinAngle + (m_MaxAngle - m_MinAngle) * share) * Engine::Math::DEG_TO_RAD;
     // Straight down, (0, -1), turned by the angle: a positive angle swings the launch towards +x.
     return Engine::Vector2(std::sin(radians), -std::cos(radians)) * m_Force;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/math/math.h"
 #include "platform/scene/cached_lookup.h"
 #include "playset/motion/moveable.h"
 #include "playset/motion/rotatable.h"
@@ -16,7 +17,7 @@ ENGINE_REGISTER(PeriodicStretchDriver, "KavoPlayset.Spots.PeriodicMotion.Periodi
 
 namespace {
 
-constexpr float TWO_PI = 6.2831855f;
+using Engine::Math::TWO_PI;
 
 float PeriodTime(int frame) {
     return static_cast<float>(frame) / static_cast<float>(FRAME_COUNT_PERIOD);

@@ -5,6 +5,7 @@
 
 #include "platform/core/time.h"
 #include "platform/device/random.h"
+#include "platform/math/math.h"
 #include "platform/scene/node.h"
 #include "playset/motion/force_routing.h"
 #include "playset/motion/moveable.h"
@@ -17,14 +18,13 @@ ENGINE_REGISTER(LerpingForce, "KavoPlayset.Rigs.Behaviours.LerpingForce");
 ENGINE_REGISTER(PeriodicForce, "KavoPlayset.Rigs.Behaviours.PeriodicForce");
 ENGINE_REGISTER(PeriodicTorque, "KavoPlayset.Rigs.Behaviours.PeriodicTorque");
 
-constexpr float TWO_PI = 6.28318530717959f;
-constexpr float DEGREES_TO_RADIANS = 3.14159265358979f / 180.0f;
+using Engine::Math::TWO_PI;
 constexpr float HALF_CYCLE = 0.5f;  // phase units
 
 namespace {
 
 Engine::Vector2 UnitVector(float degrees) {
-    float radians = degrees * DEGREES_TO_RADIANS;
+    float radians = degrees * Engine::Math::DEG_TO_RAD;
     return {std::cos(radians), std::sin(radians)};
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/math/math.h"
 #include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "playset/motion/rotatable.h"
@@ -14,7 +15,7 @@ namespace KavoPlayset::Rigs::Bird {
 ENGINE_REGISTER(BirdWingFlapper, "KavoPlayset.Rigs.Bird.BirdWingFlapper");
 ENGINE_REGISTER(BirdWingDriver, "KavoPlayset.Rigs.Bird.BirdWingDriver");
 
-constexpr float TWO_PI = 6.28318530717959f;
+using Engine::Math::TWO_PI;
 
 void BirdWingFlapper::Describe(Engine::Schema<BirdWingFlapper>& schema) {
     schema.Field("m_Rotatable", &BirdWingFlapper::m_Rotatable);

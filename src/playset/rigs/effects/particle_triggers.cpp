@@ -23,6 +23,22 @@ constexpr const char* GIVEN_NAME_MIDDLE = " particle system from: ";
 
 namespace {
 
+// Plays, pauses or stops the particles as a trigger says; None, or no particles, does nothing. A trigger type
+// with no Pause member never pauses.
+template <class Trigger>
+void RunParticleTrigger(Effects::ParallaxParticles* particles, Trigger trigger) {
+    if (!particles)
+        return;
+    if (trigger == Trigger::Play) {
+        particles->Play();
+    } else if (trigger == Trigger::Stop) {
+        particles->Stop();
+    } else if constexpr (requires { Trigger::Pause; }) {
+        if (trigger == Trigger::Pause)
+            particles->Pause();
+    }
+}
+
 // The socket set, else the first on the node or above, looked for once.
 Sockets::Socket* SocketSoughtOnce(Engine::Ref<Sockets::Socket>& socket, bool& sought, const Engine::Node& node) {
     if (!socket && !sought) {
@@ -161,13 +177,7 @@ void ParticlesOnAttach::OnPieceDetached(Sockets::Socket&, Sockets::ISocketable&)
 }
 
 void ParticlesOnAttach::Run(TriggerType trigger) {
-    Effects::ParallaxParticles* particles = m_ParallaxParticles.Get();
-    if (!particles)
-        return;
-    if (trigger == TriggerType::Play)
-        particles->Play();
-    else if (trigger == TriggerType::Stop)
-        particles->Stop();
+    RunParticleTrigger(m_ParallaxParticles.Get(), trigger);
 }
 
 void ParticlesOnEnable::Describe(Engine::Schema<ParticlesOnEnable>& schema) {
@@ -189,15 +199,7 @@ void ParticlesOnEnable::OnDisable() {
 }
 
 void ParticlesOnEnable::Run(TriggerType trigger) {
-    Effects::ParallaxParticles* particles = m_ParallaxParticles.Get();
-    if (!particles)
-        return;
-    if (trigger == TriggerType::Play)
-        particles->Play();
-    else if (trigger == TriggerType::Pause)
-        particles->Pause();
-    else if (trigger == TriggerType::Stop)
-        particles->Stop();
+    RunParticleTrigger(m_ParallaxParticles.Get(), trigger);
 }
 
 void ParticlesOnGrab::Describe(Engine::Schema<ParticlesOnGrab>& schema) {
@@ -286,15 +288,7 @@ void ParticlesOnGrab::TriggerOnReleaseNow() {
 }
 
 void ParticlesOnGrab::Run(TriggerType trigger) {
-    Effects::ParallaxParticles* particles = m_ParallaxParticles.Get();
-    if (!particles)
-        return;
-    if (trigger == TriggerType::Play)
-        particles->Play();
-    else if (trigger == TriggerType::Pause)
-        particles->Pause();
-    else if (trigger == TriggerType::Stop)
-        particles->Stop();
+    RunParticleTrigger(m_ParallaxParticles.Get(), trigger);
 }
 
 void ParticleGiver::SetParallaxParticles(Effects::ParallaxParticles* particles) {

@@ -23,44 +23,29 @@ void Step(Toggle* toggle) {
 
 }  // namespace
 
-// On attach
+// On attach, and on attach and detach
 
-void ToggleOnAttach::Describe(Engine::Schema<ToggleOnAttach>& schema) {
-    schema.Field("m_Toggle", &ToggleOnAttach::m_Toggle);
-    schema.Field("m_Socket", &ToggleOnAttach::m_Socket);
+void SocketToggleTrigger::OnEnable() {
+    m_Attach.Subscribe(m_Socket.Get(), &Sockets::Socket::OnDidAttach, this, &SocketToggleTrigger::OnChange);
+    if (m_OnDetach)
+        m_Detach.Subscribe(m_Socket.Get(), &Sockets::Socket::OnDidDetach, this, &SocketToggleTrigger::OnChange);
 }
 
-void ToggleOnAttach::OnEnable() {
-    m_Attach.Subscribe(m_Socket.Get(), &Sockets::Socket::OnDidAttach, this, &ToggleOnAttach::OnAttach);
-}
-
-void ToggleOnAttach::OnDisable() {
-    m_Attach.Unsubscribe();
-}
-
-void ToggleOnAttach::OnAttach(Sockets::Socket&, Sockets::ISocketable&) {
-    Step(m_Toggle.Get());
-}
-
-// On attach and detach
-
-void ToggleOnAttachAndDetach::Describe(Engine::Schema<ToggleOnAttachAndDetach>& schema) {
-    schema.Field("m_Toggle", &ToggleOnAttachAndDetach::m_Toggle);
-    schema.Field("m_Socket", &ToggleOnAttachAndDetach::m_Socket);
-}
-
-void ToggleOnAttachAndDetach::OnEnable() {
-    m_Attach.Subscribe(m_Socket.Get(), &Sockets::Socket::OnDidAttach, this, &ToggleOnAttachAndDetach::OnChange);
-    m_Detach.Subscribe(m_Socket.Get(), &Sockets::Socket::OnDidDetach, this, &ToggleOnAttachAndDetach::OnChange);
-}
-
-void ToggleOnAttachAndDetach::OnDisable() {
+void SocketToggleTrigger::OnDisable() {
     m_Attach.Unsubscribe();
     m_Detach.Unsubscribe();
 }
 
-void ToggleOnAttachAndDetach::OnChange(Sockets::Socket&, Sockets::ISocketable&) {
+void SocketToggleTrigger::OnChange(Sockets::Socket&, Sockets::ISocketable&) {
     Step(m_Toggle.Get());
+}
+
+void ToggleOnAttach::Describe(Engine::Schema<ToggleOnAttach>& schema) {
+    DescribeFields(schema);
+}
+
+void ToggleOnAttachAndDetach::Describe(Engine::Schema<ToggleOnAttachAndDetach>& schema) {
+    DescribeFields(schema);
 }
 
 // On a passive touch

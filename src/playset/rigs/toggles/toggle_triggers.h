@@ -15,35 +15,23 @@ namespace KavoPlayset::Toggles {
 
 class Toggle;
 
-/// Steps a toggle each time its socket receives a piece.
-class ToggleOnAttach final : public Engine::Component {
+/// Steps a toggle each time its socket receives a piece, and also each time it loses one where the trigger says
+/// so. The two socket triggers below are this with one setting apart.
+class SocketToggleTrigger : public Engine::Component {
 public:
-    static void Describe(Engine::Schema<ToggleOnAttach>& schema);
-
     Toggle* GetToggle() const { return m_Toggle.Get(); }
     void SetToggle(Toggle* toggle) { m_Toggle = toggle; }
     Sockets::Socket* GetSocket() const { return m_Socket.Get(); }
     void SetSocket(Sockets::Socket* socket) { m_Socket = socket; }
 
-private:
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnAttach(Sockets::Socket& socket, Sockets::ISocketable& piece);
+protected:
+    explicit SocketToggleTrigger(bool onDetach) : m_OnDetach(onDetach) {}
 
-    Engine::Ref<Toggle> m_Toggle;
-    Engine::Ref<Sockets::Socket> m_Socket;
-    Sockets::SocketSubscription m_Attach;
-};
-
-/// Steps a toggle each time its socket receives or loses a piece.
-class ToggleOnAttachAndDetach final : public Engine::Component {
-public:
-    static void Describe(Engine::Schema<ToggleOnAttachAndDetach>& schema);
-
-    Toggle* GetToggle() const { return m_Toggle.Get(); }
-    void SetToggle(Toggle* toggle) { m_Toggle = toggle; }
-    Sockets::Socket* GetSocket() const { return m_Socket.Get(); }
-    void SetSocket(Sockets::Socket* socket) { m_Socket = socket; }
+    template <class T>
+    static void DescribeFields(Engine::Schema<T>& schema) {
+        schema.Field("m_Toggle", &SocketToggleTrigger::m_Toggle);
+        schema.Field("m_Socket", &SocketToggleTrigger::m_Socket);
+    }
 
 private:
     void OnEnable() override;
@@ -54,6 +42,21 @@ private:
     Engine::Ref<Sockets::Socket> m_Socket;
     Sockets::SocketSubscription m_Attach;
     Sockets::SocketSubscription m_Detach;
+    bool m_OnDetach = false;  // fixed by the trigger's type, not stored
+};
+
+/// Steps a toggle each time its socket receives a piece.
+class ToggleOnAttach final : public SocketToggleTrigger {
+public:
+    ToggleOnAttach() : SocketToggleTrigger(false) {}
+    static void Describe(Engine::Schema<ToggleOnAttach>& schema);
+};
+
+/// Steps a toggle each time its socket receives or loses a piece.
+class ToggleOnAttachAndDetach final : public SocketToggleTrigger {
+public:
+    ToggleOnAttachAndDetach() : SocketToggleTrigger(true) {}
+    static void Describe(Engine::Schema<ToggleOnAttachAndDetach>& schema);
 };
 
 /// Steps a toggle each time a touch begins on a passive sensor; the touch goes on to whatever lies below.

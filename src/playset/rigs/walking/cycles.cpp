@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/math/math_util.h"
+#include "platform/math/math.h"
 #include "platform/scene/node.h"
 #include "playset/motion/moveable.h"
 #include "playset/motion/rotatable.h"
@@ -21,8 +22,17 @@ ENGINE_REGISTER(StretchCycle, "KavoPlayset.Walking.StretchCycle");
 ENGINE_REGISTER(CycleSpeedScale, "KavoPlayset.Walking.CycleSpeedScale");
 ENGINE_REGISTER(CompoundCycle, "KavoPlayset.Walking.CompoundCycle");
 
-constexpr float TWO_PI = 6.28318530717959f;
-constexpr float DEGREES_TO_RADIANS = 3.14159265358979f / 180.0f;
+using Engine::Math::TWO_PI;
+
+namespace {
+
+// The unit sine wave that the position and rotation cycles swing by: the blend scales how far along its phase the
+// cycle has come, and the offset (in whole turns) shifts where it starts.
+float BlendedWave(float phaseOffset, float phase, float blend) {
+    return std::sin(TWO_PI * (phaseOffset + phase * blend));
+}
+
+}  // namespace
 
 // Shared
 
@@ -51,7 +61,7 @@ void IKLegCycle::SetEllipse(Engine::Vector2 amplitude, float startAngle) {
 }
 
 Engine::Vector2 IKLegCycle::Evaluate(float phase) const {
-    float angle = (phase * 360.0f + m_StartAngle) * DEGREES_TO_RADIANS;
+    float angle = (phase * 360.0f + m_StartAngle) * Engine::Math::DEG_TO_RAD;
     Engine::Vector2 local(m_Amplitude.x * std::cos(angle), m_Amplitude.y * std::sin(angle));
     return Engine::Vector2(GetNode().TransformPoint(Engine::Vector3(local, 0.0f)));
 }
@@ -85,7 +95,7 @@ void PositionCycle::ApplyPhase() {
         return;
     Engine::Node& node = GetNode();
     Engine::Vector3 local = node.InverseTransformPoint(Engine::Vector3(body->Position(), node.Position().z));
-    float y = m_Amplitude * std::sin(TWO_PI * (m_PhaseOffset + m_Phase * Blend()));
+    float y = m_Amplitude * BlendedWave(m_PhaseOffset, m_Phase, Blend());
     Engine::Vector2 wanted(node.TransformPoint(Engine::Vector3(local.x, y, 0.0f)));
     body->SetVelocity(wanted - body->Position());
     body->ApplyVelocity();
@@ -111,7 +121,7 @@ float RotationCycle::Orientation() const {
 
 void RotationCycle::ApplyPhase() {
     if (Core::RotationSpring* spring = m_Spring.Get())
-        spring->SetRestAngle(Orientation() + m_Amplitude * std::sin(TWO_PI * (m_PhaseOffset + m_Phase * Blend())));
+        spring->SetRestAngle(Orientation() + m_Amplitude * BlendedWave(m_PhaseOffset, m_Phase, Blend()));
 }
 
 // Stretch cycle

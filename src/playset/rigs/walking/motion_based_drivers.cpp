@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/math/math.h"
 #include "platform/scene/node.h"
 #include "playset/motion/grabbable.h"
 #include "playset/motion/moveable.h"
@@ -14,7 +15,7 @@ namespace KavoPlayset::Walking {
 ENGINE_REGISTER(MotionBasedCycleDriver, "KavoPlayset.Walking.MotionBasedCycleDriver");
 ENGINE_REGISTER(MotionBasedBlendDriver, "KavoPlayset.Walking.MotionBasedBlendDriver");
 
-constexpr float PI = 3.14159265358979f;
+using Engine::Math::PI;
 
 // Cycle driver
 

@@ -28,6 +28,8 @@ MeshData::MeshData(const Engine::Mesh& mesh) : Vertices(mesh.Vertices()) {
     Triangles.assign(mesh.Indices().begin(), mesh.Indices().end());
     if (mesh.Colors().size() == Vertices.size() && !Vertices.empty())
         Colors = mesh.Colors();
+    if (mesh.Normals().size() == Vertices.size() && !Vertices.empty())
+        Normals = mesh.Normals();
     if (mesh.Uvs().size() == Vertices.size() && !Vertices.empty())
         UV0 = mesh.Uvs();
 }
@@ -39,9 +41,10 @@ std::shared_ptr<Engine::Mesh> MeshData::CreateMesh(const std::string& name) cons
     mesh->SetIndices(std::vector<uint32_t>(Triangles.begin(), Triangles.end()));
     if (Colors)
         mesh->SetColors(*Colors);
+    if (Normals)
+        mesh->SetNormals(*Normals);
     if (UV0)
         mesh->SetUvs(*UV0);
-    // The renderer lights nothing, so normals have nowhere to go.
     mesh->RecalculateBounds();
     return mesh;
 }

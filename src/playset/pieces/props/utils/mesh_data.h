@@ -20,7 +20,7 @@ class MeshData {
 public:
     /// Room for that many vertices and three times as many indices; the optional lists exist when the source's do.
     MeshData(int initialCapacity, const MeshData* source);
-    /// A copy of the mesh; its colours and UVs only when there is exactly one for every vertex.
+    /// A copy of the mesh; its colours, normals and UVs only when there is exactly one for every vertex.
     explicit MeshData(const Engine::Mesh& mesh);
 
     std::shared_ptr<Engine::Mesh> CreateMesh(const std::string& name) const;

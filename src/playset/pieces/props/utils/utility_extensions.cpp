@@ -53,6 +53,30 @@ std::vector<Engine::Vector3> Corners2D(const Engine::Bounds& box) {
 
 // Nodes
 
+Engine::MeshRenderer& UtilityExtensions::AddDefaultRenderer(Engine::Node& node, Engine::PrimitiveShape primitive) {
+    auto* renderer = node.GetComponent<Engine::MeshRenderer>();
+    if (!renderer) {
+        renderer = &node.AddComponent<Engine::MeshRenderer>();
+        SetDefaults(*renderer);
+    }
+    if (!renderer->GetMesh()) {
+        Engine::Node& temporary = Engine::CreatePrimitive(primitive);
+        renderer->SetMesh(temporary.GetComponent<Engine::MeshRenderer>()->GetMesh());
+        // Switched off first, so that it is neither drawn nor found by scene searches before it goes.
+        temporary.SetActive(false);
+        Engine::Node::Destroy(temporary);
+    }
+    return *renderer;
+}
+
+void UtilityExtensions::SetDefaults(Engine::Renderer& renderer) {
+    renderer.SetShadowCasting(Engine::ShadowCasting::Off);
+    renderer.SetReceiveShadows(false);
+    renderer.SetReflectionProbes(Engine::ProbeBlending::Off);
+    renderer.SetLightProbes(Engine::ProbeBlending::Off);
+    renderer.SetMotionVectors(Engine::MotionVectors::Never);
+}
+
 void UtilityExtensions::SetLayer(Engine::Node& node, int layer, bool recursive) {
     node.SetLayer(layer);
     if (!recursive)

@@ -4,6 +4,7 @@
 
 #include "platform/math/types.h"
 #include "platform/render/mesh.h"
+#include "platform/render/primitive_shapes.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/node.h"
 
@@ -29,6 +30,12 @@ public:
 
     // Nodes
 
+    /// Makes sure the node has a mesh renderer (a new one gets SetDefaults) with a mesh: one without takes the
+    /// built-in mesh of the given shape from a short-lived primitive node, switched off at once and destroyed at
+    /// the end of the frame.
+    static Engine::MeshRenderer& AddDefaultRenderer(Engine::Node& node, Engine::PrimitiveShape primitive);
+    /// Casts and receives no shadows, uses no probes and writes no motion vectors.
+    static void SetDefaults(Engine::Renderer& renderer);
     static void SetLayer(Engine::Node& node, int layer, bool recursive);
     /// Makes parent the node's parent and, when it has one, resets the local pose.
     static Engine::Node& AffixTo(Engine::Node& node, Engine::Node* parent);

@@ -6,6 +6,7 @@
 #include "foundation/math/math_util.h"
 #include "platform/core/time.h"
 #include "platform/device/random.h"
+#include "platform/math/math.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/node.h"
 #include "playset/motion/moveable.h"
@@ -20,7 +21,6 @@ ENGINE_REGISTER(RaindropEmitter, "KavoPlayset.Effects.Rain.RaindropEmitter");
 
 // A splash smaller than this is gone; with any decay every splash gets there.
 constexpr float SPLASH_MIN_SCALE = 0.01f;
-constexpr float DEGREES_TO_RADIANS = 3.14159265358979f / 180.0f;
 
 namespace {
 
@@ -133,7 +133,7 @@ void RainLayer::StepSplash(Raindrop& splash) {
 
 Engine::Vector2 RainLayer::RandomSplashRotation(Engine::Vector2 velocity) const {
     float degrees = KavoUtils::MathUtil::RandomSign() * static_cast<float>(m_SplashSpread) * Engine::Random::Value();
-    float radians = degrees * DEGREES_TO_RADIANS;
+    float radians = degrees * Engine::Math::DEG_TO_RAD;
     float c = std::cos(radians);
     float s = std::sin(radians);
     return {velocity.x * c - velocity.y * s, velocity.x * s + velocity.y * c};
