@@ -97,6 +97,12 @@ Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smo
 Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
                    float deltaTime);
 
+/// m * (p, 1), written out so that loops over many points inline it, and summed in the same pairs as the full
+/// product, so that the result is the same to the bit.
+inline Vector4 MultiplyPoint(const Matrix4& m, const Vector3& p) {
+    return (m[0] * p.x + m[1] * p.y) + (m[2] * p.z + m[3]);
+}
+
 /// Zero stays zero.
 Vector2 Normalize(Vector2 v);
 Vector3 Normalize(Vector3 v);

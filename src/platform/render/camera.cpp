@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/device/device.h"
+#include "platform/math/math.h"
 #include "platform/render/display.h"
 #include "platform/render/graphics.h"
 #include "platform/render/render_texture.h"
@@ -155,14 +156,17 @@ Ray Camera::ScreenPointToRay(const Vector2& screen) const {
 }
 
 bool Camera::Sees(const Bounds& bounds) const {
-    Matrix4 clip = ProjectionMatrix() * ViewMatrix();
+    return ClipSees(ProjectionMatrix() * ViewMatrix(), bounds);
+}
+
+bool Camera::ClipSees(const Matrix4& clip, const Bounds& bounds) {
     Vector3 lo = bounds.Min();
     Vector3 hi = bounds.Max();
     // Outside only when all eight corners lie beyond one plane of the clip volume.
     int outside[6] = {};
     for (int corner = 0; corner < 8; ++corner) {
         Vector3 p{corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z};
-        Vector4 c = clip * Vector4(p, 1.0f);
+        Vector4 c = Math::MultiplyPoint(clip, p);
         for (int axis = 0; axis < 3; ++axis) {
             outside[axis * 2] += c[axis] < -c.w;
             outside[axis * 2 + 1] += c[axis] > c.w;

@@ -62,6 +62,8 @@ public:
     /// One bit for each of the 32 node layers.
     uint32_t CullingMask() const { return m_CullingMask; }
     void SetCullingMask(uint32_t mask) { m_CullingMask = mask; }
+    /// Whether the culling mask takes in objects on a layer.
+    bool DrawsLayer(int layer) const { return m_CullingMask & (1u << (static_cast<uint32_t>(layer) & 31u)); }
     CameraClearFlags ClearFlags() const { return m_ClearFlags; }
     void SetClearFlags(CameraClearFlags flags) { m_ClearFlags = flags; }
     const Color& BackgroundColor() const { return m_Background; }
@@ -92,6 +94,8 @@ public:
     Ray ScreenPointToRay(const Vector2& screen) const;
     /// Whether a world box lies at least partly inside the view.
     bool Sees(const Bounds& bounds) const;
+    /// The same test against a view's projection times view matrix, worked out once for many boxes.
+    static bool ClipSees(const Matrix4& clip, const Bounds& bounds);
 
     /// Draws now, also when disabled.
     void Render();

@@ -1,11 +1,13 @@
 #include "platform/render/graphics.h"
 
 #include <algorithm>
+#include <bit>
 #include <glm/gtc/matrix_transform.hpp>
 #include <unordered_set>
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/math/math.h"
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "platform/render/gl_resources.h"
@@ -30,9 +32,20 @@ struct DrawItem {
     Material* Look;
     const MaterialProperties* Block;  // nullptr when empty
     Matrix4 Model;
-    float Depth;     // along the camera's view
-    uint32_t Order;  // place in hierarchy order, which breaks ties
 };
+
+/// Where an item goes in drawing order, as one number: far first by depth along the camera's view, then by its
+/// place in hierarchy order, which breaks ties. Sorting these rather than the items moves 8 bytes, not 100.
+uint64_t DrawKey(float depth, size_t order) {
+    // Float bits, flipped so that they rise with the value, then inverted so that the farthest sorts first.
+    auto bits = std::bit_cast<uint32_t>(depth == 0.0f ? 0.0f : depth);
+    uint32_t rising = bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+    return static_cast<uint64_t>(~rising) << 32 | static_cast<uint32_t>(order);
+}
+
+const DrawItem& ItemOf(const std::vector<DrawItem>& items, uint64_t key) {
+    return items[static_cast<uint32_t>(key)];
+}
 
 /// A mesh drawn for one frame without a renderer.
 struct QueuedMesh {
@@ -57,7 +70,8 @@ struct State {
     std::vector<uint16_t> ShortIndices;  // Indices as the driver is given them, where they fit
     std::vector<Renderer*> Renderers;
     std::vector<DrawItem> Items;
-    uint64_t SeenStamp = 0;  // rises every frame; renderers a camera saw carry this frame's
+    std::vector<uint64_t> Keys;  // Items in drawing order
+    uint64_t SeenStamp = 0;      // rises every frame; renderers a camera saw carry this frame's
     std::vector<Camera*> Cameras;
     std::vector<Renderer*> Visibility;
     std::vector<QueuedMesh> Queued;
@@ -188,8 +202,9 @@ Material& BlitMaterial() {
     return material;
 }
 
-/// Streams vertices and indices that live only for one draw.
-void DrawStream(GLenum mode) {
+/// Sends the stream's vertices and the given indices to the driver, for a draw that follows at once.
+template <class Index>
+void UploadStream(const std::vector<Index>& indices, GLenum indexType) {
     State& s = S();
     if (!s.StreamArray) {
         glGenVertexArrays(1, &s.StreamArray);
@@ -204,17 +219,22 @@ void DrawStream(GLenum mode) {
     glBindBuffer(GL_ARRAY_BUFFER, s.StreamVertices);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.Vertices.size() * sizeof(DrawVertex)), s.Vertices.data(),
                  GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(Index)), indices.data(),
+                 GL_STREAM_DRAW);
+}
+
+/// Streams vertices and indices that live only for one draw.
+void DrawStream(GLenum mode) {
+    State& s = S();
     auto count = static_cast<GLsizei>(s.Indices.size());
     // The driver keeps each frame's streamed indices until that frame is drawn: 16 bits halve them where they fit.
     if (s.Vertices.size() <= SHORT_INDEX_VERTICES) {
         s.ShortIndices.assign(s.Indices.begin(), s.Indices.end());
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.ShortIndices.size() * sizeof(uint16_t)),
-                     s.ShortIndices.data(), GL_STREAM_DRAW);
+        UploadStream(s.ShortIndices, GL_UNSIGNED_SHORT);
         glDrawElements(mode, count, GL_UNSIGNED_SHORT, nullptr);
         return;
     }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(s.Indices.size() * sizeof(uint32_t)),
-                 s.Indices.data(), GL_STREAM_DRAW);
+    UploadStream(s.Indices, GL_UNSIGNED_INT);
     glDrawElements(mode, count, GL_UNSIGNED_INT, nullptr);
 }
 
@@ -226,51 +246,90 @@ void DrawMesh(const Mesh& mesh, const Material& material, const MaterialProperti
     glDrawElements(GL_TRIANGLES, buffers.IndexCount, buffers.IndexType, nullptr);
 }
 
-/// Appends a mesh's triangles, moved into world space, to the stream.
-void AppendWorld(const Mesh& mesh, const Matrix4& model) {
-    State& s = S();
+/// Writes a mesh's vertices, moved into world space, from `out` on.
+DrawVertex* AppendWorldVertices(const Mesh& mesh, const Matrix4& model, DrawVertex* out) {
     const auto& positions = mesh.Vertices();
     const auto& colors = mesh.Colors();
     const auto& uvs = mesh.Uvs();
     bool hasColors = colors.size() == positions.size();
     bool hasUvs = uvs.size() == positions.size();
-    auto base = static_cast<uint32_t>(s.Vertices.size());
     for (size_t i = 0; i < positions.size(); ++i) {
+        Vector3 world = Vector3(Math::MultiplyPoint(model, positions[i]));
         Color32 c = hasColors ? colors[i] : Color32{};
-        s.Vertices.push_back(
-            {Vector3(model * Vector4(positions[i], 1.0f)), {c.r, c.g, c.b, c.a}, hasUvs ? uvs[i] : Vector2(0.0f)});
+        *out++ = {world, {c.r, c.g, c.b, c.a}, hasUvs ? uvs[i] : Vector2(0.0f)};
     }
+    return out;
+}
+
+/// Writes a mesh's whole triangles from `out` on, their corners counted from `base`; triangles that name a
+/// vertex the mesh lacks are left out.
+template <class Index>
+Index* AppendIndices(const Mesh& mesh, uint32_t base, Index* out) {
+    const size_t vertices = mesh.Vertices().size();
     mesh.Indices().Visit([&](auto indices) {
-        for (size_t i = 0; i + 2 < indices.size(); i += 3)
-            if (indices[i] < positions.size() && indices[i + 1] < positions.size() && indices[i + 2] < positions.size())
-                s.Indices.insert(s.Indices.end(), {base + indices[i], base + indices[i + 1], base + indices[i + 2]});
+        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+            uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
+            if (a < vertices && b < vertices && c < vertices) {
+                out[0] = static_cast<Index>(base + a);
+                out[1] = static_cast<Index>(base + b);
+                out[2] = static_cast<Index>(base + c);
+                out += 3;
+            }
+        }
     });
+    return out;
+}
+
+/// Fills the stream with a run of items in world space and draws it in one call. The buffers are sized once for
+/// the run and written in place, with 16-bit indices whenever the run's vertices allow them.
+template <class Index>
+void DrawRun(const std::vector<DrawItem>& items, std::span<const uint64_t> run, size_t vertexCount, size_t indexCount,
+             std::vector<Index>& indices, GLenum indexType) {
+    State& s = S();
+    s.Vertices.resize(vertexCount);
+    indices.resize(indexCount);
+    DrawVertex* vertex = s.Vertices.data();
+    Index* index = indices.data();
+    for (uint64_t key : run) {
+        const DrawItem& item = ItemOf(items, key);
+        index = AppendIndices(*item.Shape, static_cast<uint32_t>(vertex - s.Vertices.data()), index);
+        vertex = AppendWorldVertices(*item.Shape, item.Model, vertex);
+    }
+    indices.resize(static_cast<size_t>(index - indices.data()));
+    UploadStream(indices, indexType);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), indexType, nullptr);
 }
 
 bool Batchable(const DrawItem& item) {
     return !item.Block && item.Shape->Vertices().size() <= BATCH_VERTEX_LIMIT;
 }
 
-/// Draws the sorted items, merging runs that share a material into one call.
-void DrawItems(const std::vector<DrawItem>& items, const Matrix4& viewProjection) {
+/// Draws the items in key order, merging runs that share a material into one call.
+void DrawItems(const std::vector<DrawItem>& items, const std::vector<uint64_t>& keys, const Matrix4& viewProjection) {
     State& s = S();
     size_t i = 0;
-    while (i < items.size()) {
-        const DrawItem& first = items[i];
+    while (i < keys.size()) {
+        const DrawItem& first = ItemOf(items, keys[i]);
         size_t end = i + 1;
         if (Batchable(first))
-            while (end < items.size() && items[end].Look == first.Look && Batchable(items[end]))
+            while (end < keys.size() && ItemOf(items, keys[end]).Look == first.Look &&
+                   Batchable(ItemOf(items, keys[end])))
                 ++end;
         if (end - i == 1) {
             DrawMesh(*first.Shape, *first.Look, first.Block, viewProjection * first.Model);
         } else {
             ++s.DrawCalls;
             if (CanDraw() && ApplyMaterial(*first.Look, nullptr, viewProjection)) {
-                s.Vertices.clear();
-                s.Indices.clear();
-                for (size_t k = i; k < end; ++k)
-                    AppendWorld(*items[k].Shape, items[k].Model);
-                DrawStream(GL_TRIANGLES);
+                std::span<const uint64_t> run(keys.data() + i, end - i);
+                size_t vertexCount = 0, indexCount = 0;
+                for (uint64_t key : run) {
+                    vertexCount += ItemOf(items, key).Shape->Vertices().size();
+                    indexCount += ItemOf(items, key).Shape->Indices().size() / 3 * 3;
+                }
+                if (vertexCount <= SHORT_INDEX_VERTICES)
+                    DrawRun(items, run, vertexCount, indexCount, s.ShortIndices, GL_UNSIGNED_SHORT);
+                else
+                    DrawRun(items, run, vertexCount, indexCount, s.Indices, GL_UNSIGNED_INT);
             }
         }
         i = end;
@@ -378,35 +437,42 @@ void Graphics::RenderCamera(Camera& camera) {
     s.Projection = camera.ProjectionMatrix();
     s.View = camera.ViewMatrix();
 
+    // The view's clip matrix once for every renderer, and each renderer's matrix and box once for culling,
+    // depth and drawing.
+    const Matrix4 viewProjection = s.Projection * s.View;
     CollectRenderers(s.Renderers);
     s.Items.clear();
+    s.Keys.clear();
     for (Renderer* renderer : s.Renderers) {
         const Mesh* mesh = renderer->DrawnMesh();
-        if (!renderer->IsVisibleTo(camera))
+        if (!mesh || mesh->Vertices().empty() || !camera.DrawsLayer(renderer->GetNode().Layer()))
+            continue;
+        const Matrix4 model = renderer->DrawnMatrix();
+        const Bounds bounds = renderer->WorldBounds(model);
+        if (!Camera::ClipSees(viewProjection, bounds))
             continue;
         renderer->MarkSeen(s.SeenStamp);
         const MaterialProperties* block = renderer->PropertyBlock().IsEmpty() ? nullptr : &renderer->PropertyBlock();
-        const Matrix4 model = renderer->DrawnMatrix();
-        float depth = (s.View * Vector4(renderer->WorldBounds().Center, 1.0f)).z;
-        for (const auto& material : renderer->SharedMaterials())
-            s.Items.push_back({renderer, mesh, material ? material.get() : &DefaultMaterial(), block, model, depth,
-                               static_cast<uint32_t>(s.Items.size())});
-        if (renderer->SharedMaterials().empty())
-            s.Items.push_back(
-                {renderer, mesh, &DefaultMaterial(), block, model, depth, static_cast<uint32_t>(s.Items.size())});
+        float depth = (s.View * Vector4(bounds.Center, 1.0f)).z;
+        for (const auto& material : renderer->SharedMaterials()) {
+            s.Keys.push_back(DrawKey(depth, s.Items.size()));
+            s.Items.push_back({renderer, mesh, material ? material.get() : &DefaultMaterial(), block, model});
+        }
+        if (renderer->SharedMaterials().empty()) {
+            s.Keys.push_back(DrawKey(depth, s.Items.size()));
+            s.Items.push_back({renderer, mesh, &DefaultMaterial(), block, model});
+        }
     }
     for (const QueuedMesh& queued : s.Queued) {
-        if (!(camera.CullingMask() & (1u << (static_cast<uint32_t>(queued.Layer) & 31u))))
+        if (!camera.DrawsLayer(queued.Layer))
             continue;
         const float depth = (s.View * queued.Model * Vector4(0, 0, 0, 1)).z;
+        s.Keys.push_back(DrawKey(depth, s.Items.size()));
         s.Items.push_back({nullptr, queued.Shape.get(), queued.Look ? queued.Look.get() : &DefaultMaterial(),
-                           queued.Block.get(), queued.Model, depth, static_cast<uint32_t>(s.Items.size())});
+                           queued.Block.get(), queued.Model});
     }
-    // Far first; equal depths keep hierarchy order. A plain sort with the order as tie-break needs no buffer.
-    std::sort(s.Items.begin(), s.Items.end(), [](const DrawItem& a, const DrawItem& b) {
-        return a.Depth != b.Depth ? a.Depth > b.Depth : a.Order < b.Order;
-    });
-    DrawItems(s.Items, s.Projection * s.View);
+    std::sort(s.Keys.begin(), s.Keys.end());
+    DrawItems(s.Items, s.Keys, viewProjection);
     if (target && CanDraw())
         target->Resolve();
     NotifyPostRender(camera);

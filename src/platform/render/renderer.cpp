@@ -1,6 +1,7 @@
 #include "platform/render/renderer.h"
 
 #include "platform/core/log.h"
+#include "platform/math/math.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
@@ -64,18 +65,20 @@ Matrix4 Renderer::DrawnMatrix() const {
 }
 
 Bounds Renderer::WorldBounds() const {
+    return WorldBounds(DrawnMatrix());
+}
+
+Bounds Renderer::WorldBounds(const Matrix4& toWorld) const {
     const Mesh* mesh = DrawnMesh();
-    const Node& node = GetNode();
     if (!mesh || mesh->Vertices().empty())
-        return {node.Position(), Vector3(0.0f)};
+        return {GetNode().Position(), Vector3(0.0f)};
     const Bounds& local = mesh->GetBounds();
-    const Matrix4 toWorld = DrawnMatrix();
     Vector3 lo = local.Min();
     Vector3 hi = local.Max();
-    Bounds world{Vector3(toWorld * Vector4(lo, 1.0f)), Vector3(0.0f)};
+    Bounds world{Vector3(Math::MultiplyPoint(toWorld, lo)), Vector3(0.0f)};
     for (int corner = 1; corner < 8; ++corner) {
         Vector3 p{corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z};
-        world.Encapsulate(Vector3(toWorld * Vector4(p, 1.0f)));
+        world.Encapsulate(Vector3(Math::MultiplyPoint(toWorld, p)));
     }
     return world;
 }
@@ -83,7 +86,7 @@ Bounds Renderer::WorldBounds() const {
 bool Renderer::IsVisibleTo(const Camera& camera) const {
     if (!IsActiveAndEnabled() || !DrawnMesh() || DrawnMesh()->Vertices().empty())
         return false;
-    if (!(camera.CullingMask() & (1u << (GetNode().Layer() & 31))))
+    if (!camera.DrawsLayer(GetNode().Layer()))
         return false;
     return camera.Sees(WorldBounds());
 }

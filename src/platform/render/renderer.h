@@ -66,6 +66,8 @@ public:
 
     /// The world box round the mesh, from the current transform; zero-size at the node without a mesh.
     Bounds WorldBounds() const;
+    /// The same box for the drawn matrix, when the caller has it already.
+    Bounds WorldBounds(const Matrix4& drawnMatrix) const;
     /// Whether some camera saw it in the last frame's drawing.
     bool IsVisible() const { return m_Visible; }
     /// Whether that camera's layers and view include it now.

@@ -51,7 +51,7 @@ std::shared_ptr<RoutineState> Routines::Launch(Component& host, Routine::Handle 
     state->Name = std::move(name);
     state->Nested = nested;
     handle.promise().State = state;
-    auto& owned = host.m_Routines;
+    auto& owned = host.GetLinks().Routines;
     std::erase_if(owned, [](const auto& s) { return s->Done || s->Stopped; });
     owned.push_back(state);
     s_Running.push_back(state);
@@ -178,19 +178,20 @@ void Routines::Stop(const RoutineHandle& handle) {
 }
 
 void Routines::Stop(Component& host, std::string_view name) {
-    for (const auto& state : host.m_Routines)
-        if (state->Name == name && !state->Nested)
-            StopState(state);
+    if (host.m_Links)
+        for (const auto& state : host.m_Links->Routines)
+            if (state->Name == name && !state->Nested)
+                StopState(state);
     if (s_Depth == 0)
         Reap();
 }
 
 void Routines::StopAll(Component& host) {
-    if (host.m_Routines.empty())
+    if (!host.m_Links || host.m_Links->Routines.empty())
         return;
-    for (const auto& state : host.m_Routines)
+    for (const auto& state : host.m_Links->Routines)
         StopState(state);
-    host.m_Routines.clear();
+    host.m_Links->Routines.clear();
     if (s_Depth == 0)
         Reap();
 }

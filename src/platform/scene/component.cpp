@@ -25,6 +25,20 @@ void Component::operator delete(void* memory, size_t size) {
     SceneMemory::FreeComponent(memory, size);
 }
 
+void* Component::Links::operator new(size_t size) {
+    return SceneMemory::AllocateLinks(size);
+}
+
+void Component::Links::operator delete(void* memory, size_t size) {
+    SceneMemory::FreeLinks(memory, size);
+}
+
+Component::Links& Component::GetLinks() {
+    if (!m_Links)
+        m_Links = std::make_unique<Links>();
+    return *m_Links;
+}
+
 const TypeInfo* Component::GetTypeInfo() const {
     return TypeRegistry::Find(std::type_index(typeid(*this)));
 }

@@ -99,17 +99,28 @@ private:
     friend class Routines;
     friend class SceneLoader;
 
-    // What a frame reads comes first, beside the vtable pointer; the rest only changes with the lifecycle.
+    /// What a frame never reads: the component's places in the per-frame lists and the routines it hosts. Made
+    /// when first needed, from a slab of its own, so that the component keeps one cache line for the frame.
+    struct Links {
+        static void* operator new(size_t size);
+        static void operator delete(void* memory, size_t size);
+
+        int32_t HookSlots[HOOK_COUNT] = {-1, -1, -1, -1};
+        std::vector<std::shared_ptr<RoutineState>> Routines;
+    };
+    Links& GetLinks();
+
+    // What a frame reads comes first, beside the vtable pointer, and the flags pack into two bytes: a small
+    // component's own fields then fit in the same 64-byte line.
     Node* m_Node = nullptr;
-    bool m_Enabled = true;
-    bool m_Woken = false;
-    bool m_EnableCalled = false;
-    bool m_Started = false;
-    bool m_StartPending = false;
-    bool m_MarkedForDestroy = false;
+    std::unique_ptr<Links> m_Links;  // none until the component joins a list or hosts a routine
+    bool m_Enabled : 1 = true;
+    bool m_Woken : 1 = false;
+    bool m_EnableCalled : 1 = false;
+    bool m_Started : 1 = false;
+    bool m_StartPending : 1 = false;
+    bool m_MarkedForDestroy : 1 = false;
     uint8_t m_SkippedHooks = 0;  // hooks found not overridden
-    int32_t m_HookSlots[HOOK_COUNT] = {-1, -1, -1, -1};
-    std::vector<std::shared_ptr<RoutineState>> m_Routines;
 };
 
 }  // namespace Engine

@@ -5,7 +5,7 @@ namespace {
 uint64_t s_NextInstanceId = 1;
 }
 
-Object::Object() : m_Lifetime(std::make_shared<Lifetime>(Lifetime{this})), m_InstanceId(s_NextInstanceId++) {}
+Object::Object() : m_Lifetime(std::make_shared<Lifetime>(Lifetime{this, s_NextInstanceId++})) {}
 
 Object::~Object() {
     EndLifetime();

@@ -9,9 +9,10 @@ namespace Engine {
 class Object;
 struct TypeInfo;
 
-/// What a weak reference holds on to: the object's address while it lives.
+/// What a weak reference holds on to: the object's address while it lives, and its identity, which outlives it.
 struct Lifetime {
     Object* Target = nullptr;
+    uint64_t InstanceId = 0;
 };
 
 /// Base of nodes, components and assets: a name, an identity, and a lifetime that references can watch.
@@ -26,7 +27,7 @@ public:
     void SetName(std::string name);
 
     /// Unique for the run; never reused.
-    uint64_t InstanceId() const { return m_InstanceId; }
+    uint64_t InstanceId() const { return m_Lifetime->InstanceId; }
 
     /// The registered description of this object's dynamic type, or nullptr when it has none.
     virtual const TypeInfo* GetTypeInfo() const { return nullptr; }
@@ -41,9 +42,8 @@ private:
     static const std::string& NoName();
 
     // The base stays small, so that the first fields of a node or component share a cache line with the vtable
-    // pointer: the name, rarely read in a frame, lives on the heap.
+    // pointer: the name and the identity, rarely read in a frame, live on the heap.
     std::shared_ptr<Lifetime> m_Lifetime;
-    uint64_t m_InstanceId;
     std::unique_ptr<std::string> m_Name;  // none while the name is empty
 };
 

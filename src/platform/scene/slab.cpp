@@ -12,9 +12,11 @@ namespace Engine {
 namespace {
 
 constexpr size_t CHUNK_BYTES = 64 * 1024;  // a chunk holds many slots, so that neighbours in time share pages
-constexpr size_t COMPONENT_ALIGNMENT = alignof(std::max_align_t);
-constexpr size_t COMPONENT_CLASSES = 64;  // up to 1 KiB; bigger components come from the heap
-constexpr size_t CACHE_LINE = 64;         // bytes
+constexpr size_t CACHE_LINE = 64;          // bytes
+// Component slots start on a cache line, so that what a frame reads of a component (the vtable pointer, its node,
+// its flags and its first own fields) lies in one line.
+constexpr size_t COMPONENT_ALIGNMENT = CACHE_LINE;
+constexpr size_t COMPONENT_CLASSES = 16;  // up to 1 KiB; bigger components come from the heap
 
 size_t RoundUp(size_t value, size_t multiple) {
     return (value + multiple - 1) / multiple * multiple;
@@ -24,6 +26,7 @@ size_t RoundUp(size_t value, size_t multiple) {
 struct Slabs {
     Slab Nodes{RoundUp(sizeof(Node), CACHE_LINE), CACHE_LINE};
     std::array<std::unique_ptr<Slab>, COMPONENT_CLASSES> Components;
+    std::unique_ptr<Slab> Links;
 };
 
 Slabs& S() {
@@ -112,6 +115,23 @@ void FreeComponent(void* memory, size_t size) {
         ::operator delete(memory);
     else
         S().Components[index]->Free(memory);
+}
+
+void* AllocateLinks(size_t size) {
+    auto& slab = S().Links;
+    if (!slab)
+        slab = std::make_unique<Slab>(size, alignof(std::max_align_t));
+    if (size > slab->SlotSize())
+        return ::operator new(size);
+    return slab->Allocate();
+}
+
+void FreeLinks(void* memory, size_t size) {
+    Slab& slab = *S().Links;
+    if (size > slab.SlotSize())
+        ::operator delete(memory);
+    else
+        slab.Free(memory);
 }
 
 size_t LiveNodeSlots() {

@@ -43,13 +43,16 @@ private:
     size_t m_Live = 0;
 };
 
-/// Where nodes and components live: one slab for nodes, one for each 16-byte size class of components.
+/// Where nodes and components live: one slab for nodes, one for each 64-byte size class of components, and one
+/// for the part of a component that a frame does not read.
 namespace SceneMemory {
 
 void* AllocateNode(size_t size);
 void FreeNode(void* memory, size_t size);
 void* AllocateComponent(size_t size);
 void FreeComponent(void* memory, size_t size);
+void* AllocateLinks(size_t size);
+void FreeLinks(void* memory, size_t size);
 
 /// Counts for tests and the benchmark.
 size_t LiveNodeSlots();

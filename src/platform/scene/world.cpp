@@ -79,7 +79,7 @@ void World::Frame(float deltaSeconds) {
         Time::SetFixedTime(Time::FixedTimeDouble() + step);
         ++steps;
         Time::SetInFixedStep(true);
-        RunHook(0);
+        RunHook<0>();
         RunPhase(FramePhase::FixedStep);
         RunPhase(FramePhase::AfterFixedStep);
         Time::SetInFixedStep(false);
@@ -88,13 +88,13 @@ void World::Frame(float deltaSeconds) {
         Time::SetFixedTime(Time::NowDouble());
 
     RunStarts();
-    RunHook(1);
+    RunHook<1>();
     Routines::Step();
-    RunHook(2);
+    RunHook<2>();
     RunPhase(FramePhase::BeforeDraw);
     RunPhase(FramePhase::Draw);
     RunPhase(FramePhase::BeforeGui);
-    RunHook(3);
+    RunHook<3>();
     RunPhase(FramePhase::Gui);
     FinishDestruction();
     RunPhase(FramePhase::EndOfFrame);
@@ -341,18 +341,21 @@ void World::DisableComponent(Component& component) {
 }
 
 void World::Register(Component& component, int hook) {
-    if (component.m_HookSlots[hook] >= 0)
+    int32_t& slot = component.GetLinks().HookSlots[hook];
+    if (slot >= 0)
         return;
-    component.m_HookSlots[hook] = static_cast<int32_t>(m_Hooks[hook].size());
+    slot = static_cast<int32_t>(m_Hooks[hook].size());
     m_Hooks[hook].push_back(&component);
 }
 
 void World::Unregister(Component& component, int hook) {
-    int32_t slot = component.m_HookSlots[hook];
+    if (!component.m_Links)
+        return;
+    int32_t& slot = component.m_Links->HookSlots[hook];
     if (slot < 0)
         return;
     m_Hooks[hook][static_cast<size_t>(slot)] = nullptr;
-    component.m_HookSlots[hook] = -1;
+    slot = -1;
     ++m_HookHoles[hook];
 }
 
@@ -373,44 +376,59 @@ void World::RunStarts() {
     m_PendingStarts.clear();
 }
 
-void World::RunHook(int hook) {
-    auto& list = m_Hooks[hook];
-    const uint8_t bit = static_cast<uint8_t>(1 << hook);
+namespace {
+
+// How far ahead of the current component a hook list asks for memory, in list entries. The node's turn comes later,
+// once its component's line has arrived and the node's address can be read.
+constexpr size_t COMPONENT_LOOKAHEAD = 16;
+constexpr size_t NODE_LOOKAHEAD = 8;
+
+// The hook itself, picked when the list's loop is compiled rather than once for every component.
+template <int Hook>
+void CallHook(Component& component) {
+    if constexpr (Hook == 0)
+        component.OnFixedStep();
+    else if constexpr (Hook == 1)
+        component.OnUpdate();
+    else if constexpr (Hook == 2)
+        component.OnLateUpdate();
+    else
+        component.OnGui();
+}
+
+}  // namespace
+
+template <int Hook>
+void World::RunHook() {
+    auto& list = m_Hooks[Hook];
+    constexpr uint8_t bit = static_cast<uint8_t>(1 << Hook);
     size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
+        // Ask for the memory of components a little ahead, and then for their nodes' transforms, which a hook
+        // nearly always reads or writes: on scenes larger than the caches this hides the wait for memory.
+        if (i + COMPONENT_LOOKAHEAD < count)
+            __builtin_prefetch(list[i + COMPONENT_LOOKAHEAD]);
+        if (i + NODE_LOOKAHEAD < count)
+            if (const Component* ahead = list[i + NODE_LOOKAHEAD])
+                __builtin_prefetch(&ahead->m_Node->m_Children);
         Component* component = list[i];
         if (!component || !component->m_Started)
             continue;
-        Guarded(*component, [component, hook] {
-            switch (hook) {
-                case 0:
-                    component->OnFixedStep();
-                    break;
-                case 1:
-                    component->OnUpdate();
-                    break;
-                case 2:
-                    component->OnLateUpdate();
-                    break;
-                default:
-                    component->OnGui();
-                    break;
-            }
-        });
+        Guarded(*component, [component] { CallHook<Hook>(*component); });
         // The base hook marks itself: a component that does not override it leaves the list for good.
         if ((component->m_SkippedHooks & bit) && list[i] == component)
-            Unregister(*component, hook);
+            Unregister(*component, Hook);
     }
     // Compact away the holes left by components that left the list; a list with none is not touched again.
-    if (m_HookHoles[hook] == 0)
+    if (m_HookHoles[Hook] == 0)
         return;
-    m_HookHoles[hook] = 0;
+    m_HookHoles[Hook] = 0;
     size_t write = 0;
     for (size_t read = 0; read < list.size(); ++read) {
         Component* component = list[read];
         if (!component)
             continue;
-        component->m_HookSlots[hook] = static_cast<int32_t>(write);
+        component->m_Links->HookSlots[Hook] = static_cast<int32_t>(write);
         list[write++] = component;
     }
     list.resize(write);

@@ -129,7 +129,8 @@ private:
     World();
     void RunPhase(FramePhase phase);
     void RunStarts();
-    void RunHook(int hook);
+    template <int Hook>
+    void RunHook();
     void RunLoads();
     /// Drops the emptied scenes loaded from a path, unless active: a new load of it takes their place.
     void ForgetEmptied(std::string_view path);

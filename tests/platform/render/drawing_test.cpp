@@ -218,3 +218,37 @@ TEST_F(RenderTest, WideAndNarrowIndicesNameTheSameVertices) {
         Frame();
     }
 }
+
+// A run of small meshes that share a material is merged into one stream. Past 65,536 vertices in all, the stream
+// needs 32-bit indices; a triangle that names a vertex its mesh lacks is dropped without moving the meshes after it.
+TEST_F(RenderTest, ALongBatchedRunKeepsEveryMeshInPlace) {
+    constexpr int COLUMNS = 10, ROWS = 7;  // 70 meshes of 1,000 vertices: 70,000 in the run
+    constexpr size_t VERTICES = 1000;
+    constexpr int BROKEN = 35;
+    auto material = Opaque();
+    for (int i = 0; i < COLUMNS * ROWS; ++i) {
+        auto square = Quad(4, 4, RED);
+        // Unused vertices after the square's own fill the mesh to just under the batching limit.
+        std::vector<Vector3> vertices = square->Vertices();
+        vertices.resize(VERTICES, Vector3(0.0f));
+        std::vector<uint32_t> indices(square->Indices().begin(), square->Indices().end());
+        if (i == BROKEN)
+            indices.insert(indices.begin(), {0, 1, static_cast<uint32_t>(VERTICES + 5)});
+        auto mesh = std::make_shared<Mesh>();
+        mesh->SetVertices(std::move(vertices));
+        mesh->SetColors(std::vector<Color32>(VERTICES, RED));
+        mesh->SetIndices(std::move(indices));
+        Node& node = Node::Create("square");
+        node.SetPosition({4.0f + 6 * (i % COLUMNS), 4.0f + 6 * (i / COLUMNS), 0});
+        auto& renderer = node.AddComponent<MeshRenderer>();
+        renderer.SetMesh(mesh);
+        renderer.SetSharedMaterial(material);
+    }
+    Frame();
+    EXPECT_EQ(Graphics::DrawCallCount(), 1);
+    for (int i = 0; i < COLUMNS * ROWS; ++i) {
+        int x = 4 + 6 * (i % COLUMNS), y = 4 + 6 * (i / COLUMNS);
+        EXPECT_EQ(Pixel(x, y), RED) << i;
+        EXPECT_EQ(Pixel(x + 3, y + 3), BLACK) << i;  // the gap between squares
+    }
+}

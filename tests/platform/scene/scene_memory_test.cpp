@@ -96,6 +96,20 @@ TEST(SceneMemory, NodesAndComponentsMadeTogetherLieInCreationOrder) {
     EXPECT_EQ(nodes[0]->ComponentCount(), 1u);
 }
 
+// An update reads the vtable pointer, the node, the flags and the component's own first fields: for a small
+// component, all of it lies in one cache line.
+TEST(SceneMemory, ASmallComponentTakesOneCacheLine) {
+    struct Mover final : Component {
+        int Index = 0;
+        int Frame = 0;
+    };
+    EXPECT_LE(sizeof(Mover), 64u);
+    EXPECT_EQ(SceneMemory::ComponentSlotSize(sizeof(Mover)), 64u);
+    Node& node = Node::Create("mover");
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(Address(&node.AddComponent<Mover>()) % 64, 0u);
+}
+
 TEST(SceneMemory, SlotsAreFreedOnlyAtTheFrameEndAndThenReused) {
     Node& parent = Node::Create("parent");
     Node& child = Node::Create("child", &parent);
