@@ -408,16 +408,38 @@ bool BundleReader::ReadManifest(std::string* error) {
     auto checkFile = [&](const std::string& file) {
         return IsSafeEntryName(file) && zip_name_locate(m_Archive->Zip, file.c_str(), 0) >= 0;
     };
-    for (const Data& item : manifest->Get("assets").Elements()) {
+    const Data::Array& assets = manifest->Get("assets").Elements();
+    m_Entries.reserve(assets.size());
+    for (const Data& item : assets) {
         BundleEntry entry{item.Get("path").AsString(), item.Get("guid").AsString(), item.Get("type").AsString(),
                           item.Get("file").AsString()};
         if (entry.Path.empty() || entry.Guid.empty() || !checkFile(entry.File))
             return Fail(error, "bad manifest entry " + item.ToJson());
-        if (!m_ByPath.emplace(entry.Path, m_Entries.size()).second ||
-            !m_ByGuid.emplace(entry.Guid, m_Entries.size()).second)
-            return Fail(error, "asset listed twice: " + entry.Path);
         m_Entries.push_back(std::move(entry));
     }
+    // The indices are entry numbers sorted by path and by GUID: no copy of a key, no node per entry.
+    auto sortedBy = [&](std::string BundleEntry::*key) {
+        std::vector<uint32_t> order(m_Entries.size());
+        for (uint32_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::sort(order.begin(), order.end(),
+                  [&](uint32_t a, uint32_t b) { return m_Entries[a].*key < m_Entries[b].*key; });
+        return order;
+    };
+    auto repeated = [&](const std::vector<uint32_t>& order, std::string BundleEntry::*key) -> const BundleEntry* {
+        for (size_t i = 1; i < order.size(); ++i) {
+            if (m_Entries[order[i - 1]].*key == m_Entries[order[i]].*key)
+                return &m_Entries[order[i]];
+        }
+        return nullptr;
+    };
+    m_ByPath = sortedBy(&BundleEntry::Path);
+    m_ByGuid = sortedBy(&BundleEntry::Guid);
+    const BundleEntry* twice = repeated(m_ByPath, &BundleEntry::Path);
+    if (!twice)
+        twice = repeated(m_ByGuid, &BundleEntry::Guid);
+    if (twice)
+        return Fail(error, "asset listed twice: " + twice->Path);
     for (const Data& item : manifest->Get("scenes").Elements()) {
         BundleScene scene{item.Get("path").AsString(), item.Get("file").AsString()};
         if (scene.Path.empty() || !checkFile(scene.File) || FindScene(scene.Path))
@@ -463,14 +485,19 @@ std::optional<Bytes> BundleReader::ReadFile(const std::string& file, std::string
     return bytes;
 }
 
+const BundleEntry* BundleReader::FindIn(const std::vector<uint32_t>& order, std::string BundleEntry::*key,
+                                        std::string_view value) const {
+    auto found = std::lower_bound(order.begin(), order.end(), value,
+                                  [&](uint32_t index, std::string_view v) { return m_Entries[index].*key < v; });
+    return found != order.end() && m_Entries[*found].*key == value ? &m_Entries[*found] : nullptr;
+}
+
 const BundleEntry* BundleReader::FindByPath(std::string_view path) const {
-    auto found = m_ByPath.find(path);
-    return found == m_ByPath.end() ? nullptr : &m_Entries[found->second];
+    return FindIn(m_ByPath, &BundleEntry::Path, path);
 }
 
 const BundleEntry* BundleReader::FindByGuid(std::string_view guid) const {
-    auto found = m_ByGuid.find(guid);
-    return found == m_ByGuid.end() ? nullptr : &m_Entries[found->second];
+    return FindIn(m_ByGuid, &BundleEntry::Guid, guid);
 }
 
 const BundleScene* BundleReader::FindScene(std::string_view path) const {

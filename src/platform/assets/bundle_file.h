@@ -103,9 +103,12 @@ private:
     std::unique_ptr<Archive> m_Archive;
     std::vector<BundleEntry> m_Entries;
     std::vector<BundleScene> m_Scenes;
-    // Entry indices by GUID and by path: a scene resolves thousands of references, each through one of these.
-    std::map<std::string, size_t, std::less<>> m_ByGuid;
-    std::map<std::string, size_t, std::less<>> m_ByPath;
+    const BundleEntry* FindIn(const std::vector<uint32_t>& order, std::string BundleEntry::*key,
+                              std::string_view value) const;
+
+    // Entry numbers sorted by GUID and by path: a scene resolves thousands of references, each through one of these.
+    std::vector<uint32_t> m_ByGuid;
+    std::vector<uint32_t> m_ByPath;
 };
 
 }  // namespace Engine

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 
 namespace Engine {
@@ -14,10 +17,27 @@ template <class T>
 struct FieldCodec;
 
 namespace Detail {
+/// A GUID as a lazy reference keeps it: the usual 32 lowercase hex digits as their 16 bytes, anything else as a
+/// pointer to one shared copy of its text. A scene holds tens of thousands of these, so no reference owns a string.
+class PackedGuid {
+public:
+    PackedGuid() = default;
+    explicit PackedGuid(std::string_view text);
+
+    std::string Text() const;
+    bool IsEmpty() const { return m_Kind == Kind::Empty; }
+    bool operator==(const PackedGuid& other) const = default;
+
+private:
+    enum class Kind : uint8_t { Empty, Hex, Named };
+    std::array<uint8_t, 16> m_Bytes{};  // the digits' bytes, or the address of the shared text
+    Kind m_Kind = Kind::Empty;
+};
+
 /// Reads a lazy reference: a GUID is only checked, anything else (a built-in resource name) is loaded now.
-void ReadLazyAsset(const Data& value, LoadContext& context, std::type_index type, std::string& guid,
+void ReadLazyAsset(const Data& value, LoadContext& context, std::type_index type, PackedGuid& guid,
                    std::shared_ptr<Object>& held);
-void WriteLazyAsset(const std::string& guid, const Object* held, Data& value);
+void WriteLazyAsset(const PackedGuid& guid, const Object* held, Data& value);
 /// The packed asset of that GUID, decoded now unless it is alive; none when no open bundle has it.
 std::shared_ptr<Object> LoadLazyAsset(const std::string& guid, std::type_index type);
 }  // namespace Detail
@@ -32,7 +52,7 @@ class LazyAsset {
 public:
     LazyAsset() = default;
     LazyAsset(std::shared_ptr<T> asset) : m_Held(std::move(asset)) {}
-    explicit LazyAsset(std::string guid) : m_Guid(std::move(guid)) {}
+    explicit LazyAsset(std::string_view guid) : m_Guid(guid) {}
 
     /// The asset, or none when the reference is empty or its bundle is gone.
     std::shared_ptr<T> Get() const {
@@ -40,23 +60,24 @@ public:
             return m_Held;
         if (std::shared_ptr<T> live = m_Live.lock())
             return live;
-        if (m_Guid.empty())
+        if (m_Guid.IsEmpty())
             return nullptr;
-        std::shared_ptr<T> asset = std::dynamic_pointer_cast<T>(Detail::LoadLazyAsset(m_Guid, typeid(T)));
+        std::shared_ptr<T> asset = std::dynamic_pointer_cast<T>(Detail::LoadLazyAsset(m_Guid.Text(), typeid(T)));
         m_Live = asset;
         return asset;
     }
     /// Whether the asset is in memory now, without decoding it.
     bool IsLoaded() const { return m_Held || !m_Live.expired(); }
-    const std::string& Guid() const { return m_Guid; }
-    bool IsEmpty() const { return !m_Held && m_Guid.empty(); }
+    /// The packed asset's GUID; empty for none.
+    std::string Guid() const { return m_Guid.Text(); }
+    bool IsEmpty() const { return !m_Held && m_Guid.IsEmpty(); }
 
     bool operator==(const LazyAsset& other) const { return m_Guid == other.m_Guid && m_Held == other.m_Held; }
 
 private:
     friend struct FieldCodec<LazyAsset<T>>;
 
-    std::string m_Guid;
+    Detail::PackedGuid m_Guid;
     std::shared_ptr<T> m_Held;
     mutable std::weak_ptr<T> m_Live;
 };

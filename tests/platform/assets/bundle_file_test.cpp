@@ -188,3 +188,42 @@ TEST(BundleFile, LookupsFollowTheReaderThroughMovesAndReopening) {
     ASSERT_NE(moved.FindByGuid("9ea12"), nullptr);
     EXPECT_EQ(*moved.Read(*moved.FindByGuid("9ea12")), BytesOf("pear"));
 }
+
+TEST(BundleFile, ManifestsListingAnAssetTwiceAreRefused) {
+    struct Case {
+        const char* What;
+        const char* Second;  // the second asset of the manifest; the first is {"A", "g1"}
+        bool Opens;
+    };
+    const Case cases[] = {
+        {"distinct", R"({"path": "B", "guid": "g2", "type": "T", "file": "f"})", true},
+        {"path again", R"({"path": "A", "guid": "g2", "type": "T", "file": "f"})", false},
+        {"guid again", R"({"path": "B", "guid": "g1", "type": "T", "file": "f"})", false},
+    };
+    for (const Case& c : cases) {
+        Testing::TempFolder folder;
+        std::string path = folder / "twice.bundle";
+        int code = 0;
+        zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+        ASSERT_TRUE(zip);
+        const std::string manifest =
+            R"({"format": 1, "assets": [{"path": "A", "guid": "g1", "type": "T", "file": "f"}, )" +
+            std::string(c.Second) + R"(], "scenes": []})";
+        static const std::string body = "payload";
+        zip_file_add(zip, "manifest.json", zip_source_buffer(zip, manifest.data(), manifest.size(), 0), 0);
+        zip_file_add(zip, "f", zip_source_buffer(zip, body.data(), body.size(), 0), 0);
+        ASSERT_EQ(zip_close(zip), 0);
+
+        BundleReader reader;
+        std::string error;
+        EXPECT_EQ(reader.Open(path, &error), c.Opens) << c.What << ": " << error;
+        if (c.Opens) {
+            EXPECT_EQ(reader.FindByGuid("g2")->Path, "B");
+            EXPECT_EQ(reader.FindByPath("A")->Guid, "g1");
+            EXPECT_EQ(reader.FindByGuid("g"), nullptr);
+            EXPECT_EQ(reader.FindByPath("C"), nullptr);
+        } else {
+            EXPECT_NE(error.find("listed twice"), std::string::npos) << c.What << ": " << error;
+        }
+    }
+}

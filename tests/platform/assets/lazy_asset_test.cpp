@@ -117,3 +117,29 @@ TEST(LazyAsset, AnAssetGivenInMemoryIsHeldForGood) {
     EXPECT_TRUE(LazyAsset<TextAsset>().IsEmpty());
     EXPECT_FALSE(LazyAsset<TextAsset>().Get());
 }
+
+TEST(LazyAsset, KeepsEveryGuidAsItWasWritten) {
+    // Hex GUIDs are kept as bytes, anything else as shared text: either way the text comes back unchanged.
+    const char* texts[] = {
+        "0123456789abcdef0123456789abcdef",   // the usual form
+        "ffffffffffffffffffffffffffffffff",   //
+        "0123456789ABCDEF0123456789ABCDEF",   // capitals are not the usual form
+        "0123456789abcdef0123456789abcde",    // one digit short
+        "0123456789abcdef0123456789abcdef0",  // one too many
+        "0123456789abcdef0123456789abcdeg",   // not a digit
+        "9a6e3",
+    };
+    for (const char* text : texts) {
+        LazyAsset<TextAsset> lazy(text);
+        EXPECT_EQ(lazy.Guid(), text);
+        EXPECT_FALSE(lazy.IsEmpty()) << text;
+        EXPECT_EQ(lazy, LazyAsset<TextAsset>(std::string(text)));
+        Data written;
+        FieldCodec<LazyAsset<TextAsset>>::Write(lazy, written);
+        EXPECT_EQ(written.Get("guid").AsString(), text);
+    }
+    EXPECT_FALSE(LazyAsset<TextAsset>(texts[0]) == LazyAsset<TextAsset>(texts[1]));
+    EXPECT_FALSE(LazyAsset<TextAsset>(texts[0]) == LazyAsset<TextAsset>(texts[2]));
+    EXPECT_EQ(LazyAsset<TextAsset>("").Guid(), "");
+    EXPECT_TRUE(LazyAsset<TextAsset>("").IsEmpty());
+}
