@@ -107,24 +107,33 @@ click 248 450  # Wubbin
 wait_for_scene World
 sleep 3
 # Carry the hero (it sits in the middle of the view as the hub opens) to the drink's entrance. Held at the
-# screen's left edge, a carried baby draws the camera along the strip; brought back to the middle, it lets the
-# camera rest, and the road looks for the entrance's bottle. Once it shows, the hero is carried over it, held
-# still and let go.
+# screen's left edge, a carried baby draws the camera along the strip; anywhere in the middle three fifths it
+# lets the camera rest. So the hero is held at the left of that middle, out of the way, while the road looks for
+# the entrance's bottle to its right, and drawn to the edge for a moment when it is not there yet. Once it shows,
+# the hero is carried over it, held still and let go.
 press 568 530
-drag_to 568 530 568 300 0.4
+drag_to 568 530 280 300 0.5
 bottle=
 for _ in $(seq 60); do  # a lap of the strip takes some 20 of these
     sleep 1.5           # the camera comes to rest
-    bottle=$(bottle_at 250 1000) && break
-    drag_to 568 300 60 300 0.2
+    bottle=$(bottle_at 380 830) && break
+    drag_to 280 300 60 300 0.2
     sleep 0.25
-    drag_to 60 300 568 300 0.2
+    drag_to 60 300 280 300 0.2
 done
 [ -n "$bottle" ] || fail "the hero was carried a whole lap and the drink's entrance never showed"
-drag_to 568 300 $((bottle + 16)) 380 0.5
-sleep 1.5
-release
-wait_for_scene Drink
+drag_to 280 300 $((bottle + 16)) 380 0.5
+for _ in 1 2 3; do
+    sleep 2  # a baby let go while it still swings passes the entrance by
+    release
+    for _ in $(seq 50); do grep -q "\[World\] Loaded scene Drink\$" "$log" && break; sleep 0.1; done
+    grep -q "\[World\] Loaded scene Drink\$" "$log" && break
+    # It sat down by the bottle instead: lift it again from there, straight up over the entrance.
+    sleep 2
+    press $((bottle + 34)) 510
+    drag_to $((bottle + 34)) 510 $((bottle + 16)) 380 0.5
+done
+wait_for_loaded Drink
 sleep 2.5
 click 80 80     # home, twice: back to the hub
 sleep 0.3
