@@ -39,7 +39,8 @@ PackedGuid::PackedGuid(std::string_view text) {
         int high = HexDigit(text[2 * i]);
         int low = HexDigit(text[2 * i + 1]);
         hex = high >= 0 && low >= 0;
-        m_Bytes[i] = static_cast<uint8_t>(high << 4 | low);
+        if (hex)
+            m_Bytes[i] = static_cast<uint8_t>(high << 4 | low);
     }
     if (hex) {
         m_Kind = Kind::Hex;
