@@ -124,7 +124,7 @@ void Preview(const std::string& source, const std::string& pngPath, int width, i
         columns = std::max(columns, row.size());
         for (const auto& frame : row)
             for (const auto& mesh : frame)
-                if (!mesh->Vertices().empty()) {
+                if (mesh->VertexCount() > 0) {
                     low = glm::min(low, mesh->GetBounds().Min());
                     high = glm::max(high, mesh->GetBounds().Max());
                 }

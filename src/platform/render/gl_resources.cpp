@@ -52,6 +52,8 @@ size_t PositionBytes(const MeshBuffers& buffers) {
 }
 
 bool IsFlat(const Mesh& mesh) {
+    if (mesh.Compact())
+        return true;
     return std::all_of(mesh.Vertices().begin(), mesh.Vertices().end(), [](const Vector3& v) { return v.z == 0; });
 }
 
@@ -79,7 +81,26 @@ void BindMeshLayout(const MeshBuffers& buffers) {
 }
 
 /// Packs the mesh's vertices in the buffers' layout.
+void PackVertices(const CompactVertices& compact, const MeshBuffers& buffers, std::vector<uint8_t>& out) {
+    size_t stride = VertexStride(buffers);
+    out.resize(compact.size() * stride);
+    uint8_t* at = out.data();
+    for (size_t i = 0; i < compact.size(); ++i) {
+        Vector2 position(compact.Position(i));
+        std::memcpy(at, &position, sizeof(position));
+        if (buffers.HasColors) {
+            Color32 color = compact.ColorAt(i);
+            std::memcpy(at + sizeof(position), &color, COLOR_BYTES);
+        }
+        at += stride;
+    }
+}
+
 void PackVertices(const Mesh& mesh, const MeshBuffers& buffers, std::vector<uint8_t>& out) {
+    if (const CompactVertices* compact = mesh.Compact()) {
+        PackVertices(*compact, buffers, out);
+        return;
+    }
     const auto& positions = mesh.Vertices();
     size_t stride = VertexStride(buffers);
     out.resize(positions.size() * stride);
@@ -103,7 +124,7 @@ void PackVertices(const Mesh& mesh, const MeshBuffers& buffers, std::vector<uint
 template <class Index>
 void PackIndices(const Mesh& mesh, std::vector<Index>& out) {
     out.clear();
-    size_t count = mesh.Vertices().size();
+    size_t count = mesh.VertexCount();
     mesh.Indices().Visit([&](auto source) {
         for (size_t i = 0; i + 2 < source.size(); i += 3)
             if (source[i] < count && source[i + 1] < count && source[i + 2] < count)
@@ -139,9 +160,9 @@ MeshBuffers& PrepareMesh(const Mesh& mesh) {
     }
     glBindVertexArray(buffers.VertexArray);
     if (buffers.Revision != mesh.Revision()) {
-        size_t count = mesh.Vertices().size();
+        size_t count = mesh.VertexCount();
         buffers.Flat = IsFlat(mesh);
-        buffers.HasColors = count > 0 && mesh.Colors().size() == count;
+        buffers.HasColors = count > 0 && mesh.HasColors();
         buffers.HasUvs = count > 0 && mesh.Uvs().size() == count;
         // Kept between uploads: meshes rewritten every frame (particles, text, bent shapes) then allocate nothing.
         static std::vector<uint8_t> vertices;

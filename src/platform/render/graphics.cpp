@@ -246,8 +246,22 @@ void DrawMesh(const Mesh& mesh, const Material& material, const MaterialProperti
     glDrawElements(GL_TRIANGLES, buffers.IndexCount, buffers.IndexType, nullptr);
 }
 
+/// Writes a compact mesh's vertices, moved into world space, from `out` on. Its steps go through the model
+/// matrix with its box folded in, so each point costs what a plain one does.
+DrawVertex* AppendWorldVertices(const CompactVertices& compact, const Matrix4& model, DrawVertex* out) {
+    Matrix4 steps = model * Math::TranslateScale(Vector3(compact.Origin, 0.0f), Vector3(compact.Step, 1.0f));
+    for (size_t i = 0; i < compact.size(); ++i) {
+        Vector3 step(static_cast<float>(compact.Points[i][0]), static_cast<float>(compact.Points[i][1]), 0.0f);
+        Color32 c = compact.ColorAt(i);
+        *out++ = {Vector3(Math::MultiplyPoint(steps, step)), {c.r, c.g, c.b, c.a}, Vector2(0.0f)};
+    }
+    return out;
+}
+
 /// Writes a mesh's vertices, moved into world space, from `out` on.
 DrawVertex* AppendWorldVertices(const Mesh& mesh, const Matrix4& model, DrawVertex* out) {
+    if (const CompactVertices* compact = mesh.Compact())
+        return AppendWorldVertices(*compact, model, out);
     const auto& positions = mesh.Vertices();
     const auto& colors = mesh.Colors();
     const auto& uvs = mesh.Uvs();
@@ -265,7 +279,7 @@ DrawVertex* AppendWorldVertices(const Mesh& mesh, const Matrix4& model, DrawVert
 /// vertex the mesh lacks are left out.
 template <class Index>
 Index* AppendIndices(const Mesh& mesh, uint32_t base, Index* out) {
-    const size_t vertices = mesh.Vertices().size();
+    const size_t vertices = mesh.VertexCount();
     mesh.Indices().Visit([&](auto indices) {
         for (size_t i = 0; i + 2 < indices.size(); i += 3) {
             uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
@@ -301,7 +315,7 @@ void DrawRun(const std::vector<DrawItem>& items, std::span<const uint64_t> run, 
 }
 
 bool Batchable(const DrawItem& item) {
-    return !item.Block && item.Shape->Vertices().size() <= BATCH_VERTEX_LIMIT;
+    return !item.Block && item.Shape->VertexCount() <= BATCH_VERTEX_LIMIT;
 }
 
 /// Draws the items in key order, merging runs that share a material into one call.
@@ -323,7 +337,7 @@ void DrawItems(const std::vector<DrawItem>& items, const std::vector<uint64_t>& 
                 std::span<const uint64_t> run(keys.data() + i, end - i);
                 size_t vertexCount = 0, indexCount = 0;
                 for (uint64_t key : run) {
-                    vertexCount += ItemOf(items, key).Shape->Vertices().size();
+                    vertexCount += ItemOf(items, key).Shape->VertexCount();
                     indexCount += ItemOf(items, key).Shape->Indices().size() / 3 * 3;
                 }
                 if (vertexCount <= SHORT_INDEX_VERTICES)
@@ -445,7 +459,7 @@ void Graphics::RenderCamera(Camera& camera) {
     s.Keys.clear();
     for (Renderer* renderer : s.Renderers) {
         const Mesh* mesh = renderer->DrawnMesh();
-        if (!mesh || mesh->Vertices().empty() || !camera.DrawsLayer(renderer->GetNode().Layer()))
+        if (!mesh || mesh->VertexCount() == 0 || !camera.DrawsLayer(renderer->GetNode().Layer()))
             continue;
         const Matrix4 model = renderer->DrawnMatrix();
         const Bounds bounds = renderer->WorldBounds(model);

@@ -123,44 +123,84 @@ std::shared_ptr<Mesh> Mesh::CreateQuad() {
     return mesh;
 }
 
+const std::vector<Vector3>& Mesh::Vertices() const {
+    if (m_Compact)
+        Expand();
+    return m_Vertices;
+}
+
+const std::vector<Color32>& Mesh::Colors() const {
+    if (m_Compact)
+        Expand();
+    return m_Colors;
+}
+
+bool Mesh::HasColors() const {
+    if (m_Compact)
+        return m_Compact->HasColors();
+    return !m_Colors.empty() && m_Colors.size() == m_Vertices.size();
+}
+
+void Mesh::Expand() const {
+    const CompactVertices& compact = *m_Compact;
+    m_Vertices.resize(compact.size());
+    for (size_t i = 0; i < compact.size(); ++i)
+        m_Vertices[i] = compact.Position(i);
+    m_Colors.clear();
+    if (compact.HasColors()) {
+        m_Colors.resize(compact.size());
+        for (size_t i = 0; i < compact.size(); ++i)
+            m_Colors[i] = compact.ColorAt(i);
+    }
+    m_Compact.reset();
+}
+
 void Mesh::SetVertices(std::vector<Vector3> vertices) {
+    Colors();  // the colours stay; the compact form goes
     m_Vertices = std::move(vertices);
     RecalculateBounds();
     Touch();
 }
 
 void Mesh::AssignVertices(std::span<const Vector3> vertices) {
+    Colors();
     m_Vertices.assign(vertices.begin(), vertices.end());
     RecalculateBounds();
     Touch();
 }
 
 void Mesh::SetColors(std::vector<Color32> colors) {
+    Vertices();
     m_Colors = std::move(colors);
     Touch();
 }
 
 void Mesh::AssignColors(std::span<const Color32> colors) {
+    Vertices();
     m_Colors.assign(colors.begin(), colors.end());
     Touch();
 }
 
 void Mesh::SetUvs(std::vector<Vector2> uvs) {
+    Vertices();  // a compact mesh has neither
     m_Uvs = std::move(uvs);
     Touch();
 }
 
 void Mesh::AssignUvs(std::span<const Vector2> uvs) {
+    Vertices();  // a compact mesh has neither
     m_Uvs.assign(uvs.begin(), uvs.end());
     Touch();
 }
 
 void Mesh::SetNormals(std::vector<Vector3> normals) {
+    Vertices();  // a compact mesh has neither
     m_Normals = std::move(normals);
     Touch();
 }
 
 void Mesh::RecalculateNormals() {
+    Vertices();
     std::vector<Vector3> sums(m_Vertices.size(), Vector3(0.0f));
     for (size_t i = 0; i + 2 < m_Indices.size(); i += 3) {
         uint32_t a = m_Indices[i], b = m_Indices[i + 1], c = m_Indices[i + 2];
@@ -186,6 +226,8 @@ std::shared_ptr<Mesh> Mesh::Copy() const {
     copy->SetName(Name());
     copy->m_Vertices = m_Vertices;
     copy->m_Colors = m_Colors;
+    if (m_Compact)
+        copy->m_Compact = std::make_unique<CompactVertices>(*m_Compact);
     copy->m_Uvs = m_Uvs;
     copy->m_Normals = m_Normals;
     copy->m_Indices = m_Indices;
@@ -211,6 +253,7 @@ void Mesh::AssignIndices(std::span<const uint32_t> indices) {
 }
 
 void Mesh::Clear() {
+    m_Compact.reset();
     m_Vertices.clear();
     m_Colors.clear();
     m_Uvs.clear();
@@ -225,6 +268,7 @@ void Mesh::SetBounds(const Bounds& bounds) {
 }
 
 void Mesh::RecalculateBounds() {
+    Vertices();
     if (m_Vertices.empty()) {
         m_Bounds = {};
         return;
@@ -239,8 +283,9 @@ void Mesh::RecalculateBounds() {
 }
 
 bool Mesh::IsValid() const {
-    size_t count = m_Vertices.size();
-    if (!m_Colors.empty() && m_Colors.size() != count)
+    size_t count = VertexCount();
+    if (m_Compact ? m_Compact->HasColors() && m_Compact->Shades.size() != count
+                  : !m_Colors.empty() && m_Colors.size() != count)
         return false;
     if (!m_Uvs.empty() && m_Uvs.size() != count)
         return false;
@@ -254,6 +299,7 @@ bool Mesh::IsValid() const {
 }
 
 std::vector<uint8_t> Mesh::Encode() const {
+    Vertices();
     uint32_t vertexCount = static_cast<uint32_t>(m_Vertices.size());
     bool hasColors = !m_Colors.empty() && m_Colors.size() == m_Vertices.size();
     bool hasUvs = !m_Uvs.empty() && m_Uvs.size() == m_Vertices.size();
@@ -352,8 +398,13 @@ std::shared_ptr<Mesh> Mesh::Decode(std::span<const uint8_t> bytes, std::string* 
             return Fail(error, "mesh index names no vertex");
         mesh->m_Indices.Set(std::move(indices));
     }
-    mesh->m_Vertices = std::move(vertices);
-    mesh->m_Colors = std::move(colors);
+    // Flat art without uvs, which is what the packer bakes, is held compact.
+    if (uvs.empty())
+        mesh->m_Compact = CompactVertices::From(vertices, colors);
+    if (!mesh->m_Compact) {
+        mesh->m_Vertices = std::move(vertices);
+        mesh->m_Colors = std::move(colors);
+    }
     mesh->m_Uvs = std::move(uvs);
     mesh->m_Bounds = bounds;
     mesh->m_Dynamic = (flags & FLAG_DYNAMIC) != 0;

@@ -8,21 +8,14 @@
 
 #include "platform/assets/asset.h"
 #include "platform/math/types.h"
+#include "platform/render/color32.h"
+#include "platform/render/compact_vertices.h"
 #include "platform/render/mesh_indices.h"
 
 namespace Engine {
 
 template <class T>
 class Schema;
-
-/// A colour in eight bits a channel, as meshes store it.
-struct Color32 {
-    uint8_t r = 255, g = 255, b = 255, a = 255;
-
-    bool operator==(const Color32&) const = default;
-    static Color32 From(const Color& c);
-    Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
-};
 
 struct MeshBuffers;
 
@@ -40,13 +33,14 @@ public:
     /// A white square of side 1 centred on the origin, facing -z, with texture coordinates 0 to 1.
     static std::shared_ptr<Mesh> CreateQuad();
 
-    const std::vector<Vector3>& Vertices() const { return m_Vertices; }
+    /// A mesh held compact turns back into its plain lists here, for good.
+    const std::vector<Vector3>& Vertices() const;
     /// Also recomputes the bounds.
     void SetVertices(std::vector<Vector3> vertices);
     /// Copies into the vertices already held: a mesh bent every frame keeps its storage and allocates nothing.
     void AssignVertices(std::span<const Vector3> vertices);
-    /// One per vertex, or none (then every vertex is white).
-    const std::vector<Color32>& Colors() const { return m_Colors; }
+    /// One per vertex, or none (then every vertex is white). Like Vertices, it ends a compact form.
+    const std::vector<Color32>& Colors() const;
     void SetColors(std::vector<Color32> colors);
     void AssignColors(std::span<const Color32> colors);
     /// One per vertex, or none.
@@ -69,6 +63,13 @@ public:
     std::shared_ptr<Mesh> Copy() const;
     /// Empties everything, keeping the name, the dynamic flag and the storage, which the Assign forms refill.
     void Clear();
+
+    /// The vertices and colours as decoded flat art keeps them, until something asks for the plain lists; none
+    /// otherwise. Drawing reads whichever form the mesh has, and so never ends this one.
+    const CompactVertices* Compact() const { return m_Compact.get(); }
+    size_t VertexCount() const { return m_Compact ? m_Compact->size() : m_Vertices.size(); }
+    /// Whether there is one colour a vertex.
+    bool HasColors() const;
 
     /// The box round the vertices in local space; set by hand it holds until the vertices change.
     const Bounds& GetBounds() const { return m_Bounds; }
@@ -96,9 +97,13 @@ public:
 
 private:
     void Touch() { ++m_Revision; }
+    /// Fills the plain lists from the compact form and lets it go; they then say the same, so nothing is touched.
+    void Expand() const;
 
-    std::vector<Vector3> m_Vertices;
-    std::vector<Color32> m_Colors;
+    // While m_Compact holds the vertices and colours, these two are empty.
+    mutable std::vector<Vector3> m_Vertices;
+    mutable std::vector<Color32> m_Colors;
+    mutable std::unique_ptr<CompactVertices> m_Compact;
     std::vector<Vector2> m_Uvs;
     std::vector<Vector3> m_Normals;
     MeshIndices m_Indices;

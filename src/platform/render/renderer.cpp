@@ -70,7 +70,7 @@ Bounds Renderer::WorldBounds() const {
 
 Bounds Renderer::WorldBounds(const Matrix4& toWorld) const {
     const Mesh* mesh = DrawnMesh();
-    if (!mesh || mesh->Vertices().empty())
+    if (!mesh || mesh->VertexCount() == 0)
         return {GetNode().Position(), Vector3(0.0f)};
     const Bounds& local = mesh->GetBounds();
     Vector3 lo = local.Min();
@@ -84,7 +84,7 @@ Bounds Renderer::WorldBounds(const Matrix4& toWorld) const {
 }
 
 bool Renderer::IsVisibleTo(const Camera& camera) const {
-    if (!IsActiveAndEnabled() || !DrawnMesh() || DrawnMesh()->Vertices().empty())
+    if (!IsActiveAndEnabled() || !DrawnMesh() || DrawnMesh()->VertexCount() == 0)
         return false;
     if (!camera.DrawsLayer(GetNode().Layer()))
         return false;

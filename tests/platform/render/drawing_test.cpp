@@ -252,3 +252,65 @@ TEST_F(RenderTest, ALongBatchedRunKeepsEveryMeshInPlace) {
         EXPECT_EQ(Pixel(x + 3, y + 3), BLACK) << i;  // the gap between squares
     }
 }
+
+// Decoded flat art is held compact: x and y in 16 bits across its box, colours from a palette. Batched with other
+// meshes or drawn alone from its own buffers, it must cover the very pixels its plain copy does, and drawing must
+// leave it compact.
+TEST_F(RenderTest, CompactArtDrawsWhereItsPlainCopyDoes) {
+    // A checker of four colours two units square, drawn twelve times larger so that every edge lies on a pixel
+    // boundary; one unused corner makes the box lopsided, so that the points fall between its steps.
+    auto plain = std::make_shared<Mesh>();
+    std::vector<Vector3> vertices;
+    std::vector<Color32> colors;
+    std::vector<uint32_t> indices;
+    const Color32 colours[] = {RED, GREEN, BLUE, Color32{255, 255, 0, 255}};
+    for (uint32_t square = 0; square < 4; ++square) {
+        float x = static_cast<float>(square % 2) - 1.0f, y = static_cast<float>(square / 2) - 1.0f;
+        auto base = static_cast<uint32_t>(vertices.size());
+        vertices.insert(vertices.end(), {{x, y, 0}, {x + 1, y, 0}, {x + 1, y + 1, 0}, {x, y + 1, 0}});
+        colors.insert(colors.end(), 4, colours[square]);
+        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    vertices.push_back({1.5f, 1.5f, 0});
+    colors.push_back(BLACK);
+    plain->SetVertices(std::move(vertices));
+    plain->SetColors(std::move(colors));
+    plain->SetIndices(std::move(indices));
+    std::shared_ptr<Mesh> compact = Mesh::Decode(plain->Encode());
+    ASSERT_TRUE(compact && compact->Compact());
+
+    auto shared = Opaque();
+    std::vector<MeshRenderer*> renderers;
+    for (Vector3 at : {Vector3(16, 16, 0), Vector3(48, 16, 0), Vector3(32, 48, 0)}) {
+        Node& node = Node::Create("art");
+        node.SetPosition(at);
+        node.SetLocalScale(Vector3(12.0f));
+        renderers.push_back(&node.AddComponent<MeshRenderer>());
+        renderers.back()->SetSharedMaterial(shared);
+    }
+    // A property block keeps the third out of the batch, so it draws from its own buffers.
+    MaterialPropertyBlock white;
+    white.SetColor("_Color", {1, 1, 1, 1});
+    renderers[2]->SetPropertyBlock(white);
+
+    auto image = [&](const std::shared_ptr<Mesh>& mesh) {
+        for (MeshRenderer* renderer : renderers)
+            renderer->SetMesh(mesh);
+        Frame();
+        EXPECT_EQ(Graphics::DrawCallCount(), 2);
+        Texture2D pixels;
+        Target->ReadPixels(pixels);
+        return pixels.Pixels();
+    };
+    std::vector<Color32> expected = image(plain);
+    std::vector<Color32> drawn = image(compact);
+    EXPECT_TRUE(compact->Compact());
+    ASSERT_EQ(drawn.size(), expected.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < drawn.size(); ++i)
+        differing += drawn[i] == expected[i] ? 0 : 1;
+    EXPECT_EQ(differing, 0u);
+    EXPECT_EQ(Pixel(10, 10), RED);
+    EXPECT_EQ(Pixel(22, 22), (Color32{255, 255, 0, 255}));
+    EXPECT_EQ(Pixel(38, 42), GREEN);
+}

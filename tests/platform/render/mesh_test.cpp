@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -215,4 +216,132 @@ TEST(Mesh, ACopyKeepsEveryListAndChangesAlone) {
     copy->SetVertices({{0, 0, 0}});
     EXPECT_EQ(mesh->Normals().size(), 4u);
     EXPECT_EQ(mesh->Vertices().size(), 4u);
+}
+
+namespace {
+
+/// Flat art as the packer bakes it: a fan of triangles within a box of the given side, in a few colours.
+std::shared_ptr<Mesh> FlatArt(float side, size_t colours) {
+    auto mesh = std::make_shared<Mesh>();
+    std::vector<Vector3> vertices{{0, 0, 0}};
+    std::vector<Color32> colors{{0, 0, 0, 255}};
+    std::vector<uint32_t> indices;
+    constexpr uint32_t RIM = 300;
+    for (uint32_t i = 0; i < RIM; ++i) {
+        float angle = 6.2831853f * static_cast<float>(i) / RIM;
+        // An uneven rim, so that the points fall between the steps of the box.
+        float radius = side * (0.3f + 0.2f * std::sin(static_cast<float>(i) * 1.7f));
+        vertices.push_back({radius * std::cos(angle) + 0.123f, radius * std::sin(angle) - 0.456f, 0});
+        colors.push_back({static_cast<uint8_t>(i % colours), static_cast<uint8_t>(i % colours / 256), 7, 255});
+        indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % RIM});
+    }
+    mesh->SetVertices(std::move(vertices));
+    mesh->SetColors(std::move(colors));
+    mesh->SetIndices(std::move(indices));
+    return mesh;
+}
+
+void ExpectNear(const std::vector<Vector3>& actual, const std::vector<Vector3>& expected, Vector2 error) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (size_t i = 0; i < actual.size(); ++i) {
+        EXPECT_NEAR(actual[i].x, expected[i].x, error.x * 1.01f) << i;
+        EXPECT_NEAR(actual[i].y, expected[i].y, error.y * 1.01f) << i;
+        EXPECT_EQ(actual[i].z, 0.0f) << i;
+    }
+}
+
+/// Moves one rim point so that the art's box is that wide.
+void Widen(Mesh& mesh, float side) {
+    std::vector<Vector3> v = mesh.Vertices();
+    float lo = std::min_element(v.begin(), v.end(), [](auto& a, auto& b) { return a.x < b.x; })->x;
+    v[5].x = lo + side;
+    mesh.SetVertices(v);
+}
+
+}  // namespace
+
+TEST(Mesh, DecodedFlatArtIsHeldCompactUntilItsListsAreAskedFor) {
+    auto art = FlatArt(6, 40);
+    auto decoded = Mesh::Decode(art->Encode());
+    ASSERT_TRUE(decoded);
+    const CompactVertices* compact = decoded->Compact();
+    ASSERT_TRUE(compact);
+    EXPECT_EQ(decoded->VertexCount(), art->Vertices().size());
+    EXPECT_TRUE(decoded->HasColors());
+    EXPECT_TRUE(decoded->IsValid());
+    EXPECT_EQ(compact->Palette.size(), 41u);
+    Vector2 error = compact->MaxError();
+    EXPECT_LE(std::max(error.x, error.y), CompactVertices::MAX_SIDE / (4 * CompactVertices::STEPS));
+    EXPECT_GT(error.x, 0.0f);
+    std::vector<Vector3> positions;
+    for (size_t i = 0; i < compact->size(); ++i)
+        positions.push_back(compact->Position(i));
+    ExpectNear(positions, art->Vertices(), error);
+
+    // A copy keeps the compact form; asking for the lists ends it, with the same points and exact colours.
+    const auto points = compact->Points;
+    std::shared_ptr<Mesh> copy = decoded->Copy();
+    uint64_t revision = decoded->Revision();
+    ExpectNear(decoded->Vertices(), art->Vertices(), error);
+    EXPECT_FALSE(decoded->Compact());
+    EXPECT_EQ(decoded->Colors(), art->Colors());
+    EXPECT_EQ(decoded->Revision(), revision);
+    EXPECT_EQ(decoded->GetBounds().Center, art->GetBounds().Center);
+    ASSERT_TRUE(copy->Compact());
+    EXPECT_EQ(copy->Compact()->Points, points);
+
+    // Changing one list of a compact mesh keeps the other.
+    std::vector<Color32> grey(copy->VertexCount(), Color32{9, 9, 9, 255});
+    copy->SetColors(grey);
+    EXPECT_FALSE(copy->Compact());
+    EXPECT_EQ(copy->Colors(), grey);
+    ExpectNear(copy->Vertices(), art->Vertices(), error);
+
+    // Encoded again and decoded, it is compact again, its points still within the steps of two boxes.
+    auto again = Mesh::Decode(decoded->Encode());
+    ASSERT_TRUE(again && again->Compact());
+    ExpectNear(again->Vertices(), art->Vertices(), error * 2.0f);
+}
+
+TEST(Mesh, ArtTheCompactFormCannotHoldStaysPlain) {
+    using Change = std::function<void(Mesh&)>;
+    auto point = [](std::function<void(Vector3&)> change) -> Change {
+        return [change](Mesh& m) {
+            std::vector<Vector3> v = m.Vertices();
+            change(v[5]);
+            m.SetVertices(v);
+        };
+    };
+    struct Case {
+        const char* name;
+        size_t colours;
+        Change change;
+        bool compact;
+    };
+    const Case cases[] = {
+        {"flat art", 4, [](Mesh&) {}, true},
+        {"no colours", 4, [](Mesh& m) { m.SetColors({}); }, true},
+        {"256 colours", 255, [](Mesh&) {}, true},
+        {"257 colours", 256, [](Mesh&) {}, false},
+        {"as wide as the most", 4, [](Mesh& m) { Widen(m, CompactVertices::MAX_SIDE); }, true},
+        {"wider", 4, [](Mesh& m) { Widen(m, CompactVertices::MAX_SIDE * 1.001f); }, false},
+        {"off the plane", 4, point([](Vector3& v) { v.z = 0.001f; }), false},
+        {"not a number", 4, point([](Vector3& v) { v.x = std::nanf(""); }), false},
+        {"uvs", 4, [](Mesh& m) { m.SetUvs(std::vector<Vector2>(m.Vertices().size(), Vector2(0.5f))); }, false},
+        {"empty", 4, [](Mesh& m) { m.Clear(); }, false},
+    };
+    for (const Case& c : cases) {
+        auto art = FlatArt(6, c.colours);
+        c.change(*art);
+        auto decoded = Mesh::Decode(art->Encode());
+        ASSERT_TRUE(decoded) << c.name;
+        EXPECT_EQ(decoded->Compact() != nullptr, c.compact) << c.name;
+        EXPECT_EQ(decoded->VertexCount(), art->Vertices().size()) << c.name;
+        // Plain meshes come back exactly (NaN never equals itself, so that case is left to its size).
+        if (!c.compact && std::string(c.name) != "not a number") {
+            EXPECT_EQ(decoded->Vertices(), art->Vertices()) << c.name;
+        }
+        EXPECT_EQ(decoded->Uvs(), art->Uvs()) << c.name;
+        EXPECT_EQ(decoded->Colors(), art->Colors()) << c.name;
+    }
 }

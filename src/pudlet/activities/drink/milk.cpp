@@ -35,7 +35,7 @@ Engine::MeshRenderer* Milk::Renderer() {
 // from left to right, 14 and 15 the bottom right and left corners, drawn as a fan about vertex 0.
 void Milk::OnLoaded() {
     Engine::MeshRenderer* renderer = Renderer();
-    if (!renderer || (renderer->GetMesh() && renderer->GetMesh()->Vertices().size() >= MIN_VERTICES))
+    if (!renderer || (renderer->GetMesh() && renderer->GetMesh()->VertexCount() >= MIN_VERTICES))
         return;
     float half = m_BodySize.x / 2;
     std::vector<Engine::Vector3> vertices = {{0, -m_BodySize.y, 0}};
@@ -63,7 +63,7 @@ bool Milk::TakeMesh() {
     if (m_Mesh)
         return true;
     Engine::MeshRenderer* renderer = Renderer();
-    if (!renderer || !renderer->GetMesh() || renderer->GetMesh()->Vertices().size() < MIN_VERTICES)
+    if (!renderer || !renderer->GetMesh() || renderer->GetMesh()->VertexCount() < MIN_VERTICES)
         return false;
     const Engine::Mesh& shared = *renderer->GetMesh();
     m_Mesh = std::make_shared<Engine::Mesh>();

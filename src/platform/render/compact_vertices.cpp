@@ -1,0 +1,68 @@
+#include "platform/render/compact_vertices.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+/// The steps from the origin to a coordinate, rounded to the nearest.
+int16_t Steps(float value, float origin, float step) {
+    if (step == 0.0f)
+        return 0;
+    float steps = std::round((value - origin) / step);
+    return static_cast<int16_t>(std::clamp(steps, -float(CompactVertices::STEPS), float(CompactVertices::STEPS)));
+}
+
+/// The palette entries of the colours, or false when there are more than the palette holds. Art repeats one colour
+/// over many vertices in a row, so the last entry found is tried first.
+bool BuildPalette(std::span<const Color32> colors, std::vector<Color32>& palette, std::vector<uint8_t>& shades) {
+    shades.resize(colors.size());
+    size_t last = 0;
+    for (size_t i = 0; i < colors.size(); ++i) {
+        if (palette.empty() || !(palette[last] == colors[i])) {
+            auto found = std::find(palette.begin(), palette.end(), colors[i]);
+            if (found == palette.end()) {
+                if (palette.size() == CompactVertices::MAX_PALETTE)
+                    return false;
+                found = palette.insert(palette.end(), colors[i]);
+            }
+            last = static_cast<size_t>(found - palette.begin());
+        }
+        shades[i] = static_cast<uint8_t>(last);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<CompactVertices> CompactVertices::From(std::span<const Vector3> positions,
+                                                       std::span<const Color32> colors) {
+    if (positions.empty() || (!colors.empty() && colors.size() != positions.size()))
+        return nullptr;
+    Vector2 lo(positions[0].x, positions[0].y);
+    Vector2 hi = lo;
+    for (const Vector3& p : positions) {
+        // NaN fails both comparisons, so it stays plain too.
+        if (p.z != 0.0f || !(std::isfinite(p.x) && std::isfinite(p.y)))
+            return nullptr;
+        lo = glm::min(lo, Vector2(p.x, p.y));
+        hi = glm::max(hi, Vector2(p.x, p.y));
+    }
+    Vector2 side = hi - lo;
+    if (side.x > MAX_SIDE || side.y > MAX_SIDE)
+        return nullptr;
+
+    auto compact = std::make_unique<CompactVertices>();
+    if (!colors.empty() && !BuildPalette(colors, compact->Palette, compact->Shades))
+        return nullptr;
+    compact->Origin = (lo + hi) * 0.5f;
+    compact->Step = side * (0.5f / static_cast<float>(STEPS));
+    compact->Points.resize(positions.size());
+    for (size_t i = 0; i < positions.size(); ++i)
+        compact->Points[i] = {Steps(positions[i].x, compact->Origin.x, compact->Step.x),
+                              Steps(positions[i].y, compact->Origin.y, compact->Step.y)};
+    return compact;
+}
+
+}  // namespace Engine
