@@ -6,12 +6,10 @@
 namespace Engine {
 namespace {
 
-/// The steps from the origin to a coordinate, rounded to the nearest.
-int16_t Steps(float value, float origin, float step) {
-    if (step == 0.0f)
-        return 0;
-    float steps = std::round((value - origin) / step);
-    return static_cast<int16_t>(std::clamp(steps, -float(CompactVertices::STEPS), float(CompactVertices::STEPS)));
+/// The steps from the origin to a coordinate, rounded to the nearest; `perStep` is the steps a unit.
+int16_t Steps(float value, float origin, float perStep) {
+    float steps = std::clamp((value - origin) * perStep, -float(CompactVertices::STEPS), float(CompactVertices::STEPS));
+    return static_cast<int16_t>(std::lrint(steps));
 }
 
 /// The palette entries of the colours, or false when there are more than the palette holds. Art repeats one colour
@@ -58,10 +56,12 @@ std::unique_ptr<CompactVertices> CompactVertices::From(std::span<const Vector3> 
         return nullptr;
     compact->Origin = (lo + hi) * 0.5f;
     compact->Step = side * (0.5f / static_cast<float>(STEPS));
+    // A side of 0 has every point on the origin.
+    Vector2 perStep(compact->Step.x > 0 ? 1 / compact->Step.x : 0, compact->Step.y > 0 ? 1 / compact->Step.y : 0);
     compact->Points.resize(positions.size());
     for (size_t i = 0; i < positions.size(); ++i)
-        compact->Points[i] = {Steps(positions[i].x, compact->Origin.x, compact->Step.x),
-                              Steps(positions[i].y, compact->Origin.y, compact->Step.y)};
+        compact->Points[i] = {Steps(positions[i].x, compact->Origin.x, perStep.x),
+                              Steps(positions[i].y, compact->Origin.y, perStep.y)};
     return compact;
 }
 
