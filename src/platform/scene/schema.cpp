@@ -4,6 +4,36 @@
 
 namespace Engine {
 
+namespace {
+
+/// Passes everything on, naming the field in failures that name none.
+class FieldScope final : public LoadContext {
+public:
+    FieldScope(LoadContext& inner, const std::string& field) : m_Inner(inner), m_Field(field) {}
+    Object* FindObject(const Data& reference, const TypeInfo* expected) override {
+        return m_Inner.FindObject(reference, expected);
+    }
+    std::shared_ptr<Object> FindAsset(const Data& reference, std::type_index type) override {
+        return m_Inner.FindAsset(reference, type);
+    }
+    void Fail(std::string_view field, std::string_view why) override {
+        m_Inner.Fail(field.empty() ? std::string_view(m_Field) : field, why);
+    }
+    bool RenamesFields() const override { return m_Inner.RenamesFields(); }
+    std::string FieldKey(std::string_view field) const override { return m_Inner.FieldKey(field); }
+
+private:
+    LoadContext& m_Inner;
+    const std::string& m_Field;
+};
+
+}  // namespace
+
+void FieldInfo::Read(void* object, const Data& value, LoadContext& context) const {
+    FieldScope scoped(context, Name);
+    ReadValue(object, value, scoped);
+}
+
 namespace Detail {
 
 const TypeInfo* RequireType(std::type_index cpp) {

@@ -371,6 +371,24 @@ std::any OperationResult(R&& result) {
 
 }  // namespace Detail
 
+namespace Detail {
+// A field's codec behind one call that is never inlined: each field's reader, writer and copier is then a jump
+// into code made once for the field's type, where a copy of the codec in each of thousands of fields made up a
+// third of the program.
+template <class M>
+[[gnu::noinline]] void ReadField(M& member, const Data& value, LoadContext& context) {
+    FieldCodec<M>::Read(member, value, context);
+}
+template <class M>
+[[gnu::noinline]] void WriteField(M& member, Data& value) {
+    FieldCodec<M>::Write(member, value);
+}
+template <class M>
+[[gnu::noinline]] void CopyField(M& from, M& to, const CloneContext& context) {
+    FieldCodec<M>::Copy(from, to, context);
+}
+}  // namespace Detail
+
 /// A type's one description: its name, bases, stored fields and the operations that scenes may call.
 /// Each registered type fills one in its static Describe.
 template <class T>
@@ -390,15 +408,14 @@ public:
         static_assert(std::is_base_of_v<Owner, T>);
         FieldInfo field;
         field.Name = std::move(name);
-        field.Read = [member, fieldName = field.Name](void* object, const Data& value, LoadContext& context) {
-            FieldContext scoped(context, fieldName);
-            FieldCodec<M>::Read(Cast(object)->*member, value, scoped);
+        field.ReadValue = [member](void* object, const Data& value, LoadContext& context) {
+            Detail::ReadField(Cast(object)->*member, value, context);
         };
         field.Write = [member](const void* object, Data& value) {
-            FieldCodec<M>::Write(Cast(const_cast<void*>(object))->*member, value);
+            Detail::WriteField(Cast(const_cast<void*>(object))->*member, value);
         };
         field.Copy = [member](const void* from, void* to, const CloneContext& context) {
-            FieldCodec<M>::Copy(Cast(const_cast<void*>(from))->*member, Cast(to)->*member, context);
+            Detail::CopyField(Cast(const_cast<void*>(from))->*member, Cast(to)->*member, context);
         };
         m_Info.Fields.push_back(std::move(field));
         return *this;
@@ -489,26 +506,6 @@ private:
     }
 
     // Prefixes failures with the field's name.
-    class FieldContext final : public LoadContext {
-    public:
-        FieldContext(LoadContext& inner, const std::string& field) : m_Inner(inner), m_Field(field) {}
-        Object* FindObject(const Data& reference, const TypeInfo* expected) override {
-            return m_Inner.FindObject(reference, expected);
-        }
-        std::shared_ptr<Object> FindAsset(const Data& reference, std::type_index type) override {
-            return m_Inner.FindAsset(reference, type);
-        }
-        void Fail(std::string_view field, std::string_view why) override {
-            m_Inner.Fail(field.empty() ? std::string_view(m_Field) : field, why);
-        }
-        bool RenamesFields() const override { return m_Inner.RenamesFields(); }
-        std::string FieldKey(std::string_view field) const override { return m_Inner.FieldKey(field); }
-
-    private:
-        LoadContext& m_Inner;
-        const std::string& m_Field;
-    };
-
     TypeInfo& m_Info;
 };
 

@@ -41,7 +41,10 @@ public:
 /// One stored field: how to read it from data, write it back, and copy it into a clone.
 struct FieldInfo {
     std::string Name;
-    std::function<void(void* object, const Data& value, LoadContext& context)> Read;
+    /// Reads the field from its value; whatever cannot be read is reported under the field's name.
+    void Read(void* object, const Data& value, LoadContext& context) const;
+    // Each is one call into code made once for the field's type, rather than a copy of it for every field.
+    std::function<void(void* object, const Data& value, LoadContext& context)> ReadValue;
     std::function<void(const void* object, Data& value)> Write;
     std::function<void(const void* from, void* to, const CloneContext& context)> Copy;
 };
