@@ -80,7 +80,7 @@ void BindMeshLayout(const MeshBuffers& buffers) {
     }
 }
 
-/// Packs the mesh's vertices in the buffers' layout.
+/// Packs compact vertices in the buffers' flat layout, their steps turned back into floats.
 void PackVertices(const CompactVertices& compact, const MeshBuffers& buffers, std::vector<uint8_t>& out) {
     size_t stride = VertexStride(buffers);
     out.resize(compact.size() * stride);
@@ -96,6 +96,7 @@ void PackVertices(const CompactVertices& compact, const MeshBuffers& buffers, st
     }
 }
 
+/// Packs the mesh's vertices in the buffers' layout.
 void PackVertices(const Mesh& mesh, const MeshBuffers& buffers, std::vector<uint8_t>& out) {
     if (const CompactVertices* compact = mesh.Compact()) {
         PackVertices(*compact, buffers, out);
