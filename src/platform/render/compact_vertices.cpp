@@ -6,10 +6,11 @@
 namespace Engine {
 namespace {
 
-/// The steps from the origin to a coordinate, rounded to the nearest; `perStep` is the steps a unit.
+/// The steps from the origin to a coordinate, rounded to the nearest; `perStep` is the steps a unit. Rounding by
+/// hand keeps the loop free of library calls.
 int16_t Steps(float value, float origin, float perStep) {
     float steps = std::clamp((value - origin) * perStep, -float(CompactVertices::STEPS), float(CompactVertices::STEPS));
-    return static_cast<int16_t>(std::lrint(steps));
+    return static_cast<int16_t>(steps < 0 ? steps - 0.5f : steps + 0.5f);
 }
 
 /// The palette entries of the colours, or false when there are more than the palette holds. Art repeats one colour
@@ -41,7 +42,7 @@ std::unique_ptr<CompactVertices> CompactVertices::From(std::span<const Vector3> 
     Vector2 lo(positions[0].x, positions[0].y);
     Vector2 hi = lo;
     for (const Vector3& p : positions) {
-        // NaN fails both comparisons, so it stays plain too.
+        // A point off the plane, or not a finite number, keeps the mesh plain.
         if (p.z != 0.0f || !(std::isfinite(p.x) && std::isfinite(p.y)))
             return nullptr;
         lo = glm::min(lo, Vector2(p.x, p.y));
