@@ -369,9 +369,6 @@ std::any OperationResult(R&& result) {
         return std::any(Plain(std::forward<R>(result)));
 }
 
-}  // namespace Detail
-
-namespace Detail {
 // A field's codec behind one call that is never inlined: each field's reader, writer and copier is then a jump
 // into code made once for the field's type, where a copy of the codec in each of thousands of fields made up a
 // third of the program.
