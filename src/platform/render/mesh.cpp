@@ -124,14 +124,12 @@ std::shared_ptr<Mesh> Mesh::CreateQuad() {
 }
 
 const std::vector<Vector3>& Mesh::Vertices() const {
-    if (m_Compact)
-        Expand();
+    MakePlain();
     return m_Vertices;
 }
 
 const std::vector<Color32>& Mesh::Colors() const {
-    if (m_Compact)
-        Expand();
+    MakePlain();
     return m_Colors;
 }
 
@@ -141,7 +139,9 @@ bool Mesh::HasColors() const {
     return !m_Colors.empty() && m_Colors.size() == m_Vertices.size();
 }
 
-void Mesh::Expand() const {
+void Mesh::MakePlain() const {
+    if (!m_Compact)
+        return;
     const CompactVertices& compact = *m_Compact;
     m_Vertices.resize(compact.size());
     for (size_t i = 0; i < compact.size(); ++i)
@@ -156,51 +156,51 @@ void Mesh::Expand() const {
 }
 
 void Mesh::SetVertices(std::vector<Vector3> vertices) {
-    Colors();  // the colours stay; the compact form goes
+    MakePlain();  // the colours stay
     m_Vertices = std::move(vertices);
     RecalculateBounds();
     Touch();
 }
 
 void Mesh::AssignVertices(std::span<const Vector3> vertices) {
-    Colors();
+    MakePlain();
     m_Vertices.assign(vertices.begin(), vertices.end());
     RecalculateBounds();
     Touch();
 }
 
 void Mesh::SetColors(std::vector<Color32> colors) {
-    Vertices();
+    MakePlain();
     m_Colors = std::move(colors);
     Touch();
 }
 
 void Mesh::AssignColors(std::span<const Color32> colors) {
-    Vertices();
+    MakePlain();
     m_Colors.assign(colors.begin(), colors.end());
     Touch();
 }
 
 void Mesh::SetUvs(std::vector<Vector2> uvs) {
-    Vertices();  // a compact mesh has neither
+    MakePlain();  // a compact mesh has neither
     m_Uvs = std::move(uvs);
     Touch();
 }
 
 void Mesh::AssignUvs(std::span<const Vector2> uvs) {
-    Vertices();  // a compact mesh has neither
+    MakePlain();  // a compact mesh has neither
     m_Uvs.assign(uvs.begin(), uvs.end());
     Touch();
 }
 
 void Mesh::SetNormals(std::vector<Vector3> normals) {
-    Vertices();  // a compact mesh has neither
+    MakePlain();  // a compact mesh has neither
     m_Normals = std::move(normals);
     Touch();
 }
 
 void Mesh::RecalculateNormals() {
-    Vertices();
+    MakePlain();
     std::vector<Vector3> sums(m_Vertices.size(), Vector3(0.0f));
     for (size_t i = 0; i + 2 < m_Indices.size(); i += 3) {
         uint32_t a = m_Indices[i], b = m_Indices[i + 1], c = m_Indices[i + 2];
@@ -268,7 +268,7 @@ void Mesh::SetBounds(const Bounds& bounds) {
 }
 
 void Mesh::RecalculateBounds() {
-    Vertices();
+    MakePlain();
     if (m_Vertices.empty()) {
         m_Bounds = {};
         return;
@@ -299,7 +299,7 @@ bool Mesh::IsValid() const {
 }
 
 std::vector<uint8_t> Mesh::Encode() const {
-    Vertices();
+    MakePlain();
     uint32_t vertexCount = static_cast<uint32_t>(m_Vertices.size());
     bool hasColors = !m_Colors.empty() && m_Colors.size() == m_Vertices.size();
     bool hasUvs = !m_Uvs.empty() && m_Uvs.size() == m_Vertices.size();

@@ -97,8 +97,9 @@ public:
 
 private:
     void Touch() { ++m_Revision; }
-    /// Fills the plain lists from the compact form and lets it go; they then say the same, so nothing is touched.
-    void Expand() const;
+    /// Turns a compact mesh into its plain lists and lets the compact form go; they say the same, so nothing is
+    /// touched. A plain mesh stays as it is.
+    void MakePlain() const;
 
     // While m_Compact holds the vertices and colours, these two are empty.
     mutable std::vector<Vector3> m_Vertices;
