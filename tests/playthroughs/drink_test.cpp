@@ -264,8 +264,12 @@ TEST_P(DrinkPlay, AShakenBottleSloshesAndSquirtsAThrownOneIsReplacedAndOneLetGoB
 TEST_P(DrinkPlay, AfterRandomPlayThereAreBottlesToGiveAndABabyThatWillDrink) {
     Drive().Wait(150);
     Drive().Monkey(3000);
-    Drive().Wait(600);  // everything dropped is fetched, everything lost is replaced
-    EXPECT_EQ(Held(), 4);
+    Drive().Wait(600);  // every bottle dropped is fetched, everything lost is replaced
+    // A toy that is not a bottle is never fetched: one left lying in view keeps its arm empty until it is taken.
+    int lying = 0;
+    for (Bottle* item : Bottles())
+        lying += item->State() == BottleState::Dynamic && !item->IsDrinkable() ? 1 : 0;
+    EXPECT_EQ(Held() + lying, 4);
     EXPECT_FALSE(Driver().IsDrinking());
     Bottle* drinkable = nullptr;
     for (Tentacle* arm : Tentacle::All())
