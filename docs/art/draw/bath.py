@@ -1,0 +1,385 @@
+"""The bath activity: its bathroom backdrop, the tub in three depths (back, water, front), the foam along the
+water line, the sponge, the bath toys, the hand shower and its rail slider, and the small drops, bubbles and
+suds that the activity pools.
+
+Props are drawn at 250 file units a scene unit (the scene scales them by 0.4), with the origin where the prop's
+node stands. The pooled particles are drawn 100 file units across about their middle; their pools size them.
+The backdrop is 2400 x 1000, shown at 0.42 like every activity's."""
+import math, os, sys
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from svg import *
+from world import rect, rrect_d, box, star_d, window, plant, jar, shelf, frame, shade_of, WOOD, WOOD_SH, PAINT, PAINT_SH, M_CORAL, M_GOLD, M_LEAF, M_LAGOON, M_PLUM, M_ROSE
+from entrances import SH
+
+# water and soap
+AQUA = "#A9DDE4"
+AQUA_SH = "#86C9D3"
+AQUA_HL = "#CBEAF0"
+FOAM = "#FFFFFF"
+FOAM_SH = "#DCE4F2"
+ENAMEL = "#F4FAFB"
+ENAMEL_SH = "#D9E8EC"
+# the tub: a soft rose with golden feet
+TUB = "#F6B8CF"
+TUB_SH = "#E59AB4"
+TUB_HL = "#FBD6E3"
+
+
+def bumpy_d(cx, cy, rx, ry, n, bulge=0.62, start=0.0, squash_bottom=False):
+    """A closed outline of n round bumps round an ellipse (clockwise on screen), each bump an arc."""
+    pts = []
+    for k in range(n):
+        a = start + 2 * math.pi * k / n
+        y = ry * math.sin(a)
+        if squash_bottom and y > 0:
+            y *= 0.35
+        pts.append((cx + rx * math.cos(a), cy + y))
+    d = "M" + pt(pts[0])
+    for k in range(n):
+        p, q = pts[k], pts[(k + 1) % n]
+        r = math.hypot(q[0] - p[0], q[1] - p[1]) * bulge
+        d += "A%s %s 0 0 1 %s" % (f(r), f(r), pt(q))
+    return d + "Z"
+
+
+# ---------------------------------------------------------------- backdrop
+BW, BH, TOP = 2400, 1000, 800     # the floor begins at TOP; the tub stands in front of the middle
+
+
+def tiles(x0, y0, x1, y1, step, col, line):
+    out = rect(x0, y0, x1 - x0, y1 - y0, col)
+    for yy in range(y0, y1, step):
+        out += rect(x0, yy, x1 - x0, 5, line)
+        for xx in range(x0 + ((yy - y0) // step % 2) * (step // 2), x1, step):
+            out += rect(xx, yy, 5, step, line)
+    return out
+
+
+def bottle(x, y, w, h, col, cap):
+    """A shampoo bottle standing on y: a rounded body, a shoulder and a cap."""
+    body = rrect_d(x, y - h, w, h, min(w, h) * 0.3)
+    out = form(body, col, shade_of(col), off=(6, 6), hl=stroke("M%s %sL%s %s" % (f(x + 10), f(y - h + 16), f(x + 10), f(y - h * 0.45)), WHITE, 6, opacity="0.5"))
+    out += rect(x + w * 0.2, y - h * 0.62, w * 0.6, h * 0.3, WHITE, opacity="0.55")
+    out += box(x + w * 0.28, y - h - 22, w * 0.44, 26, cap, shade_of(cap), r=6, hl=False)
+    return out
+
+
+def towel(x, y, w, h, col, stripe):
+    d = smooth_closed([(x, y), (x + w, y), (x + w + 6, y + h * 0.5), (x + w - 4, y + h), (x + w * 0.5, y + h + 10), (x + 4, y + h), (x - 6, y + h * 0.5)], tension=0.5)
+    out = form(d, col, shade_of(col), off=(8, 6), extra=rect(x - 10, y + h * 0.72, w + 20, 16, stripe, opacity="0.7") + rect(x - 10, y + h * 0.8, w + 20, 8, stripe, opacity="0.7"))
+    return out
+
+
+def backdrop():
+    wall = tiles(0, 0, BW, TOP, 110, "#DCEFF3", "#C8E3E9")
+    # a pale upper wall over a tiled dado, with a rounded trim between
+    wall += rect(0, 0, BW, 330, "#E9F5F7")
+    wall += path(rrect_d(-20, 318, BW + 40, 26, 13), "#BFDDE4") + path(rrect_d(-20, 314, BW + 40, 22, 11), "#F4FAFB")
+    # the window high on the left, a little lace of clouds outside
+    wall += window(300, 70, 300, 200, M_ROSE, shade_of(M_ROSE))
+    # the shower rail along the top, with its rings, and a striped curtain bunched at each end
+    wall += stroke("M-10 52L2410 52", "#BFCFD6", 16) + stroke("M-10 48L2410 48", "#E6EFF2", 6)
+    for (cx, side) in ((80, 1), (2320, -1)):
+        d = smooth_closed([(cx - 90, 40), (cx + 90, 40), (cx + 70 + side * 30, 400), (cx + 110 + side * 40, 780), (cx - 110 + side * 40, 780), (cx - 70 + side * 30, 400)], tension=0.7)
+        stripes = "".join(rect(cx - 200 + k * 70, 0, 32, 800, "#FBD6E3", opacity="0.9") for k in range(7))
+        wall += form(d, WHITE, "#E3EDF1", off=(side * 10, 0), extra=stripes)
+        for k in (-40, 20):
+            wall += stroke("M%s 60Q%s 400 %s 760" % (f(cx + k), f(cx + k + side * 26), f(cx + k + side * 40)), "#E3EDF1", 6, opacity="0.8")
+        wall += ellipse(cx + side * 30, 400, 24, 14, M_GOLD)
+        for r in range(4):
+            wall += circle(cx - 60 + r * 40, 52, 13, "none", stroke="#BFCFD6", stroke_width="6")
+    # a shelf on the right: bottles, a cup of toothbrushes and a small plant
+    items = bottle(1530, 250, 60, 120, M_LAGOON, M_PLUM) + bottle(1610, 250, 50, 90, M_CORAL, M_GOLD)
+    cup = form(rrect_d(1690, 180, 60, 70, 14), M_GOLD, shade_of(M_GOLD), off=(5, 5))
+    brushes = stroke("M1706 184L1696 120", M_LEAF, 10) + stroke("M1728 184L1744 116", M_PLUM, 10) + path(rrect_d(1686, 104, 20, 26, 8), WHITE) + path(rrect_d(1736, 100, 20, 26, 8), WHITE)
+    items += brushes + cup
+    items += plant(1830, 250, 0.8)
+    wall += shelf(1500, 250, 400, items)
+    # a round mirror over the right of the tub
+    wall += ellipse(2050, 420, 120, 140, WOOD) + ellipse(2050, 420, 100, 120, "#EAF6F8") + stroke("M1990 360L2040 310M2000 420L2080 340", WHITE, 10, opacity="0.85")
+    # a hook with a towel and a little hanging duck on the left
+    wall += circle(170, 400, 14, WOOD_SH) + towel(110, 400, 130, 260, M_LAGOON, WHITE)
+    wall += circle(2210, 480, 12, WOOD_SH) + towel(2160, 480, 110, 200, M_GOLD, WHITE)
+    # a framed picture of a boat between the window and the tub
+    wall += frame(720, 130, 180, 150, M_LEAF, rect(730, 220, 170, 60, "#8FCFD8") + path("M770 220L860 220L840 244L790 244Z", "#F4A392") + path("M812 218L812 160L850 210Z", WHITE))
+    # the floor: pale square tiles and a fluffy mat
+    floor = rect(0, TOP - 14, BW, 20, "#BFDDE4") + tiles(0, TOP, BW, BH, 100, "#E7F3F5", "#CFE6EB")
+    mat = path(bumpy_d(420, 900, 300, 60, 22, bulge=0.7), "#E59AB4") + path(bumpy_d(412, 894, 292, 56, 22, bulge=0.7), "#F6B8CF")
+    for k in range(5):
+        mat += ellipse(240 + k * 90, 892, 26, 10, "#FBD6E3")
+    floor += mat
+    # a stool with a folded towel and a little potted plant on the right
+    stool = box(1980, 700, 240, 40, WOOD, WOOD_SH, r=12, hl=False)
+    for lx in (2000, 2180):
+        stool += path(rrect_d(lx, 730, 22, 150, 10), WOOD_SH)
+    stool += box(2010, 650, 180, 54, M_PLUM, shade_of(M_PLUM), r=18, hl=False) + rect(2010, 672, 180, 10, WHITE, opacity="0.5")
+    floor += stool + plant(160, 900, 1.3, pot=M_CORAL)
+    return group(wall, "wall") + group(floor, "floor")
+
+
+# ---------------------------------------------------------------- the tub
+# Scene units: the tub node stands on the middle of the water line. 250 file units a unit; y down.
+RIM_X = 700          # half the rim's width
+BACK_RIM = -150      # the back rim's top edge
+FRONT_RIM = 96       # the front rim's top edge
+RIM_W = 46           # the rim's thickness as drawn
+TUB_BOTTOM = 300
+
+
+def rim_outer_d():
+    return rrect_d(-RIM_X, BACK_RIM, 2 * RIM_X, FRONT_RIM + RIM_W - BACK_RIM, 120)
+
+
+def rim_inner_d():
+    return rrect_d(-RIM_X + RIM_W, BACK_RIM + RIM_W * 0.7, 2 * (RIM_X - RIM_W), FRONT_RIM - BACK_RIM - RIM_W * 0.7, 90)
+
+
+def tub_back():
+    """Behind the baby: the ring of the rim and the inside of the tub."""
+    ring = form(rim_outer_d(), ENAMEL, ENAMEL_SH, off=(0, -8), hl=stroke("M%s %sL%s %s" % (f(-RIM_X + 140), f(BACK_RIM + 14), f(-RIM_X + 420), f(BACK_RIM + 14)), WHITE, 10, opacity="0.9"))
+    inner = path(rim_inner_d(), "#E2EFF2")
+    # the inside's back wall catches a little shade under the rim
+    inner += clipped(rim_inner_d(), path(rrect_d(-RIM_X, BACK_RIM + RIM_W * 0.7, 2 * RIM_X, 36, 18), "#CFE3E8"))
+    return group(ring + inner, "tub-back")
+
+
+def water_top(y0, amp=7, n=14):
+    pts = []
+    for k in range(n + 1):
+        x = -RIM_X + RIM_W + (2 * (RIM_X - RIM_W)) * k / n
+        pts.append((x, y0 + (amp if k % 2 else -amp) * (0 if k in (0, n) else 1)))
+    return pts
+
+
+def tub_water():
+    """In front of the baby and of anything floating: the water from its line down to the front rim."""
+    top = water_top(6)
+    d = smooth_open(top) + "L%s %sL%s %sZ" % (f(RIM_X - RIM_W), f(FRONT_RIM + 60), f(-RIM_X + RIM_W), f(FRONT_RIM + 60))
+    body = path(d, AQUA, opacity="0.94")
+    sheen = ""
+    for (x, y, w) in ((-520, 40, 120), (-180, 62, 200), (260, 34, 150), (520, 70, 110), (40, 86, 90)):
+        sheen += stroke("M%s %sQ%s %s %s %s" % (f(x - w / 2), f(y), f(x), f(y - 10), f(x + w / 2), f(y)), AQUA_HL, 9)
+    shade = path(smooth_open(water_top(FRONT_RIM - 8, 0, 2)) + "L%s %sL%s %sZ" % (f(RIM_X - RIM_W), f(FRONT_RIM + 60), f(-RIM_X + RIM_W), f(FRONT_RIM + 60)), AQUA_SH)
+    return group(clipped(rim_inner_d(), body + shade) + clipped(rim_inner_d(), sheen), "water")
+
+
+def tub_front():
+    """In front of everything: the front of the rim, the tub's rounded side and its golden feet."""
+    out = ""
+    for x in (-520, 520):
+        foot = smooth_closed([(x - 50, TUB_BOTTOM - 70), (x + 50, TUB_BOTTOM - 70), (x + 40, TUB_BOTTOM - 10), (x + 64, TUB_BOTTOM + 14),
+                              (x - 64, TUB_BOTTOM + 14), (x - 40, TUB_BOTTOM - 10)], tension=0.5)
+        out += form(foot, MARIGOLD, SH[MARIGOLD], off=(6, 6))
+    top = FRONT_RIM + 20
+    side = ("M%s %sH%sQ%s %s %s %sL%s %sQ%s %s %s %sH%sQ%s %s %s %sL%s %sQ%s %s %s %sZ" %
+            (f(-RIM_X + 14), f(top), f(RIM_X - 14), f(RIM_X + 2), f(top), f(RIM_X - 2), f(top + 26), f(RIM_X - 40), f(TUB_BOTTOM - 90),
+             f(RIM_X - 80), f(TUB_BOTTOM), f(RIM_X - 200), f(TUB_BOTTOM), f(-RIM_X + 200), f(-RIM_X + 80), f(TUB_BOTTOM), f(-RIM_X + 40), f(TUB_BOTTOM - 90),
+             f(-RIM_X + 2), f(top + 26), f(-RIM_X - 2), f(top), f(-RIM_X + 14), f(top)))
+    dots = ""
+    for k in range(-5, 6):
+        dots += circle(k * 118, FRONT_RIM + 150 + (k % 2) * 40, 16, TUB_HL)
+    out += form(side, TUB, TUB_SH, off=(20, 22), extra=dots,
+                hl=stroke("M%s %sQ%s %s %s %s" % (f(-RIM_X + 90), f(FRONT_RIM + 80), f(-RIM_X + 120), f(FRONT_RIM + 150), f(-RIM_X + 200), f(FRONT_RIM + 190)), WHITE, 16, opacity="0.5"))
+    # the front half of the rim, over the water's lower edge
+    front_rim = smooth_closed([(-RIM_X, FRONT_RIM + 6), (-RIM_X + 60, FRONT_RIM - 4), (0, FRONT_RIM - 2), (RIM_X - 60, FRONT_RIM - 4), (RIM_X, FRONT_RIM + 6),
+                               (RIM_X, FRONT_RIM + 30), (RIM_X - 30, FRONT_RIM + RIM_W), (0, FRONT_RIM + RIM_W + 2), (-RIM_X + 30, FRONT_RIM + RIM_W), (-RIM_X, FRONT_RIM + 30)], tension=0.6)
+    out += form(front_rim, ENAMEL, ENAMEL_SH, off=(4, 8), hl=stroke("M%s %sL%s %s" % (f(-RIM_X + 80), f(FRONT_RIM + 10), f(-RIM_X + 320), f(FRONT_RIM + 8)), WHITE, 9))
+    return group(out, "tub-front")
+
+
+def foam(kind):
+    """A clump of foam riding the water line, its origin on the line: most of it above, a little below."""
+    specs = {
+        1: [(-90, -30, 60), (-30, -58, 72), (40, -40, 62), (96, -20, 46), (0, -10, 70)],
+        2: [(-70, -26, 52), (-10, -50, 64), (56, -28, 50), (10, -6, 56)],
+        3: [(-120, -24, 50), (-64, -50, 60), (0, -62, 66), (66, -46, 58), (120, -20, 46), (0, -14, 72)],
+    }[kind]
+    out = ""
+    specs = [(x * 0.9, y * 0.55, r * 0.72) for (x, y, r) in specs]
+    shapes = [bumpy_d(x, y, r, r * 0.8, 9, bulge=0.66, start=0.3 * i) for i, (x, y, r) in enumerate(specs)]
+    union = "".join(shapes)
+    out += path(union, FOAM_SH)
+    cid = clip_id()
+    out += '<clipPath id="%s"><path d="%s"/></clipPath>' % (cid, union)
+    inner = "".join(path(s, FOAM, transform="translate(-8 -10)") for s in shapes)
+    out += '<g clip-path="url(#%s)">%s</g>' % (cid, inner)
+    for (x, y, r) in specs[:3]:
+        out += circle(x - r * 0.4, y - r * 0.45, r * 0.16, WHITE) + circle(x - r * 0.4, y - r * 0.45, r * 0.1, "#EAF6F9")
+    # a few loose bubbles on the clump
+    for (x, y, r) in specs[1:3]:
+        out += circle(x + r * 0.5, y - r * 0.9, r * 0.22, "none", stroke=FOAM_SH, stroke_width="5") + circle(x + r * 0.42, y - r * 0.98, r * 0.06, WHITE)
+    return group(out, "foam")
+
+
+# ---------------------------------------------------------------- the things to touch
+SPONGE = MARIGOLD
+SPONGE_SH = SH[MARIGOLD]
+
+
+def sponge():
+    """A chunky bath sponge, wavy-edged, its origin in its middle; its bottom edge is at y 66."""
+    outline = smooth_closed([(-100, -62), (-40, -70), (20, -64), (90, -70), (112, -30), (104, 20), (110, 58), (50, 66), (-10, 60), (-80, 66), (-112, 40), (-104, -10), (-114, -40)], tension=0.9)
+    pores = ""
+    for (x, y, rx, ry) in ((-62, -30, 14, 10), (-10, -42, 10, 8), (44, -28, 16, 11), (-40, 14, 11, 9), (16, 4, 14, 10), (70, 24, 10, 8), (-78, 36, 8, 7),
+                           (30, 42, 9, 7), (-14, 38, 7, 6), (84, -44, 7, 6), (-88, -48, 6, 5)):
+        pores += ellipse(x + 3, y + 3, rx, ry, "#F7C863") + ellipse(x, y, rx, ry, SPONGE_SH)
+    body = form(outline, SPONGE, SPONGE_SH, off=(12, 12), extra=pores,
+                hl=stroke("M-86 -48Q-50 -58 -20 -54", WHITE, 12, opacity="0.6"))
+    # a soft foam cap over one corner, since it is a bath sponge
+    cap = path(bumpy_d(64, -62, 46, 20, 8, bulge=0.7), FOAM_SH) + path(bumpy_d(60, -66, 42, 17, 8, bulge=0.7), FOAM)
+    return group(group(body + cap, "sponge"), "Sponge")
+
+
+def duck():
+    """A bath duck floating, its origin in its middle; its belly's lowest point is at y 74."""
+    body = smooth_closed([(-120, -10), (-96, -40), (-40, -30), (30, -24), (96, -40), (118, -4), (100, 44), (40, 72), (-40, 74), (-100, 48)], tension=0.9)
+    wing = smooth_closed([(-40, 4), (10, -6), (40, 20), (0, 44), (-50, 30)], tension=0.9)
+    out = form(body, MARIGOLD, SH[MARIGOLD], off=(12, 12), extra=path(wing, "#FBCB63") + stroke("M-30 22Q0 30 26 20", SH[MARIGOLD], 6),
+               hl=stroke("M-90 6Q-70 -14 -50 -14", WHITE, 10, opacity="0.55"))
+    head = ell_d(54, -90, 62, 58)
+    out += form(head, MARIGOLD, SH[MARIGOLD], off=(9, 9), hl=ellipse(34, -122, 12, 7, WHITE, opacity="0.6", transform="rotate(-30 34 -122)"))
+    beak = smooth_closed([(100, -92), (150, -86), (160, -74), (140, -64), (100, -70)], tension=0.7)
+    out += form(beak, CORAL, SH[CORAL], off=(4, 4))
+    out += circle(74, -102, 12, INK) + circle(70, -106, 4.5, WHITE) + ellipse(60, -70, 14, 8, "#F7A999")
+    return group(group(out, "duck"), "Duck")
+
+
+def boat():
+    """A little sail boat, its origin in the middle of its hull; the keel is at y 70."""
+    hull = smooth_closed([(-140, -10), (140, -10), (120, 30), (70, 66), (0, 72), (-70, 66), (-120, 30)], tension=0.6)
+    portholes = circle(-60, 24, 12, WHITE) + circle(0, 26, 12, WHITE) + circle(60, 24, 12, WHITE)
+    out = form(hull, CORAL, SH[CORAL], off=(10, 10), extra=rect(-160, -10, 320, 16, "#F7A999") + portholes,
+               hl=stroke("M-110 8L-40 8", WHITE, 8, opacity="0.5"))
+    mast = path(rrect_d(-6, -200, 12, 194, 6), WOOD_SH)
+    sail = smooth_closed([(10, -190), (110, -40), (10, -30)], tension=0.25)
+    sail2 = smooth_closed([(-10, -170), (-10, -36), (-90, -44)], tension=0.25)
+    out = mast + form(sail, WHITE, "#DCD3E6", off=(8, 6), extra=rect(0, -110, 140, 22, LAGOON)) + form(sail2, "#FBD6E3", "#E59AB4", off=(6, 6)) + out
+    flag = path("M6 -204L54 -192L6 -180Z", MARIGOLD)
+    return group(group(flag + out, "boat"), "Boat")
+
+
+def turtle():
+    """A swimming turtle with a spotted shell, its origin in its middle; its belly is at y 56."""
+    out = ""
+    for (x, y, a) in ((-96, 40, 30), (80, 44, -30)):
+        out += form(smooth_closed(ellipse_pts(x, y, 34, 18, 10, rot=a)), "#7CC78A", LEAF, off=(4, 4))
+    out += form(smooth_closed(ellipse_pts(-138, 18, 20, 12, 8, rot=20)), "#7CC78A", LEAF, off=(3, 3))
+    head = ell_d(124, -14, 44, 40)
+    out += form(head, "#7CC78A", LEAF, off=(6, 6)) + circle(138, -24, 9, INK) + circle(135, -27, 3.5, WHITE) + stroke("M132 4Q146 10 158 0", INK, 5)
+    out += ellipse(120, -2, 10, 6, "#F7A999")
+    shell = smooth_closed([(-120, 30), (-100, -40), (-40, -80), (30, -82), (90, -44), (110, 30)], tension=0.8)
+    spots = ""
+    for (x, y, r) in ((-50, -30, 22), (14, -44, 26), (62, -10, 18), (-8, 4, 18), (-78, 6, 14)):
+        spots += path(bumpy_d(x, y, r, r * 0.9, 6, bulge=0.6), MARIGOLD)
+    out += form(shell, LEAF, SH[LEAF], off=(12, 12), extra=spots, hl=stroke("M-80 -36Q-50 -64 -10 -70", WHITE, 10, opacity="0.5"))
+    rim = smooth_open([(-124, 30), (0, 46), (114, 30)])
+    out += stroke(rim, "#7CC78A", 22)
+    return group(group(out, "turtle"), "Turtle")
+
+
+def whale():
+    """A round spouting whale, its origin in its middle; its belly is at y 68."""
+    body = smooth_closed([(-130, 0), (-90, -60), (0, -84), (90, -60), (130, 0), (100, 50), (20, 70), (-70, 60), (-120, 40)], tension=0.9)
+    tail = smooth_closed([(-120, 10), (-170, -50), (-196, -80), (-170, -20), (-210, -10), (-150, 20)], tension=0.6)
+    belly = smooth_closed([(-80, 34), (0, 22), (100, 30), (60, 62), (-40, 64)], tension=0.8)
+    out = form(tail, LAGOON, SH[LAGOON], off=(6, 6))
+    out += form(body, LAGOON, SH[LAGOON], off=(12, 12), extra=path(belly, "#BFE8EE") + stroke("M-40 42L-30 56M0 40L6 58M40 40L40 58", "#9AD6DF", 5),
+                hl=stroke("M-70 -44Q-30 -70 20 -70", WHITE, 10, opacity="0.5"))
+    out += circle(66, -14, 12, INK) + circle(62, -18, 4.5, WHITE) + ellipse(86, 10, 14, 8, "#F7A999") + stroke("M98 -2Q110 6 120 -4", INK, 5)
+    spout = stroke("M10 -84Q6 -120 -20 -140M10 -84Q14 -124 40 -144M10 -84L10 -150", "#CBEAF0", 12)
+    out = spout + out
+    return group(group(out, "whale"), "Whale")
+
+
+def nozzle():
+    """The hand shower, hanging head down: the hose joins at its top (0, -190); the stream leaves its face, whose
+    middle is the origin's (0, 40)."""
+    handle = smooth_closed([(-30, -196), (30, -196), (34, -120), (40, -40), (-40, -40), (-34, -120)], tension=0.5)
+    out = form(handle, PLUM, SH[PLUM], off=(8, 8), extra=rect(-40, -150, 80, 14, "#A98FC8") + rect(-40, -124, 80, 14, "#A98FC8"),
+               hl=stroke("M-18 -180L-22 -70", WHITE, 9, opacity="0.45"))
+    out += path(rrect_d(-26, -212, 52, 30, 12), "#A98FC8") + path(rrect_d(-26, -216, 52, 26, 12), "#C2A9DB")
+    head = smooth_closed([(-96, -30), (-60, -50), (0, -56), (60, -50), (96, -30), (110, 20), (90, 40), (0, 46), (-90, 40), (-110, 20)], tension=0.8)
+    out += form(head, PLUM, SH[PLUM], off=(10, 10), hl=stroke("M-74 -26Q-40 -42 0 -42", WHITE, 10, opacity="0.5"))
+    face = ellipse(0, 40, 92, 18, "#E0D4F0") + ellipse(0, 36, 86, 13, "#F0E9F7")
+    for k in range(-3, 4):
+        face += ellipse(k * 22, 38 + abs(k) * 0.6, 5, 3.5, PLUM)
+    return group(group(out + face, "nozzle"), "Nozzle")
+
+
+def slider():
+    """The ring that carries the hose along the rail: its origin on the rail, the hose hanging from (0, 60)."""
+    ring = circle(0, 0, 34, "none", stroke=SH[MARIGOLD], stroke_width="18") + circle(-2, -2, 34, "none", stroke=MARIGOLD, stroke_width="14")
+    hook = path(rrect_d(-22, 24, 44, 48, 14), SH[MARIGOLD]) + path(rrect_d(-22, 22, 40, 44, 14), MARIGOLD) + circle(-8, 34, 5, WHITE, opacity="0.6")
+    return group(ring + hook, "HoseSlider")
+
+
+# ---------------------------------------------------------------- the pooled particles: 100 across, centred
+def drop():
+    d = smooth_closed([(0, -60), (22, -26), (40, 6), (34, 34), (0, 50), (-34, 34), (-40, 6), (-22, -26)], tension=0.9)
+    return group(form(d, AQUA, AQUA_SH, off=(8, 8), hl=ellipse(-14, 4, 8, 14, WHITE, opacity="0.85", transform="rotate(20 -14 4)")), "drop")
+
+
+def round_drop():
+    d = ell_d(0, 0, 50, 50)
+    return group(form(d, AQUA, AQUA_SH, off=(9, 9), hl=ellipse(-18, -18, 12, 8, WHITE, opacity="0.85", transform="rotate(-40 -18 -18)")), "drop")
+
+
+def splash():
+    """A little crown of water thrown up where the stream lands."""
+    out = ""
+    for (a, l, r) in ((-150, 40, 12), (-115, 50, 14), (-80, 54, 13), (-45, 48, 14), (-15, 38, 11), (-165, 24, 9), (0, 22, 9)):
+        x, y = l * math.cos(math.radians(a)), l * math.sin(math.radians(a))
+        out += circle(x + 3, y + 3, r, AQUA_SH) + circle(x, y, r, AQUA)
+    base = smooth_closed([(-48, 4), (-20, -10), (20, -10), (48, 4), (20, 16), (-20, 16)], tension=0.9)
+    out += form(base, AQUA, AQUA_SH, off=(4, 4)) + circle(-18, -44, 4, WHITE) + circle(24, -40, 4, WHITE)
+    return group(out, "splash")
+
+
+def bubble():
+    """A soap bubble: a faint body, a clear rim, one gleam and a little rainbow tint at its lower right."""
+    out = circle(0, 0, 46, WHITE, opacity="0.28")
+    out += path("M30 -30A42 42 0 0 1 -30 30A46 46 0 0 0 30 -30Z", "#F6B8CF", opacity="0.35")
+    out += path("M40 -10A42 42 0 0 1 10 40A46 46 0 0 0 40 -10Z", "#8FCFD8", opacity="0.45")
+    out += circle(0, 0, 46, "none", stroke=WHITE, stroke_width="6", opacity="0.95")
+    out += stroke("M-30 -16A32 32 0 0 1 -12 -32", WHITE, 8) + circle(-6, -34, 4, WHITE)
+    return group(out, "bubble")
+
+
+def sud():
+    """One puff of soap suds: the activity shows each sud as a few of these, gathered as it fills."""
+    d = bumpy_d(0, 0, 40, 36, 7, bulge=0.68, start=0.2)
+    return group(form(d, FOAM, FOAM_SH, off=(7, 8), hl=circle(-14, -14, 7, "#EAF6F9")), "sud")
+
+
+def shadow():
+    """Darker water round the baby's waist, sitting on the water line: 170 units across a scene unit."""
+    out = ellipse(0, 0, 210, 34, AQUA_SH, opacity="0.55") + ellipse(0, -4, 160, 22, "#7CBFCA", opacity="0.35")
+    return group(out, "shadow")
+
+
+def main():
+    set_clip_prefix("ba-bd-")
+    write("activities/bath/backdrop.svg", backdrop(), (0, 0, BW, BH))
+    set_clip_prefix("ba-tb-")
+    write("activities/bath/tub-back.svg", tub_back(), (-760, -200, 1520, 560))
+    set_clip_prefix("ba-tw-")
+    write("activities/bath/tub-water.svg", tub_water(), (-760, -200, 1520, 560))
+    set_clip_prefix("ba-tf-")
+    write("activities/bath/tub-front.svg", tub_front(), (-760, -200, 1520, 560))
+    for k in (1, 2, 3):
+        set_clip_prefix("ba-f%d-" % k)
+        write("activities/bath/foam-%d.svg" % k, foam(k), (-200, -160, 400, 240))
+    for name, fn, vb in (("sponge", sponge, (-140, -110, 280, 200)), ("duck", duck, (-150, -170, 330, 270)), ("boat", boat, (-170, -230, 340, 320)),
+                         ("turtle", turtle, (-180, -110, 360, 190)), ("whale", whale, (-230, -170, 390, 260)), ("nozzle", nozzle, (-130, -240, 260, 310)),
+                         ("hose-slider", slider, (-60, -60, 120, 150))):
+        set_clip_prefix("ba-" + name + "-")
+        write("activities/bath/%s.svg" % name, fn(), vb)
+    for name, fn in (("drop", drop), ("round-drop", round_drop), ("splash", splash), ("bubble", bubble), ("sud", sud)):
+        set_clip_prefix("ba-" + name + "-")
+        write("activities/bath/%s.svg" % name, fn(), (-60, -70, 120, 130))
+    set_clip_prefix("ba-sh-")
+    write("activities/bath/shadow.svg", shadow(), (-230, -50, 460, 100))
+
+
+if __name__ == "__main__":
+    main()
