@@ -76,18 +76,19 @@ def backdrop():
     wall += rect(0, 0, BW, 330, "#E9F5F7")
     wall += path(rrect_d(-20, 318, BW + 40, 26, 13), "#BFDDE4") + path(rrect_d(-20, 314, BW + 40, 22, 11), "#F4FAFB")
     # the window high on the left, a little lace of clouds outside
-    wall += window(300, 70, 300, 200, M_ROSE, shade_of(M_ROSE))
+    wall += window(330, 165, 260, 135, M_ROSE, shade_of(M_ROSE))
     # the shower rail along the top, with its rings, and a striped curtain bunched at each end
-    wall += stroke("M-10 52L2410 52", "#BFCFD6", 16) + stroke("M-10 48L2410 48", "#E6EFF2", 6)
+    # (the hose's slider rides it at scene y 1.6)
+    wall += stroke("M-10 107L2410 107", "#BFCFD6", 16) + stroke("M-10 103L2410 103", "#E6EFF2", 6)
     for (cx, side) in ((80, 1), (2320, -1)):
-        d = smooth_closed([(cx - 90, 40), (cx + 90, 40), (cx + 70 + side * 30, 400), (cx + 110 + side * 40, 780), (cx - 110 + side * 40, 780), (cx - 70 + side * 30, 400)], tension=0.7)
+        d = smooth_closed([(cx - 90, 100), (cx + 90, 100), (cx + 70 + side * 30, 400), (cx + 110 + side * 40, 780), (cx - 110 + side * 40, 780), (cx - 70 + side * 30, 400)], tension=0.7)
         stripes = "".join(rect(cx - 200 + k * 70, 0, 32, 800, "#FBD6E3", opacity="0.9") for k in range(7))
         wall += form(d, WHITE, "#E3EDF1", off=(side * 10, 0), extra=stripes)
         for k in (-40, 20):
-            wall += stroke("M%s 60Q%s 400 %s 760" % (f(cx + k), f(cx + k + side * 26), f(cx + k + side * 40)), "#E3EDF1", 6, opacity="0.8")
+            wall += stroke("M%s 120Q%s 400 %s 760" % (f(cx + k), f(cx + k + side * 26), f(cx + k + side * 40)), "#E3EDF1", 6, opacity="0.8")
         wall += ellipse(cx + side * 30, 400, 24, 14, M_GOLD)
         for r in range(4):
-            wall += circle(cx - 60 + r * 40, 52, 13, "none", stroke="#BFCFD6", stroke_width="6")
+            wall += circle(cx - 60 + r * 40, 107, 13, "none", stroke="#BFCFD6", stroke_width="6")
     # a shelf on the right: bottles, a cup of toothbrushes and a small plant
     items = bottle(1530, 250, 60, 120, M_LAGOON, M_PLUM) + bottle(1610, 250, 50, 90, M_CORAL, M_GOLD)
     cup = form(rrect_d(1690, 180, 60, 70, 14), M_GOLD, shade_of(M_GOLD), off=(5, 5))
@@ -101,7 +102,7 @@ def backdrop():
     wall += circle(170, 400, 14, WOOD_SH) + towel(110, 400, 130, 260, M_LAGOON, WHITE)
     wall += circle(2210, 480, 12, WOOD_SH) + towel(2160, 480, 110, 200, M_GOLD, WHITE)
     # a framed picture of a boat between the window and the tub
-    wall += frame(720, 130, 180, 150, M_LEAF, rect(730, 220, 170, 60, "#8FCFD8") + path("M770 220L860 220L840 244L790 244Z", "#F4A392") + path("M812 218L812 160L850 210Z", WHITE))
+    wall += frame(720, 150, 180, 150, M_LEAF, rect(730, 240, 170, 60, "#8FCFD8") + path("M770 240L860 240L840 264L790 264Z", "#F4A392") + path("M812 238L812 180L850 230Z", WHITE))
     # the floor: pale square tiles and a fluffy mat
     floor = rect(0, TOP - 14, BW, 20, "#BFDDE4") + tiles(0, TOP, BW, BH, 100, "#E7F3F5", "#CFE6EB")
     mat = path(bumpy_d(420, 900, 300, 60, 22, bulge=0.7), "#E59AB4") + path(bumpy_d(412, 894, 292, 56, 22, bulge=0.7), "#F6B8CF")
@@ -118,102 +119,84 @@ def backdrop():
 
 
 # ---------------------------------------------------------------- the tub
-# Scene units: the tub node stands on the middle of the water line. 250 file units a unit; y down.
-RIM_X = 700          # half the rim's width
-BACK_RIM = -150      # the back rim's top edge
-FRONT_RIM = 96       # the front rim's top edge
-RIM_W = 46           # the rim's thickness as drawn
-TUB_BOTTOM = 300
-
-
-def rim_outer_d():
-    return rrect_d(-RIM_X, BACK_RIM, 2 * RIM_X, FRONT_RIM + RIM_W - BACK_RIM, 120)
-
-
-def rim_inner_d():
-    return rrect_d(-RIM_X + RIM_W, BACK_RIM + RIM_W * 0.7, 2 * (RIM_X - RIM_W), FRONT_RIM - BACK_RIM - RIM_W * 0.7, 90)
+# 250 file units a scene unit, y down. The three pieces line up when the back stands 0.3 units above the foam and
+# 0.45 above the front: tub-back's origin is the top of its back rim, foam's the middle of its top edge (the water
+# line), tub-front's the top of its front rim.
+RIM_X = 600          # half the rim's width: the tub is 4.8 units wide
+FRONT = 112          # the front rim's top, below the back rim's
+WATER = 75           # the water line, below the back rim's top
+RIM_W = 40           # the rim's thickness as drawn
+SIDE_BOTTOM = 275    # the tub's lowest point, below the front rim's top (scene y -2.1)
 
 
 def tub_back():
     """Behind the baby: the ring of the rim and the inside of the tub."""
-    ring = form(rim_outer_d(), ENAMEL, ENAMEL_SH, off=(0, -8), hl=stroke("M%s %sL%s %s" % (f(-RIM_X + 140), f(BACK_RIM + 14), f(-RIM_X + 420), f(BACK_RIM + 14)), WHITE, 10, opacity="0.9"))
-    inner = path(rim_inner_d(), "#E2EFF2")
-    # the inside's back wall catches a little shade under the rim
-    inner += clipped(rim_inner_d(), path(rrect_d(-RIM_X, BACK_RIM + RIM_W * 0.7, 2 * RIM_X, 36, 18), "#CFE3E8"))
-    return group(ring + inner, "tub-back")
+    outer = rrect_d(-RIM_X, 0, 2 * RIM_X, FRONT + RIM_W, 110)
+    inner_d = rrect_d(-RIM_X + RIM_W, RIM_W * 0.7, 2 * (RIM_X - RIM_W), FRONT - RIM_W * 0.7 + 6, 70)
+    ring = form(outer, ENAMEL, ENAMEL_SH, off=(0, -8), hl=stroke("M%s 12L%s 12" % (f(-RIM_X + 130), f(-RIM_X + 400)), WHITE, 9, opacity="0.9"))
+    inner = path(inner_d, "#E2EFF2") + clipped(inner_d, path(rrect_d(-RIM_X, RIM_W * 0.7, 2 * RIM_X, 30, 15), "#CFE3E8"))
+    deep = rect(-RIM_X + RIM_W, FRONT - 10, 2 * (RIM_X - RIM_W), 300, "#CFE3E8")
+    return group(deep + ring + inner, "tub-back")
 
 
-def water_top(y0, amp=7, n=14):
-    pts = []
-    for k in range(n + 1):
-        x = -RIM_X + RIM_W + (2 * (RIM_X - RIM_W)) * k / n
-        pts.append((x, y0 + (amp if k % 2 else -amp) * (0 if k in (0, n) else 1)))
-    return pts
-
-
-def tub_water():
-    """In front of the baby and of anything floating: the water from its line down to the front rim."""
-    top = water_top(6)
-    d = smooth_open(top) + "L%s %sL%s %sZ" % (f(RIM_X - RIM_W), f(FRONT_RIM + 60), f(-RIM_X + RIM_W), f(FRONT_RIM + 60))
-    body = path(d, AQUA, opacity="0.94")
-    sheen = ""
-    for (x, y, w) in ((-520, 40, 120), (-180, 62, 200), (260, 34, 150), (520, 70, 110), (40, 86, 90)):
-        sheen += stroke("M%s %sQ%s %s %s %s" % (f(x - w / 2), f(y), f(x), f(y - 10), f(x + w / 2), f(y)), AQUA_HL, 9)
-    shade = path(smooth_open(water_top(FRONT_RIM - 8, 0, 2)) + "L%s %sL%s %sZ" % (f(RIM_X - RIM_W), f(FRONT_RIM + 60), f(-RIM_X + RIM_W), f(FRONT_RIM + 60)), AQUA_SH)
-    return group(clipped(rim_inner_d(), body + shade) + clipped(rim_inner_d(), sheen), "water")
-
-
-def tub_front():
-    """In front of everything: the front of the rim, the tub's rounded side and its golden feet."""
-    out = ""
-    for x in (-520, 520):
-        foot = smooth_closed([(x - 50, TUB_BOTTOM - 70), (x + 50, TUB_BOTTOM - 70), (x + 40, TUB_BOTTOM - 10), (x + 64, TUB_BOTTOM + 14),
-                              (x - 64, TUB_BOTTOM + 14), (x - 40, TUB_BOTTOM - 10)], tension=0.5)
-        out += form(foot, MARIGOLD, SH[MARIGOLD], off=(6, 6))
-    top = FRONT_RIM + 20
-    side = ("M%s %sH%sQ%s %s %s %sL%s %sQ%s %s %s %sH%sQ%s %s %s %sL%s %sQ%s %s %s %sZ" %
-            (f(-RIM_X + 14), f(top), f(RIM_X - 14), f(RIM_X + 2), f(top), f(RIM_X - 2), f(top + 26), f(RIM_X - 40), f(TUB_BOTTOM - 90),
-             f(RIM_X - 80), f(TUB_BOTTOM), f(RIM_X - 200), f(TUB_BOTTOM), f(-RIM_X + 200), f(-RIM_X + 80), f(TUB_BOTTOM), f(-RIM_X + 40), f(TUB_BOTTOM - 90),
-             f(-RIM_X + 2), f(top + 26), f(-RIM_X - 2), f(top), f(-RIM_X + 14), f(top)))
-    dots = ""
-    for k in range(-5, 6):
-        dots += circle(k * 118, FRONT_RIM + 150 + (k % 2) * 40, 16, TUB_HL)
-    out += form(side, TUB, TUB_SH, off=(20, 22), extra=dots,
-                hl=stroke("M%s %sQ%s %s %s %s" % (f(-RIM_X + 90), f(FRONT_RIM + 80), f(-RIM_X + 120), f(FRONT_RIM + 150), f(-RIM_X + 200), f(FRONT_RIM + 190)), WHITE, 16, opacity="0.5"))
-    # the front half of the rim, over the water's lower edge
-    front_rim = smooth_closed([(-RIM_X, FRONT_RIM + 6), (-RIM_X + 60, FRONT_RIM - 4), (0, FRONT_RIM - 2), (RIM_X - 60, FRONT_RIM - 4), (RIM_X, FRONT_RIM + 6),
-                               (RIM_X, FRONT_RIM + 30), (RIM_X - 30, FRONT_RIM + RIM_W), (0, FRONT_RIM + RIM_W + 2), (-RIM_X + 30, FRONT_RIM + RIM_W), (-RIM_X, FRONT_RIM + 30)], tension=0.6)
-    out += form(front_rim, ENAMEL, ENAMEL_SH, off=(4, 8), hl=stroke("M%s %sL%s %s" % (f(-RIM_X + 80), f(FRONT_RIM + 10), f(-RIM_X + 320), f(FRONT_RIM + 8)), WHITE, 9))
-    return group(out, "tub-front")
-
-
-def foam(kind):
-    """A clump of foam riding the water line, its origin on the line: most of it above, a little below."""
-    specs = {
-        1: [(-90, -30, 60), (-30, -58, 72), (40, -40, 62), (96, -20, 46), (0, -10, 70)],
-        2: [(-70, -26, 52), (-10, -50, 64), (56, -28, 50), (10, -6, 56)],
-        3: [(-120, -24, 50), (-64, -50, 60), (0, -62, 66), (66, -46, 58), (120, -20, 46), (0, -14, 72)],
-    }[kind]
-    out = ""
-    specs = [(x * 0.9, y * 0.55, r * 0.72) for (x, y, r) in specs]
-    shapes = [bumpy_d(x, y, r, r * 0.8, 9, bulge=0.66, start=0.3 * i) for i, (x, y, r) in enumerate(specs)]
+def foam():
+    """The water with its crest of foam, 4.6 units wide: the origin is the middle of the water line, the foam heaps
+    a little above it and the water reaches 0.35 units below."""
+    half, depth = 575, 88
+    water_d = "M%s 4H%sV%sH%sZ" % (f(-half), f(half), f(depth), f(-half))
+    out = path(water_d, AQUA) + rect(-half, depth - 26, 2 * half, 26, AQUA_SH)
+    for (x, y, w) in ((-440, 50, 110), (-160, 60, 160), (220, 46, 130), (460, 62, 90)):
+        out += stroke("M%s %sQ%s %s %s %s" % (f(x - w / 2), f(y), f(x), f(y - 8), f(x + w / 2), f(y)), AQUA_HL, 7)
+    # the crest: a row of round heaps along the line, taller towards the tub's ends
+    heaps = []
+    x = -half + 10
+    k = 0
+    while x < half - 10:
+        r = 26 + 10 * ((k * 7) % 3) + 16 * (abs(x) / half) ** 2
+        heaps.append((x, 2 - r * 0.25, r))
+        x += r * 1.35
+        k += 1
+    heaps.append((half - 14, -4, 30))
+    shapes = [bumpy_d(hx, hy, r, r * 0.72, 8, bulge=0.66, start=0.4 * i) for i, (hx, hy, r) in enumerate(heaps)]
     union = "".join(shapes)
     out += path(union, FOAM_SH)
     cid = clip_id()
     out += '<clipPath id="%s"><path d="%s"/></clipPath>' % (cid, union)
-    inner = "".join(path(s, FOAM, transform="translate(-8 -10)") for s in shapes)
-    out += '<g clip-path="url(#%s)">%s</g>' % (cid, inner)
-    for (x, y, r) in specs[:3]:
-        out += circle(x - r * 0.4, y - r * 0.45, r * 0.16, WHITE) + circle(x - r * 0.4, y - r * 0.45, r * 0.1, "#EAF6F9")
-    # a few loose bubbles on the clump
-    for (x, y, r) in specs[1:3]:
-        out += circle(x + r * 0.5, y - r * 0.9, r * 0.22, "none", stroke=FOAM_SH, stroke_width="5") + circle(x + r * 0.42, y - r * 0.98, r * 0.06, WHITE)
+    out += '<g clip-path="url(#%s)">%s</g>' % (cid, "".join(path(sh, FOAM, transform="translate(-6 -8)") for sh in shapes))
+    for i, (hx, hy, r) in enumerate(heaps):
+        if i % 3 == 1:
+            out += circle(hx - r * 0.35, hy - r * 0.4, r * 0.14, "#EAF6F9")
+        if i % 4 == 2:
+            out += circle(hx + r * 0.4, hy - r * 0.95, r * 0.2, "none", stroke=FOAM_SH, stroke_width="4") + circle(hx + r * 0.34, hy - r * 1.02, r * 0.05, WHITE)
     return group(out, "foam")
 
 
+def tub_front():
+    """In front of the baby's legs: the front of the rim, the tub's rounded side and its golden feet."""
+    out = ""
+    for x in (-440, 440):
+        foot = smooth_closed([(x - 46, SIDE_BOTTOM - 60), (x + 46, SIDE_BOTTOM - 60), (x + 36, SIDE_BOTTOM), (x + 60, SIDE_BOTTOM + 22),
+                              (x - 60, SIDE_BOTTOM + 22), (x - 36, SIDE_BOTTOM)], tension=0.5)
+        out += form(foot, MARIGOLD, SH[MARIGOLD], off=(6, 6))
+    top = 18
+    side = ("M%s %sH%sQ%s %s %s %sL%s %sQ%s %s %s %sH%sQ%s %s %s %sL%s %sQ%s %s %s %sZ" %
+            (f(-RIM_X + 14), f(top), f(RIM_X - 14), f(RIM_X + 2), f(top), f(RIM_X - 2), f(top + 26), f(RIM_X - 34), f(SIDE_BOTTOM - 80),
+             f(RIM_X - 70), f(SIDE_BOTTOM), f(RIM_X - 180), f(SIDE_BOTTOM), f(-RIM_X + 180), f(-RIM_X + 70), f(SIDE_BOTTOM), f(-RIM_X + 34), f(SIDE_BOTTOM - 80),
+             f(-RIM_X + 2), f(top + 26), f(-RIM_X - 2), f(top), f(-RIM_X + 14), f(top)))
+    dots = ""
+    for k in range(-5, 6):
+        dots += circle(k * 104, 120 + (k % 2) * 44, 15, TUB_HL)
+    out += form(side, TUB, TUB_SH, off=(18, 20), extra=dots,
+                hl=stroke("M%s 70Q%s 120 %s 160" % (f(-RIM_X + 70), f(-RIM_X + 96), f(-RIM_X + 160)), WHITE, 14, opacity="0.5"))
+    front_rim = smooth_closed([(-RIM_X, 6), (-RIM_X + 60, -2), (0, 0), (RIM_X - 60, -2), (RIM_X, 6),
+                               (RIM_X, 28), (RIM_X - 30, RIM_W), (0, RIM_W + 2), (-RIM_X + 30, RIM_W), (-RIM_X, 28)], tension=0.6)
+    out += form(front_rim, ENAMEL, ENAMEL_SH, off=(4, 8), hl=stroke("M%s 9L%s 7" % (f(-RIM_X + 70), f(-RIM_X + 300)), WHITE, 8))
+    return group(out, "tub-front")
+
+
 # ---------------------------------------------------------------- the things to touch
-SPONGE = MARIGOLD
-SPONGE_SH = SH[MARIGOLD]
+SPONGE = CORAL
+SPONGE_SH = SH[CORAL]
 
 
 def sponge():
@@ -222,7 +205,7 @@ def sponge():
     pores = ""
     for (x, y, rx, ry) in ((-62, -30, 14, 10), (-10, -42, 10, 8), (44, -28, 16, 11), (-40, 14, 11, 9), (16, 4, 14, 10), (70, 24, 10, 8), (-78, 36, 8, 7),
                            (30, 42, 9, 7), (-14, 38, 7, 6), (84, -44, 7, 6), (-88, -48, 6, 5)):
-        pores += ellipse(x + 3, y + 3, rx, ry, "#F7C863") + ellipse(x, y, rx, ry, SPONGE_SH)
+        pores += ellipse(x + 3, y + 3, rx, ry, "#F7A999") + ellipse(x, y, rx, ry, SPONGE_SH)
     body = form(outline, SPONGE, SPONGE_SH, off=(12, 12), extra=pores,
                 hl=stroke("M-86 -48Q-50 -58 -20 -54", WHITE, 12, opacity="0.6"))
     # a soft foam cap over one corner, since it is a bath sponge
@@ -248,7 +231,7 @@ def boat():
     """A little sail boat, its origin in the middle of its hull; the keel is at y 70."""
     hull = smooth_closed([(-140, -10), (140, -10), (120, 30), (70, 66), (0, 72), (-70, 66), (-120, 30)], tension=0.6)
     portholes = circle(-60, 24, 12, WHITE) + circle(0, 26, 12, WHITE) + circle(60, 24, 12, WHITE)
-    out = form(hull, CORAL, SH[CORAL], off=(10, 10), extra=rect(-160, -10, 320, 16, "#F7A999") + portholes,
+    out = form(hull, ROSE, SH[ROSE], off=(10, 10), extra=rect(-160, -10, 320, 16, "#F9C3D6") + portholes,
                hl=stroke("M-110 8L-40 8", WHITE, 8, opacity="0.5"))
     mast = path(rrect_d(-6, -200, 12, 194, 6), WOOD_SH)
     sail = smooth_closed([(10, -190), (110, -40), (10, -30)], tension=0.25)
@@ -292,8 +275,8 @@ def whale():
 
 
 def nozzle():
-    """The hand shower, hanging head down: the hose joins at its top (0, -190); the stream leaves its face, whose
-    middle is the origin's (0, 40)."""
+    """The hand shower, hanging head down, 0.56 x 0.7 units: its origin in its middle, the hose joining at its top
+    (0, -88) and the stream leaving the middle of its face at (0, 76), 0.3 units below the origin."""
     handle = smooth_closed([(-30, -196), (30, -196), (34, -120), (40, -40), (-40, -40), (-34, -120)], tension=0.5)
     out = form(handle, PLUM, SH[PLUM], off=(8, 8), extra=rect(-40, -150, 80, 14, "#A98FC8") + rect(-40, -124, 80, 14, "#A98FC8"),
                hl=stroke("M-18 -180L-22 -70", WHITE, 9, opacity="0.45"))
@@ -303,7 +286,7 @@ def nozzle():
     face = ellipse(0, 40, 92, 18, "#E0D4F0") + ellipse(0, 36, 86, 13, "#F0E9F7")
     for k in range(-3, 4):
         face += ellipse(k * 22, 38 + abs(k) * 0.6, 5, 3.5, PLUM)
-    return group(group(out + face, "nozzle"), "Nozzle")
+    return group('<g id="nozzle" transform="scale(0.64) translate(0 79)">%s</g>' % (out + face), "Nozzle")
 
 
 def slider():
@@ -352,33 +335,27 @@ def sud():
 
 
 def shadow():
-    """Darker water round the baby's waist, sitting on the water line: 170 units across a scene unit."""
-    out = ellipse(0, 0, 210, 34, AQUA_SH, opacity="0.55") + ellipse(0, -4, 160, 22, "#7CBFCA", opacity="0.35")
+    """Darker water round the baby's waist, on the water line: 1.8 x 0.35 units."""
+    out = ellipse(0, 0, 225, 44, AQUA_SH, opacity="0.5") + ellipse(0, -4, 170, 28, "#7CBFCA", opacity="0.35")
     return group(out, "shadow")
 
 
 def main():
     set_clip_prefix("ba-bd-")
     write("activities/bath/backdrop.svg", backdrop(), (0, 0, BW, BH))
-    set_clip_prefix("ba-tb-")
-    write("activities/bath/tub-back.svg", tub_back(), (-760, -200, 1520, 560))
-    set_clip_prefix("ba-tw-")
-    write("activities/bath/tub-water.svg", tub_water(), (-760, -200, 1520, 560))
-    set_clip_prefix("ba-tf-")
-    write("activities/bath/tub-front.svg", tub_front(), (-760, -200, 1520, 560))
-    for k in (1, 2, 3):
-        set_clip_prefix("ba-f%d-" % k)
-        write("activities/bath/foam-%d.svg" % k, foam(k), (-200, -160, 400, 240))
-    for name, fn, vb in (("sponge", sponge, (-140, -110, 280, 200)), ("duck", duck, (-150, -170, 330, 270)), ("boat", boat, (-170, -230, 340, 320)),
-                         ("turtle", turtle, (-180, -110, 360, 190)), ("whale", whale, (-230, -170, 390, 260)), ("nozzle", nozzle, (-130, -240, 260, 310)),
-                         ("hose-slider", slider, (-60, -60, 120, 150))):
+    for name, fn, vb in (("tub-back", tub_back, (-620, -20, 1240, 440)), ("foam", foam, (-620, -80, 1240, 180)), ("tub-front", tub_front, (-620, -20, 1240, 330))):
         set_clip_prefix("ba-" + name + "-")
         write("activities/bath/%s.svg" % name, fn(), vb)
-    for name, fn in (("drop", drop), ("round-drop", round_drop), ("splash", splash), ("bubble", bubble), ("sud", sud)):
+    for name, fn, vb in (("sponge", sponge, (-140, -110, 280, 200)), ("toy-duck", duck, (-150, -170, 330, 270)), ("toy-boat", boat, (-170, -230, 340, 320)),
+                         ("toy-turtle", turtle, (-180, -110, 360, 190)), ("toy-whale", whale, (-230, -170, 390, 260)), ("nozzle", nozzle, (-90, -100, 180, 200)),
+                         ("hose-anchor", slider, (-60, -60, 120, 150))):
+        set_clip_prefix("ba-" + name + "-")
+        write("activities/bath/%s.svg" % name, fn(), vb)
+    for name, fn in (("drop", drop), ("spray", round_drop), ("tub-splash", drop), ("hose-splash", splash), ("bubble", bubble), ("sud", sud)):
         set_clip_prefix("ba-" + name + "-")
         write("activities/bath/%s.svg" % name, fn(), (-60, -70, 120, 130))
     set_clip_prefix("ba-sh-")
-    write("activities/bath/shadow.svg", shadow(), (-230, -50, 460, 100))
+    write("activities/bath/shadow.svg", shadow(), (-240, -50, 480, 100))
 
 
 if __name__ == "__main__":
