@@ -219,11 +219,11 @@ def duck():
     wing = smooth_closed([(-40, 4), (10, -6), (40, 20), (0, 44), (-50, 30)], tension=0.9)
     out = form(body, MARIGOLD, SH[MARIGOLD], off=(12, 12), extra=path(wing, "#FBCB63") + stroke("M-30 22Q0 30 26 20", SH[MARIGOLD], 6),
                hl=stroke("M-90 6Q-70 -14 -50 -14", WHITE, 10, opacity="0.55"))
-    head = ell_d(54, -90, 62, 58)
-    out += form(head, MARIGOLD, SH[MARIGOLD], off=(9, 9), hl=ellipse(34, -122, 12, 7, WHITE, opacity="0.6", transform="rotate(-30 34 -122)"))
-    beak = smooth_closed([(100, -92), (150, -86), (160, -74), (140, -64), (100, -70)], tension=0.7)
+    head = ell_d(50, -74, 62, 58)
+    out += form(head, MARIGOLD, SH[MARIGOLD], off=(9, 9), hl=ellipse(30, -106, 12, 7, WHITE, opacity="0.6", transform="rotate(-30 30 -106)"))
+    beak = smooth_closed([(96, -76), (146, -70), (156, -58), (136, -48), (96, -54)], tension=0.7)
     out += form(beak, CORAL, SH[CORAL], off=(4, 4))
-    out += circle(74, -102, 12, INK) + circle(70, -106, 4.5, WHITE) + ellipse(60, -70, 14, 8, "#F7A999")
+    out += circle(70, -86, 12, INK) + circle(66, -90, 4.5, WHITE) + ellipse(56, -54, 14, 8, "#F7A999")
     return group(group(out, "duck"), "Duck")
 
 
@@ -263,7 +263,7 @@ def turtle():
 def whale():
     """A round spouting whale, its origin in its middle; its belly is at y 68."""
     body = smooth_closed([(-130, 0), (-90, -60), (0, -84), (90, -60), (130, 0), (100, 50), (20, 70), (-70, 60), (-120, 40)], tension=0.9)
-    tail = smooth_closed([(-120, 10), (-170, -50), (-196, -80), (-170, -20), (-210, -10), (-150, 20)], tension=0.6)
+    tail = smooth_closed([(-110, 16), (-150, -20), (-168, -70), (-204, -96), (-214, -64), (-186, -40), (-222, -30), (-216, -2), (-170, 0), (-130, 30)], tension=0.7)
     belly = smooth_closed([(-80, 34), (0, 22), (100, 30), (60, 62), (-40, 64)], tension=0.8)
     out = form(tail, LAGOON, SH[LAGOON], off=(6, 6))
     out += form(body, LAGOON, SH[LAGOON], off=(12, 12), extra=path(belly, "#BFE8EE") + stroke("M-40 42L-30 56M0 40L6 58M40 40L40 58", "#9AD6DF", 5),
@@ -277,15 +277,17 @@ def whale():
 def nozzle():
     """The hand shower, hanging head down, 0.56 x 0.7 units: its origin in its middle, the hose joining at its top
     (0, -88) and the stream leaving the middle of its face at (0, 76), 0.3 units below the origin."""
-    handle = smooth_closed([(-30, -196), (30, -196), (34, -120), (40, -40), (-40, -40), (-34, -120)], tension=0.5)
-    out = form(handle, PLUM, SH[PLUM], off=(8, 8), extra=rect(-40, -150, 80, 14, "#A98FC8") + rect(-40, -124, 80, 14, "#A98FC8"),
-               hl=stroke("M-18 -180L-22 -70", WHITE, 9, opacity="0.45"))
-    out += path(rrect_d(-26, -212, 52, 30, 12), "#A98FC8") + path(rrect_d(-26, -216, 52, 26, 12), "#C2A9DB")
-    head = smooth_closed([(-96, -30), (-60, -50), (0, -56), (60, -50), (96, -30), (110, 20), (90, 40), (0, 46), (-90, 40), (-110, 20)], tension=0.8)
-    out += form(head, PLUM, SH[PLUM], off=(10, 10), hl=stroke("M-74 -26Q-40 -42 0 -42", WHITE, 10, opacity="0.5"))
-    face = ellipse(0, 40, 92, 18, "#E0D4F0") + ellipse(0, 36, 86, 13, "#F0E9F7")
+    handle = smooth_closed([(-24, -200), (24, -200), (30, -130), (40, -64), (-40, -64), (-30, -130)], tension=0.4)
+    out = form(handle, PLUM, SH[PLUM], off=(8, 8), hl=stroke("M-14 -186L-20 -80", WHITE, 9, opacity="0.45"))
+    out += path(rrect_d(-28, -216, 56, 34, 12), SH[MARIGOLD]) + path(rrect_d(-28, -218, 52, 30, 12), MARIGOLD)
+    # a golden collar where the handle meets the head
+    out += path(rrect_d(-50, -76, 100, 28, 12), SH[MARIGOLD]) + path(rrect_d(-50, -78, 96, 24, 12), MARIGOLD)
+    # the head: a dome that widens to the spray face
+    head = smooth_closed([(-44, -56), (44, -56), (92, -10), (110, 22), (98, 36), (-98, 36), (-110, 22), (-92, -10)], tension=0.55)
+    out += form(head, PLUM, SH[PLUM], off=(10, 10), hl=stroke("M-40 -40Q-66 -18 -80 6", WHITE, 10, opacity="0.5"))
+    face = ellipse(0, 38, 100, 16, "#E0D4F0") + ellipse(-2, 35, 94, 11, "#F0E9F7")
     for k in range(-3, 4):
-        face += ellipse(k * 22, 38 + abs(k) * 0.6, 5, 3.5, PLUM)
+        face += ellipse(k * 24, 37, 5, 3.2, PLUM)
     return group('<g id="nozzle" transform="scale(0.64) translate(0 79)">%s</g>' % (out + face), "Nozzle")
 
 
