@@ -38,8 +38,10 @@ void BodySoapSud::SetScaleProgress(float progress) {
 }
 
 void BodySoapSud::SetScaleProgressTarget(float target) {
+    // Five rinses of 0.2 leave a full sud at a rounding residue, not at zero; such a residue is no lather, or
+    // it would come back at the smallest size.
     float v = Engine::Math::Clamp01(target);
-    m_ScaleProgressTarget = v == 0 ? 0.0f : std::max(MinScale, v);
+    m_ScaleProgressTarget = v < EMPTY_TARGET ? 0.0f : std::max(MinScale, v);
 }
 
 void BodySoapSud::Lather(float amount) {

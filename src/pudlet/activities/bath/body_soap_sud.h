@@ -25,6 +25,7 @@ public:
     static constexpr float PARTICLE_SIZE_RATIO = 0.75f;  // each puff of a cluster to the one before
     static constexpr float PARTICLE_ANGLE_STEP = 30;     // degrees between the directions a puff may take
     static constexpr int PARTICLE_DIRECTIONS = 6;        // 0, 30, ..., 150 degrees
+    static constexpr float EMPTY_TARGET = 1e-4f;         // a target below this is none
 
     float MinScale = 0.15f;        // smallest target progress above none
     float FullScale = 0.1f;        // size at progress 1

@@ -68,11 +68,18 @@ TEST(BodySoapSud, ATargetIsNoneOrAtLeastTheSmallestSize) {
         float from, lather, target;
     };
     for (Case test : {Case{0, 0.01f, 0.15f}, Case{0.15f, -0.2f, 0}, Case{0.5f, -0.2f, 0.3f}, Case{0.95f, 0.1f, 1},
-                      Case{0.2f, -0.1f, 0.15f}}) {
+                      Case{0.2f, -0.1f, 0.15f}, Case{0.20000005f, -0.2f, 0}}) {
         sud.SetScaleProgressTarget(test.from);
         sud.Lather(test.lather);
         EXPECT_FLOAT_EQ(sud.ScaleProgressTarget(), test.target) << test.from << " lathered by " << test.lather;
     }
+    // Ten full rubs and five rinses leave nothing, whatever the rounding of the steps.
+    sud.SetScaleProgressTarget(0);
+    for (int i = 0; i < 10; ++i)
+        sud.Lather(0.1f);
+    for (int i = 0; i < 5; ++i)
+        sud.Lather(-0.2f);
+    EXPECT_EQ(sud.ScaleProgressTarget(), 0.0f);
 }
 
 TEST(BodySoapSud, ItsPuffsShrinkByAQuarterEachAndGatherAsItFills) {
