@@ -1,7 +1,7 @@
 // The bath as a child plays it, on the shipped scene, entered from the hub through its entrance with each of the
-// four babies: the chosen baby alone, a poke, suds under the sponge, the hose's stream rinsing them and pushing
-// the head, a toy dropped between the hands and toys and the sponge flung away and back, a storm of fingers after
-// which there is still soap to raise, and the house back to the hub.
+// four babies: the chosen baby alone, a pull and a poke, suds under the sponge, the hose's stream rinsing them and
+// pushing the head, a toy dropped between the hands and toys and the sponge flung away and back, a storm of fingers
+// after which there is still soap to raise, and the house back to the hub.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -179,6 +179,16 @@ TEST_P(BathPlay, TheChosenBabyIsWashedRinsedAndPlayedWithAndTheHouseLeadsBack) {
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(Puppet().GetNode().Name(), BABIES[static_cast<int>(GetParam())]);
     EXPECT_EQ(Face(), "Idle");
+    // Pulled, a hand follows the finger and springs back once let go.
+    Pudlet::BabyPuppet::BodyPart& arm = *Puppet().GetBodyPart(Pudlet::BabyPuppet::BodyPartKey::ArmLeft);
+    Vector2 tip = arm.EndPoint();
+    Down(tip);
+    MoveTo(tip + Vector2(0.5f, 0.4f), 12);
+    MoveTo(tip + Vector2(0.5f, 0.4f), 6);
+    EXPECT_GT(glm::distance(arm.EndPoint(), tip), 0.06f);
+    Up();
+    Drive().Wait(120);
+    EXPECT_LT(glm::distance(arm.EndPoint(), arm.CalculateRestingEndPoint()), 0.06f);
     ASSERT_EQ(Drive().Tap(At(Puppet().GetTorso()->Position() + Vector2(0, 0.3f))), "");
     Drive().Wait(2);
     EXPECT_EQ(Face(), "OnPoke");
