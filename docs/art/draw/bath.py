@@ -75,6 +75,19 @@ def backdrop():
     # a pale upper wall over a tiled dado, with a rounded trim between
     wall += rect(0, 0, BW, 330, "#E9F5F7")
     wall += path(rrect_d(-20, 318, BW + 40, 26, 13), "#BFDDE4") + path(rrect_d(-20, 314, BW + 40, 22, 11), "#F4FAFB")
+    # a few coloured tiles in the dado, some with a little fish, and a border of waves under the trim
+    for (col, row, c, fish) in ((2, 1, M_ROSE, True), (5, 3, M_GOLD, False), (7, 0, M_LAGOON, False), (9, 2, M_ROSE, False), (12, 1, M_GOLD, True),
+                                (15, 3, M_LAGOON, True), (17, 0, M_ROSE, False), (19, 2, M_GOLD, False), (4, 0, M_LAGOON, True), (11, 3, M_ROSE, False)):
+        ty = 330 + row * 110
+        tx = col * 110 + (((ty) // 110) % 2) * 55 + 5
+        wall += path(rrect_d(tx + 4, ty + 9, 97, 97, 10), c, opacity="0.55")
+        if fish:
+            wall += path("M%s %sQ%s %s %s %sQ%s %s %s %sZ" % (f(tx + 30), f(ty + 58), f(tx + 52), f(ty + 38), f(tx + 74), f(ty + 58), f(tx + 52), f(ty + 78), f(tx + 30), f(ty + 58)), WHITE, opacity="0.8")
+            wall += path("M%s %sL%s %sL%s %sZ" % (f(tx + 72), f(ty + 58), f(tx + 86), f(ty + 46), f(tx + 86), f(ty + 70)), WHITE, opacity="0.8")
+    waves = "M-20 350"
+    for k in range(0, 2440, 60):
+        waves += "Q%s 366 %s 350" % (f(k + 10), f(k + 40))
+    wall += stroke(waves, "#BFDDE4", 8)
     # the window high on the left, a little lace of clouds outside
     wall += window(330, 165, 260, 135, M_ROSE, shade_of(M_ROSE))
     # the shower rail along the top, with its rings, and a striped curtain bunched at each end
