@@ -366,7 +366,7 @@ def main():
                          ("hose-anchor", slider, (-60, -60, 120, 150))):
         set_clip_prefix("ba-" + name + "-")
         write("activities/bath/%s.svg" % name, fn(), vb)
-    for name, fn in (("drop", drop), ("spray", round_drop), ("tub-splash", drop), ("hose-splash", splash), ("bubble", bubble), ("sud", sud)):
+    for name, fn in (("drop", drop), ("spray", round_drop), ("tub-splash", round_drop), ("hose-splash", splash), ("bubble", bubble), ("sud", sud)):
         set_clip_prefix("ba-" + name + "-")
         write("activities/bath/%s.svg" % name, fn(), (-60, -70, 120, 130))
     set_clip_prefix("ba-sh-")
