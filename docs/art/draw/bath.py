@@ -135,7 +135,7 @@ def backdrop():
 # 250 file units a scene unit, y down. The three pieces line up when the back stands 0.3 units above the foam and
 # 0.45 above the front: tub-back's origin is the top of its back rim, foam's the middle of its top edge (the water
 # line), tub-front's the top of its front rim.
-RIM_X = 600          # half the rim's width: the tub is 4.8 units wide
+RIM_X = 1300         # half the rim's width: the tub runs 10.4 units, wall to wall past a 21:9 screen
 FRONT = 112          # the front rim's top, below the back rim's
 WATER = 75           # the water line, below the back rim's top
 RIM_W = 40           # the rim's thickness as drawn
@@ -146,26 +146,26 @@ def tub_back():
     """Behind the baby: the ring of the rim and the inside of the tub."""
     outer = rrect_d(-RIM_X, 0, 2 * RIM_X, FRONT + RIM_W, 110)
     inner_d = rrect_d(-RIM_X + RIM_W, RIM_W * 0.7, 2 * (RIM_X - RIM_W), FRONT - RIM_W * 0.7 + 6, 70)
-    ring = form(outer, ENAMEL, ENAMEL_SH, off=(0, -8), hl=stroke("M%s 12L%s 12" % (f(-RIM_X + 130), f(-RIM_X + 400)), WHITE, 9, opacity="0.9"))
+    ring = form(outer, ENAMEL, ENAMEL_SH, off=(0, -8), hl=stroke("M-1060 12L-790 12", WHITE, 9, opacity="0.9"))
     inner = path(inner_d, "#E2EFF2") + clipped(inner_d, path(rrect_d(-RIM_X, RIM_W * 0.7, 2 * RIM_X, 30, 15), "#CFE3E8"))
     deep = rect(-RIM_X + RIM_W, FRONT - 10, 2 * (RIM_X - RIM_W), 300, "#CFE3E8")
     return group(deep + ring + inner, "tub-back")
 
 
 def foam():
-    """The water with its crest of foam, 4.6 units wide: the origin is the middle of the water line, the foam heaps
+    """The water with its crest of foam, 10.2 units wide: the origin is the middle of the water line, the foam heaps
     a little above it and the water reaches 0.35 units below."""
-    half, depth = 575, 88
+    half, depth = 1275, 88
     water_d = "M%s 4H%sV%sH%sZ" % (f(-half), f(half), f(depth), f(-half))
     out = path(water_d, AQUA) + rect(-half, depth - 26, 2 * half, 26, AQUA_SH)
-    for (x, y, w) in ((-440, 50, 110), (-160, 60, 160), (220, 46, 130), (460, 62, 90)):
+    for (x, y, w) in ((-1120, 56, 120), (-800, 46, 140), (-440, 50, 110), (-160, 60, 160), (220, 46, 130), (460, 62, 90), (780, 52, 150), (1100, 60, 110)):
         out += stroke("M%s %sQ%s %s %s %s" % (f(x - w / 2), f(y), f(x), f(y - 8), f(x + w / 2), f(y)), AQUA_HL, 7)
     # the crest: a row of round heaps along the line, taller towards the tub's ends
     heaps = []
     x = -half + 10
     k = 0
     while x < half - 10:
-        r = 26 + 10 * ((k * 7) % 3) + 16 * (abs(x) / half) ** 2
+        r = 26 + 10 * ((k * 7) % 3) + 16 * min(1.0, abs(x) / 600) ** 2
         heaps.append((x, 2 - r * 0.25, r))
         x += r * 1.35
         k += 1
@@ -185,25 +185,21 @@ def foam():
 
 
 def tub_front():
-    """In front of the baby's legs: the front of the rim, the tub's rounded side and its golden feet."""
+    """In front of the baby's legs: the front of the rim and the tub's rounded side, built in from wall to wall."""
     out = ""
-    for x in (-440, 440):
-        foot = smooth_closed([(x - 46, SIDE_BOTTOM - 60), (x + 46, SIDE_BOTTOM - 60), (x + 36, SIDE_BOTTOM), (x + 60, SIDE_BOTTOM + 22),
-                              (x - 60, SIDE_BOTTOM + 22), (x - 36, SIDE_BOTTOM)], tension=0.5)
-        out += form(foot, MARIGOLD, SH[MARIGOLD], off=(6, 6))
     top = 18
     side = ("M%s %sH%sQ%s %s %s %sL%s %sQ%s %s %s %sH%sQ%s %s %s %sL%s %sQ%s %s %s %sZ" %
             (f(-RIM_X + 14), f(top), f(RIM_X - 14), f(RIM_X + 2), f(top), f(RIM_X - 2), f(top + 26), f(RIM_X - 34), f(SIDE_BOTTOM - 80),
              f(RIM_X - 70), f(SIDE_BOTTOM), f(RIM_X - 180), f(SIDE_BOTTOM), f(-RIM_X + 180), f(-RIM_X + 70), f(SIDE_BOTTOM), f(-RIM_X + 34), f(SIDE_BOTTOM - 80),
              f(-RIM_X + 2), f(top + 26), f(-RIM_X - 2), f(top), f(-RIM_X + 14), f(top)))
     dots = ""
-    for k in range(-5, 6):
+    for k in range(-12, 13):
         dots += circle(k * 104, 120 + (k % 2) * 44, 15, TUB_HL)
     out += form(side, TUB, TUB_SH, off=(18, 20), extra=dots,
-                hl=stroke("M%s 70Q%s 120 %s 160" % (f(-RIM_X + 70), f(-RIM_X + 96), f(-RIM_X + 160)), WHITE, 14, opacity="0.5"))
+                hl=stroke("M-1200 62Q-1000 54 -780 58", WHITE, 12, opacity="0.5"))
     front_rim = smooth_closed([(-RIM_X, 6), (-RIM_X + 60, -2), (0, 0), (RIM_X - 60, -2), (RIM_X, 6),
                                (RIM_X, 28), (RIM_X - 30, RIM_W), (0, RIM_W + 2), (-RIM_X + 30, RIM_W), (-RIM_X, 28)], tension=0.6)
-    out += form(front_rim, ENAMEL, ENAMEL_SH, off=(4, 8), hl=stroke("M%s 9L%s 7" % (f(-RIM_X + 70), f(-RIM_X + 300)), WHITE, 8))
+    out += form(front_rim, ENAMEL, ENAMEL_SH, off=(4, 8), hl=stroke("M-1060 9L-830 7", WHITE, 8))
     return group(out, "tub-front")
 
 
@@ -358,7 +354,7 @@ def shadow():
 def main():
     set_clip_prefix("ba-bd-")
     write("activities/bath/backdrop.svg", backdrop(), (0, 0, BW, BH))
-    for name, fn, vb in (("tub-back", tub_back, (-620, -20, 1240, 440)), ("foam", foam, (-620, -80, 1240, 180)), ("tub-front", tub_front, (-620, -20, 1240, 330))):
+    for name, fn, vb in (("tub-back", tub_back, (-1320, -20, 2640, 440)), ("foam", foam, (-1320, -80, 2640, 180)), ("tub-front", tub_front, (-1320, -20, 2640, 330))):
         set_clip_prefix("ba-" + name + "-")
         write("activities/bath/%s.svg" % name, fn(), vb)
     for name, fn, vb in (("sponge", sponge, (-140, -110, 280, 200)), ("toy-duck", duck, (-150, -170, 330, 270)), ("toy-boat", boat, (-170, -230, 340, 320)),
