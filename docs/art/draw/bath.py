@@ -91,17 +91,17 @@ def backdrop():
     # the window high on the left, a little lace of clouds outside
     wall += window(330, 165, 260, 135, M_ROSE, shade_of(M_ROSE))
     # the shower rail along the top, with its rings, and a striped curtain bunched at each end
-    # (the hose's slider rides it at scene y 1.6)
-    wall += stroke("M-10 107L2410 107", "#BFCFD6", 16) + stroke("M-10 103L2410 103", "#E6EFF2", 6)
+    # (the hose's slider rides it at scene y 1.8)
+    wall += stroke("M-10 60L2410 60", "#BFCFD6", 16) + stroke("M-10 56L2410 56", "#E6EFF2", 6)
     for (cx, side) in ((80, 1), (2320, -1)):
-        d = smooth_closed([(cx - 90, 100), (cx + 90, 100), (cx + 70 + side * 30, 400), (cx + 110 + side * 40, 780), (cx - 110 + side * 40, 780), (cx - 70 + side * 30, 400)], tension=0.7)
+        d = smooth_closed([(cx - 90, 52), (cx + 90, 52), (cx + 70 + side * 30, 400), (cx + 110 + side * 40, 780), (cx - 110 + side * 40, 780), (cx - 70 + side * 30, 400)], tension=0.7)
         stripes = "".join(rect(cx - 200 + k * 70, 0, 32, 800, "#FBD6E3", opacity="0.9") for k in range(7))
         wall += form(d, WHITE, "#E3EDF1", off=(side * 10, 0), extra=stripes)
         for k in (-40, 20):
             wall += stroke("M%s 120Q%s 400 %s 760" % (f(cx + k), f(cx + k + side * 26), f(cx + k + side * 40)), "#E3EDF1", 6, opacity="0.8")
         wall += ellipse(cx + side * 30, 400, 24, 14, M_GOLD)
         for r in range(4):
-            wall += circle(cx - 60 + r * 40, 107, 13, "none", stroke="#BFCFD6", stroke_width="6")
+            wall += circle(cx - 60 + r * 40, 60, 13, "none", stroke="#BFCFD6", stroke_width="6")
     # a shelf on the right: bottles, a cup of toothbrushes and a small plant
     items = bottle(1530, 250, 60, 120, M_LAGOON, M_PLUM) + bottle(1610, 250, 50, 90, M_CORAL, M_GOLD)
     cup = form(rrect_d(1690, 180, 60, 70, 14), M_GOLD, shade_of(M_GOLD), off=(5, 5))
@@ -366,7 +366,7 @@ def main():
         set_clip_prefix("ba-" + name + "-")
         write("activities/bath/%s.svg" % name, fn(), (-60, -70, 120, 130))
     set_clip_prefix("ba-sh-")
-    write("activities/bath/shadow.svg", shadow(), (-240, -50, 480, 100))
+    write("activities/bath/shadow.svg", shadow(), (-220, -40, 440, 80))
 
 
 if __name__ == "__main__":
