@@ -103,12 +103,13 @@ def backdrop():
         for r in range(4):
             wall += circle(cx - 60 + r * 40, 60, 13, "none", stroke="#BFCFD6", stroke_width="6")
     # a shelf on the right: bottles, a cup of toothbrushes and a small plant
-    items = bottle(1530, 250, 60, 120, M_LAGOON, M_PLUM) + bottle(1610, 250, 50, 90, M_CORAL, M_GOLD)
-    cup = form(rrect_d(1690, 180, 60, 70, 14), M_GOLD, shade_of(M_GOLD), off=(5, 5))
-    brushes = stroke("M1706 184L1696 120", M_LEAF, 10) + stroke("M1728 184L1744 116", M_PLUM, 10) + path(rrect_d(1686, 104, 20, 26, 8), WHITE) + path(rrect_d(1736, 100, 20, 26, 8), WHITE)
+    # (left of where the hand shower hangs, x 1712, so that it hangs against plain wall)
+    items = bottle(1300, 250, 60, 120, M_LAGOON, M_PLUM) + bottle(1380, 250, 50, 90, M_CORAL, M_GOLD)
+    cup = form(rrect_d(1450, 180, 60, 70, 14), M_GOLD, shade_of(M_GOLD), off=(5, 5))
+    brushes = stroke("M1466 184L1456 120", M_LEAF, 10) + stroke("M1488 184L1504 116", M_PLUM, 10) + path(rrect_d(1446, 104, 20, 26, 8), WHITE) + path(rrect_d(1496, 100, 20, 26, 8), WHITE)
     items += brushes + cup
-    items += plant(1830, 250, 0.8)
-    wall += shelf(1500, 250, 400, items)
+    items += plant(1575, 250, 0.8)
+    wall += shelf(1270, 250, 370, items)
     # a round mirror over the right of the tub
     wall += ellipse(2050, 420, 120, 140, WOOD) + ellipse(2050, 420, 100, 120, "#EAF6F8") + stroke("M1990 360L2040 310M2000 420L2080 340", WHITE, 10, opacity="0.85")
     # a hook with a towel and a little hanging duck on the left
@@ -346,8 +347,9 @@ def sud():
 
 
 def shadow():
-    """Darker water round the baby's waist, on the water line: 1.8 x 0.35 units."""
-    out = ellipse(0, 0, 225, 44, AQUA_SH, opacity="0.5") + ellipse(0, -4, 170, 28, "#7CBFCA", opacity="0.35")
+    """The baby's shade on the foam round its waist, 1.6 x 0.18 units: drawn in front of the foam band, a faint
+    see-through aqua that tints the white heaps under the baby, deepest in the middle."""
+    out = ellipse(0, 0, 200, 22, "#5FA9B8", opacity="0.1") + ellipse(0, 1, 150, 16, "#5FA9B8", opacity="0.1") + ellipse(0, 2, 96, 10, "#5FA9B8", opacity="0.1")
     return group(out, "shadow")
 
 
