@@ -193,9 +193,13 @@ def tub_front():
             (f(-RIM_X + 14), f(top), f(RIM_X - 14), f(RIM_X + 2), f(top), f(RIM_X - 2), f(top + 26), f(RIM_X - 34), f(SIDE_BOTTOM - 80),
              f(RIM_X - 70), f(SIDE_BOTTOM), f(RIM_X - 180), f(SIDE_BOTTOM), f(-RIM_X + 180), f(-RIM_X + 70), f(SIDE_BOTTOM), f(-RIM_X + 34), f(SIDE_BOTTOM - 80),
              f(-RIM_X + 2), f(top + 26), f(-RIM_X - 2), f(top), f(-RIM_X + 14), f(top)))
-    dots = ""
+    # a pale wavy band along the apron, with a row of bubbles under it
+    wave = "M%s 74" % f(-RIM_X)
+    for k in range(-RIM_X, RIM_X, 80):
+        wave += "Q%s 94 %s 74" % (f(k + 20), f(k + 40)) + "Q%s 54 %s 74" % (f(k + 60), f(k + 80))
+    dots = stroke(wave, TUB_HL, 14)
     for k in range(-12, 13):
-        dots += circle(k * 104, 120 + (k % 2) * 44, 15, TUB_HL)
+        dots += circle(k * 104, 150 + (k % 2) * 40, 15 if k % 2 else 11, TUB_HL)
     out += form(side, TUB, TUB_SH, off=(18, 20), extra=dots,
                 hl=stroke("M-1200 62Q-1000 54 -780 58", WHITE, 12, opacity="0.5"))
     front_rim = smooth_closed([(-RIM_X, 6), (-RIM_X + 60, -2), (0, 0), (RIM_X - 60, -2), (RIM_X, 6),
