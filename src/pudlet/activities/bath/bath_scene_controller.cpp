@@ -79,8 +79,7 @@ Engine::Camera* BathSceneController::GetCamera() {
     return m_Camera.Get();
 }
 
-BabyPuppet::BodyPartHandle* BathSceneController::PartHandle(Engine::Ref<BabyPuppet::BodyPartHandle>& cache,
-                                                             int key) {
+BabyPuppet::BodyPartHandle* BathSceneController::PartHandle(Engine::Ref<BabyPuppet::BodyPartHandle>& cache, int key) {
     if (!cache)
         if (BabyPuppet::Puppet* puppet = GetPuppet())
             if (BabyPuppet::BodyPart* part = puppet->GetBodyPart(static_cast<BodyPartKey>(key)))

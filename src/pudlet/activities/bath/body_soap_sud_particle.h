@@ -23,8 +23,8 @@ public:
 
     static constexpr float VISIBLE_SCALE = 0.01f;
 
-    float SizeRatio = 1;             // of the sud's size
-    Engine::Vector2 Offset{0.0f};    // from the sud's middle when the sud is empty
+    float SizeRatio = 1;           // of the sud's size
+    Engine::Vector2 Offset{0.0f};  // from the sud's middle when the sud is empty
 
     /// Added to the particle's own object on first use.
     Engine::MeshRenderer* MeshRenderer();

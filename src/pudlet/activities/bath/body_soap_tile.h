@@ -22,12 +22,12 @@ class BodySoapTile : public Engine::Component, public ILather {
 public:
     static void Describe(Engine::Schema<BodySoapTile>& schema);
 
-    static constexpr float BUBBLE_PROGRESS = 0.5f;     // least lather that bubbles
-    static constexpr float BUBBLE_INTERVAL = 1;        // seconds of game time between two bubbles
-    static constexpr float BUBBLE_MIN_SPEED = 0.02f;   // units per frame, upward
+    static constexpr float BUBBLE_PROGRESS = 0.5f;    // least lather that bubbles
+    static constexpr float BUBBLE_INTERVAL = 1;       // seconds of game time between two bubbles
+    static constexpr float BUBBLE_MIN_SPEED = 0.02f;  // units per frame, upward
     static constexpr float BUBBLE_MAX_SPEED = 0.05f;
-    static constexpr float BUBBLE_SIZE = 0.75f;        // of the drawn size
-    static constexpr float BUBBLE_LIFETIME = 0.3f;     // of the drawn lifetime
+    static constexpr float BUBBLE_SIZE = 0.75f;     // of the drawn size
+    static constexpr float BUBBLE_LIFETIME = 0.3f;  // of the drawn lifetime
 
     float BubbleTimestamp = 0;  // game time of the last bubble
 

@@ -22,8 +22,7 @@ void FaceSoapSocket::Describe(Engine::Schema<FaceSoapSocket>& schema) {
 Engine::Vector3 FaceSoapSocket::SphericalPoint(float radius, float polarAngle, float azimuthalAngle) {
     float theta = (polarAngle + POLAR_OFFSET) * DEGREES_TO_RADIANS;
     float phi = azimuthalAngle * DEGREES_TO_RADIANS;
-    return {radius * std::sin(phi) * std::cos(theta), radius * std::sin(phi) * std::sin(theta),
-            radius * std::cos(phi)};
+    return {radius * std::sin(phi) * std::cos(theta), radius * std::sin(phi) * std::sin(theta), radius * std::cos(phi)};
 }
 
 Engine::Vector2 FaceSoapSocket::Position() const {

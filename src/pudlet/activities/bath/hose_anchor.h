@@ -20,9 +20,9 @@ public:
 
     static constexpr float FOLLOW_RESPONSE = 0.2f;  // of the gap to the target closed per frame
 
-    float Damping = 0.1f;       // of the free nozzle's velocity removed per frame
-    float Strength = 0.01f;     // velocity per frame per unit of stretch
-    float RestingLength = 1;    // units of hose that pull nothing
+    float Damping = 0.1f;     // of the free nozzle's velocity removed per frame
+    float Strength = 0.01f;   // velocity per frame per unit of stretch
+    float RestingLength = 1;  // units of hose that pull nothing
     Engine::Vector2 TargetPosition{0.0f};
 
     Engine::Vector2 Position() const;

@@ -26,12 +26,12 @@ public:
     using FloorCallback = std::function<void(HoseStreamParticle&)>;
 
     // Template settings.
-    float Scale = 1;             // of the mesh's own width
-    float ScaleDeviation = 0;    // relative spread of the size
-    float GrowthRate = 1;        // on the radius per frame
-    float StartSpeed = 0.05f;    // downward
-    float Gravity = 0.002f;      // added downward each frame
-    float Floor = -2;            // world y
+    float Scale = 1;           // of the mesh's own width
+    float ScaleDeviation = 0;  // relative spread of the size
+    float GrowthRate = 1;      // on the radius per frame
+    float StartSpeed = 0.05f;  // downward
+    float Gravity = 0.002f;    // added downward each frame
+    float Floor = -2;          // world y
 
     // Run-time state.
     Engine::Ref<Engine::Collider2D> Collider;
