@@ -75,27 +75,41 @@ def backdrop():
     # a pale upper wall over a tiled dado, with a rounded trim between
     wall += rect(0, 0, BW, 330, "#E9F5F7")
     wall += path(rrect_d(-20, 318, BW + 40, 26, 13), "#BFDDE4") + path(rrect_d(-20, 314, BW + 40, 22, 11), "#F4FAFB")
+    # a few coloured tiles in the dado, some with a little fish, and a border of waves under the trim
+    for (col, row, c, fish) in ((2, 1, M_ROSE, True), (5, 3, M_GOLD, False), (7, 0, M_LAGOON, False), (9, 2, M_ROSE, False), (12, 1, M_GOLD, True),
+                                (15, 3, M_LAGOON, True), (17, 0, M_ROSE, False), (19, 2, M_GOLD, False), (4, 0, M_LAGOON, True), (11, 3, M_ROSE, False)):
+        ty = 330 + row * 110
+        tx = col * 110 + (((ty) // 110) % 2) * 55 + 5
+        wall += path(rrect_d(tx + 4, ty + 9, 97, 97, 10), c, opacity="0.55")
+        if fish:
+            wall += path("M%s %sQ%s %s %s %sQ%s %s %s %sZ" % (f(tx + 30), f(ty + 58), f(tx + 52), f(ty + 38), f(tx + 74), f(ty + 58), f(tx + 52), f(ty + 78), f(tx + 30), f(ty + 58)), WHITE, opacity="0.8")
+            wall += path("M%s %sL%s %sL%s %sZ" % (f(tx + 72), f(ty + 58), f(tx + 86), f(ty + 46), f(tx + 86), f(ty + 70)), WHITE, opacity="0.8")
+    waves = "M-20 350"
+    for k in range(0, 2440, 60):
+        waves += "Q%s 366 %s 350" % (f(k + 10), f(k + 40))
+    wall += stroke(waves, "#BFDDE4", 8)
     # the window high on the left, a little lace of clouds outside
     wall += window(330, 165, 260, 135, M_ROSE, shade_of(M_ROSE))
     # the shower rail along the top, with its rings, and a striped curtain bunched at each end
-    # (the hose's slider rides it at scene y 1.6)
-    wall += stroke("M-10 107L2410 107", "#BFCFD6", 16) + stroke("M-10 103L2410 103", "#E6EFF2", 6)
+    # (the hose's slider rides it at scene y 1.8)
+    wall += stroke("M-10 60L2410 60", "#BFCFD6", 16) + stroke("M-10 56L2410 56", "#E6EFF2", 6)
     for (cx, side) in ((80, 1), (2320, -1)):
-        d = smooth_closed([(cx - 90, 100), (cx + 90, 100), (cx + 70 + side * 30, 400), (cx + 110 + side * 40, 780), (cx - 110 + side * 40, 780), (cx - 70 + side * 30, 400)], tension=0.7)
+        d = smooth_closed([(cx - 90, 52), (cx + 90, 52), (cx + 70 + side * 30, 400), (cx + 110 + side * 40, 780), (cx - 110 + side * 40, 780), (cx - 70 + side * 30, 400)], tension=0.7)
         stripes = "".join(rect(cx - 200 + k * 70, 0, 32, 800, "#FBD6E3", opacity="0.9") for k in range(7))
         wall += form(d, WHITE, "#E3EDF1", off=(side * 10, 0), extra=stripes)
         for k in (-40, 20):
             wall += stroke("M%s 120Q%s 400 %s 760" % (f(cx + k), f(cx + k + side * 26), f(cx + k + side * 40)), "#E3EDF1", 6, opacity="0.8")
         wall += ellipse(cx + side * 30, 400, 24, 14, M_GOLD)
         for r in range(4):
-            wall += circle(cx - 60 + r * 40, 107, 13, "none", stroke="#BFCFD6", stroke_width="6")
+            wall += circle(cx - 60 + r * 40, 60, 13, "none", stroke="#BFCFD6", stroke_width="6")
     # a shelf on the right: bottles, a cup of toothbrushes and a small plant
-    items = bottle(1530, 250, 60, 120, M_LAGOON, M_PLUM) + bottle(1610, 250, 50, 90, M_CORAL, M_GOLD)
-    cup = form(rrect_d(1690, 180, 60, 70, 14), M_GOLD, shade_of(M_GOLD), off=(5, 5))
-    brushes = stroke("M1706 184L1696 120", M_LEAF, 10) + stroke("M1728 184L1744 116", M_PLUM, 10) + path(rrect_d(1686, 104, 20, 26, 8), WHITE) + path(rrect_d(1736, 100, 20, 26, 8), WHITE)
+    # (left of where the hand shower hangs, x 1712, so that it hangs against plain wall)
+    items = bottle(1300, 250, 60, 120, M_LAGOON, M_PLUM) + bottle(1380, 250, 50, 90, M_CORAL, M_GOLD)
+    cup = form(rrect_d(1450, 180, 60, 70, 14), M_GOLD, shade_of(M_GOLD), off=(5, 5))
+    brushes = stroke("M1466 184L1456 120", M_LEAF, 10) + stroke("M1488 184L1504 116", M_PLUM, 10) + path(rrect_d(1446, 104, 20, 26, 8), WHITE) + path(rrect_d(1496, 100, 20, 26, 8), WHITE)
     items += brushes + cup
-    items += plant(1830, 250, 0.8)
-    wall += shelf(1500, 250, 400, items)
+    items += plant(1575, 250, 0.8)
+    wall += shelf(1270, 250, 370, items)
     # a round mirror over the right of the tub
     wall += ellipse(2050, 420, 120, 140, WOOD) + ellipse(2050, 420, 100, 120, "#EAF6F8") + stroke("M1990 360L2040 310M2000 420L2080 340", WHITE, 10, opacity="0.85")
     # a hook with a towel and a little hanging duck on the left
@@ -122,7 +136,7 @@ def backdrop():
 # 250 file units a scene unit, y down. The three pieces line up when the back stands 0.3 units above the foam and
 # 0.45 above the front: tub-back's origin is the top of its back rim, foam's the middle of its top edge (the water
 # line), tub-front's the top of its front rim.
-RIM_X = 600          # half the rim's width: the tub is 4.8 units wide
+RIM_X = 1300         # half the rim's width: the tub runs 10.4 units, wall to wall past a 21:9 screen
 FRONT = 112          # the front rim's top, below the back rim's
 WATER = 75           # the water line, below the back rim's top
 RIM_W = 40           # the rim's thickness as drawn
@@ -133,26 +147,26 @@ def tub_back():
     """Behind the baby: the ring of the rim and the inside of the tub."""
     outer = rrect_d(-RIM_X, 0, 2 * RIM_X, FRONT + RIM_W, 110)
     inner_d = rrect_d(-RIM_X + RIM_W, RIM_W * 0.7, 2 * (RIM_X - RIM_W), FRONT - RIM_W * 0.7 + 6, 70)
-    ring = form(outer, ENAMEL, ENAMEL_SH, off=(0, -8), hl=stroke("M%s 12L%s 12" % (f(-RIM_X + 130), f(-RIM_X + 400)), WHITE, 9, opacity="0.9"))
+    ring = form(outer, ENAMEL, ENAMEL_SH, off=(0, -8), hl=stroke("M-1060 12L-790 12", WHITE, 9, opacity="0.9"))
     inner = path(inner_d, "#E2EFF2") + clipped(inner_d, path(rrect_d(-RIM_X, RIM_W * 0.7, 2 * RIM_X, 30, 15), "#CFE3E8"))
     deep = rect(-RIM_X + RIM_W, FRONT - 10, 2 * (RIM_X - RIM_W), 300, "#CFE3E8")
     return group(deep + ring + inner, "tub-back")
 
 
 def foam():
-    """The water with its crest of foam, 4.6 units wide: the origin is the middle of the water line, the foam heaps
+    """The water with its crest of foam, 10.2 units wide: the origin is the middle of the water line, the foam heaps
     a little above it and the water reaches 0.35 units below."""
-    half, depth = 575, 88
+    half, depth = 1275, 88
     water_d = "M%s 4H%sV%sH%sZ" % (f(-half), f(half), f(depth), f(-half))
     out = path(water_d, AQUA) + rect(-half, depth - 26, 2 * half, 26, AQUA_SH)
-    for (x, y, w) in ((-440, 50, 110), (-160, 60, 160), (220, 46, 130), (460, 62, 90)):
+    for (x, y, w) in ((-1120, 56, 120), (-800, 46, 140), (-440, 50, 110), (-160, 60, 160), (220, 46, 130), (460, 62, 90), (780, 52, 150), (1100, 60, 110)):
         out += stroke("M%s %sQ%s %s %s %s" % (f(x - w / 2), f(y), f(x), f(y - 8), f(x + w / 2), f(y)), AQUA_HL, 7)
     # the crest: a row of round heaps along the line, taller towards the tub's ends
     heaps = []
     x = -half + 10
     k = 0
     while x < half - 10:
-        r = 26 + 10 * ((k * 7) % 3) + 16 * (abs(x) / half) ** 2
+        r = 26 + 10 * ((k * 7) % 3) + 16 * min(1.0, abs(x) / 600) ** 2
         heaps.append((x, 2 - r * 0.25, r))
         x += r * 1.35
         k += 1
@@ -172,25 +186,25 @@ def foam():
 
 
 def tub_front():
-    """In front of the baby's legs: the front of the rim, the tub's rounded side and its golden feet."""
+    """In front of the baby's legs: the front of the rim and the tub's rounded side, built in from wall to wall."""
     out = ""
-    for x in (-440, 440):
-        foot = smooth_closed([(x - 46, SIDE_BOTTOM - 60), (x + 46, SIDE_BOTTOM - 60), (x + 36, SIDE_BOTTOM), (x + 60, SIDE_BOTTOM + 22),
-                              (x - 60, SIDE_BOTTOM + 22), (x - 36, SIDE_BOTTOM)], tension=0.5)
-        out += form(foot, MARIGOLD, SH[MARIGOLD], off=(6, 6))
     top = 18
     side = ("M%s %sH%sQ%s %s %s %sL%s %sQ%s %s %s %sH%sQ%s %s %s %sL%s %sQ%s %s %s %sZ" %
             (f(-RIM_X + 14), f(top), f(RIM_X - 14), f(RIM_X + 2), f(top), f(RIM_X - 2), f(top + 26), f(RIM_X - 34), f(SIDE_BOTTOM - 80),
              f(RIM_X - 70), f(SIDE_BOTTOM), f(RIM_X - 180), f(SIDE_BOTTOM), f(-RIM_X + 180), f(-RIM_X + 70), f(SIDE_BOTTOM), f(-RIM_X + 34), f(SIDE_BOTTOM - 80),
              f(-RIM_X + 2), f(top + 26), f(-RIM_X - 2), f(top), f(-RIM_X + 14), f(top)))
-    dots = ""
-    for k in range(-5, 6):
-        dots += circle(k * 104, 120 + (k % 2) * 44, 15, TUB_HL)
+    # a pale wavy band along the apron, with a row of bubbles under it
+    wave = "M%s 74" % f(-RIM_X)
+    for k in range(-RIM_X, RIM_X, 80):
+        wave += "Q%s 94 %s 74" % (f(k + 20), f(k + 40)) + "Q%s 54 %s 74" % (f(k + 60), f(k + 80))
+    dots = stroke(wave, TUB_HL, 14)
+    for k in range(-12, 13):
+        dots += circle(k * 104, 150 + (k % 2) * 40, 15 if k % 2 else 11, TUB_HL)
     out += form(side, TUB, TUB_SH, off=(18, 20), extra=dots,
-                hl=stroke("M%s 70Q%s 120 %s 160" % (f(-RIM_X + 70), f(-RIM_X + 96), f(-RIM_X + 160)), WHITE, 14, opacity="0.5"))
+                hl=stroke("M-1200 62Q-1000 54 -780 58", WHITE, 12, opacity="0.5"))
     front_rim = smooth_closed([(-RIM_X, 6), (-RIM_X + 60, -2), (0, 0), (RIM_X - 60, -2), (RIM_X, 6),
                                (RIM_X, 28), (RIM_X - 30, RIM_W), (0, RIM_W + 2), (-RIM_X + 30, RIM_W), (-RIM_X, 28)], tension=0.6)
-    out += form(front_rim, ENAMEL, ENAMEL_SH, off=(4, 8), hl=stroke("M%s 9L%s 7" % (f(-RIM_X + 70), f(-RIM_X + 300)), WHITE, 8))
+    out += form(front_rim, ENAMEL, ENAMEL_SH, off=(4, 8), hl=stroke("M-1060 9L-830 7", WHITE, 8))
     return group(out, "tub-front")
 
 
@@ -337,15 +351,16 @@ def sud():
 
 
 def shadow():
-    """Darker water round the baby's waist, on the water line: 1.8 x 0.35 units."""
-    out = ellipse(0, 0, 225, 44, AQUA_SH, opacity="0.5") + ellipse(0, -4, 170, 28, "#7CBFCA", opacity="0.35")
+    """The baby's shade on the foam round its waist, 1.6 x 0.18 units: drawn in front of the foam band, a faint
+    see-through aqua that tints the white heaps under the baby, deepest in the middle."""
+    out = ellipse(0, 0, 200, 22, "#5FA9B8", opacity="0.1") + ellipse(0, 1, 150, 16, "#5FA9B8", opacity="0.1") + ellipse(0, 2, 96, 10, "#5FA9B8", opacity="0.1")
     return group(out, "shadow")
 
 
 def main():
     set_clip_prefix("ba-bd-")
     write("activities/bath/backdrop.svg", backdrop(), (0, 0, BW, BH))
-    for name, fn, vb in (("tub-back", tub_back, (-620, -20, 1240, 440)), ("foam", foam, (-620, -80, 1240, 180)), ("tub-front", tub_front, (-620, -20, 1240, 330))):
+    for name, fn, vb in (("tub-back", tub_back, (-1320, -20, 2640, 440)), ("foam", foam, (-1320, -80, 2640, 180)), ("tub-front", tub_front, (-1320, -20, 2640, 330))):
         set_clip_prefix("ba-" + name + "-")
         write("activities/bath/%s.svg" % name, fn(), vb)
     for name, fn, vb in (("sponge", sponge, (-140, -110, 280, 200)), ("toy-duck", duck, (-150, -170, 330, 270)), ("toy-boat", boat, (-170, -230, 340, 320)),
@@ -353,11 +368,11 @@ def main():
                          ("hose-anchor", slider, (-60, -60, 120, 150))):
         set_clip_prefix("ba-" + name + "-")
         write("activities/bath/%s.svg" % name, fn(), vb)
-    for name, fn in (("drop", drop), ("spray", round_drop), ("tub-splash", drop), ("hose-splash", splash), ("bubble", bubble), ("sud", sud)):
+    for name, fn in (("drop", drop), ("spray", round_drop), ("tub-splash", round_drop), ("hose-splash", splash), ("bubble", bubble), ("sud", sud)):
         set_clip_prefix("ba-" + name + "-")
         write("activities/bath/%s.svg" % name, fn(), (-60, -70, 120, 130))
     set_clip_prefix("ba-sh-")
-    write("activities/bath/shadow.svg", shadow(), (-240, -50, 480, 100))
+    write("activities/bath/shadow.svg", shadow(), (-220, -40, 440, 80))
 
 
 if __name__ == "__main__":
