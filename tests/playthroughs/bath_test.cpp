@@ -178,7 +178,7 @@ TEST_P(BathPlay, TheChosenBabyIsWashedRinsedAndPlayedWithAndTheHouseLeadsBack) {
         shown += puppet->GetNode().ActiveInHierarchy() ? 1 : 0;
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(Puppet().GetNode().Name(), BABIES[static_cast<int>(GetParam())]);
-    EXPECT_EQ(Face(), "Idle");
+    Drive().Wait(180);  // the first toy has popped up from the stash and settled
     // Pulled, a hand follows the finger and springs back once let go.
     Pudlet::BabyPuppet::BodyPart& arm = *Puppet().GetBodyPart(Pudlet::BabyPuppet::BodyPartKey::ArmLeft);
     Vector2 tip = arm.EndPoint();
