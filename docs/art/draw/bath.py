@@ -346,8 +346,9 @@ def bubble():
 
 def sud():
     """One puff of soap suds: the activity shows each sud as a few of these, gathered as it fills."""
+    # a cool blue shade, deeper than the foam's own, so that suds still read on a white or lilac coat
     d = bumpy_d(0, 0, 40, 36, 7, bulge=0.68, start=0.2)
-    return group(form(d, FOAM, FOAM_SH, off=(7, 8), hl=circle(-14, -14, 7, "#EAF6F9")), "sud")
+    return group(form(d, FOAM, "#B9CFE4", off=(9, 10), hl=circle(-14, -14, 7, "#EAF6F9")), "sud")
 
 
 def shadow():
