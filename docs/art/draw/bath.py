@@ -353,8 +353,9 @@ def sud():
 
 def shadow():
     """The baby's shade on the foam round its waist, 1.6 x 0.18 units: drawn in front of the foam band, a faint
-    see-through aqua that tints the white heaps under the baby, deepest in the middle."""
-    out = ellipse(0, 0, 200, 22, "#5FA9B8", opacity="0.1") + ellipse(0, 1, 150, 16, "#5FA9B8", opacity="0.1") + ellipse(0, 2, 96, 10, "#5FA9B8", opacity="0.1")
+    see-through aqua that tints the white heaps under the baby, deepest in the middle and fading to nothing at its rim."""
+    # five nested layers, each faint, so that the shade fades out at its rim rather than ending on a line
+    out = "".join(ellipse(0, k * 0.6, 200 - k * 26, 22 - k * 2.8, "#5FA9B8", opacity="0.05") for k in range(5))
     return group(out, "shadow")
 
 
