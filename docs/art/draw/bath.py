@@ -346,14 +346,16 @@ def bubble():
 
 def sud():
     """One puff of soap suds: the activity shows each sud as a few of these, gathered as it fills."""
+    # a cool blue shade, deeper than the foam's own, so that suds still read on a white or lilac coat
     d = bumpy_d(0, 0, 40, 36, 7, bulge=0.68, start=0.2)
-    return group(form(d, FOAM, FOAM_SH, off=(7, 8), hl=circle(-14, -14, 7, "#EAF6F9")), "sud")
+    return group(form(d, FOAM, "#B9CFE4", off=(9, 10), hl=circle(-14, -14, 7, "#EAF6F9")), "sud")
 
 
 def shadow():
     """The baby's shade on the foam round its waist, 1.6 x 0.18 units: drawn in front of the foam band, a faint
-    see-through aqua that tints the white heaps under the baby, deepest in the middle."""
-    out = ellipse(0, 0, 200, 22, "#5FA9B8", opacity="0.1") + ellipse(0, 1, 150, 16, "#5FA9B8", opacity="0.1") + ellipse(0, 2, 96, 10, "#5FA9B8", opacity="0.1")
+    see-through aqua that tints the white heaps under the baby, deepest in the middle and fading to nothing at its rim."""
+    # five nested layers, each faint, so that the shade fades out at its rim rather than ending on a line
+    out = "".join(ellipse(0, k * 0.6, 200 - k * 26, 22 - k * 2.8, "#5FA9B8", opacity="0.05") for k in range(5))
     return group(out, "shadow")
 
 
