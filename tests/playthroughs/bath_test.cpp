@@ -58,12 +58,16 @@ std::string BabyTestName(const testing::TestParamInfo<BabyName>& info) {
     return BABIES[static_cast<int>(info.param)];
 }
 
-class BathPlay : public testing::TestWithParam<BabyName> {
+class BathPlaying : public testing::Test {
 protected:
+    virtual BabyName Baby() const = 0;
+    virtual uint32_t Seed() const { return 1; }
+
     void SetUp() override {
-        Pudlet::Activity::ActivityBabyChooser::SetActiveBaby(GetParam());
+        Pudlet::Activity::ActivityBabyChooser::SetActiveBaby(Baby());
         Drive::Options options;
         options.Scene = "World";
+        options.Seed = Seed();
         std::string error;
         m_Driver = Drive::Driver::Open(options, error);
         ASSERT_TRUE(m_Driver) << error;
@@ -165,9 +169,41 @@ protected:
         EXPECT_NEAR(static_cast<float>(frames), wince, 3.0f);
     }
 
+    /// A storm of random fingers in the bath, with the house and the back key, which lead out, put away.
+    void Storm(int frames) {
+        Scene().GetNode().Find("HomeButton")->SetActive(false);
+        auto* backKey = Engine::World::Get().FindComponent<KavoApp::BackButtonController>();
+        if (backKey)
+            backKey->SetEnabled(false);
+        Drive().Monkey(frames);
+        Drive().Wait(600);
+        EXPECT_EQ(Drive().Summary().Exceptions, 0);
+        EXPECT_EQ(Drive().Summary().Errors, 0);
+        ASSERT_EQ(BathSceneController::Current(), m_Scene);
+        Scene().GetNode().Find("HomeButton")->SetActive(true);
+        if (backKey)
+            backKey->SetEnabled(true);
+        Drive().Wait(120);
+    }
+
     std::unique_ptr<Drive::Driver> m_Driver;
     BathSceneController* m_Scene = nullptr;
 };
+
+class BathPlay : public BathPlaying, public testing::WithParamInterface<BabyName> {
+protected:
+    BabyName Baby() const override { return GetParam(); }
+};
+
+// An hour of random play on one seed, for the record rather than for every build: run it with
+// --gtest_also_run_disabled_tests.
+class BathLongStorm : public BathPlaying, public testing::WithParamInterface<uint32_t> {
+protected:
+    BabyName Baby() const override { return static_cast<BabyName>(GetParam() % 4); }
+    uint32_t Seed() const override { return GetParam(); }
+};
+
+constexpr int HOUR_OF_FRAMES = 216000;
 
 }  // namespace
 
@@ -311,21 +347,10 @@ TEST_P(BathPlay, TheChosenBabyIsWashedRinsedAndPlayedWithAndTheHouseLeadsBack) {
     }
     EXPECT_TRUE(back);
 
-    // After a storm of fingers there is still a sponge to rub and soap to raise. The house and the back key,
-    // which lead out of the bath, are put away for it.
-    Scene().GetNode().Find("HomeButton")->SetActive(false);
-    auto* backKey = Engine::World::Get().FindComponent<KavoApp::BackButtonController>();
-    if (backKey)
-        backKey->SetEnabled(false);
-    Drive().Monkey(1800);
-    Drive().Wait(600);
-    EXPECT_EQ(Drive().Summary().Exceptions, 0);
-    EXPECT_EQ(Drive().Summary().Errors, 0);
-    ASSERT_EQ(BathSceneController::Current(), m_Scene);
-    Scene().GetNode().Find("HomeButton")->SetActive(true);
-    if (backKey)
-        backKey->SetEnabled(true);
-    Drive().Wait(120);
+    // After a storm of fingers there is still a sponge to rub and soap to raise.
+    Storm(1800);
+    if (HasFatalFailure())
+        return;
     RubTheChestToFullLather();
     Drive().Wait(60);
 
@@ -339,6 +364,15 @@ TEST_P(BathPlay, TheChosenBabyIsWashedRinsedAndPlayedWithAndTheHouseLeadsBack) {
     ASSERT_EQ(Drive().Until("World", ARRIVAL_FRAMES), "");
     EXPECT_EQ(Pudlet::Activity::ActivityBabyChooser::ActiveBaby(), GetParam());
 }
+
+TEST_P(BathLongStorm, DISABLED_AfterAnHourOfRandomPlayTheSpongeStillRaisesSuds) {
+    Storm(HOUR_OF_FRAMES);
+    if (HasFatalFailure())
+        return;
+    RubTheChestToFullLather();
+}
+
+INSTANTIATE_TEST_SUITE_P(FiveSeeds, BathLongStorm, testing::Values(1u, 2u, 3u, 4u, 5u));
 
 INSTANTIATE_TEST_SUITE_P(EachBaby, BathPlay,
                          testing::Values(BabyName::Wubbin, BabyName::Tazzle, BabyName::Pomrik, BabyName::Flinny),
