@@ -100,9 +100,9 @@ EXPRESSIONS = [
     Expr("Washing", "wince", "pout", "wash", "washing", "being washed: eyes squeezed shut, lips pressed, a shiver",
          lift=-3, eye_scale=(1.08, 0.86), droop=16, whisker=-10, mouth_scale=(0.9, 0.95), hair_scale=0.9),
     Expr("Whee", "very-high", "o", "whee", "whee", "thrilled on a high swing: eyes squeezed happy, a shout of joy",
-         lift=6, droop=-24, whisker=24, mouth_dy=2, mouth_scale=(1.15, 1.35), hair_turn=-6, hair_scale=1.15),
-    Expr("Scared", "wide", "o", "tremble", "scared", "frightened by a swing pulled too high: wide eyes, a trembling lip",
-         lift=2, eye_dy=2, eye_scale=(1.08, 1.12), droop=24, whisker=-16, mouth_dy=-2, mouth_scale=(0.72, 0.7),
+         lift=6, droop=-24, whisker=24, mouth_dy=2, mouth_scale=(1.6, 1.8), hair_turn=-6, hair_scale=1.15),
+    Expr("Scared", "wide", "low", "tremble", "scared", "frightened by a swing pulled too high: wide eyes, a trembling lip",
+         lift=2, eye_dy=2, eye_scale=(1.08, 1.12), droop=24, whisker=-16, mouth_dy=-2, mouth_scale=(0.85, 1.15),
          hair_scale=1.12),
 ]
 
