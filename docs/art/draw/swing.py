@@ -366,7 +366,8 @@ for k, c in kinds.items():
     open(f"{out}/bush-{k}.svg", "w").write(svg((-82, -112, 164, 116), art))
     # the motions: a gentle looping sway, a rustle (crown shivers), a shake (the whole bush squashes and wobbles)
     n = k.upper()
-    open(f"{out}/bush-{k}-idle.meshset.yaml", "w").write(f"""# Bush {n} at rest: a slow sway about its foot, back to where it began so it loops without a seam.
+    open(f"{out}/bush-{k}-idle.anim.yaml", "w").write(f"""# Bush {n} at rest: a slow sway about its foot, back to where it began so it loops without a seam.
+name: bush-{k}-idle
 art: bush-{k}.svg
 frames: 60
 fps: 30
@@ -378,7 +379,8 @@ keys:
   - {{group: Bush, frame: 45, turn: {-1.2 if k in 'ac' else 1.2}, scale: [1.01, 0.99]}}
   - {{group: Bush, frame: 59, turn: -0.1, scale: [1, 1]}}
 """)
-    open(f"{out}/bush-{k}-rustle.meshset.yaml", "w").write(f"""# Bush {n} brushed: its crown shivers and settles.
+    open(f"{out}/bush-{k}-rustle.anim.yaml", "w").write(f"""# Bush {n} brushed: its crown shivers and settles.
+name: bush-{k}-rustle
 art: bush-{k}.svg
 frames: 16
 fps: 30
@@ -393,7 +395,8 @@ keys:
 sounds:
   - {{frame: 0, sound: rustle.sound.yaml}}
 """)
-    open(f"{out}/bush-{k}-shake.meshset.yaml", "w").write(f"""# Bush {n} hit: the whole bush squashes, springs up and wobbles to rest.
+    open(f"{out}/bush-{k}-shake.anim.yaml", "w").write(f"""# Bush {n} hit: the whole bush squashes, springs up and wobbles to rest.
+name: bush-{k}-shake
 art: bush-{k}.svg
 frames: 22
 fps: 30
@@ -412,10 +415,11 @@ sounds:
   - {{frame: 0, sound: shake.sound.yaml}}
 """)
 
-# the peeking eye: white Shape (~0.22 across) with a shade and the ink Pupil with its glint; origin at the centre
+# the peeking eye, in two drawings for its two nodes: the white Shape (~0.22 across) with a shade and the ink Pupil with its glint; origin at the centre
 eye = form(blob(0, 0, 11, 12, 10, 0.0), "#FFFFFF", "#DCE6EA", off=(-1.5, -2.2))
 pup = flat(ell(0, 1, 4.6, 5), "#3B2F45") + flat(ell(-1.6, -1, 1.5, 1.4), "#FFFFFF")
-open(f"{out}/eye.svg", "w").write(svg((-12, -13, 24, 26), g("Eye", g("Shape", eye) + g("Pupil", pup))))
+open(f"{out}/eye-white.svg", "w").write(svg((-12, -13, 24, 26), g("Shape", eye)))
+open(f"{out}/eye-pupil.svg", "w").write(svg((-6, -5, 12, 12), g("Pupil", pup)))
 
 
 # ---------------------------------------------------------------------------------------------------------------
