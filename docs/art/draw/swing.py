@@ -548,7 +548,7 @@ curl = ""
 curl += form(blob(0, 0, 26, 26, 10, 0.04, 9), fm, fs, off=(-4, -4))
 curl += form("M-20 -6C-22 -22 -8 -30 4 -26C16 -22 22 -8 14 2C8 10 -6 10 -8 2C-10 -6 0 -10 4 -6C0 -4 -2 0 2 0C8 -2 8 -12 0 -14C-10 -16 -16 -6 -14 4Z", fh, fm, off=(0, 0))
 curl += g("CurlEye", flat("M-16 10Q-12 6 -8 10Q-12 8 -16 10Z", "#3B2F45"))
-sq = g("Squirrel", g("Tail", tail_g) + g("Body", body_g + paws) + g("Head", head)) + g("Curl", curl, extra=' display="none"')
+sq = g("Squirrel", g("Tail", tail_g) + g("Body", body_g + paws) + g("Head", '<g transform="translate(-6 -10) scale(1.2) translate(6 10)">\n' + head + "</g>\n")) + g("Curl", curl, extra=' display="none"')
 W("squirrel.svg", svg((-36, -46, 80, 84), sq))
 W("squirrel-idle.anim.yaml", """# The squirrel sitting with its nut: it breathes, nibbles and flicks its tail; it loops.
 name: squirrel-idle
