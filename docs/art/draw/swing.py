@@ -307,7 +307,8 @@ write("branch.svg", (-340, -120, 670, 160), g("Branch", br))
 # seat: a marigold board, rope holes near the ends
 sb = ""
 board = "M-75 -8Q-75 -13 -68 -13L68 -13Q75 -13 75 -8L75 6Q75 12 68 12L-68 12Q-75 12 -75 6Z"
-sb += form(board, "#F9B535", "#DE9624", off=(0, -7), hl=rrect(-58, -9, 40, 4, 2), hlcol="#FFE4A6", hlop=0.95)
+grain = flat("M-40 2Q-20 -1 0 2Q18 5 36 1Q18 7 0 4Q-20 1 -40 2Z", "#EDA62C") + flat("M10 -5Q26 -8 44 -5Q26 -6 10 -5Z", "#EDA62C")
+sb += form(board, "#F9B535", "#DE9624", off=(0, -7), hl=rrect(-58, -9, 40, 4, 2), hlcol="#FFE4A6", hlop=0.95, extra=grain)
 for rx in (-65, 65):
     sb += form(rrect(rx - 5, -16, 10, 8, 4), "#E8C88F", "#D0AC72", off=(0, -2))
     sb += flat(ell(rx, -1, 3.5, 3.5), "#C9861E")
