@@ -97,6 +97,13 @@ EXPRESSIONS = [
          hair_scale=0.85),
     Expr("Sleepy", "closed", "neutral", "sleep", "sleepy", "sleepy, dozing",
          lift=-4, droop=14, whisker=-6, mouth_dy=-1, hair_turn=6, hair_scale=0.95),
+    Expr("Chomp", "high", "chew", None, "munching", "Chomp: three big chews of a mouthful, a single take",
+         lift=2, droop=-4, whisker=8, mouth_scale=(1.14, 1.02), hair_scale=1.04),
+    Expr("OpenWide", "wide", "o", "aah", "aah", "opening wide for a spoonful",
+         lift=5, eye_dx=1, eye_scale=(1.1, 1.1), droop=-12, whisker=12, mouth_dy=-3, mouth_scale=(1.6, 1.8),
+         hair_scale=1.1),
+    Expr("Yum", "very-high", "high", None, "yummy", "Yum: a happy smack of the lips, a single take",
+         lift=4, droop=-10, whisker=14, mouth_scale=(1.1, 1.05), hair_scale=1.08),
 ]
 
 # Further voice tracks of some expressions: one of an expression's tracks is drawn at random each time it plays in.
@@ -201,6 +208,9 @@ def loop_motion(kind, part):
             keys.append((f, ((1.6 if (f // 2) % 2 else -1.6), -0.5, 0, 0.99, 0.99) if f < 18 else ZERO))
         keys.append((19, ZERO))
         return 20, keys, []
+    if kind == "aah":
+        d = by_part(part, (0, 2, 0, 1, 1), mouth=(0, 1, 0, 1.05, 1.1), ear=(0, 1, -s * 4, 1, 1))
+        return 40, pulses([20, 39], d, ZERO), [(28, 31)] if eye else []
     if kind == "sleep":
         d = by_part(part, (0, -3, 0, 1, 1), mouth=(0, -3, 0, 1.08, 1.12), ear=(0, -2, s * 3, 1, 1))
         return 90, [(0, ZERO), (45, d), (89, (0, -0.1, 0, 1, 1))], []
@@ -299,6 +309,20 @@ SAY_SOFT = (0, -0.5, 0, 0.98, 1.07)
 # Faces that do not loop play in over TAKE_FRAMES: the face is done (and the activity moves on) only then.
 TAKE_FRAMES = 30
 TAKE_BLINKS = {"Poked": [(22, 24)], "Surprised": [(23, 25)], "Unimpressed": [(17, 22)]}
+# Takes that beat rather than hold: their length, what beats, and the frames on which it beats and rests in turn.
+TAKE_BEATS = {"Chomp": (46, "chew", [14, 20, 26, 32, 38, 45]), "Yum": (36, "smack", [14, 18, 22, 26, 35])}
+
+
+def take_beat(kind, part):
+    """The delta of one beat of a take: a chew squashes the mouth and nods the face, a smack purses the lips."""
+    s = side(part)
+    if kind == "chew":
+        return by_part(part, (0, 2.5, 0, 1, 1), mouth=(0, 5, 0, 1.1, 0.72), ear=(0, 1.5, -s * 5, 1, 1),
+                       whisker=(0, 3, s * 8, 1, 1))
+    if kind == "smack":
+        return by_part(part, (0, 3, 0, 1, 1), mouth=(0, 2, 0, 0.85, 0.8), ear=(0, 2, -s * 6, 1, 1),
+                       whisker=(0, 3, s * 6, 1, 1))
+    raise ValueError(kind)
 
 
 def take_drift(e, part):
@@ -348,20 +372,24 @@ def face_files(e, parts_by_baby):
             name = "%s%s%s" % (e.name, key_name, phase)
             keys = []
             if phase == "In":
-                frames = IN_FRAMES if e.loop else TAKE_FRAMES
+                frames = IN_FRAMES if e.loop else TAKE_BEATS.get(e.name, (TAKE_FRAMES,))[0]
                 antic = add(pose_of(e, part, -0.3), (0, 0, 0, 1.06, 0.9))
                 if part == "mouth":
                     # The voice starts on frame 2: the mouth opens and closes with its first syllables.
                     keys += [socket_keys(sock, 0, ZERO), socket_keys(sock, 3, antic),
                              socket_keys(sock, 6, add(pose, SAY), "out-back"), socket_keys(sock, 9, pose),
                              socket_keys(sock, 11, add(pose, SAY_SOFT))]
-                    if not e.loop:
+                    if not e.loop and e.name not in TAKE_BEATS:
                         keys += [socket_keys(sock, 14, add(pose, SAY)), socket_keys(sock, 17, pose)]
                 else:
                     keys += [socket_keys(sock, 0, ZERO), socket_keys(sock, 3, antic),
                              socket_keys(sock, 8, pose, "out-back"), socket_keys(sock, 11, pose)]
                 blinks = ()
-                if not e.loop:
+                if not e.loop and e.name in TAKE_BEATS:
+                    _, kind, beats = TAKE_BEATS[e.name]
+                    beat = take_beat(kind, part)
+                    keys += [socket_keys(sock, f, add(pose, d)) for f, d in pulses(beats, beat, ZERO)[1:]]
+                elif not e.loop:
                     # A single take holds its pose long enough to be read, and keeps a little life in it.
                     keys += [socket_keys(sock, 20, add(pose, take_drift(e, part))), socket_keys(sock, 29, pose)]
                     blinks = TAKE_BLINKS.get(e.name, ())
