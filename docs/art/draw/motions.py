@@ -100,7 +100,7 @@ EXPRESSIONS = [
     Expr("Chomp", "high", "chew", None, "munching", "Chomp: three big chews of a mouthful, a single take",
          lift=2, droop=-4, whisker=8, mouth_scale=(1.14, 1.02), hair_scale=1.04),
     Expr("OpenWide", "wide", "o", "aah", "aah", "opening wide for a spoonful",
-         lift=5, eye_dx=1, eye_scale=(1.1, 1.1), droop=-12, whisker=12, mouth_dy=-3, mouth_scale=(1.6, 1.8),
+         lift=5, eye_dx=1, eye_scale=(1.1, 1.1), droop=-12, whisker=12, mouth_dy=-8, mouth_scale=(2.1, 2.3),
          hair_scale=1.1),
     Expr("Yum", "very-high", "high", None, "yummy", "Yum: a happy smack of the lips, a single take",
          lift=4, droop=-10, whisker=14, mouth_scale=(1.1, 1.05), hair_scale=1.08),
