@@ -34,6 +34,7 @@ constexpr int DRAWN_FRAMES = 300;   // drawn and shown at the app's pace
 constexpr int SCENE_LIMIT = 1800;   // frames a scene may take to arrive
 constexpr int HINT_LIMIT = 240;     // frames for the drink entrance's hint to show
 constexpr int DRINK_ARRIVAL = 150;  // frames for the bottles to come in
+constexpr int FOOD_ARRIVAL = 330;   // frames for the three bowls to slide in and their food to drop
 constexpr int FINGER = 1;
 constexpr double P99 = 0.99;
 
@@ -91,7 +92,7 @@ void CrawlRight(Drive::Driver& driver, int frame, int frames) {
         driver.Feed(Engine::PointerEvent::Kind::Up, FINGER, at);
 }
 
-/// Sweeps a finger round and round over the middle of the screen, over the baby and the bottles.
+/// Sweeps a finger round and round over the middle of the screen, over the baby and the props.
 void Sweep(Drive::Driver& driver, int frame, int frames) {
     constexpr float TURN_FRAMES = 120;
     float angle = 2.0f * 3.14159265f * static_cast<float>(frame) / TURN_FRAMES;
@@ -134,25 +135,36 @@ bool EnterHub(Drive::Driver& driver) {
     return Reach(driver, "World");
 }
 
-/// The hero sits down beside the drink's entrance, whose hint then shows, and goes in.
-bool EnterDrink(Drive::Driver& driver) {
+/// The hero sits down beside an activity's entrance, whose hint then shows, and goes in. The longest frame on
+/// the way, the one in which the activity's scene loads, is reported as its load.
+bool EnterActivity(Drive::Driver& driver, const std::string& name, int arrivalFrames) {
     Pudlet::World::ActivityTrigger* entrance = nullptr;
     for (auto* trigger : Engine::World::Get().FindComponents<Pudlet::World::ActivityTrigger>())
-        if (trigger->GetNode().Parent() && trigger->GetNode().Parent()->Name() == "Drink")
+        if (trigger->GetNode().Parent() && trigger->GetNode().Parent()->Name() == name)
             entrance = trigger;
     Pudlet::World::WorldBaby* hero = Pudlet::World::WorldBaby::Hero();
     if (!entrance || !hero)
-        return Fail("the hub has no drink entrance or no hero");
+        return Fail("the hub has no " + name + " entrance or no hero");
     Engine::Vector3 at = hero->GetNode().Position();
     hero->GetNode().SetPosition({entrance->GetNode().Position().x + 1, at.y, at.z});
     for (int i = 0; i < HINT_LIMIT && !entrance->CanStartToNavigate(); ++i)
         driver.Step();
     if (!entrance->CanStartToNavigate())
-        return Fail("the drink entrance never showed its hint");
+        return Fail("the " + name + " entrance never showed its hint");
     entrance->Navigate();
-    if (!Reach(driver, "Drink"))
+    Engine::World& world = Engine::World::Get();
+    double loadFrame = 0;
+    auto begin = Clock::now();
+    for (int i = 0; i < SCENE_LIMIT && world.ActiveScene().Name() != name; ++i) {
+        auto start = Clock::now();
+        driver.Step();
+        loadFrame = std::max(loadFrame, Milliseconds(Clock::now() - start));
+    }
+    Report(name + "_load_ms", loadFrame);
+    Report(name + "_arrival_ms", Milliseconds(Clock::now() - begin));
+    if (!Reach(driver, name))
         return false;
-    driver.Wait(DRINK_ARRIVAL);
+    driver.Wait(arrivalFrames);
     return true;
 }
 
@@ -181,10 +193,32 @@ bool Road(Drive::Driver& driver) {
     if (!Reach(driver, "Menu") || !EnterHub(driver))
         return false;
     MeasureScene(driver, "World", std::bind(&CrawlRight, std::ref(driver), _1, _2));
-    if (!EnterDrink(driver))
+    if (!EnterActivity(driver, "Drink", DRINK_ARRIVAL))
         return false;
     MeasureScene(driver, "Drink", std::bind(&Sweep, std::ref(driver), _1, _2));
     return true;
+}
+
+/// The same road into the food instead of the drink.
+bool FoodRoad(Drive::Driver& driver) {
+    using namespace std::placeholders;
+    if (!Reach(driver, "Title"))
+        return false;
+    Drive::At start;
+    start.Node = "StartButton";
+    if (std::string error = driver.Tap(start); !error.empty())
+        return Fail(error);
+    if (!Reach(driver, "Menu") || !EnterHub(driver) || !EnterActivity(driver, "Food", FOOD_ARRIVAL))
+        return false;
+    MeasureScene(driver, "Food", std::bind(&Sweep, std::ref(driver), _1, _2));
+    return true;
+}
+
+int Finish(Drive::Driver& driver, bool done) {
+    Report("peak_mb", PeakMegabytes());
+    Drive::Result result = driver.Summary();
+    Report("errors", result.Errors + result.Exceptions);
+    return done ? 0 : 1;
 }
 
 }  // namespace
@@ -196,11 +230,17 @@ int RunRoad() {
         Fail(error);
         return 1;
     }
-    bool done = Road(*driver);
-    Report("peak_mb", PeakMegabytes());
-    Drive::Result result = driver->Summary();
-    Report("errors", result.Errors + result.Exceptions);
-    return done ? 0 : 1;
+    return Finish(*driver, Road(*driver));
+}
+
+int RunFoodRoad() {
+    std::string error;
+    std::unique_ptr<Drive::Driver> driver = Drive::Driver::Open({}, error);
+    if (!driver) {
+        Fail(error);
+        return 1;
+    }
+    return Finish(*driver, FoodRoad(*driver));
 }
 
 }  // namespace Bench
