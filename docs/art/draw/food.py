@@ -289,13 +289,14 @@ bowls = {"apple": "#F2705B", "banana": "#8E63B0", "strawberry": "#5DB56E",
          "pea": "#F08FB1", "broccoli": "#F9B535", "carrot": "#2FA9B8"}
 for kind, col in bowls.items():
     PREFIX[0] = f"bw-{kind}"
-    # the back: the inside of the bowl seen over its far rim, behind the food
+    # the back: the inside of the bowl seen over its far rim, behind the food, with a smear of the food left in it
+    # that stays below the rim, so that a bowl whose blobs are all eaten looks empty
     back = path(ellipse_d(2, -1, 36, 6), INK, 0.14)
     back += path(ellipse_d(0, RIMY, RX, RY), dk(col, 0.12))
     back += clipped(ellipse_d(0, RIMY, RX, RY), path(ellipse_d(0, RIMY + 7, RX - 6, RY + 2), dk(col, 0.42)))
     fc = FOOD[kind]
-    heap = smooth([(-40, RIMY + 2), (-26, RIMY - 6), (-8, RIMY - 9), (10, RIMY - 8), (28, RIMY - 5), (42, RIMY + 2), (0, RIMY + 8)])
-    back += paper(heap, fc, dk(fc, 0.22), off=(-3, -3)) + path(ellipse_d(-14, RIMY - 5, 6, 2.2), "#FFFFFF", 0.6)
+    heap = smooth([(-40, RIMY + 3), (-22, RIMY - 2), (-4, RIMY - 3.5), (14, RIMY - 3), (30, RIMY - 1), (42, RIMY + 3), (0, RIMY + 8)])
+    back += paper(heap, fc, dk(fc, 0.22), off=(-3, -2)) + path(ellipse_d(-14, RIMY - 1, 6, 1.8), "#FFFFFF", 0.6)
     write(f"bowl-{kind}-back.svg", svg((-56, -62, 112, 72), back, "bowl-back"))
     # the front: the body below the near rim, which hides the bottom of the food
     bd = body_d()
