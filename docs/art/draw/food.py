@@ -223,7 +223,7 @@ def splash(seed, r0=22, drops=6):
 
 for i, seed in enumerate([3, 17, 29]):
     PREFIX[0] = f"sp-main{i}"
-    write(f"splat-main-{i+1}.svg", svg((-27, -26, 54, 52), f'<g transform="scale(0.55)">\n{splash(seed)}</g>\n', "splat"))
+    write(f"splat-main-{i+1}.svg", svg((-33, -32, 66, 64), f'<g transform="scale(0.68)">\n{splash(seed)}</g>\n', "splat"))
 
 def drop(seed, r0=9):
     d = blob(0, 0, r0, r0 * 0.9, n=8, amp=0.12, seed=seed)
@@ -289,12 +289,14 @@ bowls = {"apple": "#F2705B", "banana": "#8E63B0", "strawberry": "#5DB56E",
          "pea": "#F08FB1", "broccoli": "#F9B535", "carrot": "#2FA9B8"}
 for kind, col in bowls.items():
     PREFIX[0] = f"bw-{kind}"
-    # the back: the inside of the bowl seen over its far rim, behind the food
-    back = path(ellipse_d(0, RIMY, RX, RY), dk(col, 0.12))
+    # the back: the inside of the bowl seen over its far rim, behind the food, with a smear of the food left in it
+    # that stays below the rim, so that a bowl whose blobs are all eaten looks empty
+    back = path(ellipse_d(2, -1, 36, 6), INK, 0.14)
+    back += path(ellipse_d(0, RIMY, RX, RY), dk(col, 0.12))
     back += clipped(ellipse_d(0, RIMY, RX, RY), path(ellipse_d(0, RIMY + 7, RX - 6, RY + 2), dk(col, 0.42)))
     fc = FOOD[kind]
-    heap = smooth([(-40, RIMY + 2), (-26, RIMY - 6), (-8, RIMY - 9), (10, RIMY - 8), (28, RIMY - 5), (42, RIMY + 2), (0, RIMY + 8)])
-    back += paper(heap, fc, dk(fc, 0.22), off=(-3, -3)) + path(ellipse_d(-14, RIMY - 5, 6, 2.2), "#FFFFFF", 0.6)
+    heap = smooth([(-40, RIMY + 3), (-22, RIMY - 2), (-4, RIMY - 3.5), (14, RIMY - 3), (30, RIMY - 1), (42, RIMY + 3), (0, RIMY + 8)])
+    back += paper(heap, fc, dk(fc, 0.22), off=(-3, -2)) + path(ellipse_d(-14, RIMY - 1, 6, 1.8), "#FFFFFF", 0.6)
     write(f"bowl-{kind}-back.svg", svg((-56, -62, 112, 72), back, "bowl-back"))
     # the front: the body below the near rim, which hides the bottom of the food
     bd = body_d()
@@ -338,11 +340,18 @@ for i in range(n):
     cloth += f"Q{f(x0 - step/2)} 150 {f(x0 - step)} 134"
 cloth += "Z"
 dots = ""
-for row, y in enumerate(range(70, 134, 24)):
+for row, y in enumerate(range(88, 134, 24)):
     for x in range(-TW + (12 if row % 2 else 0), TW, 24):
         dots += path(ellipse_d(x, y, 3.6, 3.1), "#FFFFFF", 0.7)
 s += paper(cloth, "#D5E8C8", "#B7D3A6", off=(0, -5), extra=dots)
 s += path(f"M{-TW} 50H{TW}V58H{-TW}Z", "#BFD8AE")
+val = f"M{-TW} 52H{TW}V66"
+for i in range(n):
+    x0 = TW - i * step
+    val += f"Q{f(x0 - step/2)} 80 {f(x0 - step)} 66"
+val += "Z"
+s += paper(val, "#FBDDD3", "#F1C3B6", off=(0, -3))
+s += stroke(f"M{-TW} 104H{TW}", "#FFFFFF", 9, 0.75) + stroke(f"M{-TW} 104H{TW}", "#8FCFD8", 4, 0.8)
 hem = ""
 for i in range(n):
     x0 = TW - i * step
@@ -510,8 +519,16 @@ def backdrop():
         cups += W.box(x, 400, 58, 50, col, W.shade_of(col), r=12, hl=False)
         cups += S.stroke("M%s %sC%s %s %s %s %s %s" % (S.f(x + 56), S.f(410), S.f(x + 78), S.f(410), S.f(x + 78), S.f(440), S.f(x + 56), S.f(440)), W.shade_of(col), 8)
     wall += W.shelf(1320, 450, 300, cups)
-    wall += W.frame(1880, 300, 230, 180, W.M_ROSE, fruit_bowl_picture(1896, 316, 198, 148))
-    wall += tea_towel(2250, 320)
+    # the right wall holds only low things, clear of the towel strip that hangs at the screen's edge
+    low = W.plant(1760, 470, 0.45, pot=W.M_LAGOON, pot_sh=W.shade_of(W.M_LAGOON))
+    for i, col in enumerate((W.M_ROSE, W.M_GOLD, W.M_LEAF)):
+        low += S.form("M%s %sH%sC%s %s %s %s %s %sH%sC%s %s %s %s %s %sZ" % (
+            S.f(1860 - 4 * i), S.f(470 - 20 * i - 20), S.f(1960 + 4 * i), S.f(1960 + 4 * i), S.f(470 - 20 * i - 4),
+            S.f(1944), S.f(470 - 20 * i), S.f(1930), S.f(470 - 20 * i), S.f(1890), S.f(1876), S.f(470 - 20 * i),
+            S.f(1860 - 4 * i), S.f(470 - 20 * i - 4), S.f(1860 - 4 * i), S.f(470 - 20 * i - 20)), col, W.shade_of(col), off=(3, 3))
+    low += W.jar(2030, 470, 56, 74, W.M_CORAL, "#F5E3C8") + W.jar(2110, 470, 50, 60, W.M_PLUM, "#EFE4F7")
+    low += W.books(2190, 470, [W.M_LAGOON, W.M_GOLD, W.M_ROSE])
+    wall += W.shelf(1700, 470, 640, low)
     # paper bunting over the baby
     wall += W.bunting(620, 1560, 24, 30, [W.M_CORAL, W.M_GOLD, W.M_LEAF, W.M_LAGOON, W.M_ROSE])
     return svg((0, 0, CW, CH), S.group(wall, "wall") if False else wall, "wall")
