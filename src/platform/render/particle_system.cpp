@@ -111,8 +111,9 @@ ParticleSystem::ParticleSystem() : m_Mesh(std::make_shared<Mesh>()) {
 
 ParticleSystem::~ParticleSystem() = default;
 
+// The soft dot is the plain squares' look; a shape draws its own colours with the default material.
 void ParticleSystem::OnWake() {
-    if (SharedMaterials().empty())
+    if (SharedMaterials().empty() && !m_ParticleMesh)
         SetSharedMaterial(DefaultParticleMaterial());
     if (m_PlayOnWake)
         Play();
@@ -329,6 +330,7 @@ void ParticleSystem::RebuildShapes() {
     }
     m_Mesh->AssignVertices(vertices);
     m_Mesh->AssignColors(colors);
+    m_Mesh->AssignUvs({});
     m_Mesh->AssignIndices(indices);
 }
 
@@ -340,6 +342,10 @@ const Mesh* ParticleSystem::DrawnMesh() const {
 
 void ParticleSystem::SetParticleMesh(std::shared_ptr<Mesh> mesh) {
     m_ParticleMesh = std::move(mesh);
+    if (m_ParticleMesh && SharedMaterial() == DefaultParticleMaterial())
+        SetSharedMaterials({});
+    else if (!m_ParticleMesh && SharedMaterials().empty())
+        SetSharedMaterial(DefaultParticleMaterial());
     m_MeshDirty = true;
 }
 

@@ -19,6 +19,8 @@ TEST(ParticleMeshTest, EachParticleDrawsTheShapeAtItsPlaceSizeTurnAndTint) {
     shape->SetColors({Color32{255, 0, 0, 255}, Color32{255, 255, 255, 255}, Color32{255, 255, 255, 255}});
     shape->SetIndices({0, 1, 2});
     system.SetParticleMesh(shape);
+    // The plain squares' soft dot gives way, so that the shape shows its own colours.
+    EXPECT_TRUE(system.SharedMaterials().empty());
     system.SetShape(EmitterShape::Point);
     system.SetStartSpeed({0, 0});
     system.SetStartSize({2, 2});
@@ -41,4 +43,5 @@ TEST(ParticleMeshTest, EachParticleDrawsTheShapeAtItsPlaceSizeTurnAndTint) {
     // Without a shape the particles are squares again.
     system.SetParticleMesh(nullptr);
     EXPECT_EQ(system.DrawnMesh()->Vertices().size(), 8u);
+    EXPECT_EQ(system.SharedMaterials().size(), 1u);
 }

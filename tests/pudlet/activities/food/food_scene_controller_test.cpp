@@ -4,6 +4,7 @@
 #include <set>
 
 #include "food_fixture.h"
+#include "foundation/touch/touch.h"
 #include "platform/core/log.h"
 #include "support/log_capture.h"
 
@@ -161,4 +162,18 @@ TEST(FoodSceneController, ABlobHeldWhenTheSetIsReplacedVanishesUncounted) {
     EXPECT_EQ(bowl.CurrentBlobCount(), 3);
     Pointer(Engine::PointerEvent::Kind::Up, at);
     Frames(2);
+}
+
+// The controller holds one touch at a time that nothing above it took, and lets it go when it ends.
+TEST(FoodSceneController, HoldsOneTouchAtATime) {
+    FoodScene food = StartFoodScene();
+    auto first = std::make_shared<KavoTouch::Touch>(1, 0.0f);
+    auto second = std::make_shared<KavoTouch::Touch>(2, 0.0f);
+    EXPECT_TRUE(food.scene->OnTouchBegan(first));
+    EXPECT_FALSE(food.scene->OnTouchBegan(second));
+    food.scene->OnTouchEnded(second);
+    EXPECT_EQ(food.scene->Touch(), first);
+    food.scene->OnTouchCancelled(first);
+    EXPECT_EQ(food.scene->Touch(), nullptr);
+    EXPECT_TRUE(food.scene->OnTouchBegan(second));
 }
