@@ -198,10 +198,12 @@ for k, forms in kinds.items():
         PREFIX[0] = f"bl-{k}{i}"
         write(f"blob-{k}-{i+1}.svg", svg((-21, -19, 42, 38), f'<g transform="scale(0.85)">\n{body}</g>\n', f"{k}-blob"))
 
-# The neck that joins a lifted blob to the food left in the bowl: it hangs from the blob's middle.
+# The food a blob sits in while in its bowl: a soft round lump behind the blob, a tone darker than it, that the
+# scene shrinks away as the blob leaves. The blob's body turns as it rolls, so the lump is round and has no shade
+# of its own: any way up it looks the same.
 PREFIX[0] = "bl-link"
-neck = "M-7 0C-6 10 -8 20 -11 27C-5 31 5 31 11 27C8 20 6 10 7 0Z"
-write(f"blob-link.svg", svg((-14, -4, 28, 38), paper(neck, BASE, SHADE, off=(-3, -2)), "blob-link"))
+lump = blob(0, 0, 17.5, 16.5, n=10, amp=0.05, seed=6)
+write(f"blob-link.svg", svg((-20, -19, 40, 38), path(lump, "#DCD8E0"), "blob-link"))
 
 # Splats: a main splash with droplets flung round it, and small secondary ones.
 def splash(seed, r0=22, drops=6):
