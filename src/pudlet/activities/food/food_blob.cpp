@@ -52,10 +52,14 @@ void FoodBlob::SetBlobMesh(std::shared_ptr<Engine::Mesh> mesh) {
         renderer->SetMesh(m_BlobMesh);
 }
 
+// The link to the food below is drawn in the food's colour too.
 void FoodBlob::SetBlobMaterial(std::shared_ptr<Engine::Material> material) {
     m_BlobMaterial = std::move(material);
     if (Engine::MeshRenderer* renderer = m_MeshRenderer.Get())
         renderer->SetSharedMaterial(m_BlobMaterial);
+    if (Engine::Node* link = m_MetaballMeshTransform.Get())
+        for (Engine::MeshRenderer* renderer : link->GetComponentsInChildren<Engine::MeshRenderer>(true))
+            renderer->SetSharedMaterial(m_BlobMaterial);
 }
 
 // ---- Derived values
