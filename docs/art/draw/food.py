@@ -238,7 +238,9 @@ def drop(seed, r0=9):
 
 for i, seed in enumerate([5, 12, 41]):
     PREFIX[0] = f"sp-drop{i}"
-    write(f"splat-small-{i+1}.svg", svg((-12, -12, 24, 24), f'<g transform="scale(0.6)">\n{drop(seed)}</g>\n', "splat"))
+    # the first is also the crumb that flies when food is eaten: nine at once, so it is the smallest
+    k = 0.42 if i == 0 else 0.6
+    write(f"splat-small-{i+1}.svg", svg((-12, -12, 24, 24), f'<g transform="scale({k})">\n{drop(seed)}</g>\n', "splat"))
 # a drop that hangs under a blob: origin at its top
 PREFIX[0] = "dr"
 dd = "M0 0C2 2 4.5 4 4.5 6.5C4.5 9 2.5 10.5 0 10.5C-2.5 10.5 -4.5 9 -4.5 6.5C-4.5 4 -2 2 0 0Z"
