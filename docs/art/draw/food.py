@@ -531,8 +531,8 @@ def backdrop():
             S.f(1944), S.f(470 - 20 * i), S.f(1930), S.f(470 - 20 * i), S.f(1890), S.f(1876), S.f(470 - 20 * i),
             S.f(1860 - 4 * i), S.f(470 - 20 * i - 4), S.f(1860 - 4 * i), S.f(470 - 20 * i - 20)), col, W.shade_of(col), off=(3, 3))
     low += W.jar(2030, 470, 56, 74, W.M_CORAL, "#F5E3C8") + W.jar(2110, 470, 50, 60, W.M_PLUM, "#EFE4F7")
-    low += W.books(2190, 470, [W.M_LAGOON, W.M_GOLD, W.M_ROSE])
-    wall += W.shelf(1700, 470, 640, low)
+    low += W.books(2170, 470, [W.M_LAGOON, W.M_ROSE])
+    wall += W.shelf(1700, 470, 600, low)
     # paper bunting over the baby
     wall += W.bunting(620, 1560, 24, 30, [W.M_CORAL, W.M_GOLD, W.M_LEAF, W.M_LAGOON, W.M_ROSE])
     return svg((0, 0, CW, CH), S.group(wall, "wall") if False else wall, "wall")
