@@ -22,6 +22,7 @@
 #include "tools/pack/hash.h"
 #include "tools/pack/pack_error.h"
 #include "tools/pack/packer.h"
+#include "tools/source_folder.h"
 
 namespace fs = std::filesystem;
 using Engine::Data;
@@ -70,7 +71,7 @@ ENGINE_REGISTER(Testing::ToyCard, "Testing.ToyCard");
 
 namespace {
 
-const fs::path FIXTURE = fs::path(__FILE__).parent_path() / "fixture";
+const fs::path FIXTURE = Testing::SourceFolder(__FILE__) / "fixture";
 
 std::string ReadText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
