@@ -4,10 +4,12 @@
 // back to the hub.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "drive/driver.h"
 #include "platform/device/device.h"
+#include "platform/device/random.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
 #include "platform/scene/node.h"
@@ -290,4 +292,102 @@ TEST_P(FoodFromHub, BowlsArriveAFedBlobIsChewedASplatIsWipedAndANewSetComes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachBaby, FoodFromHub, testing::ValuesIn(BABIES),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+namespace {
+
+class FoodStorm : public FoodFromHub {
+public:
+    /// Random fingers in the food for that many frames. The monkey's back key leaves the food now and then; it
+    /// is then entered again from the hub, as a child would, so that the storm stays in the food.
+    void Storm(int frames) {
+        constexpr int CHUNK = 300;
+        for (int done = 0; done < frames; done += CHUNK) {
+            if (!FoodSceneController::Current()) {
+                ReturnToFood();
+                if (HasFatalFailure())
+                    return;
+            }
+            // The house is put away, or random fingers aimed at what takes touches soon find it twice.
+            if (Engine::Node* house = FoodSceneController::Current()->GetNode().Find("HomeButton"))
+                house->SetActive(false);
+            Drive().Monkey(CHUNK);
+        }
+        Drive().Wait(600);  // whatever the fingers started has ended
+    }
+
+    /// From wherever the fingers went (another activity, the hub, the title), back into the food.
+    void ReturnToFood() {
+        Drive().Wait(240);  // a navigation under way ends first
+        for (int step = 0; step < 6 && !FoodSceneController::Current(); ++step) {
+            std::string scene = m_App.Scene();
+            if (scene == "Title") {
+                m_App.Run("tap StartButton");
+                ASSERT_TRUE(m_App.ReachContent());
+                m_App.Frames(60);
+            } else if (scene == "Menu") {
+                m_App.Run(std::string("tap ") + GetParam());
+                ASSERT_TRUE(m_App.Reach("World"));
+                m_App.Frames(30);
+            } else if (scene == "World") {
+                ShellPlay::EnterActivity(m_App, "Food");
+                if (HasFatalFailure())
+                    return;
+                Drive().Wait(330);
+            } else {
+                Drive().Back();
+                Drive().Wait(240);
+            }
+        }
+        ASSERT_NE(FoodSceneController::Current(), nullptr) << "the storm ended in " << m_App.Scene();
+    }
+};
+
+// A minute of random fingers; PUDLET_FOOD_STORM_FRAMES and PUDLET_FOOD_STORM_SEED set another length and seed for
+// longer runs by hand.
+int StormFrames() {
+    const char* frames = std::getenv("PUDLET_FOOD_STORM_FRAMES");
+    return frames ? std::atoi(frames) : 60 * 60;
+}
+
+}  // namespace
+
+TEST_P(FoodStorm, AfterAStormOfFingersThereIsStillFoodToFeedTheBaby) {
+    if (HasFatalFailure())
+        return;
+    Drive().Wait(330);
+    if (const char* seed = std::getenv("PUDLET_FOOD_STORM_SEED"))
+        Engine::Random::SetSeed(static_cast<uint32_t>(std::atoi(seed)));
+    Storm(StormFrames());
+    if (HasFatalFailure())
+        return;
+    Drive::Result result = Drive().Summary();
+    EXPECT_EQ(result.Exceptions, 0);
+    EXPECT_EQ(result.Errors, 0);
+    ReturnToFood();
+    if (HasFatalFailure())
+        return;
+    m_Scene = FoodSceneController::Current();
+    // There is always a liked blob to feed, at once or once the next set has come in.
+    BowlController* liked = nullptr;
+    FoodBlob* blob = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            liked = BowlOf(Liked);
+            blob = liked && !liked->IsLeaving() ? RestingBlob(*liked) : nullptr;
+            return blob != nullptr;
+        },
+        60 * 30));
+    Drive().Wait(60);
+    blob = Scoop(*liked);
+    ASSERT_NE(blob, nullptr);
+    ASSERT_EQ(Face(), "WantFood");
+    CarryTo(*blob, &FoodFromHub::EatingPoint);
+    Up();
+    Drive().Wait(1);
+    EXPECT_FALSE(blob->IsAlive());
+    EXPECT_EQ(Face(), "Chew");
+}
+
+INSTANTIATE_TEST_SUITE_P(OneBaby, FoodStorm, testing::Values("Pomrik"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
