@@ -386,7 +386,12 @@ def emboss(w, h):
 PREFIX[0] = "tw"
 write(f"towel.svg", svg((-36, -42, 72, 84), paper(torn(30, 34), "#FFFFFF", "#C7E1E8", off=(-3, -3), extra=emboss(30, 34)), "towel"))
 PREFIX[0] = "tws"
-write(f"towel-stain.svg", svg((-26, -26, 52, 52), path(blob(0, 0, 21, 19, n=11, amp=0.16, seed=8), "#FFFFFF") + path(blob(15, 13, 5, 4, n=6, amp=0.1, seed=9), "#FFFFFF"), "stain"))
+# The stain is drawn in its material's colour and see-through: three blots laid over each other, so the wiped food
+# gathers darker in the middle as it would in paper, and reads even while the material is still faint.
+STAIN = "#E0E0E0"
+stain = path(blob(0, 0, 21, 19, n=11, amp=0.16, seed=8), STAIN) + path(blob(15, 13, 5, 4, n=6, amp=0.1, seed=9), STAIN)
+stain += path(blob(-1, 1, 14, 12.5, n=9, amp=0.18, seed=10), STAIN) + path(blob(1, 0, 7.5, 6.5, n=8, amp=0.2, seed=11), STAIN)
+write(f"towel-stain.svg", svg((-26, -26, 52, 52), stain, "stain"))
 PREFIX[0] = "twc"
 ball = blob(0, 0, 18, 16.5, n=11, amp=0.12, seed=4)
 creases = stroke("M-11 -4L-3 -1L1 -8M-3 -1L-1 7L8 4M1 -8L9 -5M-1 7L-8 11", "#C7E1E8", 2.2)
@@ -395,7 +400,7 @@ cr = paper(ball, "#FFFFFF", "#BBD8E0", off=(-3, -3), extra=creases)
 cr += path(ellipse_d(-7, -8, 3.6, 2.2), "#FFFFFF", 0.9, extra=' transform="rotate(-30 -7 -8)"')
 write(f"towel-crumple.svg", svg((-22, -22, 44, 44), cr, "crumple"))
 PREFIX[0] = "twcs"
-write(f"towel-crumple-stain.svg", svg((-16, -16, 32, 32), path(blob(1, 1, 12, 11, n=9, amp=0.15, seed=12), "#FFFFFF"), "stain"))
+write(f"towel-crumple-stain.svg", svg((-16, -16, 32, 32), path(blob(1, 1, 12, 11, n=9, amp=0.15, seed=12), STAIN) + path(blob(0, 1, 7, 6, n=8, amp=0.18, seed=13), STAIN), "stain"))
 
 # ---- the dispenser on the right wall. Origin: its right edge, at the height of the slot; the strip hangs at x -45
 PREFIX[0] = "ds"
