@@ -198,10 +198,12 @@ for k, forms in kinds.items():
         PREFIX[0] = f"bl-{k}{i}"
         write(f"blob-{k}-{i+1}.svg", svg((-21, -19, 42, 38), f'<g transform="scale(0.85)">\n{body}</g>\n', f"{k}-blob"))
 
-# The neck that joins a lifted blob to the food left in the bowl: it hangs from the blob's middle.
+# The food a blob sits in while in its bowl: a soft round lump behind the blob, a tone darker than it, that the
+# scene shrinks away as the blob leaves. The blob's body turns as it rolls, so the lump is round and has no shade
+# of its own: any way up it looks the same.
 PREFIX[0] = "bl-link"
-neck = "M-7 0C-6 10 -8 20 -11 27C-5 31 5 31 11 27C8 20 6 10 7 0Z"
-write(f"blob-link.svg", svg((-14, -4, 28, 38), paper(neck, BASE, SHADE, off=(-3, -2)), "blob-link"))
+lump = blob(0, 0, 17.5, 16.5, n=10, amp=0.05, seed=6)
+write(f"blob-link.svg", svg((-20, -19, 40, 38), path(lump, "#DCD8E0"), "blob-link"))
 
 # Splats: a main splash with droplets flung round it, and small secondary ones.
 def splash(seed, r0=22, drops=6):
@@ -236,7 +238,9 @@ def drop(seed, r0=9):
 
 for i, seed in enumerate([5, 12, 41]):
     PREFIX[0] = f"sp-drop{i}"
-    write(f"splat-small-{i+1}.svg", svg((-12, -12, 24, 24), f'<g transform="scale(0.6)">\n{drop(seed)}</g>\n', "splat"))
+    # the first is also the crumb that flies when food is eaten: nine at once, so it is the smallest
+    k = 0.42 if i == 0 else 0.6
+    write(f"splat-small-{i+1}.svg", svg((-12, -12, 24, 24), f'<g transform="scale({k})">\n{drop(seed)}</g>\n', "splat"))
 # a drop that hangs under a blob: origin at its top
 PREFIX[0] = "dr"
 dd = "M0 0C2 2 4.5 4 4.5 6.5C4.5 9 2.5 10.5 0 10.5C-2.5 10.5 -4.5 9 -4.5 6.5C-4.5 4 -2 2 0 0Z"
@@ -382,7 +386,12 @@ def emboss(w, h):
 PREFIX[0] = "tw"
 write(f"towel.svg", svg((-36, -42, 72, 84), paper(torn(30, 34), "#FFFFFF", "#C7E1E8", off=(-3, -3), extra=emboss(30, 34)), "towel"))
 PREFIX[0] = "tws"
-write(f"towel-stain.svg", svg((-26, -26, 52, 52), path(blob(0, 0, 21, 19, n=11, amp=0.16, seed=8), "#FFFFFF") + path(blob(15, 13, 5, 4, n=6, amp=0.1, seed=9), "#FFFFFF"), "stain"))
+# The stain is drawn in its material's colour and see-through: three blots laid over each other, so the wiped food
+# gathers darker in the middle as it would in paper, and reads even while the material is still faint.
+STAIN = "#E0E0E0"
+stain = path(blob(0, 0, 21, 19, n=11, amp=0.16, seed=8), STAIN) + path(blob(15, 13, 5, 4, n=6, amp=0.1, seed=9), STAIN)
+stain += path(blob(-1, 1, 14, 12.5, n=9, amp=0.18, seed=10), STAIN) + path(blob(1, 0, 7.5, 6.5, n=8, amp=0.2, seed=11), STAIN)
+write(f"towel-stain.svg", svg((-26, -26, 52, 52), stain, "stain"))
 PREFIX[0] = "twc"
 ball = blob(0, 0, 18, 16.5, n=11, amp=0.12, seed=4)
 creases = stroke("M-11 -4L-3 -1L1 -8M-3 -1L-1 7L8 4M1 -8L9 -5M-1 7L-8 11", "#C7E1E8", 2.2)
@@ -391,7 +400,7 @@ cr = paper(ball, "#FFFFFF", "#BBD8E0", off=(-3, -3), extra=creases)
 cr += path(ellipse_d(-7, -8, 3.6, 2.2), "#FFFFFF", 0.9, extra=' transform="rotate(-30 -7 -8)"')
 write(f"towel-crumple.svg", svg((-22, -22, 44, 44), cr, "crumple"))
 PREFIX[0] = "twcs"
-write(f"towel-crumple-stain.svg", svg((-16, -16, 32, 32), path(blob(1, 1, 12, 11, n=9, amp=0.15, seed=12), "#FFFFFF"), "stain"))
+write(f"towel-crumple-stain.svg", svg((-16, -16, 32, 32), path(blob(1, 1, 12, 11, n=9, amp=0.15, seed=12), STAIN) + path(blob(0, 1, 7, 6, n=8, amp=0.18, seed=13), STAIN), "stain"))
 
 # ---- the dispenser on the right wall. Origin: its right edge, at the height of the slot; the strip hangs at x -45
 PREFIX[0] = "ds"
@@ -527,8 +536,8 @@ def backdrop():
             S.f(1944), S.f(470 - 20 * i), S.f(1930), S.f(470 - 20 * i), S.f(1890), S.f(1876), S.f(470 - 20 * i),
             S.f(1860 - 4 * i), S.f(470 - 20 * i - 4), S.f(1860 - 4 * i), S.f(470 - 20 * i - 20)), col, W.shade_of(col), off=(3, 3))
     low += W.jar(2030, 470, 56, 74, W.M_CORAL, "#F5E3C8") + W.jar(2110, 470, 50, 60, W.M_PLUM, "#EFE4F7")
-    low += W.books(2190, 470, [W.M_LAGOON, W.M_GOLD, W.M_ROSE])
-    wall += W.shelf(1700, 470, 640, low)
+    low += W.books(2170, 470, [W.M_LAGOON, W.M_ROSE])
+    wall += W.shelf(1700, 470, 600, low)
     # paper bunting over the baby
     wall += W.bunting(620, 1560, 24, 30, [W.M_CORAL, W.M_GOLD, W.M_LEAF, W.M_LAGOON, W.M_ROSE])
     return svg((0, 0, CW, CH), S.group(wall, "wall") if False else wall, "wall")

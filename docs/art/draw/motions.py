@@ -102,7 +102,7 @@ EXPRESSIONS = [
     Expr("OpenWide", "wide", "o", "aah", "aah", "opening wide for a spoonful",
          lift=5, eye_dx=1, eye_scale=(1.1, 1.1), droop=-12, whisker=12, mouth_dy=-8, mouth_scale=(2.1, 2.3),
          hair_scale=1.1),
-    Expr("Yum", "very-high", "high", None, "yummy", "Yum: a happy smack of the lips, a single take",
+    Expr("Yum", "very-high", "high", "savour", "yummy", "a happy smack of the lips, then savouring it",
          lift=4, droop=-10, whisker=14, mouth_scale=(1.1, 1.05), hair_scale=1.08),
 ]
 
@@ -211,6 +211,10 @@ def loop_motion(kind, part):
     if kind == "aah":
         d = by_part(part, (0, 2, 0, 1, 1), mouth=(0, 1, 0, 1.05, 1.1), ear=(0, 1, -s * 4, 1, 1))
         return 40, pulses([20, 39], d, ZERO), [(28, 31)] if eye else []
+    if kind == "savour":
+        d = by_part(part, (0, 1.5, 0, 1, 1), mouth=(0, 1, 0, 1.08, 0.9), ear=(0, 1, -s * 4, 1, 1),
+                    whisker=(0, 1.5, s * 5, 1, 1))
+        return 60, pulses([15, 30, 45, 59], d, ZERO), []
     if kind == "sleep":
         d = by_part(part, (0, -3, 0, 1, 1), mouth=(0, -3, 0, 1.08, 1.12), ear=(0, -2, s * 3, 1, 1))
         return 90, [(0, ZERO), (45, d), (89, (0, -0.1, 0, 1, 1))], []
@@ -309,7 +313,8 @@ SAY_SOFT = (0, -0.5, 0, 0.98, 1.07)
 # Faces that do not loop play in over TAKE_FRAMES: the face is done (and the activity moves on) only then.
 TAKE_FRAMES = 30
 TAKE_BLINKS = {"Poked": [(22, 24)], "Surprised": [(23, 25)], "Unimpressed": [(17, 22)]}
-# Takes that beat rather than hold: their length, what beats, and the frames on which it beats and rests in turn.
+# In motions that beat rather than hold (a single take's whole In, or a looping face's way in): their length, what
+# beats, and the frames on which it beats and rests in turn.
 TAKE_BEATS = {"Chomp": (46, "chew", [14, 20, 26, 32, 38, 45]), "Yum": (36, "smack", [14, 18, 22, 26, 35])}
 
 
@@ -372,7 +377,7 @@ def face_files(e, parts_by_baby):
             name = "%s%s%s" % (e.name, key_name, phase)
             keys = []
             if phase == "In":
-                frames = IN_FRAMES if e.loop else TAKE_BEATS.get(e.name, (TAKE_FRAMES,))[0]
+                frames = TAKE_BEATS[e.name][0] if e.name in TAKE_BEATS else IN_FRAMES if e.loop else TAKE_FRAMES
                 antic = add(pose_of(e, part, -0.3), (0, 0, 0, 1.06, 0.9))
                 if part == "mouth":
                     # The voice starts on frame 2: the mouth opens and closes with its first syllables.
@@ -385,7 +390,7 @@ def face_files(e, parts_by_baby):
                     keys += [socket_keys(sock, 0, ZERO), socket_keys(sock, 3, antic),
                              socket_keys(sock, 8, pose, "out-back"), socket_keys(sock, 11, pose)]
                 blinks = ()
-                if not e.loop and e.name in TAKE_BEATS:
+                if e.name in TAKE_BEATS:
                     _, kind, beats = TAKE_BEATS[e.name]
                     beat = take_beat(kind, part)
                     keys += [socket_keys(sock, f, add(pose, d)) for f, d in pulses(beats, beat, ZERO)[1:]]
@@ -888,7 +893,8 @@ def write_index(rest, face, face_voice, world, world_voice, parts_by_baby):
     w("Every expression gives every part it has an in motion (%d frames: a blink or squash, then out-back into the" % IN_FRAMES)
     w("pose; %d for a face that does not loop, which then holds its pose with a glance or a blink, so that a single" % TAKE_FRAMES)
     w("take reads before the face is done), an out motion (%d frames back to rest) and, when it loops, a loop that" % OUT_FRAMES)
-    w("starts and ends in the pose.")
+    w("starts and ends in the pose. %s beat through a longer in motion instead (%s frames): chews or smacks of the lips." % (
+        " and ".join("`%s`" % n for n in TAKE_BEATS), " and ".join(str(v[0]) for v in TAKE_BEATS.values())))
     w("No in or out motion is shared between expressions. The expression assets themselves (`<Baby><Expression>`, e.g.")
     w("`WubbinUnimpressed`) are the puppet's; this table is what they point to. `MotionMarkerKey` is `Nose` where the")
     w("baby has one (the nose moves only with the whole face) and `Mouth` for Flinny.")
