@@ -19,11 +19,12 @@ constexpr double LOGIC_MS_P99 = 1.0;
 constexpr double FRAME_OF_PLAY_MS = 8.0;
 constexpr int HUB_DRAW_CALLS = 30;
 constexpr double HUB_LOAD_MS = 150;
-constexpr double PEAK_MB = 170;
-// The food holds itself to less: a lighter frame of play, few draws, and a quick load from the hub.
-constexpr double FOOD_FRAME_OF_PLAY_MS = 4.0;
-constexpr int FOOD_DRAW_CALLS = 30;
+constexpr double BATH_LOAD_MS = 150;
+constexpr double BATH_FRAME_OF_PLAY_MS = 4.0;
 constexpr double FOOD_LOAD_MS = 150;
+constexpr double FOOD_FRAME_OF_PLAY_MS = 4.0;
+constexpr int ACTIVITY_DRAW_CALLS = 30;
+constexpr double PEAK_MB = 170;
 // A steady rate may lose a frame now and then to a busy machine; a fifth of a percent is the tolerance.
 constexpr double STEADY_SHARE = 0.998;
 constexpr double MINIMISED_SHARE = 0.01;  // of one processor: "close to none"
@@ -56,17 +57,20 @@ bool PrintLaunch() {
     return error.empty();
 }
 
-void PrintScene(Figures& f, const std::string& name, double frameOfPlayMs = FRAME_OF_PLAY_MS) {
+void PrintScene(Figures& f, const std::string& name) {
     if (!f.contains(name + "_fps"))
         return;
     double fps = f[name + "_fps"];
     double p99 = f[name + "_logic_ms_p99"];
     double worst = f[name + "_logic_ms_max"];
-    bool ok = fps >= FRAMES_PER_SECOND * STEADY_SHARE && p99 <= LOGIC_MS_P99 && worst <= frameOfPlayMs;
+    double worstAllowed = name == "Bath"   ? BATH_FRAME_OF_PLAY_MS
+                          : name == "Food" ? FOOD_FRAME_OF_PLAY_MS
+                                           : FRAME_OF_PLAY_MS;
+    bool ok = fps >= FRAMES_PER_SECOND * STEADY_SHARE && p99 <= LOGIC_MS_P99 && worst <= worstAllowed;
     if (name == "World")
         ok = ok && f[name + "_draw_calls"] <= HUB_DRAW_CALLS;
-    if (name == "Food")
-        ok = ok && f[name + "_draw_calls"] <= FOOD_DRAW_CALLS;
+    if (name == "Bath" || name == "Food")
+        ok = ok && f[name + "_draw_calls"] <= ACTIVITY_DRAW_CALLS;
     std::printf(
         "app, %-5s: %.1f frames a second (%.0f frames over %.1f ms), logic_ms_p99 %.3f, worst frame of play "
         "%.2f ms of logic, %.2f ms drawn, %.0f draw calls: %s\n",
@@ -85,29 +89,25 @@ bool PrintRoad() {
     }
     PrintScene(f, "World");
     PrintScene(f, "Drink");
+    if (f.contains("Bath_load_ms")) {
+        double load = f["Bath_load_ms"];
+        std::printf("app, Bath: loads in %.1f ms (%.0f ms from the entrance to its arrival); under %.0f ms: %s\n", load,
+                    f["Bath_arrival_ms"], BATH_LOAD_MS, Verdict(load < BATH_LOAD_MS));
+    }
+    PrintScene(f, "Bath");
+    if (f.contains("Food_load_ms")) {
+        double load = f["Food_load_ms"];
+        std::printf("app, Food: loads in %.1f ms (%.0f ms from the entrance to its arrival); under %.0f ms: %s\n", load,
+                    f["Food_arrival_ms"], FOOD_LOAD_MS, Verdict(load < FOOD_LOAD_MS));
+    }
+    PrintScene(f, "Food");
     if (f.contains("peak_mb"))
-        std::printf("app, peak memory through title, hub and drink: %.1f MB; at most %.0f MB: %s\n", f["peak_mb"],
-                    PEAK_MB, Verdict(f["peak_mb"] <= PEAK_MB));
+        std::printf("app, peak memory through title, hub, drink, bath and food: %.1f MB; at most %.0f MB: %s\n",
+                    f["peak_mb"], PEAK_MB, Verdict(f["peak_mb"] <= PEAK_MB));
     if (f["errors"] > 0)
         std::printf("app, road: %.0f errors or exceptions logged; see %s\n", f["errors"], LogPath("road").c_str());
     if (!error.empty())
         std::printf("app, road: %s\n", error.c_str());
-    return error.empty();
-}
-
-bool PrintFoodRoad() {
-    std::string error;
-    Figures f = RunChild({"--child", "food"}, LogPath("food"), error);
-    if (f.contains("Food_load_ms")) {
-        double load = f["Food_load_ms"];
-        std::printf("app, Food : loads in %.1f ms (%.0f ms from the entrance to its arrival); under %.0f ms: %s\n",
-                    load, f["Food_arrival_ms"], FOOD_LOAD_MS, Verdict(load < FOOD_LOAD_MS));
-    }
-    PrintScene(f, "Food", FOOD_FRAME_OF_PLAY_MS);
-    if (f["errors"] > 0)
-        std::printf("app, food: %.0f errors or exceptions logged; see %s\n", f["errors"], LogPath("food").c_str());
-    if (!error.empty())
-        std::printf("app, food: %s\n", error.c_str());
     return error.empty();
 }
 
@@ -116,8 +116,7 @@ bool PrintFoodRoad() {
 bool PrintAppFigures() {
     bool launched = PrintLaunch();
     bool drove = PrintRoad();
-    bool fed = PrintFoodRoad();
-    return launched && drove && fed;
+    return launched && drove;
 }
 
 int RunChildPart(int argc, char** argv) {
@@ -128,8 +127,6 @@ int RunChildPart(int argc, char** argv) {
         return RunLaunch(std::atoll(argv[3]));
     if (part == "road")
         return RunRoad();
-    if (part == "food")
-        return RunFoodRoad();
     std::fprintf(stderr, "no such part: %s\n", part.c_str());
     return 2;
 }

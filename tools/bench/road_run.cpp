@@ -15,10 +15,15 @@
 #include "bench/child_run.h"
 #include "drive/driver.h"
 #include "drive/percentile.h"
+#include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/node.h"
 #include "platform/scene/world.h"
+#include "pudlet/activities/bath/bath_scene_controller.h"
+#include "pudlet/activities/bath/bath_sponge.h"
+#include "pudlet/puppet/puppet.h"
+#include "pudlet/puppet/torso.h"
 #include "pudlet/world/activity_trigger.h"
 #include "pudlet/world/world_baby.h"
 
@@ -34,7 +39,12 @@ constexpr int DRAWN_FRAMES = 300;   // drawn and shown at the app's pace
 constexpr int SCENE_LIMIT = 1800;   // frames a scene may take to arrive
 constexpr int HINT_LIMIT = 240;     // frames for the drink entrance's hint to show
 constexpr int DRINK_ARRIVAL = 150;  // frames for the bottles to come in
+constexpr int BATH_ARRIVAL = 120;   // frames for the first toy to rise and settle
 constexpr int FOOD_ARRIVAL = 330;   // frames for the three bowls to slide in and their food to drop
+constexpr int HOME_GAP = 30;        // frames between the two taps on the house
+constexpr float HOUSE_INSET = 80;   // pixels of the house's middle from the top left corner
+constexpr int RUB_FRAMES = 12;      // frames of one stroke of the sponge across the chest
+constexpr float RUB_REACH = 0.9f;   // units either side of the chest
 constexpr int FINGER = 1;
 constexpr double P99 = 0.99;
 
@@ -92,7 +102,7 @@ void CrawlRight(Drive::Driver& driver, int frame, int frames) {
         driver.Feed(Engine::PointerEvent::Kind::Up, FINGER, at);
 }
 
-/// Sweeps a finger round and round over the middle of the screen, over the baby and the props.
+/// Sweeps a finger round and round over the middle of the screen, over the baby and the bottles.
 void Sweep(Drive::Driver& driver, int frame, int frames) {
     constexpr float TURN_FRAMES = 120;
     float angle = 2.0f * 3.14159265f * static_cast<float>(frame) / TURN_FRAMES;
@@ -100,6 +110,28 @@ void Sweep(Drive::Driver& driver, int frame, int frames) {
     Engine::Vector2 at = size * 0.5f + Engine::Vector2(std::cos(angle), std::sin(angle)) * (size.y * 0.3f);
     using Kind = Engine::PointerEvent::Kind;
     driver.Feed(frame == 0 ? Kind::Down : frame == frames - 1 ? Kind::Up : Kind::Move, FINGER, at);
+}
+
+/// Takes the bath's sponge and rubs it to and fro across the baby's chest, fast enough for full lather.
+void Rub(Drive::Driver& driver, int frame, int frames) {
+    using Kind = Engine::PointerEvent::Kind;
+    Pudlet::Bath::BathSceneController* bath = Pudlet::Bath::BathSceneController::Current();
+    Engine::Camera* camera = bath ? bath->GetCamera() : nullptr;
+    Pudlet::Bath::BathSponge* sponge = bath ? bath->Sponge() : nullptr;
+    Pudlet::BabyPuppet::Puppet* puppet = bath ? bath->GetPuppet() : nullptr;
+    if (!camera || !sponge || !puppet || !puppet->GetTorso())
+        return;
+    auto screen = [camera](Engine::Vector2 world) {
+        return Engine::Vector2(camera->WorldToScreenPoint(Engine::Vector3(world, 0)));
+    };
+    if (frame == 0) {
+        driver.Feed(Kind::Down, FINGER, screen(sponge->Position()));
+        return;
+    }
+    Engine::Vector2 chest = puppet->GetTorso()->Position() + Engine::Vector2(0, 0.45f);
+    float phase = static_cast<float>(frame % (2 * RUB_FRAMES)) / RUB_FRAMES;  // 0..2: there and back
+    float x = phase < 1 ? -RUB_REACH + 2 * RUB_REACH * phase : RUB_REACH - 2 * RUB_REACH * (phase - 1);
+    driver.Feed(frame == frames - 1 ? Kind::Up : Kind::Move, FINGER, screen(chest + Engine::Vector2(x, 0)));
 }
 
 bool Fail(const std::string& what) {
@@ -135,30 +167,59 @@ bool EnterHub(Drive::Driver& driver) {
     return Reach(driver, "World");
 }
 
-/// The hero sits down beside an activity's entrance, whose hint then shows, and goes in. The longest frame on
-/// the way, the one in which the activity's scene loads, is reported as its load.
-bool EnterActivity(Drive::Driver& driver, const std::string& name, int arrivalFrames) {
+/// The hero sits down beside the drink's entrance, whose hint then shows, and goes in.
+bool EnterDrink(Drive::Driver& driver) {
     Pudlet::World::ActivityTrigger* entrance = nullptr;
     for (auto* trigger : Engine::World::Get().FindComponents<Pudlet::World::ActivityTrigger>())
-        if (trigger->GetNode().Parent() && trigger->GetNode().Parent()->Name() == name)
+        if (trigger->GetNode().Parent() && trigger->GetNode().Parent()->Name() == "Drink")
             entrance = trigger;
     Pudlet::World::WorldBaby* hero = Pudlet::World::WorldBaby::Hero();
     if (!entrance || !hero)
-        return Fail("the hub has no " + name + " entrance or no hero");
+        return Fail("the hub has no drink entrance or no hero");
     Engine::Vector3 at = hero->GetNode().Position();
     hero->GetNode().SetPosition({entrance->GetNode().Position().x + 1, at.y, at.z});
     for (int i = 0; i < HINT_LIMIT && !entrance->CanStartToNavigate(); ++i)
         driver.Step();
     if (!entrance->CanStartToNavigate())
-        return Fail("the " + name + " entrance never showed its hint");
+        return Fail("the drink entrance never showed its hint");
     entrance->Navigate();
+    if (!Reach(driver, "Drink"))
+        return false;
+    driver.Wait(DRINK_ARRIVAL);
+    return true;
+}
+
+/// Two taps on the house take the activity back to the hub.
+bool GoHome(Drive::Driver& driver) {
+    Drive::At house;
+    house.Pixel = Engine::Vector2(HOUSE_INSET, ScreenSize().y - HOUSE_INSET);
+    if (std::string error = driver.Tap(house); !error.empty())
+        return Fail(error);
+    driver.Wait(HOME_GAP);
+    if (std::string error = driver.Tap(house); !error.empty())
+        return Fail(error);
+    return Reach(driver, "World");
+}
+
+/// The hero goes in by an activity's entrance; times the frame in which the activity loads, and the whole way
+/// there, then waits for its props to arrive.
+bool EnterActivity(Drive::Driver& driver, const std::string& name, int arrivalFrames) {
     Engine::World& world = Engine::World::Get();
-    double loadFrame = 0;
+    Pudlet::World::ActivityTrigger* entrance = nullptr;
+    for (auto* trigger : world.FindComponents<Pudlet::World::ActivityTrigger>(true))
+        if (trigger->GetNode().Parent() && trigger->GetNode().Parent()->Name() == name)
+            entrance = trigger;
+    if (!entrance)
+        return Fail("the hub has no " + name + " entrance");
     auto begin = Clock::now();
+    entrance->SetState(Pudlet::World::ActivityTriggerState::Navigate);
+    double loadFrame = 0;
     for (int i = 0; i < SCENE_LIMIT && world.ActiveScene().Name() != name; ++i) {
+        bool loaded = world.FindScene(name) != nullptr;
         auto start = Clock::now();
         driver.Step();
-        loadFrame = std::max(loadFrame, Milliseconds(Clock::now() - start));
+        if (!loaded && world.FindScene(name))
+            loadFrame = Milliseconds(Clock::now() - start);
     }
     Report(name + "_load_ms", loadFrame);
     Report(name + "_arrival_ms", Milliseconds(Clock::now() - begin));
@@ -193,32 +254,16 @@ bool Road(Drive::Driver& driver) {
     if (!Reach(driver, "Menu") || !EnterHub(driver))
         return false;
     MeasureScene(driver, "World", std::bind(&CrawlRight, std::ref(driver), _1, _2));
-    if (!EnterActivity(driver, "Drink", DRINK_ARRIVAL))
+    if (!EnterDrink(driver))
         return false;
     MeasureScene(driver, "Drink", std::bind(&Sweep, std::ref(driver), _1, _2));
-    return true;
-}
-
-/// The same road into the food instead of the drink.
-bool FoodRoad(Drive::Driver& driver) {
-    using namespace std::placeholders;
-    if (!Reach(driver, "Title"))
+    if (!GoHome(driver) || !EnterActivity(driver, "Bath", BATH_ARRIVAL))
         return false;
-    Drive::At start;
-    start.Node = "StartButton";
-    if (std::string error = driver.Tap(start); !error.empty())
-        return Fail(error);
-    if (!Reach(driver, "Menu") || !EnterHub(driver) || !EnterActivity(driver, "Food", FOOD_ARRIVAL))
+    MeasureScene(driver, "Bath", std::bind(&Rub, std::ref(driver), _1, _2));
+    if (!GoHome(driver) || !EnterActivity(driver, "Food", FOOD_ARRIVAL))
         return false;
     MeasureScene(driver, "Food", std::bind(&Sweep, std::ref(driver), _1, _2));
     return true;
-}
-
-int Finish(Drive::Driver& driver, bool done) {
-    Report("peak_mb", PeakMegabytes());
-    Drive::Result result = driver.Summary();
-    Report("errors", result.Errors + result.Exceptions);
-    return done ? 0 : 1;
 }
 
 }  // namespace
@@ -230,17 +275,11 @@ int RunRoad() {
         Fail(error);
         return 1;
     }
-    return Finish(*driver, Road(*driver));
-}
-
-int RunFoodRoad() {
-    std::string error;
-    std::unique_ptr<Drive::Driver> driver = Drive::Driver::Open({}, error);
-    if (!driver) {
-        Fail(error);
-        return 1;
-    }
-    return Finish(*driver, FoodRoad(*driver));
+    bool done = Road(*driver);
+    Report("peak_mb", PeakMegabytes());
+    Drive::Result result = driver->Summary();
+    Report("errors", result.Errors + result.Exceptions);
+    return done ? 0 : 1;
 }
 
 }  // namespace Bench
