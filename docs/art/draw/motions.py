@@ -106,6 +106,11 @@ EXPRESSIONS = [
          lift=4, droop=-10, whisker=14, mouth_scale=(1.1, 1.05), hair_scale=1.08),
     Expr("Washing", "wince", "pout", "wash", "washing", "being washed: eyes squeezed shut, lips pressed, a shiver",
          lift=-3, eye_scale=(1.08, 0.86), droop=16, whisker=-10, mouth_scale=(0.9, 0.95), hair_scale=0.9),
+    Expr("Whee", "very-high", "o", "whee", "whee", "thrilled on a high swing: eyes squeezed happy, a shout of joy",
+         lift=6, droop=-24, whisker=24, mouth_dy=2, mouth_scale=(1.6, 1.8), hair_turn=-6, hair_scale=1.15),
+    Expr("Scared", "wide", "low", "tremble", "scared", "frightened by a swing pulled too high: wide eyes, a trembling lip",
+         lift=2, eye_dy=2, eye_scale=(1.08, 1.12), droop=24, whisker=-16, mouth_dy=-2, mouth_scale=(0.85, 1.15),
+         hair_scale=1.12),
 ]
 
 # Further voice tracks of some expressions: one of an expression's tracks is drawn at random each time it plays in.
@@ -229,6 +234,21 @@ def loop_motion(kind, part):
             keys.append((f, ((1.6 if i % 2 == 0 else -1.6), 0, 0, 1, 1)))
         keys.append((29, (0, 0.1, 0, 1, 1)))
         return 30, keys, []
+    if kind == "whee":
+        # riding the air: a rocking lift in the swing's rhythm, ears and whiskers fluttering in the wind
+        up = by_part(part, (0, 3, 0, 1.04, 0.94), mouth=(0, 2, 0, 1.1, 1.18), ear=(0, 1.5, s * 8, 1, 1.03),
+                     whisker=(0, 3, s * 8, 1, 1))
+        flutter = by_part(part, None, ear=(0, 0, -s * 6, 1, 1), whisker=(0, 0, -s * 5, 1, 1))
+        if flutter is None:
+            return 24, pulses([6, 12, 18, 23], up, ZERO), []
+        return 24, [(0, ZERO), (4, up), (8, flutter), (12, up), (16, flutter), (20, up), (23, ZERO)], []
+    if kind == "tremble":
+        # a small fast shiver side to side that never quite stops
+        keys = [(0, ZERO)]
+        for i, f in enumerate(range(2, 24, 2)):
+            keys.append((f, ((0.9 if i % 2 == 0 else -0.9), 0, (side(part) * 3 if part.startswith(("ear", "whisker")) and i % 2 == 0 else 0), 1, 1)))
+        keys.append((23, ZERO))
+        return 24, keys, []
     if kind == "sleep":
         d = by_part(part, (0, -3, 0, 1, 1), mouth=(0, -3, 0, 1.08, 1.12), ear=(0, -2, s * 3, 1, 1))
         return 90, [(0, ZERO), (45, d), (89, (0, -0.1, 0, 1, 1))], []
