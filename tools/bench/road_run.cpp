@@ -40,6 +40,7 @@ constexpr int SCENE_LIMIT = 1800;   // frames a scene may take to arrive
 constexpr int HINT_LIMIT = 240;     // frames for the drink entrance's hint to show
 constexpr int DRINK_ARRIVAL = 150;  // frames for the bottles to come in
 constexpr int BATH_ARRIVAL = 120;   // frames for the first toy to rise and settle
+constexpr int DIAPER_ARRIVAL = 60;  // frames for the fade to end
 constexpr int HOME_GAP = 30;        // frames between the two taps on the house
 constexpr float HOUSE_INSET = 80;   // pixels of the house's middle from the top left corner
 constexpr int RUB_FRAMES = 12;      // frames of one stroke of the sponge across the chest
@@ -227,6 +228,33 @@ bool EnterBath(Drive::Driver& driver) {
     return true;
 }
 
+/// The hero goes in by the diaper's entrance; times the frame in which the diaper loads, and the whole way there.
+bool EnterDiaper(Drive::Driver& driver) {
+    Engine::World& world = Engine::World::Get();
+    Pudlet::World::ActivityTrigger* entrance = nullptr;
+    for (auto* trigger : world.FindComponents<Pudlet::World::ActivityTrigger>(true))
+        if (trigger->GetNode().Parent() && trigger->GetNode().Parent()->Name() == "Diaper")
+            entrance = trigger;
+    if (!entrance)
+        return Fail("the hub has no diaper entrance");
+    auto begin = Clock::now();
+    entrance->SetState(Pudlet::World::ActivityTriggerState::Navigate);
+    double loadFrame = 0;
+    for (int i = 0; i < SCENE_LIMIT && world.ActiveScene().Name() != "Diaper"; ++i) {
+        bool loaded = world.FindScene("Diaper") != nullptr;
+        auto start = Clock::now();
+        driver.Step();
+        if (!loaded && world.FindScene("Diaper"))
+            loadFrame = Milliseconds(Clock::now() - start);
+    }
+    Report("Diaper_load_ms", loadFrame);
+    Report("Diaper_arrival_ms", Milliseconds(Clock::now() - begin));
+    if (!Reach(driver, "Diaper"))
+        return false;
+    driver.Wait(DIAPER_ARRIVAL);
+    return true;
+}
+
 /// The peak resident memory of this process so far, from the kernel's own count.
 double PeakMegabytes() {
     std::ifstream status("/proc/self/status");
@@ -258,6 +286,9 @@ bool Road(Drive::Driver& driver) {
     if (!GoHome(driver) || !EnterBath(driver))
         return false;
     MeasureScene(driver, "Bath", std::bind(&Rub, std::ref(driver), _1, _2));
+    if (!GoHome(driver) || !EnterDiaper(driver))
+        return false;
+    MeasureScene(driver, "Diaper", std::bind(&Sweep, std::ref(driver), _1, _2));
     return true;
 }
 
