@@ -1,7 +1,10 @@
 // The behaviour driver's reactions, pokes, boredom and panic, over the small scene's bare puppet.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "diaper_fixture.h"
+#include "pudlet/activities/diaper/diaper_fill_face_behaviour.h"
 #include "pudlet/puppet/face/face.h"
 
 using namespace Engine;
@@ -115,4 +118,22 @@ TEST(DiaperPuppetMaster, TheDirtyDiaperPanicsTheBabyByItsDistance) {
     other.SetActive(false);
     Frame();
     EXPECT_EQ(diaper.puppet->Target(), nullptr);
+}
+
+// The strain grows over two seconds and then holds; the head's shake sideways grows with it.
+TEST(DiaperFillFaceBehaviour, TheStrainGrowsForTwoSecondsThenHolds) {
+    DiaperScene diaper = LoadDiaperScene();
+    Frame();
+    StopCycle(diaper);
+    diaper.driver->OnDiaperFill();
+    auto* fill = dynamic_cast<DiaperFillFaceBehaviour*>(diaper.puppet->FaceBehaviour());
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(fill->DiaperTimer(), 0);
+    Frames(60);
+    EXPECT_NEAR(fill->DiaperTimer(), 1, 0.02f);
+    Frames(90);
+    EXPECT_EQ(fill->DiaperTimer(), DiaperFillFaceBehaviour::MAX_TIME);
+    Vector2 offset = fill->TargetPointOffset();
+    EXPECT_EQ(offset.y, 0.2f);
+    EXPECT_LE(std::fabs(offset.x - 0.2f), 2.0f + 1e-5f);
 }
