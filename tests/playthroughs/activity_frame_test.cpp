@@ -205,7 +205,7 @@ TEST_P(ActivityFrameStorm, OneTapOnTheHouseAloneStaysAndAStormOfFingersBreaksNot
 }
 
 INSTANTIATE_TEST_SUITE_P(EachSceneAndBaby, ActivityFrame,
-                         testing::Combine(testing::Values("Diaper", "Playtime", "Birthday", "Dress", "Dance"),
+                         testing::Combine(testing::Values("Playtime", "Birthday", "Dress", "Dance"),
                                           testing::Values(BabyName::Wubbin, BabyName::Tazzle, BabyName::Pomrik,
                                                           BabyName::Flinny)),
                          VisitName);

@@ -63,13 +63,13 @@ void PrintScene(Figures& f, const std::string& name) {
     double fps = f[name + "_fps"];
     double p99 = f[name + "_logic_ms_p99"];
     double worst = f[name + "_logic_ms_max"];
-    double worstAllowed = name == "Bath"   ? BATH_FRAME_OF_PLAY_MS
-                          : name == "Food" ? FOOD_FRAME_OF_PLAY_MS
-                                           : FRAME_OF_PLAY_MS;
+    double worstAllowed = name == "Bath" || name == "Diaper" ? BATH_FRAME_OF_PLAY_MS
+                          : name == "Food"                   ? FOOD_FRAME_OF_PLAY_MS
+                                                             : FRAME_OF_PLAY_MS;
     bool ok = fps >= FRAMES_PER_SECOND * STEADY_SHARE && p99 <= LOGIC_MS_P99 && worst <= worstAllowed;
     if (name == "World")
         ok = ok && f[name + "_draw_calls"] <= HUB_DRAW_CALLS;
-    if (name == "Bath" || name == "Food")
+    if (name == "Bath" || name == "Food" || name == "Diaper")
         ok = ok && f[name + "_draw_calls"] <= ACTIVITY_DRAW_CALLS;
     std::printf(
         "app, %-5s: %.1f frames a second (%.0f frames over %.1f ms), logic_ms_p99 %.3f, worst frame of play "
@@ -101,8 +101,14 @@ bool PrintRoad() {
                     f["Food_arrival_ms"], FOOD_LOAD_MS, Verdict(load < FOOD_LOAD_MS));
     }
     PrintScene(f, "Food");
+    if (f.contains("Diaper_load_ms")) {
+        double load = f["Diaper_load_ms"];
+        std::printf("app, Diaper: loads in %.1f ms (%.0f ms from the entrance to its arrival); under %.0f ms: %s\n",
+                    load, f["Diaper_arrival_ms"], BATH_LOAD_MS, Verdict(load < BATH_LOAD_MS));
+    }
+    PrintScene(f, "Diaper");
     if (f.contains("peak_mb"))
-        std::printf("app, peak memory through title, hub, drink, bath and food: %.1f MB; at most %.0f MB: %s\n",
+        std::printf("app, peak memory through title, hub, drink, bath, food and diaper: %.1f MB; at most %.0f MB: %s\n",
                     f["peak_mb"], PEAK_MB, Verdict(f["peak_mb"] <= PEAK_MB));
     if (f["errors"] > 0)
         std::printf("app, road: %.0f errors or exceptions logged; see %s\n", f["errors"], LogPath("road").c_str());

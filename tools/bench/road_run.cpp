@@ -41,6 +41,7 @@ constexpr int HINT_LIMIT = 240;     // frames for the drink entrance's hint to s
 constexpr int DRINK_ARRIVAL = 150;  // frames for the bottles to come in
 constexpr int BATH_ARRIVAL = 120;   // frames for the first toy to rise and settle
 constexpr int FOOD_ARRIVAL = 330;   // frames for the three bowls to slide in and their food to drop
+constexpr int DIAPER_ARRIVAL = 60;  // frames for the fade to end
 constexpr int HOME_GAP = 30;        // frames between the two taps on the house
 constexpr float HOUSE_INSET = 80;   // pixels of the house's middle from the top left corner
 constexpr int RUB_FRAMES = 12;      // frames of one stroke of the sponge across the chest
@@ -263,6 +264,9 @@ bool Road(Drive::Driver& driver) {
     if (!GoHome(driver) || !EnterActivity(driver, "Food", FOOD_ARRIVAL))
         return false;
     MeasureScene(driver, "Food", std::bind(&Sweep, std::ref(driver), _1, _2));
+    if (!GoHome(driver) || !EnterActivity(driver, "Diaper", DIAPER_ARRIVAL))
+        return false;
+    MeasureScene(driver, "Diaper", std::bind(&Sweep, std::ref(driver), _1, _2));
     return true;
 }
 

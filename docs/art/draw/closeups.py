@@ -149,6 +149,9 @@ def cu_dance():
 def main():
     for name, fn in (("bath", cu_bath), ("diaper", cu_diaper), ("playtime", cu_playtime), ("swing", cu_swing),
                      ("birthday", cu_birthday), ("dress", cu_dress), ("dance", cu_dance)):
+        # diaper.py draws the diaper's backdrop through this one and lays the room's own things over it
+        if (sys.argv[1:] and name not in sys.argv[1:]) or (not sys.argv[1:] and name == "diaper"):
+            continue
         set_clip_prefix("cu-" + name + "-")
         write("activities/%s/backdrop.svg" % name, fn(), (0, 0, CW, CH))
 
