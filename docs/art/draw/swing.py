@@ -99,11 +99,12 @@ b = ""
 # sky: three calm bands of mist, paler towards the hills
 sky = ""
 sky += flat(rrect(W0, H0, W, H, 0), "#CFE8EE")
-sky += flat(f"M{W0} -250H1100V200H{W0}Z", "#D6ECF0")
-sky += flat(f"M{W0} -60H1100V200H{W0}Z", "#E0F1F1")
+for i, y in enumerate([-330, -190, -60, 50]):  # paler steps towards the hills, each edge a gentle wave
+    col = mix("#CFE8EE", "#E3F2F1", (i + 1) / 4)
+    sky += flat(f"M{W0} {y}Q-550 {y - 14} 0 {y}Q550 {y + 14} 1100 {y}V200H{W0}Z", col)
 # sun with a soft halo
-sky += flat(blob(640, -330, 150, 150, 14, 0.0), "#E4F2EC", 0.9)
-sky += form(blob(640, -330, 86, 86, 14, 0.0), "#FCE7A8", "#F7D98C", off=(-5, -6), hl=blob(612, -356, 22, 14, 8, 0), hlcol="#FFF8E2", hlop=0.9)
+sky += flat(blob(520, -250, 150, 150, 14, 0.0), "#E4F2EC", 0.9)
+sky += form(blob(520, -250, 86, 86, 14, 0.0), "#FCE7A8", "#F7D98C", off=(-5, -6), hl=blob(492, -276, 22, 14, 8, 0), hlcol="#FFF8E2", hlop=0.9)
 # clouds: puffs with a pale underside
 def cloud(cx, cy, s, seed):
     r = random.Random(seed)
