@@ -124,11 +124,17 @@ TEST(FoodSplatsController, EachWipedSplatStainsTheTowelALittleUpToFortyPercent) 
     Engine::Color stain = towel.TowelStain()->GetMaterial()->GetColor();
     EXPECT_NEAR(stain.r, carrot.r, 0.01f);
     EXPECT_NEAR(stain.b, carrot.b, 0.01f);
-    // The stain grows toward full size as it darkens.
+    // The stain grows toward full size as it darkens. A towel let go falls out of view and is destroyed, so this
+    // one is held where it is.
     float before = towel.TowelStain()->GetNode().LocalScale().x;
-    Frames(60);
-    EXPECT_GT(towel.TowelStain()->GetNode().LocalScale().x, before);
-    EXPECT_FLOAT_EQ(towel.TargetStainScale(), 1);
+    Engine::Ref<Towel> held = &towel;
+    for (int i = 0; i < 60 && held; ++i) {
+        Wiping::PutBack(*held, FACE);
+        Frames(1);
+    }
+    ASSERT_TRUE(held);
+    EXPECT_GT(held->TowelStain()->GetNode().LocalScale().x, before);
+    EXPECT_FLOAT_EQ(held->TargetStainScale(), 1);
 }
 
 TEST(FoodCrumbs, ACrumbShrinksFromOneAndThreeQuartersOfItsScaleAndNeverBelowNothing) {
