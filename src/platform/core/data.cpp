@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -10,32 +12,106 @@ const std::string s_Empty;
 const Data::Array s_NoElements;
 const Data::Members s_NoMembers;
 
-Data FromJson(const nlohmann::ordered_json& json) {
-    switch (json.type()) {
-        case nlohmann::ordered_json::value_t::boolean:
-            return Data(json.get<bool>());
-        case nlohmann::ordered_json::value_t::number_integer:
-        case nlohmann::ordered_json::value_t::number_unsigned:
-        case nlohmann::ordered_json::value_t::number_float:
-            return Data(json.get<double>());
-        case nlohmann::ordered_json::value_t::string:
-            return Data(json.get<std::string>());
-        case nlohmann::ordered_json::value_t::array: {
-            Data array = Data::MakeArray();
-            for (const auto& element : json)
-                array.Append(FromJson(element));
-            return array;
-        }
-        case nlohmann::ordered_json::value_t::object: {
-            Data object = Data::MakeObject();
-            for (const auto& [key, value] : json.items())
-                object[key] = FromJson(value);
-            return object;
-        }
-        default:
-            return Data();
+// Builds a Data tree straight from the parser's events, without an intermediate tree. The parser keeps its own
+// stack, so nothing here recurses, and nesting past MAX_JSON_DEPTH stops the read before any code that walks the
+// tree (copying, freeing, loading a scene) would run out of stack.
+class Builder final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    std::optional<Data> Root;
+    std::string Error;
+
+    bool null() override { return Add(Data()); }
+    bool boolean(bool value) override { return Add(Data(value)); }
+    bool number_integer(number_integer_t value) override { return Add(Data(static_cast<double>(value))); }
+    bool number_unsigned(number_unsigned_t value) override { return Add(Data(static_cast<double>(value))); }
+    bool number_float(number_float_t value, const string_t&) override { return Add(Data(value)); }
+    bool string(string_t& value) override { return Add(Data(std::move(value))); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override { return Open(Data::MakeObject()); }
+    bool key(string_t& value) override {
+        m_Key = std::move(value);
+        return true;
     }
-}
+    bool end_object() override {
+        Dedupe(*m_Open.back());
+        m_Open.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) override { return Open(Data::MakeArray()); }
+    bool end_array() override {
+        m_Open.pop_back();
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        Error = "not valid JSON";
+        return false;
+    }
+
+private:
+    // Puts a value where the parser is: as the root, into the open array, or under the last key.
+    Data* Place(Data value) {
+        if (m_Open.empty()) {
+            Root = std::move(value);
+            return &*Root;
+        }
+        Data& parent = *m_Open.back();
+        if (parent.IsArray())
+            return &parent.Append(std::move(value));
+        return &parent.AddMember(std::move(m_Key), std::move(value));
+    }
+
+    bool Add(Data value) {
+        Place(std::move(value));
+        return true;
+    }
+
+    // An open container is only ever appended to while it is the innermost one, so the pointers into its parents
+    // stay valid until it closes.
+    bool Open(Data container) {
+        if (m_Open.size() >= Data::MAX_JSON_DEPTH) {
+            Error = "nested deeper than " + std::to_string(Data::MAX_JSON_DEPTH) + " levels";
+            return false;
+        }
+        m_Open.push_back(Place(std::move(container)));
+        return true;
+    }
+
+    // A key given twice keeps its first place and its last value, as a lookup-as-you-go reader would. Objects
+    // are checked once they close, in n log n, so that a large object costs no more than a sort.
+    static void Dedupe(Data& object) {
+        Data::Members& members = object.MutableMembers();
+        constexpr size_t SMALL = 8;
+        std::vector<size_t> order(members.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        bool repeated = false;
+        if (members.size() <= SMALL) {
+            for (size_t i = 0; i < members.size() && !repeated; ++i)
+                for (size_t j = i + 1; j < members.size() && !repeated; ++j)
+                    repeated = members[i].Key == members[j].Key;
+        } else {
+            std::stable_sort(order.begin(), order.end(),
+                             [&](size_t a, size_t b) { return members[a].Key < members[b].Key; });
+            for (size_t i = 1; i < order.size() && !repeated; ++i)
+                repeated = members[order[i - 1]].Key == members[order[i]].Key;
+        }
+        if (!repeated)
+            return;
+        Data::Members kept;
+        for (Data::Member& member : members) {
+            auto found =
+                std::find_if(kept.begin(), kept.end(), [&](const Data::Member& k) { return k.Key == member.Key; });
+            if (found == kept.end())
+                kept.push_back(std::move(member));
+            else
+                found->Value = std::move(member.Value);
+        }
+        members = std::move(kept);
+    }
+
+    std::vector<Data*> m_Open;
+    std::string m_Key;
+};
 
 nlohmann::ordered_json ToJsonValue(const Data& data) {
     switch (data.GetKind()) {
@@ -59,8 +135,11 @@ nlohmann::ordered_json ToJsonValue(const Data& data) {
         }
         case Data::Kind::Object: {
             auto object = nlohmann::ordered_json::object();
+            // Keys are unique already: append rather than look each one up, which would make writing quadratic.
+            auto& members = object.get_ref<nlohmann::ordered_json::object_t&>();
+            members.reserve(data.Size());
             for (const auto& member : data.GetMembers())
-                object[member.Key] = ToJsonValue(member.Value);
+                members.emplace_back(member.Key, ToJsonValue(member.Value));
             return object;
         }
     }
@@ -70,13 +149,14 @@ nlohmann::ordered_json ToJsonValue(const Data& data) {
 }  // namespace
 
 std::optional<Data> Data::ParseJson(std::string_view text, std::string* error) {
-    auto json = nlohmann::ordered_json::parse(text.begin(), text.end(), nullptr, false);
-    if (json.is_discarded()) {
+    Builder builder;
+    bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
+    if (!ok || !builder.Root) {
         if (error)
-            *error = "not valid JSON";
+            *error = builder.Error.empty() ? "not valid JSON" : builder.Error;
         return std::nullopt;
     }
-    return FromJson(json);
+    return std::move(builder.Root);
 }
 
 std::string Data::ToJson(int indent) const {
@@ -140,6 +220,20 @@ const Data* Data::Find(std::string_view key) const {
                 return &member.Value;
     }
     return nullptr;
+}
+
+Data& Data::AddMember(std::string key, Data value) {
+    if (!IsObject())
+        m_Value = Members{};
+    auto& members = std::get<Members>(m_Value);
+    members.push_back(Member{std::move(key), std::move(value)});
+    return members.back().Value;
+}
+
+Data::Members& Data::MutableMembers() {
+    if (!IsObject())
+        m_Value = Members{};
+    return std::get<Members>(m_Value);
 }
 
 Data& Data::operator[](std::string_view key) {
