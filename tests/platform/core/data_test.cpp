@@ -48,8 +48,7 @@ TEST(JsonReader, NestingPastTheCapIsInvalidRatherThanACrash) {
         std::string error;
         std::optional<Data> data = Data::ParseJson(c.Text, &error);
         EXPECT_EQ(data.has_value(), c.Valid) << c.Text.size() << " characters";
-        if (!c.Valid)
-            EXPECT_FALSE(error.empty());
+        EXPECT_EQ(error.empty(), c.Valid) << c.Text.size() << " characters";
     }
     std::string error;
     EXPECT_FALSE(Data::ParseJson(Nested(30000, '[', ']'), &error));
