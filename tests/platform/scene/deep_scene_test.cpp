@@ -12,7 +12,8 @@ using namespace Engine;
 // The reader's depth cap must leave room for the code that walks what it read: a scene of nodes nested as deep
 // as the reader allows loads, runs a frame, clones and goes without running out of stack.
 TEST(DeepScene, NodesNestedAsDeepAsTheReaderAllowsLoadAndGo) {
-    const size_t levels = (Data::MAX_JSON_DEPTH - 2) / 2;  // each node is an object in its parent's "children"
+    // The scene object and its list of roots, then an object and its "children" a level, then the last node.
+    const size_t levels = (Data::MAX_JSON_DEPTH - 3) / 2;
     std::string text = R"({"nodes": [)";
     for (size_t i = 0; i < levels; ++i)
         text += R"({"name": "N", "children": [)";

@@ -188,6 +188,7 @@ TEST(Preferences, AFileOverTheCapIsSetAsideAndNamed) {
     EXPECT_EQ(
         capture->Count(LogType::Error, (folder / "preferences.json").string() + " is corrupt (larger than 16 MB)"), 1);
     EXPECT_EQ(SetAside(folder).size(), 1u);
+    fs::remove_all(folder);  // 16 MB
 }
 
 TEST(Preferences, ManyKeysAreReadAndSavedInLinearTime) {
@@ -209,6 +210,7 @@ TEST(Preferences, ManyKeysAreReadAndSavedInLinearTime) {
     EXPECT_FALSE(Preferences::Has("k1"));
     EXPECT_EQ(Preferences::GetInt("k2"), 2);
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 20.0);
+    fs::remove_all(folder);
 }
 
 TEST(Paths, DataAndCacheFollowXdgUnlessAFolderIsGiven) {
@@ -308,4 +310,5 @@ TEST(Settings, AHugeDeepOrPipedFileIsAnErrorThatNamesIt) {
         EXPECT_NE(error.find(says), std::string::npos) << error;
     }
     alarm(0);
+    fs::remove_all(folder);  // 16 MB
 }
