@@ -25,11 +25,12 @@ public:
     bool number_integer(number_integer_t value) override { return Add(Data(static_cast<double>(value))); }
     bool number_unsigned(number_unsigned_t value) override { return Add(Data(static_cast<double>(value))); }
     bool number_float(number_float_t value, const string_t&) override { return Add(Data(value)); }
-    bool string(string_t& value) override { return Add(Data(std::move(value))); }
+    // Strings are copied, not moved: the parser hands over its own buffer, as large as the longest text so far.
+    bool string(string_t& value) override { return Add(Data(std::string_view(value))); }
     bool binary(binary_t&) override { return false; }
     bool start_object(std::size_t) override { return Open(Data::MakeObject()); }
     bool key(string_t& value) override {
-        m_Key = std::move(value);
+        m_Key = value;
         return true;
     }
     bool end_object() override {
@@ -57,7 +58,7 @@ private:
         Data& parent = *m_Open.back();
         if (parent.IsArray())
             return &parent.Append(std::move(value));
-        return &parent.AddMember(std::move(m_Key), std::move(value));
+        return &parent.AddMember(std::string(m_Key), std::move(value));
     }
 
     bool Add(Data value) {
@@ -77,35 +78,45 @@ private:
     }
 
     // A key given twice keeps its first place and its last value, as a lookup-as-you-go reader would. Objects
-    // are checked once they close, in n log n, so that a large object costs no more than a sort.
+    // are checked once they close, in n log n, so that a large object, repeats and all, costs no more than a sort.
     static void Dedupe(Data& object) {
         Data::Members& members = object.MutableMembers();
         constexpr size_t SMALL = 8;
-        std::vector<size_t> order(members.size());
-        for (size_t i = 0; i < order.size(); ++i)
-            order[i] = i;
-        bool repeated = false;
+        if (members.size() < 2)
+            return;
         if (members.size() <= SMALL) {
+            bool repeated = false;
             for (size_t i = 0; i < members.size() && !repeated; ++i)
                 for (size_t j = i + 1; j < members.size() && !repeated; ++j)
                     repeated = members[i].Key == members[j].Key;
-        } else {
-            std::stable_sort(order.begin(), order.end(),
-                             [&](size_t a, size_t b) { return members[a].Key < members[b].Key; });
-            for (size_t i = 1; i < order.size() && !repeated; ++i)
-                repeated = members[order[i - 1]].Key == members[order[i]].Key;
+            if (!repeated)
+                return;
+        }
+        std::vector<size_t> order(members.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        // Stable, so that each run of one key lists its places in the order they came.
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return members[a].Key < members[b].Key; });
+        std::vector<bool> dropped(members.size(), false);
+        bool repeated = false;
+        for (size_t first = 0; first < order.size();) {
+            size_t last = first;
+            while (last + 1 < order.size() && members[order[last + 1]].Key == members[order[first]].Key)
+                dropped[order[++last]] = true;
+            if (last > first) {
+                members[order[first]].Value = std::move(members[order[last]].Value);
+                repeated = true;
+            }
+            first = last + 1;
         }
         if (!repeated)
             return;
         Data::Members kept;
-        for (Data::Member& member : members) {
-            auto found =
-                std::find_if(kept.begin(), kept.end(), [&](const Data::Member& k) { return k.Key == member.Key; });
-            if (found == kept.end())
-                kept.push_back(std::move(member));
-            else
-                found->Value = std::move(member.Value);
-        }
+        kept.reserve(members.size());
+        for (size_t i = 0; i < members.size(); ++i)
+            if (!dropped[i])
+                kept.push_back(std::move(members[i]));
         members = std::move(kept);
     }
 

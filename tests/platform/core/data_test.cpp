@@ -74,6 +74,15 @@ TEST(JsonReader, ALargeObjectIsReadAndWrittenInLinearTime) {
     EXPECT_EQ(data->Size(), static_cast<size_t>(count));
     EXPECT_EQ(data->GetMembers()[123456].Key, "k123456");
     EXPECT_EQ(written, text);
+    // Every key given twice: the repeats are folded in one pass, not each by a search.
+    std::string twice = text;
+    twice.back() = ',';
+    twice += text.substr(1);
+    start = std::chrono::steady_clock::now();
+    std::optional<Data> folded = Data::ParseJson(twice);
+    seconds += SecondsSince(start);
+    ASSERT_TRUE(folded);
+    EXPECT_EQ(folded->ToJson(), text);
     EXPECT_LT(seconds, 20.0);
 }
 
