@@ -15,7 +15,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
 )
 if [ "${1:-build}" = test ]; then
-    packages+=(clang-format xvfb xdotool python3)
+    packages+=(clang-format xvfb xdotool python3 dpkg-dev file desktop-file-utils appstream)
 fi
 
 missing=()

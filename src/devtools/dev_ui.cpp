@@ -470,7 +470,6 @@ void DevUI::DrawMinimizedState() {
     Gui::Begin("DevUI Strip", nullptr, FLAGS_FRAME | Gui::NoScrollbar);
     Gui::SetWindowFontScale(s);
     constexpr float STRIP_SECONDS = 15, STRIP_FADE = 1.5f, STRIP_BUTTONS_WIDTH = 180;
-    constexpr float STRIP_TEXT_MARGIN = 20;  // GUI units: the window's and the button's padding round a line
     const float now = Engine::Time::Now();
     const size_t count = m_ConsoleMessages.size();
     for (size_t i = count > 2 ? count - 2 : 0; i < count; ++i) {
@@ -479,8 +478,7 @@ void DevUI::DrawMinimizedState() {
         if (age >= STRIP_SECONDS)
             continue;
         Gui::PushAlpha(1 - std::clamp((age - (STRIP_SECONDS - STRIP_FADE)) / STRIP_FADE, 0.0f, 1.0f));
-        const bool clicked =
-            DrawToastConsoleMessage(message, m_WindowRect.Width - STRIP_BUTTONS_WIDTH - STRIP_TEXT_MARGIN, i);
+        const bool clicked = DrawToastConsoleMessage(message, m_WindowRect.Width - STRIP_BUTTONS_WIDTH, i);
         Gui::PopAlpha();
         if (clicked)
             break;

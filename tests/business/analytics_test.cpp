@@ -216,6 +216,28 @@ TEST(CrashReporter, SendsTheLastRunsRecordBeforeAppStartedAndDeletesIt) {
     EXPECT_EQ(EventNames(server).size(), 3u);
 }
 
+TEST(CrashReporter, ANullMemberIsSentAsNull) {
+    BusinessServer server;
+    BusinessWorld world;
+    world.UseServer(server);
+    std::string record = Engine::Paths::PersistentData() + "/exception.txt";
+    std::ofstream(record) << R"({"type":"OutOfRange","message":null,"stackTrace":null})";
+    int exceptions = Engine::Log::ExceptionCount();
+    AnalyticsController::TrackEventAppStarted();
+    EXPECT_FALSE(std::filesystem::exists(record));
+    EXPECT_EQ(Engine::Log::ExceptionCount(), exceptions);
+    ASSERT_TRUE(world.RunUntil([&] { return EventNames(server).size() == 2; }));
+    std::vector<Engine::Data> records = TrackedEvents(server);
+    if (records[0].Get("event").AsString() != "App Crashed")
+        std::swap(records[0], records[1]);
+    ASSERT_EQ(records[0].Get("event").AsString(), "App Crashed");
+    const Engine::Data& crash = records[0].Get("properties");
+    EXPECT_EQ(crash.Get("Exception Type").AsString(), "OutOfRange");
+    ASSERT_TRUE(crash.Has("Exception Message") && crash.Has("Exception StackTrace"));
+    EXPECT_TRUE(crash.Get("Exception Message").IsNull());
+    EXPECT_TRUE(crash.Get("Exception StackTrace").IsNull());
+}
+
 TEST(CrashReporter, ABadRecordIsLoggedAndDroppedAndAFailedSendIsKeptForTheNextRun) {
     BusinessServer server;
     BusinessWorld world;

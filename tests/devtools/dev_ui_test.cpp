@@ -231,6 +231,25 @@ TEST_F(DevUITest, ToastsAreCutToTheirFirstLineAndToTheWidth) {
     EXPECT_EQ(DevUI::ToastText("ééééééééé", 10, 90), "é...");  // cut by characters, never inside one
 }
 
+// The minimised strip leaves room for its two buttons, 180 units, and gives its messages the rest of the width.
+TEST_F(DevUITest, TheStripCutsItsMessagesAtTheWidthLeftByItsButtons) {
+    DevUI& ui = DevUI::Instance();
+    ui.SetState(DevUIState::Minimized);
+    const std::string message(400, 'm');
+    Engine::Log::Info("{}", message);
+    Frame();
+    Frame();
+    std::optional<Engine::Gui::ShownItem> shown;
+    for (const Engine::Gui::ShownItem& item : Engine::Gui::ShownItems())
+        if (item.Label.starts_with("mmm"))
+            shown = item;
+    ASSERT_TRUE(shown);
+    const float s = ui.Scale();
+    const float width = ui.WindowRectScreenspace().Width / s;
+    EXPECT_EQ(shown->Label, DevUI::ToastText(message, width - 180, Engine::Gui::TextWidth(message) / s));
+    EXPECT_NE(shown->Label, DevUI::ToastText(message, width - 200, Engine::Gui::TextWidth(message) / s));
+}
+
 TEST_F(DevUITest, WritingTheConsoleTwiceDoublesTheFile) {
     DevUI& ui = DevUI::Instance();
     Engine::Log::Info("first line");

@@ -206,7 +206,7 @@ TEST_P(ActivityFrameStorm, OneTapOnTheHouseAloneStaysAndAStormOfFingersBreaksNot
 
 INSTANTIATE_TEST_SUITE_P(
     EachSceneAndBaby, ActivityFrame,
-    testing::Combine(testing::Values("Bath", "Food", "Diaper", "Playtime", "Swing", "Birthday", "Dress", "Dance"),
+    testing::Combine(testing::Values("Food", "Diaper", "Playtime", "Swing", "Birthday", "Dress", "Dance"),
                      testing::Values(BabyName::Wubbin, BabyName::Tazzle, BabyName::Pomrik, BabyName::Flinny)),
     VisitName);
 

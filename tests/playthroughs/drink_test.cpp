@@ -2,11 +2,16 @@
 // arms, are pulled, given, drunk from, dropped, fetched, thrown away and replaced.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "content/navigation/scene_navigator.h"
 #include "drive/driver.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/device/device.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
@@ -94,8 +99,26 @@ protected:
         return mouth + Vector3(-0.45f, 0.2f, 0);
     }
 
+    /// The names of the clips that started playing in this frame, anywhere in the scene.
+    std::vector<std::string> StartedClips() {
+        std::vector<std::string> started;
+        std::set<const Engine::AudioSource*> playing;
+        for (Engine::AudioSource* source : Scene().GetNode().GetComponentsInChildren<Engine::AudioSource>()) {
+            if (!source->IsPlaying() || !source->Clip())
+                continue;
+            playing.insert(source);
+            if (!m_Playing.contains(source) || source->Time() < m_LastTime[source])
+                started.push_back(source->Clip()->Name());
+            m_LastTime[source] = source->Time();
+        }
+        m_Playing = std::move(playing);
+        return started;
+    }
+
     std::unique_ptr<Drive::Driver> m_Driver;
     DrinkSceneController* m_Scene = nullptr;
+    std::set<const Engine::AudioSource*> m_Playing;
+    std::map<const Engine::AudioSource*, float> m_LastTime;
     Vector2 m_Finger{0.0f};
 };
 
@@ -164,6 +187,35 @@ TEST_P(DrinkPlay, NearTheFaceTheBabyNodsOrShakesAndAGivenBottleIsDrunkThriceThen
     EXPECT_EQ(Held(), 4);
 }
 
+// A drink is heard through to its end: the baby hums as it starts, then swallows again and again, and the air
+// bubbles up in the bottle.
+TEST_P(DrinkPlay, ADrinkIsHeardSwallowBySwallow) {
+    Drive().Wait(150);
+    Bottle* bottle = HeldBottle(TentacleId::UpperRight);
+    ASSERT_NE(bottle, nullptr);
+    Grab(*bottle);
+    DragTo(MouthApproach(), 20);
+    Hold(40);
+    Release();
+    Drive().Wait(40);
+    ASSERT_EQ(bottle->State(), BottleState::Drinking);
+    StartedClips();
+    int gulps = 0, bubbles = 0, lastGulp = 0, frame = 0;
+    for (; frame < 300 && bottle->State() == BottleState::Drinking; ++frame) {
+        Drive().Wait(1);
+        for (const std::string& clip : StartedClips()) {
+            if (clip == "gulp") {
+                ++gulps;
+                lastGulp = frame;
+            }
+            bubbles += clip == "bubble" ? 1 : 0;
+        }
+    }
+    EXPECT_GE(gulps, 5);
+    EXPECT_GE(bubbles, 2);
+    EXPECT_GT(lastGulp, frame - 45);  // no long silence before the drink ends
+}
+
 TEST_P(DrinkPlay, AShakenBottleSloshesAndSquirtsAThrownOneIsReplacedAndOneLetGoByAnArmHangsThere) {
     Drive().Wait(150);
     Engine::Ref<Bottle> bottle = HeldBottle(TentacleId::LowerRight);
@@ -175,14 +227,18 @@ TEST_P(DrinkPlay, AShakenBottleSloshesAndSquirtsAThrownOneIsReplacedAndOneLetGoB
     Engine::ParticleSystem& squirt = *bottle->GetNode().GetComponentInChildren<Engine::ParticleSystem>();
     int bursts = 0;
     bool wasEmitting = squirt.IsEmitting();
+    std::set<std::string> heard;
     for (int frame = 0; frame < 120; ++frame) {
         DragTo(centre + Vector3(frame / 3 % 2 == 0 ? 1.5f : -1.5f, 0, 0), 1);
         bursts += squirt.IsEmitting() && !wasEmitting ? 1 : 0;
         wasEmitting = squirt.IsEmitting();
+        for (const std::string& clip : StartedClips())
+            heard.insert(clip);
     }
     EXPECT_GT(bottle->MilkDisturbanceLevel(), 0.05f);
     EXPECT_GE(bursts, 2);
     EXPECT_LE(bursts, 9);
+    EXPECT_TRUE(heard.contains("squirt") && heard.contains("slosh"));
     // Thrown off the right of the screen.
     DragTo(centre + Vector3(8, 1, 0), 3);
     Release();
@@ -208,8 +264,12 @@ TEST_P(DrinkPlay, AShakenBottleSloshesAndSquirtsAThrownOneIsReplacedAndOneLetGoB
 TEST_P(DrinkPlay, AfterRandomPlayThereAreBottlesToGiveAndABabyThatWillDrink) {
     Drive().Wait(150);
     Drive().Monkey(3000);
-    Drive().Wait(600);  // everything dropped is fetched, everything lost is replaced
-    EXPECT_EQ(Held(), 4);
+    Drive().Wait(600);  // every bottle dropped is fetched, everything lost is replaced
+    // A toy that is not a bottle is never fetched: one left lying in view keeps its arm empty until it is taken.
+    int lying = 0;
+    for (Bottle* item : Bottles())
+        lying += item->State() == BottleState::Dynamic && !item->IsDrinkable() ? 1 : 0;
+    EXPECT_EQ(Held() + lying, 4);
     EXPECT_FALSE(Driver().IsDrinking());
     Bottle* drinkable = nullptr;
     for (Tentacle* arm : Tentacle::All())

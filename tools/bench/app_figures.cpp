@@ -19,6 +19,9 @@ constexpr double LOGIC_MS_P99 = 1.0;
 constexpr double FRAME_OF_PLAY_MS = 8.0;
 constexpr int HUB_DRAW_CALLS = 30;
 constexpr double HUB_LOAD_MS = 150;
+constexpr double BATH_LOAD_MS = 150;
+constexpr double BATH_FRAME_OF_PLAY_MS = 4.0;
+constexpr int ACTIVITY_DRAW_CALLS = 30;
 constexpr double PEAK_MB = 170;
 // A steady rate may lose a frame now and then to a busy machine; a fifth of a percent is the tolerance.
 constexpr double STEADY_SHARE = 0.998;
@@ -58,9 +61,12 @@ void PrintScene(Figures& f, const std::string& name) {
     double fps = f[name + "_fps"];
     double p99 = f[name + "_logic_ms_p99"];
     double worst = f[name + "_logic_ms_max"];
-    bool ok = fps >= FRAMES_PER_SECOND * STEADY_SHARE && p99 <= LOGIC_MS_P99 && worst <= FRAME_OF_PLAY_MS;
+    double worstAllowed = name == "Bath" ? BATH_FRAME_OF_PLAY_MS : FRAME_OF_PLAY_MS;
+    bool ok = fps >= FRAMES_PER_SECOND * STEADY_SHARE && p99 <= LOGIC_MS_P99 && worst <= worstAllowed;
     if (name == "World")
         ok = ok && f[name + "_draw_calls"] <= HUB_DRAW_CALLS;
+    if (name == "Bath")
+        ok = ok && f[name + "_draw_calls"] <= ACTIVITY_DRAW_CALLS;
     std::printf(
         "app, %-5s: %.1f frames a second (%.0f frames over %.1f ms), logic_ms_p99 %.3f, worst frame of play "
         "%.2f ms of logic, %.2f ms drawn, %.0f draw calls: %s\n",
@@ -79,8 +85,14 @@ bool PrintRoad() {
     }
     PrintScene(f, "World");
     PrintScene(f, "Drink");
+    if (f.contains("Bath_load_ms")) {
+        double load = f["Bath_load_ms"];
+        std::printf("app, Bath: loads in %.1f ms (%.0f ms from the entrance to its arrival); under %.0f ms: %s\n", load,
+                    f["Bath_arrival_ms"], BATH_LOAD_MS, Verdict(load < BATH_LOAD_MS));
+    }
+    PrintScene(f, "Bath");
     if (f.contains("peak_mb"))
-        std::printf("app, peak memory through title, hub and drink: %.1f MB; at most %.0f MB: %s\n", f["peak_mb"],
+        std::printf("app, peak memory through title, hub, drink and bath: %.1f MB; at most %.0f MB: %s\n", f["peak_mb"],
                     PEAK_MB, Verdict(f["peak_mb"] <= PEAK_MB));
     if (f["errors"] > 0)
         std::printf("app, road: %.0f errors or exceptions logged; see %s\n", f["errors"], LogPath("road").c_str());

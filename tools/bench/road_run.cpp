@@ -15,10 +15,15 @@
 #include "bench/child_run.h"
 #include "drive/driver.h"
 #include "drive/percentile.h"
+#include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/node.h"
 #include "platform/scene/world.h"
+#include "pudlet/activities/bath/bath_scene_controller.h"
+#include "pudlet/activities/bath/bath_sponge.h"
+#include "pudlet/puppet/puppet.h"
+#include "pudlet/puppet/torso.h"
 #include "pudlet/world/activity_trigger.h"
 #include "pudlet/world/world_baby.h"
 
@@ -34,6 +39,11 @@ constexpr int DRAWN_FRAMES = 300;   // drawn and shown at the app's pace
 constexpr int SCENE_LIMIT = 1800;   // frames a scene may take to arrive
 constexpr int HINT_LIMIT = 240;     // frames for the drink entrance's hint to show
 constexpr int DRINK_ARRIVAL = 150;  // frames for the bottles to come in
+constexpr int BATH_ARRIVAL = 120;   // frames for the first toy to rise and settle
+constexpr int HOME_GAP = 30;        // frames between the two taps on the house
+constexpr float HOUSE_INSET = 80;   // pixels of the house's middle from the top left corner
+constexpr int RUB_FRAMES = 12;      // frames of one stroke of the sponge across the chest
+constexpr float RUB_REACH = 0.9f;   // units either side of the chest
 constexpr int FINGER = 1;
 constexpr double P99 = 0.99;
 
@@ -101,6 +111,28 @@ void Sweep(Drive::Driver& driver, int frame, int frames) {
     driver.Feed(frame == 0 ? Kind::Down : frame == frames - 1 ? Kind::Up : Kind::Move, FINGER, at);
 }
 
+/// Takes the bath's sponge and rubs it to and fro across the baby's chest, fast enough for full lather.
+void Rub(Drive::Driver& driver, int frame, int frames) {
+    using Kind = Engine::PointerEvent::Kind;
+    Pudlet::Bath::BathSceneController* bath = Pudlet::Bath::BathSceneController::Current();
+    Engine::Camera* camera = bath ? bath->GetCamera() : nullptr;
+    Pudlet::Bath::BathSponge* sponge = bath ? bath->Sponge() : nullptr;
+    Pudlet::BabyPuppet::Puppet* puppet = bath ? bath->GetPuppet() : nullptr;
+    if (!camera || !sponge || !puppet || !puppet->GetTorso())
+        return;
+    auto screen = [camera](Engine::Vector2 world) {
+        return Engine::Vector2(camera->WorldToScreenPoint(Engine::Vector3(world, 0)));
+    };
+    if (frame == 0) {
+        driver.Feed(Kind::Down, FINGER, screen(sponge->Position()));
+        return;
+    }
+    Engine::Vector2 chest = puppet->GetTorso()->Position() + Engine::Vector2(0, 0.45f);
+    float phase = static_cast<float>(frame % (2 * RUB_FRAMES)) / RUB_FRAMES;  // 0..2: there and back
+    float x = phase < 1 ? -RUB_REACH + 2 * RUB_REACH * phase : RUB_REACH - 2 * RUB_REACH * (phase - 1);
+    driver.Feed(frame == frames - 1 ? Kind::Up : Kind::Move, FINGER, screen(chest + Engine::Vector2(x, 0)));
+}
+
 bool Fail(const std::string& what) {
     std::fprintf(stderr, "%s\n", what.c_str());
     return false;
@@ -156,6 +188,45 @@ bool EnterDrink(Drive::Driver& driver) {
     return true;
 }
 
+/// Two taps on the house take the activity back to the hub.
+bool GoHome(Drive::Driver& driver) {
+    Drive::At house;
+    house.Pixel = Engine::Vector2(HOUSE_INSET, ScreenSize().y - HOUSE_INSET);
+    if (std::string error = driver.Tap(house); !error.empty())
+        return Fail(error);
+    driver.Wait(HOME_GAP);
+    if (std::string error = driver.Tap(house); !error.empty())
+        return Fail(error);
+    return Reach(driver, "World");
+}
+
+/// The hero goes in by the bath's entrance; times the frame in which the bath loads, and the whole way there.
+bool EnterBath(Drive::Driver& driver) {
+    Engine::World& world = Engine::World::Get();
+    Pudlet::World::ActivityTrigger* entrance = nullptr;
+    for (auto* trigger : world.FindComponents<Pudlet::World::ActivityTrigger>(true))
+        if (trigger->GetNode().Parent() && trigger->GetNode().Parent()->Name() == "Bath")
+            entrance = trigger;
+    if (!entrance)
+        return Fail("the hub has no bath entrance");
+    auto begin = Clock::now();
+    entrance->SetState(Pudlet::World::ActivityTriggerState::Navigate);
+    double loadFrame = 0;
+    for (int i = 0; i < SCENE_LIMIT && world.ActiveScene().Name() != "Bath"; ++i) {
+        bool loaded = world.FindScene("Bath") != nullptr;
+        auto start = Clock::now();
+        driver.Step();
+        if (!loaded && world.FindScene("Bath"))
+            loadFrame = Milliseconds(Clock::now() - start);
+    }
+    Report("Bath_load_ms", loadFrame);
+    Report("Bath_arrival_ms", Milliseconds(Clock::now() - begin));
+    if (!Reach(driver, "Bath"))
+        return false;
+    driver.Wait(BATH_ARRIVAL);
+    return true;
+}
+
 /// The peak resident memory of this process so far, from the kernel's own count.
 double PeakMegabytes() {
     std::ifstream status("/proc/self/status");
@@ -184,6 +255,9 @@ bool Road(Drive::Driver& driver) {
     if (!EnterDrink(driver))
         return false;
     MeasureScene(driver, "Drink", std::bind(&Sweep, std::ref(driver), _1, _2));
+    if (!GoHome(driver) || !EnterBath(driver))
+        return false;
+    MeasureScene(driver, "Bath", std::bind(&Rub, std::ref(driver), _1, _2));
     return true;
 }
 

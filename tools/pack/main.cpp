@@ -1,5 +1,6 @@
 // pudlet-pack ASSETS_DIR OUTPUT_DIR: packs the app's content; exits non-zero naming the first fault.
-// pudlet-pack preview FILE.svg|ANIM.anim.yaml|SET.meshset.yaml OUT.png [--size WxH]: draws art or a strip of frames.
+// pudlet-pack preview FILE.svg|ANIM.anim.yaml|SET.meshset.yaml OUT.png [--size WxH] [--transparent]: draws art
+// or a strip of frames.
 #include <CLI/CLI.hpp>
 
 #include <chrono>
@@ -18,6 +19,8 @@ int RunPreview(int argc, char** argv) {
     app.add_option("source", source, "an .svg, .anim.yaml or .meshset.yaml file")->required();
     app.add_option("png", png, "the PNG to write")->required();
     app.add_option("--size", size, "WxH in pixels (default: from the art)");
+    bool transparent = false;
+    app.add_flag("--transparent", transparent, "no backdrop: what the art leaves uncovered stays clear");
     CLI11_PARSE(app, argc, argv);
     int width = 0, height = 0;
     if (!size.empty() && std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2) {
@@ -25,7 +28,7 @@ int RunPreview(int argc, char** argv) {
         return 2;
     }
     try {
-        Pack::Preview(source, png, width, height);
+        Pack::Preview(source, png, width, height, transparent);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "error: %s\n", e.what());
         return 1;

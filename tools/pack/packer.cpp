@@ -676,13 +676,28 @@ private:
             }
         }
         PackDataAssets(assets, assetType);
-        for (const Source& source : m_Sources) {
-            if (source.kind != Kind::Scene && source.kind != Kind::Template)
-                continue;
+        // Each template is checked before whatever instances it, so that a fault inside a template is told
+        // against the template's own file rather than a scene that uses it. A cycle is left to the expander,
+        // which names it.
+        std::map<size_t, Engine::Data> trees;
+        std::set<size_t> started;
+        std::function<void(size_t)> check = [&](size_t i) {
+            if (!started.insert(i).second)
+                return;
+            const Source& source = m_Sources[i];
             std::string display = SourceDisplay(source);
+            for (const Engine::Data* path : TemplatesNamed(source.yaml))
+                check(m_ByDisplay.at(templates(display, path->AsString(), path->Line()).second));
             SceneExpander expander(assets, templates);
             Engine::Data expanded = expander.Expand(source.yaml, display);
             ValidateScene(expanded, display, assetType);
+            trees[i] = std::move(expanded);
+        };
+        for (size_t i = 0; i < m_Sources.size(); ++i)
+            if (m_Sources[i].kind == Kind::Scene || m_Sources[i].kind == Kind::Template)
+                check(i);
+        for (auto& [i, expanded] : trees) {
+            const Source& source = m_Sources[i];
             if (source.kind == Kind::Scene) {
                 // A scene of the built-in folder ships inside the app: the first scenes, before any bundle.
                 m_Scenes.push_back({source.assetPath, source.guid, source.bundle, ""});

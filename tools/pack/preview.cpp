@@ -34,6 +34,7 @@ constexpr float CELL_MARGIN = 1.1f;                        // room round each fr
 constexpr int PREVIEW_SAMPLES = 4;                         // multisampling, so edges look as they will in the app
 constexpr float CAMERA_DISTANCE = 10;                      // world units in front of the art
 const Engine::Color BACKDROP{1.0f, 0.957f, 0.878f, 1.0f};  // cream, the palette's calmest wall colour
+const Engine::Color BLACK{0, 0, 0, 1}, WHITE{1, 1, 1, 1};
 
 /// Rows of frames, each frame a list of layer meshes.
 using Strip = std::vector<std::vector<std::vector<std::shared_ptr<Engine::Mesh>>>>;
@@ -107,6 +108,32 @@ Strip BakeStrip(const std::string& source) {
     return strip;
 }
 
+std::vector<Engine::Color32> Render(Engine::Camera& camera, Engine::RenderTexture& target,
+                                    const Engine::Color& backdrop) {
+    camera.SetBackgroundColor(backdrop);
+    Engine::World::Get().Frame(1.0f / 60.0f);
+    Engine::Texture2D image;
+    target.ReadPixels(image);
+    return image.Pixels();
+}
+
+// Blending over black gives c * a and over white c * a + 1 - a, so the two pictures give back each pixel's straight
+// colour and coverage exactly, edges included.
+std::vector<Engine::Color32> Unblend(const std::vector<Engine::Color32>& onBlack,
+                                     const std::vector<Engine::Color32>& onWhite) {
+    std::vector<Engine::Color32> pixels(onBlack.size());
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        const Engine::Color32 b = onBlack[i], w = onWhite[i];
+        int gap = (w.r - b.r + w.g - b.g + w.b - b.b) / 3;
+        int alpha = std::clamp(255 - gap, 0, 255);
+        auto straight = [alpha](uint8_t premultiplied) {
+            return static_cast<uint8_t>(alpha == 0 ? 0 : std::min(255, premultiplied * 255 / alpha));
+        };
+        pixels[i] = {straight(b.r), straight(b.g), straight(b.b), static_cast<uint8_t>(alpha)};
+    }
+    return pixels;
+}
+
 void WritePng(const std::string& path, const std::vector<uint8_t>& png) {
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
@@ -116,7 +143,7 @@ void WritePng(const std::string& path, const std::vector<uint8_t>& png) {
 
 }  // namespace
 
-void Preview(const std::string& source, const std::string& pngPath, int width, int height) {
+void Preview(const std::string& source, const std::string& pngPath, int width, int height, bool transparent) {
     Strip strip = BakeStrip(source);
     Engine::Vector3 low(1e9f), high(-1e9f);
     size_t columns = 1;
@@ -159,7 +186,6 @@ void Preview(const std::string& source, const std::string& pngPath, int width, i
         camera.SetOrthographicSize(std::max(stripHeight, stripWidth / aspect) / 2);
         camera.SetNearClip(1);
         camera.SetFarClip(CAMERA_DISTANCE * 2);
-        camera.SetBackgroundColor(BACKDROP);
         camera.SetTargetTexture(target);
         for (size_t r = 0; r < strip.size(); ++r)
             for (size_t c = 0; c < strip[r].size(); ++c)
@@ -172,9 +198,9 @@ void Preview(const std::string& source, const std::string& pngPath, int width, i
                     renderer.SetMesh(mesh);
                     renderer.SetSharedMaterial(material);
                 }
-        Engine::World::Get().Frame(1.0f / 60.0f);
-        Engine::Texture2D image;
-        target->ReadPixels(image);
+        Engine::Texture2D image(width, height);
+        image.SetPixels(transparent ? Unblend(Render(camera, *target, BLACK), Render(camera, *target, WHITE))
+                                    : Render(camera, *target, BACKDROP));
         WritePng(pngPath, image.EncodeToPng());
     }
     Engine::Display::Close();

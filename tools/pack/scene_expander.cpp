@@ -17,6 +17,10 @@ namespace {
 const std::set<std::string> NODE_KEYS = {"name",  "active",     "layer",    "tag",      "position", "rotation",
                                          "scale", "components", "children", "template", "overrides"};
 const std::set<std::string> NODE_PROPERTIES = {"name", "active", "layer", "tag", "position", "rotation", "scale"};
+// What an override may add to or take from the node it names, besides changing properties and fields.
+constexpr const char* ADD_COMPONENTS = "components";
+constexpr const char* ADD_CHILDREN = "children";
+constexpr const char* REMOVE = "remove";
 
 /// Rewrites references that start at `from` (a template's root) to start at `to` (the instance's place).
 void MoveReferences(Engine::Data& value, const std::string& from, const std::string& to) {
@@ -54,21 +58,63 @@ Engine::Data* FindChild(Engine::Data& node, const std::string& path) {
     return nullptr;
 }
 
+/// The index of the first element of a list of components or children whose `key` is `value`; -1 when none is.
+int IndexOf(const Engine::Data& list, const char* key, const std::string& value) {
+    for (size_t i = 0; i < list.Size(); ++i)
+        if (list[i].Get(key).AsString() == value)
+            return static_cast<int>(i);
+    return -1;
+}
+
+/// A list without its element at `index`, the lines kept.
+Engine::Data Without(const Engine::Data& list, int index) {
+    Engine::Data out = Engine::Data::MakeArray();
+    out.SetLine(list.Line());
+    for (size_t i = 0; i < list.Size(); ++i)
+        if (static_cast<int>(i) != index)
+            out.Append(list[i]);
+    return out;
+}
+
 void MergeFields(Engine::Data& fields, const Engine::Data& extra) {
     for (const auto& member : extra.GetMembers())
         fields[member.Key] = member.Value;
 }
 
+/// A key's value that must be a list, when it is there at all.
+const Engine::Data* ListAt(const Engine::Data& map, const char* key, const std::string& file, const std::string& where,
+                           const char* what) {
+    const Engine::Data* list = map.Find(key);
+    if (list && !list->IsArray())
+        throw PackError(file, list->Line(), where.empty() ? key : where + "." + key,
+                        std::string("expected a list of ") + what);
+    return list;
+}
+
+std::string Joined(const std::vector<std::string>& files, const std::string& last) {
+    std::string chain;
+    for (const std::string& file : files)
+        chain += file + " -> ";
+    return chain + last;
+}
+
 }  // namespace
 
 Engine::Data SceneExpander::Expand(const Engine::Data& source, const std::string& file) {
+    m_Instancing = {file};
+    return ExpandTree(source, file);
+}
+
+Engine::Data SceneExpander::ExpandTree(const Engine::Data& source, const std::string& file) {
+    if (!source.IsObject())
+        throw PackError(file, source.Line(), "", "not a node tree: a scene or template is a map with a list of nodes");
     for (const auto& member : source.GetMembers())
         if (member.Key != "nodes" && member.Key != "guid")
             throw PackError(file, member.Value.Line(), member.Key,
                             "unknown key (a scene or template has guid and nodes)");
     const Engine::Data& nodes = source.Get("nodes");
     if (!nodes.IsArray() || nodes.Size() == 0)
-        throw PackError(file, source.Line(), "nodes", "expected a list of nodes");
+        throw PackError(file, nodes.Line() > 0 ? nodes.Line() : source.Line(), "nodes", "expected a list of nodes");
     Engine::Data out = Engine::Data::MakeObject();
     Engine::Data& roots = out["nodes"] = Engine::Data::MakeArray();
     std::set<std::string> names;
@@ -103,33 +149,21 @@ Engine::Data SceneExpander::ExpandNode(const Engine::Data& node, const std::stri
             out[member.Key] = member.Value;
     std::string path =
         parentPath.empty() ? node.Get("name").AsString() : parentPath + "/" + node.Get("name").AsString();
-    if (node.Has("components")) {
-        Engine::Data& components = out["components"] = Engine::Data::MakeArray();
-        for (const Engine::Data& component : node.Get("components").Elements())
-            components.Append(ExpandComponent(component, file));
-    }
-    if (node.Has("children")) {
-        Engine::Data& children = out["children"] = Engine::Data::MakeArray();
-        std::set<std::string> names;
-        for (const Engine::Data& child : node.Get("children").Elements()) {
-            Engine::Data expanded = ExpandNode(child, file, path);
-            if (!names.insert(expanded.Get("name").AsString()).second)
-                throw PackError(
-                    file, child.Line(), "name",
-                    "two children of " + path + " share the name '" + expanded.Get("name").AsString() + "'");
-            children.Append(std::move(expanded));
-        }
-    }
+    AddComponents(out, node, file, "", false);
+    AddChildren(out, node, file, "", path);
     return out;
 }
 
 Engine::Data SceneExpander::Instance(const Engine::Data& node, const std::string& file, const std::string& parentPath) {
     const Engine::Data& templatePath = node.Get("template");
+    if (!templatePath.IsString() || templatePath.AsString().empty())
+        throw PackError(file, templatePath.Line(), "template", "expected the path of a template");
     auto [templateData, templateFile] = m_Templates(file, templatePath.AsString(), templatePath.Line());
     if (std::find(m_Instancing.begin(), m_Instancing.end(), templateFile) != m_Instancing.end())
-        throw PackError(file, templatePath.Line(), "template", "the template instances itself: " + templateFile);
+        throw PackError(file, templatePath.Line(), "template",
+                        "a cycle of templates: " + Joined(m_Instancing, templateFile));
     m_Instancing.push_back(templateFile);
-    Engine::Data expanded = Expand(*templateData, templateFile);
+    Engine::Data expanded = ExpandTree(*templateData, templateFile);
     m_Instancing.pop_back();
     if (expanded.Get("nodes").Size() != 1)
         throw PackError(templateFile, templateData->Line(), "nodes", "a template has exactly one root");
@@ -138,52 +172,110 @@ Engine::Data SceneExpander::Instance(const Engine::Data& node, const std::string
     for (const auto& member : node.GetMembers())
         if (NODE_PROPERTIES.count(member.Key))
             root[member.Key] = member.Value;
+    if (!root.Get("name").IsString() || root.Get("name").AsString().empty())
+        throw PackError(file, node.Line(), "name", "every node needs a name");
     std::string path =
         parentPath.empty() ? root.Get("name").AsString() : parentPath + "/" + root.Get("name").AsString();
+    // The template's own references follow it to its place; what this file writes is already in its terms.
     MoveReferences(root, templateRoot, path);
-    for (const auto& override : node.Get("overrides").GetMembers()) {
-        Engine::Data* target = FindChild(root, override.Key);
-        if (!target)
-            throw PackError(file, override.Value.Line(), "overrides." + override.Key, "the template has no such node");
-        for (const auto& change : override.Value.GetMembers()) {
-            if (NODE_PROPERTIES.count(change.Key)) {
-                (*target)[change.Key] = change.Value;
-                continue;
-            }
-            // Any other key names a component type whose fields change.
-            Engine::Data* component = nullptr;
-            if (target->Has("components"))
-                for (size_t i = 0; i < (*target)["components"].Size(); ++i) {
-                    auto& candidate = const_cast<Engine::Data&>((*target)["components"][i]);
-                    if (candidate.Get("type").AsString() == change.Key) {
-                        component = &candidate;
-                        break;
-                    }
-                }
-            if (!component)
-                throw PackError(file, change.Value.Line(), "overrides." + override.Key + "." + change.Key,
-                                "no such component or node key on that node of the template");
-            Engine::Data& fields = (*component)["fields"];
-            if (fields.IsNull())
-                fields = Engine::Data::MakeObject();
-            MergeFields(fields, ExpandValue(change.Value, file));
-        }
+    if (const Engine::Data* overrides = node.Find("overrides")) {
+        if (!overrides->IsObject())
+            throw PackError(file, overrides->Line(), "overrides", "expected a map from node paths to changes");
+        for (const auto& override : overrides->GetMembers())
+            Override(root, override.Key, override.Value, file, path);
     }
-    if (node.Has("components")) {
-        Engine::Data& components = root["components"];
-        if (components.IsNull())
-            components = Engine::Data::MakeArray();
-        for (const Engine::Data& component : node.Get("components").Elements())
-            components.Append(ExpandComponent(component, file));
-    }
-    if (node.Has("children")) {
-        Engine::Data& children = root["children"];
-        if (children.IsNull())
-            children = Engine::Data::MakeArray();
-        for (const Engine::Data& child : node.Get("children").Elements())
-            children.Append(ExpandNode(child, file, path));
-    }
+    AddComponents(root, node, file, "", true);
+    AddChildren(root, node, file, "", path);
     return root;
+}
+
+void SceneExpander::Override(Engine::Data& root, const std::string& target, const Engine::Data& changes,
+                             const std::string& file, const std::string& instancePath) {
+    std::string where = target.empty() ? "overrides" : "overrides." + target;
+    Engine::Data* node = FindChild(root, target);
+    if (!node)
+        throw PackError(file, changes.Line(), where, "the template has no such node");
+    if (!changes.IsObject())
+        throw PackError(file, changes.Line(), where,
+                        "expected a map of node keys, components to change, components, children or remove");
+    std::string path = target.empty() || target == "." ? instancePath : instancePath + "/" + target;
+    // Removals first, so that an override can take out what the template has and add its own in its place.
+    if (const Engine::Data* removals = ListAt(changes, REMOVE, file, where, "component types or child names"))
+        for (const Engine::Data& removal : removals->Elements())
+            Remove(*node, removal, file, where + "." + REMOVE);
+    for (const auto& change : changes.GetMembers()) {
+        if (change.Key == ADD_COMPONENTS || change.Key == ADD_CHILDREN || change.Key == REMOVE)
+            continue;
+        if (NODE_PROPERTIES.count(change.Key)) {
+            (*node)[change.Key] = change.Value;
+            continue;
+        }
+        // Any other key names a component type whose fields change.
+        int index = IndexOf(node->Get("components"), "type", change.Key);
+        if (index < 0)
+            throw PackError(file, change.Value.Line(), where + "." + change.Key,
+                            "no such component or node key on that node of the template");
+        Engine::Data& fields = const_cast<Engine::Data&>((*node)["components"][index])["fields"];
+        if (fields.IsNull())
+            fields = Engine::Data::MakeObject();
+        MergeFields(fields, ExpandValue(change.Value, file));
+    }
+    AddComponents(*node, changes, file, where, true);
+    AddChildren(*node, changes, file, where, path);
+}
+
+void SceneExpander::Remove(Engine::Data& node, const Engine::Data& removal, const std::string& file,
+                           const std::string& where) {
+    const std::string& name = removal.AsString();
+    if (!removal.IsString() || name.empty())
+        throw PackError(file, removal.Line(), where, "expected a component type or a child's name");
+    int component = IndexOf(node.Get("components"), "type", name);
+    int child = IndexOf(node.Get("children"), "name", name);
+    if (component >= 0 && child >= 0)
+        throw PackError(file, removal.Line(), where + "." + name,
+                        "the node has both a component and a child of that name");
+    if (component >= 0)
+        node["components"] = Without(node.Get("components"), component);
+    else if (child >= 0)
+        node["children"] = Without(node.Get("children"), child);
+    else
+        throw PackError(file, removal.Line(), where + "." + name, "the node has no such component or child to remove");
+}
+
+void SceneExpander::AddComponents(Engine::Data& node, const Engine::Data& source, const std::string& file,
+                                  const std::string& where, bool once) {
+    const Engine::Data* added = ListAt(source, ADD_COMPONENTS, file, where, "components");
+    if (!added)
+        return;
+    std::string key = where.empty() ? ADD_COMPONENTS : where + "." + ADD_COMPONENTS;
+    Engine::Data& components = node[ADD_COMPONENTS];
+    if (components.IsNull())
+        components = Engine::Data::MakeArray();
+    for (const Engine::Data& component : added->Elements()) {
+        Engine::Data expanded = ExpandComponent(component, file);
+        const std::string& type = expanded.Get("type").AsString();
+        if (once && IndexOf(components, "type", type) >= 0)
+            throw PackError(file, component.Line(), key + "." + type, "the node already has a " + type);
+        components.Append(std::move(expanded));
+    }
+}
+
+void SceneExpander::AddChildren(Engine::Data& node, const Engine::Data& source, const std::string& file,
+                                const std::string& where, const std::string& path) {
+    const Engine::Data* added = ListAt(source, ADD_CHILDREN, file, where, "nodes");
+    if (!added)
+        return;
+    Engine::Data& children = node[ADD_CHILDREN];
+    if (children.IsNull())
+        children = Engine::Data::MakeArray();
+    for (const Engine::Data& child : added->Elements()) {
+        // An added child, and what it adds in turn, is written from this file's root: it sits at `path`.
+        Engine::Data expanded = ExpandNode(child, file, path);
+        const std::string& name = expanded.Get("name").AsString();
+        if (IndexOf(children, "name", name) >= 0)
+            throw PackError(file, child.Line(), "name", "two children of " + path + " share the name '" + name + "'");
+        children.Append(std::move(expanded));
+    }
 }
 
 Engine::Data SceneExpander::ExpandComponent(const Engine::Data& component, const std::string& file) {
@@ -233,6 +325,26 @@ Engine::Data SceneExpander::ExpandValue(const Engine::Data& value, const std::st
         return out;
     }
     return value;
+}
+
+namespace {
+
+void CollectTemplates(const Engine::Data& nodes, std::vector<const Engine::Data*>& found) {
+    for (const Engine::Data& node : nodes.Elements()) {
+        if (const Engine::Data* path = node.Find("template"); path && path->IsString())
+            found.push_back(path);
+        CollectTemplates(node.Get("children"), found);
+        for (const auto& override : node.Get("overrides").GetMembers())
+            CollectTemplates(override.Value.Get("children"), found);
+    }
+}
+
+}  // namespace
+
+std::vector<const Engine::Data*> TemplatesNamed(const Engine::Data& source) {
+    std::vector<const Engine::Data*> found;
+    CollectTemplates(source.Get("nodes"), found);
+    return found;
 }
 
 // Validation

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/data.h"
 
@@ -22,6 +23,11 @@ using TemplateLookup = std::function<std::pair<const Engine::Data*, std::string>
 /// Turns authored scene or template YAML into the node data that SceneLoader::Build reads: short component
 /// forms are spelled out, templates instanced with their overrides, references moved to the instance's place,
 /// and asset paths replaced by GUIDs. Throws PackError with file, line and key.
+///
+/// An instance's `overrides` map a node path inside it ("" for its root, "Baby/Wubbin/Body" through a template
+/// that it instances in turn) to changes: node properties, fields of components the node has, `components`
+/// and `children` to add, and `remove`, a list of component types and child names to take out. What an
+/// override adds is written from the root of the file that instances, as everything else in that file is.
 class SceneExpander {
 public:
     SceneExpander(AssetLookup assets, TemplateLookup templates)
@@ -32,15 +38,30 @@ public:
     Engine::Data ExpandData(const Engine::Data& fields, const std::string& file) { return ExpandValue(fields, file); }
 
 private:
+    Engine::Data ExpandTree(const Engine::Data& source, const std::string& file);
     Engine::Data ExpandNode(const Engine::Data& node, const std::string& file, const std::string& parentPath);
     Engine::Data Instance(const Engine::Data& node, const std::string& file, const std::string& parentPath);
+    /// Applies one entry of `overrides` to the node at `target` inside an instance placed at `instancePath`.
+    void Override(Engine::Data& root, const std::string& target, const Engine::Data& changes, const std::string& file,
+                  const std::string& instancePath);
+    void Remove(Engine::Data& node, const Engine::Data& removal, const std::string& file, const std::string& where);
+    /// Appends `source`'s `components`; with `once`, a type that the node already has is a fault.
+    void AddComponents(Engine::Data& node, const Engine::Data& source, const std::string& file,
+                       const std::string& where, bool once);
+    /// Appends `source`'s `children`, expanded as children of the node at `path`.
+    void AddChildren(Engine::Data& node, const Engine::Data& source, const std::string& file, const std::string& where,
+                     const std::string& path);
     Engine::Data ExpandComponent(const Engine::Data& component, const std::string& file);
     Engine::Data ExpandValue(const Engine::Data& value, const std::string& file);
 
     AssetLookup m_Assets;
     TemplateLookup m_Templates;
-    std::vector<std::string> m_Instancing;  // templates being expanded, to refuse cycles
+    std::vector<std::string> m_Instancing;  // the file and the templates being expanded, to refuse cycles
 };
+
+/// The `template` values of a scene or template's own instances, also those inside what overrides add, before
+/// anything is expanded: the templates that it names itself.
+std::vector<const Engine::Data*> TemplatesNamed(const Engine::Data& source);
 
 /// The registered type name of the packed asset with a GUID; none when no asset has it.
 using AssetTypeLookup = std::function<std::optional<std::string>(const std::string& guid)>;

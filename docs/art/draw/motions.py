@@ -97,6 +97,8 @@ EXPRESSIONS = [
          hair_scale=0.85),
     Expr("Sleepy", "closed", "neutral", "sleep", "sleepy", "sleepy, dozing",
          lift=-4, droop=14, whisker=-6, mouth_dy=-1, hair_turn=6, hair_scale=0.95),
+    Expr("Washing", "wince", "pout", "wash", "washing", "being washed: eyes squeezed shut, lips pressed, a shiver",
+         lift=-3, eye_scale=(1.08, 0.86), droop=16, whisker=-10, mouth_scale=(0.9, 0.95), hair_scale=0.9),
 ]
 
 # Further voice tracks of some expressions: one of an expression's tracks is drawn at random each time it plays in.
@@ -201,6 +203,18 @@ def loop_motion(kind, part):
             keys.append((f, ((1.6 if (f // 2) % 2 else -1.6), -0.5, 0, 0.99, 0.99) if f < 18 else ZERO))
         keys.append((19, ZERO))
         return 20, keys, []
+    if kind == "wash":
+        # a quick shiver side to side, then a squeeze as the water runs down, twice a second
+        keys = [(0, ZERO)]
+        for i, f in enumerate((2, 4, 6, 8, 10)):
+            keys.append((f, ((2.2 if i % 2 == 0 else -2.2) * (1 - i * 0.12), 0, 0, 1, 1)))
+        squeeze = by_part(part, (0, -2, 0, 1.02, 0.96), eye=(0, -1.5, 0, 1.06, 0.86), mouth=(0, -2, 0, 0.92, 0.9),
+                          ear=(0, -1, s * 8, 1, 1), whisker=(0, -2, -s * 6, 1, 1))
+        keys += [(12, ZERO), (15, squeeze), (20, ZERO)]
+        for i, f in enumerate((22, 24, 26)):
+            keys.append((f, ((1.6 if i % 2 == 0 else -1.6), 0, 0, 1, 1)))
+        keys.append((29, (0, 0.1, 0, 1, 1)))
+        return 30, keys, []
     if kind == "sleep":
         d = by_part(part, (0, -3, 0, 1, 1), mouth=(0, -3, 0, 1.08, 1.12), ear=(0, -2, s * 3, 1, 1))
         return 90, [(0, ZERO), (45, d), (89, (0, -0.1, 0, 1, 1))], []

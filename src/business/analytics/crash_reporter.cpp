@@ -34,17 +34,20 @@ std::string ShortTypeName(const std::type_info& type) {
     return scope == std::string::npos ? name : name.substr(scope + 2);
 }
 
-std::string Member(const Engine::Data& record, const char* key) {
+/// A member of a stored record: its text, or none where the record holds null for a value it did not know.
+EventValue Member(const Engine::Data& record, const char* key) {
     const Engine::Data* value = record.Find(key);
+    if (value && value->IsNull())
+        return std::monostate{};
     if (!value || !value->IsString())
         throw std::runtime_error(std::string("the crash record has no text \"") + key + "\"");
     return value->AsString();
 }
 
-EventInfo Properties(const std::string& type, const std::string& message, const std::string& stackTrace) {
-    return {{AbstractMixpanelCrashReporter::MixpanelExceptionType, type},
-            {AbstractMixpanelCrashReporter::MixpanelExceptionMessage, message},
-            {AbstractMixpanelCrashReporter::MixpanelExceptionStackTrace, stackTrace}};
+EventInfo Properties(EventValue type, EventValue message, EventValue stackTrace) {
+    return {{AbstractMixpanelCrashReporter::MixpanelExceptionType, std::move(type)},
+            {AbstractMixpanelCrashReporter::MixpanelExceptionMessage, std::move(message)},
+            {AbstractMixpanelCrashReporter::MixpanelExceptionStackTrace, std::move(stackTrace)}};
 }
 
 /// Hears exceptions in the log on the main thread, and passes every message on.

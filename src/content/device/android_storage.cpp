@@ -117,8 +117,8 @@ void AndroidStorageHandler::SaveIfRequested() {
     if (!m_RequestStorageSave || !m_IsSupported)
         return;
     m_RequestStorageSave = false;
-    if (!Save())
-        m_RequestStorageSave = true;  // try again at the next chance rather than lose the values
+    // A failed write is not retried: the preferences hold every value, and the next write asks for a new save.
+    Save();
 }
 
 bool AndroidStorageHandler::IsSupported() {

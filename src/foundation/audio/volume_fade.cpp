@@ -19,7 +19,8 @@ Engine::Routine RunFadeVolumeAsync(VolumeFadeParameters parameters, std::functio
     while (t < 1.0f) {
         co_await Engine::NextFrame();
         t = Engine::Math::Clamp(t + step, 0.0f, 1.0f);
-        setVolume(KavoEasing::Quadratic::EaseInOut(parameters.From, parameters.To, t));
+        // The curve's arithmetic can miss the end by a rounding step; the last step lands on To itself.
+        setVolume(t < 1.0f ? KavoEasing::Quadratic::EaseInOut(parameters.From, parameters.To, t) : parameters.To);
     }
     if (parameters.Completion)
         parameters.Completion(player);

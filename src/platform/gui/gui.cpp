@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <iterator>
+#include <set>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -21,14 +23,19 @@ namespace Engine {
 namespace {
 
 constexpr float FONT_SIZE = 15.0f;  // pixels at scale 1
-// Latin-1 and the caron, which the console's follow toggle shows.
-constexpr ImWchar GLYPH_RANGES[] = {0x0020, 0x00FF, 0x02C7, 0x02C7, 0};
+// What the atlas always holds: Latin-1 and Latin Extended-A, the caron that the console's follow toggle shows,
+// Greek and Cyrillic. Other characters (Chinese, Japanese, ...) join it as texts bring them.
+constexpr ImWchar BASE_RANGES[] = {0x0020, 0x017F, 0x02C7, 0x02C7, 0x0370, 0x03FF, 0x0400, 0x052F};
+constexpr char32_t LAST_ATLAS_CHARACTER = 0xFFFF;      // the atlas keys its glyphs by 16 bits
 constexpr const char* FONT_NAME = "DejaVu Sans Mono";  // until the GUI is given a font
 
 std::vector<std::string> s_IdPath;        // the ids pushed, outermost first
 std::vector<Gui::ShownItem> s_Items;      // pressable items of the frame being drawn
 std::vector<Gui::ShownItem> s_LastItems;  // and of the last one drawn
 std::shared_ptr<Font> s_Font;             // whose bytes the GUI's atlas reads
+std::shared_ptr<Font> s_Fallback;         // faces for what the GUI's font lacks
+std::set<char32_t> s_Extra;               // characters met outside the base ranges
+std::vector<ImWchar> s_Ranges;            // the atlas's ranges, which it reads while it builds
 bool s_FontChanged = false;
 
 bool s_Installed = false;
@@ -43,21 +50,87 @@ Vector2 FromIm(ImVec2 v) {
     return {v.x, v.y};
 }
 
-// Lays the atlas out afresh from the GUI's font; the renderer uploads it with its next draw.
+bool InBaseRanges(char32_t character) {
+    for (size_t i = 0; i + 1 < std::size(BASE_RANGES); i += 2)
+        if (character >= BASE_RANGES[i] && character <= BASE_RANGES[i + 1])
+            return true;
+    return false;
+}
+
+// Reads one UTF-8 sequence from text at i, moving i past it; a broken one reads as nothing (0).
+char32_t NextCharacter(std::string_view text, size_t& i) {
+    const auto lead = static_cast<unsigned char>(text[i++]);
+    const int length = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+    if (length < 0)
+        return 0;
+    char32_t character = lead & (0x3F >> length);
+    for (int k = 0; k < length; ++k, ++i) {
+        if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            return 0;
+        character = (character << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+    }
+    return character;
+}
+
+// Notes the characters of a text that the atlas lacks; the atlas is laid out again before the next frame.
+void Notice(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const char32_t character = NextCharacter(text, i);
+        if (character == 0 || character > LAST_ATLAS_CHARACTER || InBaseRanges(character))
+            continue;
+        if (s_Extra.insert(character).second)
+            s_FontChanged = true;
+    }
+}
+
+void BuildRanges() {
+    s_Ranges.assign(std::begin(BASE_RANGES), std::end(BASE_RANGES));
+    for (char32_t character : s_Extra) {
+        s_Ranges.push_back(static_cast<ImWchar>(character));
+        s_Ranges.push_back(static_cast<ImWchar>(character));
+    }
+    s_Ranges.push_back(0);
+}
+
+// Adds every face of the font to the atlas; the first face of all gives the metrics, later ones only fill in
+// the characters that earlier ones lack.
+void AddFaces(ImFontAtlas& fonts, const Font& font, bool& first) {
+    for (size_t face = 0; face < font.FaceCount(); ++face) {
+        std::span<const uint8_t> bytes = font.FaceBytes(face);
+        if (bytes.empty())
+            continue;
+        ImFontConfig config;
+        config.FontDataOwnedByAtlas = false;  // the font keeps its bytes
+        config.FontNo = font.FaceIndex(face);
+        config.MergeMode = !first;
+        // The atlas only reads the bytes, whatever its signature says.
+        void* data = const_cast<uint8_t*>(bytes.data());
+        if (fonts.AddFontFromMemoryTTF(data, static_cast<int>(bytes.size()), FONT_SIZE, &config, s_Ranges.data()))
+            first = false;
+    }
+}
+
+// Lays the atlas out afresh from the GUI's font and the default faces behind it; the renderer uploads it with its
+// next draw.
 void BuildFonts() {
     ImFontAtlas& fonts = *ImGui::GetIO().Fonts;
     fonts.Clear();
     fonts.SetTexID(ImTextureID{});
     if (!s_Font)
         s_Font = Font::Find(FONT_NAME, static_cast<int>(FONT_SIZE));
-    std::span<const uint8_t> bytes = s_Font ? s_Font->FaceBytes() : std::span<const uint8_t>();
-    ImFontConfig config;
-    config.FontDataOwnedByAtlas = false;  // the font keeps its bytes
-    config.FontNo = s_Font ? s_Font->FaceIndex() : 0;
-    // The atlas only reads the bytes, whatever its signature says.
-    void* data = const_cast<uint8_t*>(bytes.data());
-    if (bytes.empty() ||
-        !fonts.AddFontFromMemoryTTF(data, static_cast<int>(bytes.size()), FONT_SIZE, &config, GLYPH_RANGES))
+    if (!s_Fallback)
+        s_Fallback = Font::Default(static_cast<int>(FONT_SIZE));
+    BuildRanges();
+    bool first = true;
+    if (s_Font)
+        AddFaces(fonts, *s_Font, first);
+    if (s_Fallback && s_Fallback != s_Font)
+        AddFaces(fonts, *s_Fallback, first);
+    if (first)
         fonts.AddFontDefault();
     fonts.Build();
     s_FontChanged = false;
@@ -156,6 +229,13 @@ void Gui::SetFont(std::shared_ptr<Font> font) {
 
 const std::shared_ptr<Font>& Gui::GetFont() {
     return s_Font;
+}
+
+bool Gui::CanShow(char32_t character) {
+    if (!ImGui::GetCurrentContext() || character > LAST_ATLAS_CHARACTER)
+        return false;
+    const ImFontAtlas& fonts = *ImGui::GetIO().Fonts;
+    return !fonts.Fonts.empty() && fonts.Fonts[0]->FindGlyphNoFallback(static_cast<ImWchar>(character)) != nullptr;
 }
 
 const std::vector<Gui::ShownItem>& Gui::ShownItems() {
@@ -300,6 +380,7 @@ void Gui::PopId() {
 }
 
 void Gui::Text(std::string_view text) {
+    Notice(text);
     ImGui::TextUnformatted(text.data(), text.data() + text.size());
 }
 
@@ -316,18 +397,21 @@ void Gui::TextWrapped(std::string_view text) {
 }
 
 bool Gui::Button(const std::string& label, Vector2 size) {
+    Notice(label);
     bool pressed = ImGui::Button(label.c_str(), ToIm(size));
     Record(label);
     return pressed;
 }
 
 bool Gui::SmallButton(const std::string& label) {
+    Notice(label);
     bool pressed = ImGui::SmallButton(label.c_str());
     Record(label);
     return pressed;
 }
 
 bool Gui::Checkbox(const std::string& label, bool* value) {
+    Notice(label);
     bool pressed = ImGui::Checkbox(label.c_str(), value);
     Record(label);
     return pressed;
@@ -346,8 +430,11 @@ bool Gui::Combo(const std::string& label, int* current, std::span<const std::str
     const char* preview = *current >= 0 && static_cast<size_t>(*current) < items.size()
                               ? items[static_cast<size_t>(*current)].c_str()
                               : "";
+    Notice(label);
+    Notice(preview);
     if (ImGui::BeginCombo(label.c_str(), preview)) {
         for (size_t i = 0; i < items.size(); ++i) {
+            Notice(items[i]);
             bool selected = static_cast<int>(i) == *current;
             if (ImGui::Selectable(items[i].c_str(), selected)) {
                 *current = static_cast<int>(i);
@@ -361,6 +448,7 @@ bool Gui::Combo(const std::string& label, int* current, std::span<const std::str
 
 bool Gui::Selectable(const std::string& label, bool selected) {
     // Under a pushed text wrap the label breaks into lines, and the selectable is as high as they are.
+    Notice(label);
     const float wrapAt = ImGui::GetCurrentWindow()->DC.TextWrapPos;
     const std::string shown = label.substr(0, label.find("##"));
     const float wrapWidth = wrapAt - ImGui::GetCursorPosX();
@@ -381,6 +469,8 @@ bool Gui::Selectable(const std::string& label, bool selected) {
 }
 
 bool Gui::InputText(const std::string& label, std::string& text) {
+    Notice(label);
+    Notice(text);
     return ImGui::InputText(label.c_str(), &text);
 }
 
@@ -389,6 +479,7 @@ void Gui::PlotLines(const std::string& label, std::span<const float> values, flo
 }
 
 bool Gui::CollapsingHeader(const std::string& label, bool openByDefault) {
+    Notice(label);
     return ImGui::CollapsingHeader(label.c_str(), openByDefault ? ImGuiTreeNodeFlags_DefaultOpen : 0);
 }
 
@@ -415,6 +506,7 @@ Rect Gui::ItemRect() {
 }
 
 float Gui::TextWidth(std::string_view text) {
+    Notice(text);
     return ImGui::CalcTextSize(text.data(), text.data() + text.size()).x;
 }
 

@@ -29,6 +29,9 @@ public:
     /// scale); before any is given, the installed "DejaVu Sans Mono". None keeps the current one.
     static void SetFont(std::shared_ptr<Font> font);
     static const std::shared_ptr<Font>& GetFont();
+    /// Whether the atlas draws the character as itself rather than as '?'. A text with characters the atlas lacks
+    /// adds them, from the font or the default faces behind it, before the next frame.
+    static bool CanShow(char32_t character);
 
     /// A button, check box or selectable as the last drawn frame showed it, in pixels from the top left: its
     /// whole area, and the part of it that its window left in sight (empty when none). Label is its text

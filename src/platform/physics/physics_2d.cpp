@@ -121,6 +121,15 @@ std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 center, Vector2 size, 
         false);
 }
 
+std::vector<Collider2D*> Physics2D::OverlapAreaAll(Vector2 cornerA, Vector2 cornerB, uint32_t layerMask) {
+    Vector2 min = glm::min(cornerA, cornerB);
+    Vector2 max = glm::max(cornerA, cornerB);
+    std::vector<Collider2D*> found = OverlapBoxAll((min + max) * 0.5f, max - min, layerMask);
+    std::sort(found.begin(), found.end(),
+              [](const Collider2D* a, const Collider2D* b) { return a->InstanceId() < b->InstanceId(); });
+    return found;
+}
+
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, uint32_t layerMask) {
     float length = glm::length(direction);
     if (!(length > 0) || !(distance >= 0))

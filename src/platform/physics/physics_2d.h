@@ -67,6 +67,9 @@ public:
     static std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius, uint32_t layerMask = ALL_LAYERS);
     /// Every collider that overlaps an axis-aligned box of the given full size.
     static std::vector<Collider2D*> OverlapBoxAll(Vector2 center, Vector2 size, uint32_t layerMask = ALL_LAYERS);
+    /// Every collider that overlaps the axis-aligned rectangle with these two opposite corners, given in any
+    /// order; oldest collider first, so that the order does not hang on how the colliders have moved.
+    static std::vector<Collider2D*> OverlapAreaAll(Vector2 cornerA, Vector2 cornerB, uint32_t layerMask = ALL_LAYERS);
     /// The nearest hit along a ray; `distance` in world units.
     static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = MAX_CAST_DISTANCE,
                                 uint32_t layerMask = ALL_LAYERS);

@@ -395,13 +395,19 @@ std::u32string Font::MissingCharacters(std::u32string_view text) const {
 }
 
 std::span<const uint8_t> Font::FaceBytes() const {
-    if (m_Faces.empty())
-        return {};
-    return m_Faces.front()->Bytes();
+    return FaceBytes(0);
 }
 
 int Font::FaceIndex() const {
-    return m_Faces.empty() ? 0 : m_Faces.front()->Index;
+    return FaceIndex(0);
+}
+
+std::span<const uint8_t> Font::FaceBytes(size_t face) const {
+    return face < m_Faces.size() ? m_Faces[face]->Bytes() : std::span<const uint8_t>();
+}
+
+int Font::FaceIndex(size_t face) const {
+    return face < m_Faces.size() ? m_Faces[face]->Index : 0;
 }
 
 const Glyph* Font::FindGlyph(char32_t character, FontStyle style) const {

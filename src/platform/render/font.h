@@ -79,6 +79,10 @@ public:
     /// rasteriser; empty for a font with no face.
     std::span<const uint8_t> FaceBytes() const;
     int FaceIndex() const;
+    /// Every face, its own first and then its fallbacks, in the same form.
+    size_t FaceCount() const { return m_Faces.size(); }
+    std::span<const uint8_t> FaceBytes(size_t face) const;
+    int FaceIndex(size_t face) const;
 
     /// Puts the characters into the atlas, raising OnAtlasRebuilt once when it changed. Characters that no face
     /// has draw as the first face's missing-glyph box.

@@ -79,6 +79,10 @@ ActivityTrigger* ActivityTrigger::ActiveTrigger() {
     return nullptr;
 }
 
+void ActivityTrigger::SetDropCollider(Engine::Collider2D* collider) {
+    m_DropCollider = collider;
+}
+
 Engine::Collider2D* ActivityTrigger::TouchCollider() {
     if (!m_TouchCollider)
         m_TouchCollider = GetComponent<Engine::Collider2D>();
@@ -133,7 +137,8 @@ const ActivityTrigger::AnimationSequence* ActivityTrigger::CurrentSequence() con
 }
 
 bool ActivityTrigger::CanStartToNavigate() {
-    if (IsAnyNavigating())
+    // A hub being torn down (the app closing) goes nowhere, whatever a cancelled touch last did in it.
+    if (IsAnyNavigating() || GetNode().IsMarkedForDestroy())
         return false;
     if (ActivityHint* hint = Hint(); hint && !hint->IsShowing())
         return false;
@@ -170,7 +175,11 @@ void ActivityTrigger::SetState(ActivityTriggerState state) {
 bool ActivityTrigger::ContainsTouch(const KavoTouch::Touch& touch, Engine::Collider2D* collider) {
     if (!collider)
         return false;
-    Engine::Vector3 point = KavoTouch::CameraUtils::ScreenToWorldPoint(touch.Position(), GetNode());
+    // A hub being torn down has no camera left to see a finger through, and nothing can be hit.
+    Engine::Camera* camera = KavoTouch::CameraUtils::FindRootCamera(&GetNode());
+    if (!camera)
+        return false;
+    Engine::Vector3 point = KavoTouch::CameraUtils::ScreenToWorldPoint(touch.Position(), GetNode(), *camera);
     return collider->OverlapPoint(Engine::Vector2(point));
 }
 

@@ -63,6 +63,7 @@ public:
     const std::vector<AnimationSequence>& AnimationSequences() const { return m_AnimationSequences; }
     Engine::Collider2D* TouchCollider();
     Engine::Collider2D* DropCollider() const { return m_DropCollider.Get(); }
+    void SetDropCollider(Engine::Collider2D* collider);
     ActivityHint* Hint();
     KavoMesh::MeshAnimatorMultiplexer* Mux();
     WorldSceneController* Scene();

@@ -95,8 +95,8 @@ TEST(CameraRoll, DefaultNamesAreTheLocalTimeToTheMillisecond) {
 TEST_F(PhotoTest, APhotoWithTheLogoIsSavedAsAPngInTheAlbum) {
     MountLogo(Home / "resources");
     Presets::CameraRollPhotoPreset preset;
-    // The camera's place moves the stamp; one at the origin leaves it where the preset puts it.
-    Photo->GetNode().SetPosition({0, 0, 0});
+    // Wherever the camera stands, the stamp lands on its anchor in the picture.
+    Photo->GetNode().SetPosition({100, 50, -10});
     std::shared_ptr<Engine::Texture2D> photo;
     Photo->TakePhoto(
         1024, 1024,
@@ -162,13 +162,11 @@ TEST_F(PhotoTest, TheShippedLogoLandsInTheLowerRightCorner) {
     ASSERT_TRUE(preset.LogoMaterial());
     AddQuad("Sky", {32, 32, 0}, 64, Color32{214, 236, 240, 255}, Opaque());
     AddQuad("Ball", {24, 24, 0}, 20, Color32{242, 112, 91, 255}, Opaque());
-    // Stamped as if by a camera at the origin.
-    Engine::Node& origin = Engine::Node::Create("Origin");
     std::shared_ptr<Engine::Texture2D> photo;
     Photo->TakePhoto(
         1024, 1024,
-        [&preset, &origin](const std::shared_ptr<Engine::RenderTexture>& target, Engine::Node&) {
-            preset.OnPostRender(target, origin);
+        [&preset](const std::shared_ptr<Engine::RenderTexture>& target, Engine::Node& camera) {
+            preset.OnPostRender(target, camera);
         },
         [&photo](std::shared_ptr<Engine::Texture2D> taken) { photo = std::move(taken); });
     Frame();

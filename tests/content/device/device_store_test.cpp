@@ -240,7 +240,7 @@ TEST_F(DeviceStore, DeletingAKeyHeldOnlyInThePreferences) {
     EXPECT_FALSE(store.DeleteStringFromStore("old"));
 }
 
-TEST_F(DeviceStore, AFailedSaveStaysPendingAndIsFlushedOnPause) {
+TEST_F(DeviceStore, AFailedSaveIsDroppedUntilTheNextWrite) {
     AndroidStorageHandler store = Handler();
     ASSERT_TRUE(store.IsSupported());
     // A file where the store's folder should be: the write fails.
@@ -248,10 +248,15 @@ TEST_F(DeviceStore, AFailedSaveStaysPendingAndIsFlushedOnPause) {
     std::ofstream(folder / "external" / "KavoJolo" / "test" / "data") << "in the way";
     store.SetStringInStore("name", "Pomrik");
     Seconds(3.5f);
-    EXPECT_TRUE(store.IsSaveRequested());
-    fs::remove(folder / "external" / "KavoJolo" / "test" / "data");
-    Engine::World::Get().Pause(true);
     EXPECT_FALSE(store.IsSaveRequested());
+    fs::remove(folder / "external" / "KavoJolo" / "test" / "data");
+    Seconds(3.5f);
+    Engine::World::Get().Pause(true);
+    EXPECT_FALSE(fs::exists(store.FilePath()));
+    EXPECT_EQ(Engine::Preferences::GetString("name"), "Pomrik");
+    Engine::World::Get().Pause(false);
+    store.SetStringInStore("age", "2");
+    Seconds(3.5f);
     EXPECT_TRUE(fs::exists(store.FilePath()));
 }
 

@@ -70,6 +70,28 @@ TEST(AudioManager, TheGlobalFadeStepsByFramesAndLandsExactly) {
     Time::SetTargetFrameRate(-1);
 }
 
+TEST(AudioManager, EveryFadeEndsExactlyOnItsTarget) {
+    struct Case {
+        float from, to;
+        int frames;
+    };
+    const Case cases[] = {{0.8f, 0.2f, 8}, {0.1f, 0.7f, 7}, {0.3f, 0.9f, 13}, {1.0f, 0.35f, 3}};
+    AudioManager& manager = *AudioManager::Instance();
+    AudioPlayer& player = *manager.Play(Clip(5.0f));
+    for (const Case& c : cases) {
+        float seconds = static_cast<float>(c.frames) / 60.0f;
+        int globalDone = 0, playerDone = 0;
+        manager.FadeVolume(c.from, c.to, seconds, [&](AudioPlayer*) { ++globalDone; });
+        player.FadeVolume(c.from, c.to, seconds, [&](AudioPlayer*) { ++playerDone; });
+        for (int i = 0; i < c.frames + 1; ++i)
+            Frame();
+        EXPECT_EQ(globalDone, 1) << c.from << " to " << c.to;
+        EXPECT_EQ(playerDone, 1) << c.from << " to " << c.to;
+        EXPECT_EQ(manager.Volume(), c.to) << c.from << " to " << c.to;
+        EXPECT_EQ(player.Volume(), c.to) << c.from << " to " << c.to;
+    }
+}
+
 TEST(AudioManager, AZeroFadeLandsNextFrameAndANewFadeCancelsTheOld) {
     AudioManager& manager = *AudioManager::Instance();
     int cancelled = 0, completed = 0;

@@ -29,6 +29,15 @@ struct Panel : Component {
     }
 };
 
+struct Line : Component {
+    std::string Text;
+    void OnGui() override {
+        Gui::Begin("Line");
+        Gui::Text(Text);
+        Gui::End();
+    }
+};
+
 class GuiTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -74,4 +83,17 @@ TEST_F(GuiTest, AFailureHalfwayIsLoggedAndTheNextFrameIsNormal) {
     Frame();
     Frame();
     EXPECT_GT(Gui::LastVertexCount(), 0);
+}
+
+// The app speaks nine languages; a log line in any of them shows its own letters, not question marks.
+TEST_F(GuiTest, TextsInOtherScriptsBringTheirCharactersIntoTheAtlas) {
+    Line& line = Node::Create("Line").AddComponent<Line>();
+    const std::u32string characters = U"äßçПривет你好こんにちは中文";
+    line.Text = "Grüße, Привет, 你好, こんにちは, 中文";
+    Frame();
+    EXPECT_TRUE(Gui::CanShow(U'Я'));  // Cyrillic is always there
+    Frame();
+    for (char32_t character : characters)
+        EXPECT_TRUE(Gui::CanShow(character)) << static_cast<uint32_t>(character);
+    EXPECT_FALSE(Gui::CanShow(U'한'));  // not met yet
 }

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "content/navigation/fade_transition.h"
+#include "content/navigation/scene_navigator.h"
 #include "platform/assets/resources.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/data.h"
+#include "platform/core/log.h"
 #include "platform/render/material.h"
 #include "pudlet/activity/activity_baby_chooser.h"
 #include "pudlet/world/activity_hint.h"
 #include "pudlet/world/activity_trigger.h"
 #include "pudlet/world/hub_fixture.h"
 #include "pudlet/world/world_music.h"
+#include "support/log_capture.h"
 
 using namespace HubTesting;
 using Pudlet::World::ActivityTrigger;
@@ -151,4 +154,38 @@ TEST(WorldMusic, OverridesKeepTheFirstSettingOfATrackAndVolumesApproachByHalves)
     EXPECT_NEAR(source.Volume(), 0.9921875f, 1e-5f);
     music.UpdateVolume(source, 1);
     EXPECT_FLOAT_EQ(source.Volume(), 1.0f);  // within 0.01 it snaps
+}
+
+// Closing the app while a finger holds a lifted baby over an entrance: the teardown cancels the touch, and the
+// drop that follows must not need the camera, which is going too.
+TEST(ActivityTrigger, ABabyHeldWhileTheAppClosesIsDroppedWithoutTheCameraAndGoesNowhere) {
+    std::string error;
+    ASSERT_TRUE(Engine::Resources::Mount(PUDLET_BUILD_DATA, &error)) << error;
+    // As in the app, touch and navigation outlive the hub, so their teardown comes first.
+    ASSERT_NE(KavoTouch::TouchDispatcher::Instance(), nullptr);
+    ASSERT_NE(KavoNavigation::SceneNavigator::Instance(), nullptr);
+    auto log = Testing::LogCapture::Install();
+    Hub hub;
+    WorldBaby& baby = hub.AddBaby(Pudlet::BabyPuppet::BabyName::Wubbin, 0);
+    ActivityTrigger& entrance = AddEntrance(hub, 0);  // the baby hangs over its way in
+    entrance.SetDropCollider(entrance.GetComponent<Engine::BoxCollider2D>());
+    hub.Start();
+    Vector2 at = ScreenOf(hub, {0, -2.0f, 0});
+    Finger(Engine::PointerEvent::Kind::Down, at);
+    FoundationTesting::Frame();
+    for (int i = 1; i <= 20; ++i) {
+        Finger(Engine::PointerEvent::Kind::Move, at + Vector2(0, 8.0f * i));
+        FoundationTesting::Frame();
+    }
+    ASSERT_EQ(baby.State(), BabyState::Carrying);
+    ASSERT_TRUE(entrance.CanStartToNavigate());
+    int exceptions = Engine::Log::ExceptionCount();
+    // The closing app's order: the hub is marked for destruction, then touch goes off and cancels the finger.
+    Node::Destroy(*hub.Root);
+    KavoTouch::TouchDispatcher::Instance()->SetEnabled(false);
+    EXPECT_EQ(baby.State(), BabyState::Dropped);
+    EXPECT_EQ(Engine::Log::ExceptionCount(), exceptions);
+    EXPECT_EQ(log->Count(Engine::LogType::Error, "Navigate"), 0);
+    EXPECT_EQ(log->Texts(Engine::LogType::Exception), std::vector<std::string>{});
+    EXPECT_FALSE(ActivityTrigger::IsAnyNavigating());
 }

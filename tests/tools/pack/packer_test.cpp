@@ -18,10 +18,12 @@
 #include "platform/render/mesh.h"
 #include "platform/scene/component.h"
 #include "platform/scene/node.h"
+#include "platform/scene/scene_loader.h"
 #include "platform/scene/schema.h"
 #include "tools/pack/hash.h"
 #include "tools/pack/pack_error.h"
 #include "tools/pack/packer.h"
+#include "tools/source_folder.h"
 
 namespace fs = std::filesystem;
 using Engine::Data;
@@ -70,7 +72,7 @@ ENGINE_REGISTER(Testing::ToyCard, "Testing.ToyCard");
 
 namespace {
 
-const fs::path FIXTURE = fs::path(__FILE__).parent_path() / "fixture";
+const fs::path FIXTURE = Testing::SourceFolder(__FILE__) / "fixture";
 
 std::string ReadText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -621,5 +623,173 @@ TEST(Packer, ResultsNoLongerUsedDoNotPileUp) {
         WriteText(workspace.assets / "Toys/Ball/ball.svg", std::regex_replace(svg, std::regex("#F2705B"), colour));
         workspace.Pack();
         EXPECT_LE(results(), 2 * inUse) << colour;
+    }
+}
+
+namespace {
+
+// A template that instances another, and a scene that extends both deep inside. The cart sorts after the scene,
+// so that its own faults are told against it only if templates are checked before what instances them.
+const char* CART = R"(# A cart that carries a ball.
+nodes:
+  - name: Cart
+    components:
+      - Testing.Toy: {Partner: {ref: Cart/Load}}
+    children:
+      - template: ../Ball/Ball.template.yaml
+        name: Load
+        position: [0, 1, 0]
+)";
+
+const char* ROAD = R"(nodes:
+  - name: Road
+    components:
+      - Testing.Toy: {Partner: {ref: Road/Cart/Load/Shadow/Tag}}
+    children:
+      - template: ../Wagon/Cart.template.yaml
+        name: Cart
+        overrides:
+          Load/Shadow:
+            remove: [Testing.Toy]
+            components:
+              - Testing.Toy: {Speed: 7, Mood: Sad, Partner: {ref: Road/Cart/Load/Shadow/Tag}}
+            children:
+              - name: Tag
+                components: [Testing.Toy: {Partner: {ref: Road/Cart/Load}}]
+              - template: ../Ball/Ball.template.yaml
+                name: Spare
+      - template: ../Wagon/Cart.template.yaml
+        name: Bare
+        overrides:
+          Load: {remove: [Shadow, Testing.Toy], active: false}
+)";
+
+void WriteRoad(const Workspace& workspace) {
+    fs::create_directories(workspace.assets / "Toys/Wagon");
+    WriteText(workspace.assets / "Toys/Wagon/Cart.template.yaml", CART);
+    WriteText(workspace.assets / "Toys/Scenes/Road.scene.yaml", ROAD);
+}
+
+const Data& Child(const Data& node, const std::string& name) {
+    const Data* child = FindRecord(node.Get("children"), "name", name);
+    EXPECT_NE(child, nullptr) << name;
+    static const Data none;
+    return child ? *child : none;
+}
+
+}  // namespace
+
+TEST(Packer, OverridesAddAndRemoveAnywhereInsideNestedInstances) {
+    Workspace workspace("extend");
+    WriteRoad(workspace);
+    workspace.Pack();
+    Engine::BundleReader reader = Open(workspace.out / "toys_scenes");
+    auto scene = reader.ReadScene("Assets/Toys/Scenes/Road.scene");
+    ASSERT_TRUE(scene);
+    const Data& road = scene->Get("nodes")[0];
+    const Data& cart = Child(road, "Cart");
+    // The template's references follow it, also those of the template inside it.
+    EXPECT_EQ(cart.Get("components")[0].Get("fields").Get("Partner").Get("ref").AsString(), "Road/Cart/Load");
+    const Data& load = Child(cart, "Load");
+    EXPECT_EQ(load.Get("components")[0].Get("fields").Get("Partner").Get("ref").AsString(), "Road/Cart/Load/Shadow");
+
+    // The ball's shadow lost its own toy and has the scene's, with two children added after none.
+    const Data& shadow = Child(load, "Shadow");
+    ASSERT_EQ(shadow.Get("components").Size(), 1u);
+    const Data& toy = shadow.Get("components")[0].Get("fields");
+    EXPECT_EQ(toy.Get("Speed").AsNumber(), 7);
+    EXPECT_FALSE(toy.Has("Still"));
+    EXPECT_EQ(toy.Get("Partner").Get("ref").AsString(), "Road/Cart/Load/Shadow/Tag");
+    ASSERT_EQ(shadow.Get("children").Size(), 2u);
+    EXPECT_EQ(shadow.Get("children")[0].Get("name").AsString(), "Tag");
+    // A template instanced inside what an override adds moves its references to its place there.
+    const Data& spare = Child(shadow, "Spare");
+    EXPECT_EQ(spare.Get("components")[0].Get("fields").Get("Partner").Get("ref").AsString(),
+              "Road/Cart/Load/Shadow/Spare/Shadow");
+
+    // The other instance is the template less what it removed; the template itself is unchanged.
+    const Data& bareLoad = Child(Child(road, "Bare"), "Load");
+    EXPECT_FALSE(bareLoad.Get("active").AsBool(true));
+    EXPECT_EQ(bareLoad.Get("components").Size(), 0u);
+    EXPECT_EQ(bareLoad.Get("children").Size(), 0u);
+
+    // Built as the app builds it, every reference finds its node (the assets are not loaded here).
+    Engine::SceneLoader loader;
+    auto roots = loader.Build(*scene, nullptr, true);
+    for (const std::string& problem : loader.Problems())
+        EXPECT_NE(problem.find(": no asset "), std::string::npos) << problem;
+    Engine::Node* tag = roots[0]->Find("Cart/Load/Shadow/Tag");
+    ASSERT_NE(tag, nullptr);
+    EXPECT_EQ(roots[0]->GetComponent<Testing::Toy>()->Partner.Get(), tag);
+    EXPECT_EQ(tag->GetComponent<Testing::Toy>()->Partner.Get(), roots[0]->Find("Cart/Load"));
+
+    // The same sources give the same scene again.
+    std::string before = ReadText(workspace.out / "toys_scenes");
+    fs::remove_all(workspace.out);
+    workspace.Pack();
+    EXPECT_EQ(ReadText(workspace.out / "toys_scenes"), before);
+}
+
+TEST(Packer, OverrideFaultsNameTheirFileLineAndKey) {
+    struct Case {
+        const char* file;
+        const char* from;  // empty: the whole file becomes `to`
+        const char* to;
+        const char* expected;  // a regular expression over the error
+    };
+    const Case cases[] = {
+        {"Toys/Scenes/Road.scene.yaml",
+         "Load/Shadow:", "Load/Shade:", "Road.scene.yaml:10: overrides.Load/Shade: the template has no such node"},
+        {"Toys/Scenes/Road.scene.yaml", "remove: [Testing.Toy]", "active: true",
+         "Road.scene.yaml:12: overrides.Load/Shadow.components.Testing.Toy: the node already has a Testing.Toy"},
+        {"Toys/Scenes/Road.scene.yaml", "[Shadow, Testing.Toy]", "[Shadow, Testing.Nope]",
+         "Road.scene.yaml:21: overrides.Load.remove.Testing.Nope: the node has no such component or child"},
+        {"Toys/Scenes/Road.scene.yaml", "{Speed: 7,", "{Sped: 7,",
+         "Road.scene.yaml:12: Road/Cart/Load/Shadow:Testing.Toy.Sped: no such field on Testing.Toy"},
+        {"Toys/Scenes/Road.scene.yaml", "Mood: Sad", "Mood: Grumpy",
+         "Road.scene.yaml: Road/Cart/Load/Shadow:Testing.Toy \\(line 12\\).Mood: unknown enumerator 'Grumpy'"},
+        // Added content is written from the scene's root, not the template's.
+        {"Toys/Scenes/Road.scene.yaml", "{Partner: {ref: Road/Cart/Load}}", "{Partner: {ref: Cart/Load}}",
+         "Road.scene.yaml: .*Tag:Testing.Toy \\(line 15\\).Partner: no .*Cart/Load"},
+        {"Toys/Scenes/Road.scene.yaml", "name: Tag", "name: Spare",
+         "Road.scene.yaml:16: name: two children of Road/Cart/Load/Shadow share the name 'Spare'"},
+        {"Toys/Scenes/Road.scene.yaml", "components: [Testing.Toy: {Partner: {ref: Road/Cart/Load}}]",
+         "components: {Testing.Toy: {Partner: {ref: Road/Cart/Load}}}",
+         "Road.scene.yaml:15: components: expected a list of components"},
+        {"Toys/Scenes/Road.scene.yaml", "Cart.template.yaml\n        name: Bare",
+         "Van.template.yaml\n        name: Bare",
+         "Road.scene.yaml:18: template: no file Assets/Toys/Wagon/Van.template.yaml"},
+        {"Toys/Ball/Ball.template.yaml", "    children:\n", "    children:\n      - {template: Ball.template.yaml}\n",
+         "Ball.template.yaml:6: template: a cycle of templates: Assets/Toys/Ball/Ball.template.yaml -> "
+         "Assets/Toys/Ball/Ball.template.yaml"},
+        {"Toys/Ball/Ball.template.yaml", "    children:\n",
+         "    children:\n      - {template: ../Wagon/Cart.template.yaml, name: Trailer}\n",
+         "Ball.template.yaml:6: template: a cycle of templates: Assets/Toys/Wagon/Cart.template.yaml -> "
+         "Assets/Toys/Ball/Ball.template.yaml -> Assets/Toys/Wagon/Cart.template.yaml"},
+        {"Toys/Wagon/Cart.template.yaml", "", "- name: Cart\n- name: Van\n", "Cart.template.yaml:1: not a node tree"},
+        {"Toys/Wagon/Cart.template.yaml", "", "nodes: {name: Cart}\n",
+         "Cart.template.yaml:1: nodes: expected a list of nodes"},
+        // A fault inside the template is its own, not the scene's that instances it.
+        {"Toys/Wagon/Cart.template.yaml",
+         "{Partner:", "{Sped: 1, Partner:", "Cart.template.yaml:5: Cart:Testing.Toy.Sped: no such field"},
+    };
+    for (const Case& c : cases) {
+        Workspace workspace("override-fault");
+        WriteRoad(workspace);
+        std::string text = ReadText(workspace.assets / c.file);
+        if (*c.from) {
+            ASSERT_NE(text.find(c.from), std::string::npos) << c.from;
+            text.replace(text.find(c.from), std::string(c.from).size(), c.to);
+        } else {
+            text = c.to;
+        }
+        WriteText(workspace.assets / c.file, text);
+        try {
+            workspace.Pack();
+            ADD_FAILURE() << "no error for " << c.to;
+        } catch (const Pack::PackError& e) {
+            EXPECT_TRUE(std::regex_search(e.what(), std::regex(c.expected)))
+                << e.what() << "\n  wanted: " << c.expected;
+        }
     }
 }

@@ -6,12 +6,13 @@
 
 #include "platform/render/texture.h"
 #include "tools/pack/preview.h"
+#include "tools/source_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path BALL = fs::path(__FILE__).parent_path() / "fixture" / "Toys" / "Ball";
+const fs::path BALL = Testing::SourceFolder(__FILE__) / "fixture" / "Toys" / "Ball";
 
 std::shared_ptr<Engine::Texture2D> Render(const fs::path& source, int width, int height) {
     fs::path png = fs::temp_directory_path() / ("pudlet-preview-" + std::to_string(::getpid()) + ".png");

@@ -3,11 +3,12 @@
 #include <filesystem>
 
 #include "sound/sound.h"
+#include "tools/source_folder.h"
 
 namespace {
 
 const std::filesystem::path ASSETS =
-    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "assets";
+    Testing::SourceFolder(__FILE__).parent_path().parent_path().parent_path() / "assets";
 
 bool IsSource(const std::filesystem::path& path) {
     const std::string name = path.filename().string();

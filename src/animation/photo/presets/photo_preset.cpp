@@ -61,10 +61,9 @@ void PhotoPresetUtil::StampMesh(const std::shared_ptr<Engine::RenderTexture>& re
     Engine::Matrix4 view = Engine::Graphics::ViewMatrix();
     auto width = static_cast<float>(renderTexture->Width()), height = static_cast<float>(renderTexture->Height());
     Engine::Graphics::LoadProjectionMatrix(Engine::Math::Ortho(0.0f, width, 0.0f, height, -1.0f, 1.0f));
-    Engine::Graphics::LoadViewMatrix(Engine::Matrix4(1.0f));
+    // Placed in the world by the camera's pose and brought back by the view of the camera that just rendered,
+    // the stamp lands on its anchor in the picture wherever that camera stands.
     Engine::Vector3 placed = camera.TransformPoint(position);
-    // The camera's depth says nothing about the flat picture, and would put the stamp outside the clip range.
-    placed.z = 0;
     Engine::Matrix4 model = Engine::Math::TranslateScale(placed, Engine::Vector3(scale));
     Engine::Graphics::DrawMeshNow(mesh, model, &material);
     Engine::Graphics::LoadProjectionMatrix(projection);

@@ -210,8 +210,11 @@ void Bottle::OnStateWillChange(BottleState from, BottleState to) {
                 driver->OnPickupBottle(*this);
             break;
         case BottleState::Dynamic:
-            if (Engine::Rigidbody2D* body = Rigidbody())
+            if (Engine::Rigidbody2D* body = Rigidbody()) {
                 body->SetBodyType(Engine::RigidbodyType2D::Kinematic);
+                // A kinematic body keeps turning at the spin it had: the bottle would fight every angle it is given.
+                body->SetAngularVelocity(0);
+            }
             if (Engine::Collider2D* collider = PhysicsCollider())
                 collider->SetEnabled(false);
             if (to == BottleState::Dragging && driver)

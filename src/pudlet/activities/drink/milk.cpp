@@ -17,6 +17,9 @@ ENGINE_REGISTER(Milk, "Pudlet.Drink.Milk");
 
 constexpr float WAVE_AMPLITUDE = 0.05f;  // units at agitation 1
 constexpr int MIDDLE = 6;                // surface sample that stays put
+// How far out the bottom corners lie, in body widths: the sides then fall by under 2 degrees from the surface's
+// ends, so no tilt of the bottle puts its inside between a side and the level.
+constexpr float FAR_SIDE = 64;
 
 void Milk::Describe(Engine::Schema<Milk>& schema) {
     schema.Base<Engine::Component>();
@@ -33,16 +36,22 @@ Engine::MeshRenderer* Milk::Renderer() {
 
 // What an editor would have baked: a milk body whose vertex 0 is the bottom middle, 1 to 13 the surface row
 // from left to right, 14 and 15 the bottom right and left corners, drawn as a fan about vertex 0.
+//
+// The surface row spans only the milk area, which the bottle's inside outgrows where it tips (the teat, the
+// walls). So the corners lie far out to either side, just below the deepest the bottle reaches: the sides then
+// run out from the surface's ends almost level, the milk covers the whole half plane below its surface, and the
+// bottle's mask cuts it to the inside at any angle and fill.
 void Milk::OnLoaded() {
     Engine::MeshRenderer* renderer = Renderer();
     if (!renderer || (renderer->GetMesh() && renderer->GetMesh()->VertexCount() >= MIN_VERTICES))
         return;
     float half = m_BodySize.x / 2;
+    float side = m_BodySize.x * FAR_SIDE;
     std::vector<Engine::Vector3> vertices = {{0, -m_BodySize.y, 0}};
     for (int i = 0; i < SURFACE_VERTICES; ++i)
         vertices.push_back({-half + m_BodySize.x * static_cast<float>(i) / (SURFACE_VERTICES - 1), 0, 0});
-    vertices.push_back({half, -m_BodySize.y, 0});
-    vertices.push_back({-half, -m_BodySize.y, 0});
+    vertices.push_back({side, -m_BodySize.y, 0});
+    vertices.push_back({-side, -m_BodySize.y, 0});
     std::vector<uint32_t> indices = {0, 15, 1};
     for (uint32_t i = 1; i < SURFACE_VERTICES + 1; ++i)
         indices.insert(indices.end(), {0, i, i + 1});

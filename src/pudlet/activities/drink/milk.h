@@ -53,9 +53,10 @@ private:
     void AgitateVert(int vertex, float offset);
     bool TakeMesh();
 
-    float m_WaveAgitation = 0;               // 0..5
-    float m_WaveHeight = 0;                  // authoring value; the motion does not use it
-    Engine::Vector2 m_BodySize{1.0f, 1.0f};  // units: the milk body a fresh mesh is built for
+    float m_WaveAgitation = 0;  // 0..5
+    float m_WaveHeight = 0;     // authoring value; the motion does not use it
+    Engine::Vector2 m_BodySize{1.0f,
+                               1.0f};  // units: the surface's width and the depth below it that the bottle reaches
     SurfaceLine m_Surface;
     std::vector<Engine::Vector3> m_MilkVerts;
     Engine::Ref<Engine::MeshRenderer> m_Renderer;

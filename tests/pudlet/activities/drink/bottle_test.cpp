@@ -3,6 +3,10 @@
 
 #include "drink_fixture.h"
 #include "platform/assets/template.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/rigidbody_2d.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
 #include "pudlet/activities/drink/milk.h"
 
 using namespace Engine;
@@ -66,6 +70,72 @@ TEST(Bottle, TheMilkSurfaceCrossesTheBottleAndStaysWhenTheLineMisses) {
     Frame();
     EXPECT_EQ(milk.Surface().start, surface.start);
     EXPECT_EQ(milk.Surface().end, surface.end);
+}
+
+namespace {
+
+bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
+    auto side = [](Vector2 from, Vector2 to, Vector2 q) {
+        return (to.x - from.x) * (q.y - from.y) - (to.y - from.y) * (q.x - from.x);
+    };
+    float ab = side(a, b, p), bc = side(b, c, p), ca = side(c, a, p);
+    return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
+}
+
+bool MilkCovers(const Node& milk, const Mesh& mesh, Vector2 point) {
+    const std::vector<uint32_t> indices(mesh.Indices().begin(), mesh.Indices().end());
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        Vector2 a(milk.TransformPoint(mesh.Vertices()[indices[i]]));
+        Vector2 b(milk.TransformPoint(mesh.Vertices()[indices[i + 1]]));
+        Vector2 c(milk.TransformPoint(mesh.Vertices()[indices[i + 2]]));
+        if (InTriangle(point, a, b, c))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// The milk shows in the whole of the bottle's inside below its surface, and nowhere above it, however the bottle
+// is tipped (upright, on an arm, lying on the floor, at the mouth, upside down) and however full it is.
+TEST(Bottle, MilkFillsTheInsideBelowTheSurfaceAtEveryAngleAndFill) {
+    std::string bottle = DrinkTesting::BottleJson("Bottle", "[-1, -1, 0]");
+    const std::string mask = R"("MilkMask": 512,)";
+    bottle.replace(bottle.find(mask), mask.size(), mask + R"( "MilkLevelMin": -0.5, "MilkLevelMax": 0.32,)");
+    DrinkTesting::DrinkScene drink = LoadDrinkScene(bottle);
+    Frame();
+    drink.bottle->SetState(BottleState::Unknown);  // held still, out of the physics
+    Node& milk = *drink.root->Find("Bottle/Body/Milk");
+    const Collider2D& inside = *drink.root->Find("Bottle/Body/MilkArea")->GetComponent<Collider2D>();
+    constexpr float STEP = 0.02f, MARGIN = 0.015f;  // units
+    for (float angle : {0.0f, 10.0f, 90.0f, 180.0f, 240.0f, 300.0f}) {
+        for (float fill : {0.98f, 0.5f, 0.08f}) {
+            drink.bottle->SetBottleRotation(angle);
+            drink.bottle->SetFillPercent(fill);
+            Frame();
+            Frame();
+            const float level = milk.GetComponent<Milk>()->Surface().start.y;
+            const Mesh& mesh = *milk.GetComponent<MeshRenderer>()->GetMesh();
+            int below = 0, missing = 0, above = 0, spilt = 0;
+            for (float x = -1.8f; x <= -0.2f; x += STEP) {
+                for (float y = -1.8f; y <= -0.2f; y += STEP) {
+                    if (!inside.OverlapPoint({x, y}) || std::abs(y - level) < MARGIN)
+                        continue;
+                    bool covered = MilkCovers(milk, mesh, {x, y});
+                    if (y < level) {
+                        ++below;
+                        missing += covered ? 0 : 1;
+                    } else {
+                        ++above;
+                        spilt += covered ? 1 : 0;
+                    }
+                }
+            }
+            EXPECT_GT(below, 0) << angle << " degrees, fill " << fill;
+            EXPECT_EQ(missing, 0) << angle << " degrees, fill " << fill << ": of " << below;
+            EXPECT_EQ(spilt, 0) << angle << " degrees, fill " << fill << ": of " << above;
+        }
+    }
 }
 
 TEST(Bottle, MaterialSetsAreLentOnceAndTheFirstIsSharedWhenTheyRunOut) {
@@ -150,6 +220,26 @@ TEST(Bottle, LetGoAtTheMouthItIsGivenOnlyWhenTheBabyIsFreeAndItComesSlowly) {
         EXPECT_EQ(drink.bottle->State(), test.expected) << test.drinking << " " << test.velocity.x;
         EXPECT_EQ(drink.bottle->Touch(), nullptr);
     }
+}
+
+// A bottle that tumbled on the floor stops turning when it leaves it, so the mouth and the finger hold its angle.
+TEST(Bottle, ABottleThatLeavesTheFloorStopsSpinning) {
+    DrinkTesting::DrinkScene drink = LoadDrinkScene();
+    Frame();
+    for (BottleState next : {BottleState::Dragging, BottleState::AttachedToTentacle, BottleState::PrepareToDrink}) {
+        drink.bottle->SetState(BottleState::Dynamic);
+        drink.bottle->Rigidbody()->SetAngularVelocity(400);
+        if (next == BottleState::Dragging)
+            drink.bottle->SetTouch(std::make_shared<KavoTouch::Touch>(1, 0.0f));
+        if (next == BottleState::AttachedToTentacle)
+            drink.bottle->Attach(*drink.arm, false);
+        else
+            drink.bottle->SetState(next);
+        EXPECT_EQ(drink.bottle->Rigidbody()->AngularVelocity(), 0) << static_cast<int>(next);
+    }
+    for (int i = 0; i < 120 && drink.bottle->State() == BottleState::PrepareToDrink; ++i)
+        Frame();
+    EXPECT_EQ(drink.bottle->State(), BottleState::Drinking);
 }
 
 TEST(Bottle, GrabbedWhileAnArmReachesForItTheArmTurnsBackEmptyHanded) {

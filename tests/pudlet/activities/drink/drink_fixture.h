@@ -71,7 +71,7 @@ inline Engine::Node& LoadAsDrinkScene(const std::string& json) {
 }
 
 /// The arm's tip rests at (2, 1); the bottle lies at (-1, -1).
-inline DrinkScene LoadDrinkScene() {
+inline DrinkScene LoadDrinkScene(const std::string& bottle = BottleJson("Bottle", "[-1, -1, 0]")) {
     // Scene controllers register through the packed scene map.
     std::string error;
     EXPECT_TRUE(Engine::Resources::Mount(PUDLET_BUILD_DATA, &error)) << error;
@@ -94,8 +94,7 @@ inline DrinkScene LoadDrinkScene() {
                 "NumberOfJoints": 8, "AttachAngle": 10}}],
               "children": [{"name": "Tip", "position": [2, 1, 0]}, {"name": "A", "position": [2.5, 1.5, 0]},
                            {"name": "B", "position": [3, 1.5, 0]}, {"name": "End", "position": [3.5, 2, 0]}]}]},
-            )" + BottleJson("Bottle", "[-1, -1, 0]") +
-                                          R"(]}]})");
+            )" + bottle + R"(]}]})");
     DrinkScene drink;
     drink.root = &root;
     drink.scene = root.GetComponent<Pudlet::Drink::DrinkSceneController>();
