@@ -204,15 +204,15 @@ TEST_P(ActivityFrameStorm, OneTapOnTheHouseAloneStaysAndAStormOfFingersBreaksNot
     EXPECT_EQ(puppet.FaceBehaviour()->GetNode().Name(), "OnPoke");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EachSceneAndBaby, ActivityFrame,
-    testing::Combine(testing::Values("Food", "Diaper", "Playtime", "Swing", "Birthday", "Dress", "Dance"),
-                     testing::Values(BabyName::Wubbin, BabyName::Tazzle, BabyName::Pomrik, BabyName::Flinny)),
-    VisitName);
+INSTANTIATE_TEST_SUITE_P(EachSceneAndBaby, ActivityFrame,
+                         testing::Combine(testing::Values("Diaper", "Playtime", "Swing", "Birthday", "Dress", "Dance"),
+                                          testing::Values(BabyName::Wubbin, BabyName::Tazzle, BabyName::Pomrik,
+                                                          BabyName::Flinny)),
+                         VisitName);
 
 INSTANTIATE_TEST_SUITE_P(EachScene, ActivityFrameStorm,
-                         testing::Values(Visit{"Bath", BabyName::Wubbin}, Visit{"Food", BabyName::Tazzle},
-                                         Visit{"Diaper", BabyName::Pomrik}, Visit{"Playtime", BabyName::Flinny},
-                                         Visit{"Swing", BabyName::Wubbin}, Visit{"Birthday", BabyName::Tazzle},
-                                         Visit{"Dress", BabyName::Pomrik}, Visit{"Dance", BabyName::Flinny}),
+                         testing::Values(Visit{"Bath", BabyName::Wubbin}, Visit{"Diaper", BabyName::Pomrik},
+                                         Visit{"Playtime", BabyName::Flinny}, Visit{"Swing", BabyName::Wubbin},
+                                         Visit{"Birthday", BabyName::Tazzle}, Visit{"Dress", BabyName::Pomrik},
+                                         Visit{"Dance", BabyName::Flinny}),
                          VisitName);

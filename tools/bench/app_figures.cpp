@@ -21,6 +21,8 @@ constexpr int HUB_DRAW_CALLS = 30;
 constexpr double HUB_LOAD_MS = 150;
 constexpr double BATH_LOAD_MS = 150;
 constexpr double BATH_FRAME_OF_PLAY_MS = 4.0;
+constexpr double FOOD_LOAD_MS = 150;
+constexpr double FOOD_FRAME_OF_PLAY_MS = 4.0;
 constexpr int ACTIVITY_DRAW_CALLS = 30;
 constexpr double PEAK_MB = 170;
 // A steady rate may lose a frame now and then to a busy machine; a fifth of a percent is the tolerance.
@@ -61,11 +63,13 @@ void PrintScene(Figures& f, const std::string& name) {
     double fps = f[name + "_fps"];
     double p99 = f[name + "_logic_ms_p99"];
     double worst = f[name + "_logic_ms_max"];
-    double worstAllowed = name == "Bath" ? BATH_FRAME_OF_PLAY_MS : FRAME_OF_PLAY_MS;
+    double worstAllowed = name == "Bath"   ? BATH_FRAME_OF_PLAY_MS
+                          : name == "Food" ? FOOD_FRAME_OF_PLAY_MS
+                                           : FRAME_OF_PLAY_MS;
     bool ok = fps >= FRAMES_PER_SECOND * STEADY_SHARE && p99 <= LOGIC_MS_P99 && worst <= worstAllowed;
     if (name == "World")
         ok = ok && f[name + "_draw_calls"] <= HUB_DRAW_CALLS;
-    if (name == "Bath")
+    if (name == "Bath" || name == "Food")
         ok = ok && f[name + "_draw_calls"] <= ACTIVITY_DRAW_CALLS;
     std::printf(
         "app, %-5s: %.1f frames a second (%.0f frames over %.1f ms), logic_ms_p99 %.3f, worst frame of play "
@@ -91,9 +95,15 @@ bool PrintRoad() {
                     f["Bath_arrival_ms"], BATH_LOAD_MS, Verdict(load < BATH_LOAD_MS));
     }
     PrintScene(f, "Bath");
+    if (f.contains("Food_load_ms")) {
+        double load = f["Food_load_ms"];
+        std::printf("app, Food: loads in %.1f ms (%.0f ms from the entrance to its arrival); under %.0f ms: %s\n", load,
+                    f["Food_arrival_ms"], FOOD_LOAD_MS, Verdict(load < FOOD_LOAD_MS));
+    }
+    PrintScene(f, "Food");
     if (f.contains("peak_mb"))
-        std::printf("app, peak memory through title, hub, drink and bath: %.1f MB; at most %.0f MB: %s\n", f["peak_mb"],
-                    PEAK_MB, Verdict(f["peak_mb"] <= PEAK_MB));
+        std::printf("app, peak memory through title, hub, drink, bath and food: %.1f MB; at most %.0f MB: %s\n",
+                    f["peak_mb"], PEAK_MB, Verdict(f["peak_mb"] <= PEAK_MB));
     if (f["errors"] > 0)
         std::printf("app, road: %.0f errors or exceptions logged; see %s\n", f["errors"], LogPath("road").c_str());
     if (!error.empty())

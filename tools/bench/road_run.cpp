@@ -40,6 +40,7 @@ constexpr int SCENE_LIMIT = 1800;   // frames a scene may take to arrive
 constexpr int HINT_LIMIT = 240;     // frames for the drink entrance's hint to show
 constexpr int DRINK_ARRIVAL = 150;  // frames for the bottles to come in
 constexpr int BATH_ARRIVAL = 120;   // frames for the first toy to rise and settle
+constexpr int FOOD_ARRIVAL = 330;   // frames for the three bowls to slide in and their food to drop
 constexpr int HOME_GAP = 30;        // frames between the two taps on the house
 constexpr float HOUSE_INSET = 80;   // pixels of the house's middle from the top left corner
 constexpr int RUB_FRAMES = 12;      // frames of one stroke of the sponge across the chest
@@ -200,30 +201,31 @@ bool GoHome(Drive::Driver& driver) {
     return Reach(driver, "World");
 }
 
-/// The hero goes in by the bath's entrance; times the frame in which the bath loads, and the whole way there.
-bool EnterBath(Drive::Driver& driver) {
+/// The hero goes in by an activity's entrance; times the frame in which the activity loads, and the whole way
+/// there, then waits for its props to arrive.
+bool EnterActivity(Drive::Driver& driver, const std::string& name, int arrivalFrames) {
     Engine::World& world = Engine::World::Get();
     Pudlet::World::ActivityTrigger* entrance = nullptr;
     for (auto* trigger : world.FindComponents<Pudlet::World::ActivityTrigger>(true))
-        if (trigger->GetNode().Parent() && trigger->GetNode().Parent()->Name() == "Bath")
+        if (trigger->GetNode().Parent() && trigger->GetNode().Parent()->Name() == name)
             entrance = trigger;
     if (!entrance)
-        return Fail("the hub has no bath entrance");
+        return Fail("the hub has no " + name + " entrance");
     auto begin = Clock::now();
     entrance->SetState(Pudlet::World::ActivityTriggerState::Navigate);
     double loadFrame = 0;
-    for (int i = 0; i < SCENE_LIMIT && world.ActiveScene().Name() != "Bath"; ++i) {
-        bool loaded = world.FindScene("Bath") != nullptr;
+    for (int i = 0; i < SCENE_LIMIT && world.ActiveScene().Name() != name; ++i) {
+        bool loaded = world.FindScene(name) != nullptr;
         auto start = Clock::now();
         driver.Step();
-        if (!loaded && world.FindScene("Bath"))
+        if (!loaded && world.FindScene(name))
             loadFrame = Milliseconds(Clock::now() - start);
     }
-    Report("Bath_load_ms", loadFrame);
-    Report("Bath_arrival_ms", Milliseconds(Clock::now() - begin));
-    if (!Reach(driver, "Bath"))
+    Report(name + "_load_ms", loadFrame);
+    Report(name + "_arrival_ms", Milliseconds(Clock::now() - begin));
+    if (!Reach(driver, name))
         return false;
-    driver.Wait(BATH_ARRIVAL);
+    driver.Wait(arrivalFrames);
     return true;
 }
 
@@ -255,9 +257,12 @@ bool Road(Drive::Driver& driver) {
     if (!EnterDrink(driver))
         return false;
     MeasureScene(driver, "Drink", std::bind(&Sweep, std::ref(driver), _1, _2));
-    if (!GoHome(driver) || !EnterBath(driver))
+    if (!GoHome(driver) || !EnterActivity(driver, "Bath", BATH_ARRIVAL))
         return false;
     MeasureScene(driver, "Bath", std::bind(&Rub, std::ref(driver), _1, _2));
+    if (!GoHome(driver) || !EnterActivity(driver, "Food", FOOD_ARRIVAL))
+        return false;
+    MeasureScene(driver, "Food", std::bind(&Sweep, std::ref(driver), _1, _2));
     return true;
 }
 

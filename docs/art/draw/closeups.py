@@ -1,4 +1,4 @@
-"""The close-up backdrops of the activities other than the drink, each 2400 x 1000: a wall, a floor and a few
+"""The close-up backdrops of the activities other than the drink and the food (`drink.py`, `food.py`), each 2400 x 1000: a wall, a floor and a few
 things of the room."""
 import math, os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -55,16 +55,6 @@ def cu_bath():
     for y in range(TOP + 60, CH, 90):
         floor += rect(0, y, CW, 5, "#C8E3E9")
     return group(wall, "wall") + group(floor, "floor")
-
-
-def cu_food():
-    wall = cu_wall(CREAM, "stripes", "#FBEBD2") + window(300, 110, 460, 380, M_LAGOON, shade_of(M_LAGOON))
-    wall += shelf(1500, 260, 640, jar(1540, 260, 70, 90, M_CORAL, "#F5E3C8") + jar(1640, 260, 60, 120, M_LEAF, "#F9E9C0") + books(1760, 260, [M_PLUM, M_GOLD, M_ROSE]))
-    wall += frame(1700, 420, 240, 200, M_GOLD, circle(1820, 520, 40, "#F7A999"))
-    # the tray of a high chair across the front
-    tray = path(rrect_d(-40, TOP - 40, CW + 80, 80, 40), "#EBB85A") + path(rrect_d(-40, TOP - 50, CW + 80, 70, 35), "#FBD27C")
-    tray += rect(0, TOP + 20, CW, CH - TOP, "#FCE3A0") + stroke("M80 %sL%s %s" % (f(TOP - 30), f(CW - 80), f(TOP - 30)), "#FCE3A0", 10)
-    return group(wall, "wall") + group(tray, "tray")
 
 
 def cu_diaper():
@@ -157,7 +147,7 @@ def cu_dance():
 
 
 def main():
-    for name, fn in (("bath", cu_bath), ("food", cu_food), ("diaper", cu_diaper), ("playtime", cu_playtime), ("swing", cu_swing),
+    for name, fn in (("bath", cu_bath), ("diaper", cu_diaper), ("playtime", cu_playtime), ("swing", cu_swing),
                      ("birthday", cu_birthday), ("dress", cu_dress), ("dance", cu_dance)):
         set_clip_prefix("cu-" + name + "-")
         write("activities/%s/backdrop.svg" % name, fn(), (0, 0, CW, CH))

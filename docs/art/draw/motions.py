@@ -97,6 +97,13 @@ EXPRESSIONS = [
          hair_scale=0.85),
     Expr("Sleepy", "closed", "neutral", "sleep", "sleepy", "sleepy, dozing",
          lift=-4, droop=14, whisker=-6, mouth_dy=-1, hair_turn=6, hair_scale=0.95),
+    Expr("Chomp", "high", "chew", None, "munching", "Chomp: three big chews of a mouthful, a single take",
+         lift=2, droop=-4, whisker=8, mouth_scale=(1.14, 1.02), hair_scale=1.04),
+    Expr("OpenWide", "wide", "o", "aah", "aah", "opening wide for a spoonful",
+         lift=5, eye_dx=1, eye_scale=(1.1, 1.1), droop=-12, whisker=12, mouth_dy=-8, mouth_scale=(2.1, 2.3),
+         hair_scale=1.1),
+    Expr("Yum", "very-high", "high", "savour", "yummy", "a happy smack of the lips, then savouring it",
+         lift=4, droop=-10, whisker=14, mouth_scale=(1.1, 1.05), hair_scale=1.08),
     Expr("Washing", "wince", "pout", "wash", "washing", "being washed: eyes squeezed shut, lips pressed, a shiver",
          lift=-3, eye_scale=(1.08, 0.86), droop=16, whisker=-10, mouth_scale=(0.9, 0.95), hair_scale=0.9),
 ]
@@ -203,6 +210,13 @@ def loop_motion(kind, part):
             keys.append((f, ((1.6 if (f // 2) % 2 else -1.6), -0.5, 0, 0.99, 0.99) if f < 18 else ZERO))
         keys.append((19, ZERO))
         return 20, keys, []
+    if kind == "aah":
+        d = by_part(part, (0, 2, 0, 1, 1), mouth=(0, 1, 0, 1.05, 1.1), ear=(0, 1, -s * 4, 1, 1))
+        return 40, pulses([20, 39], d, ZERO), [(28, 31)] if eye else []
+    if kind == "savour":
+        d = by_part(part, (0, 1.5, 0, 1, 1), mouth=(0, 1, 0, 1.08, 0.9), ear=(0, 1, -s * 4, 1, 1),
+                    whisker=(0, 1.5, s * 5, 1, 1))
+        return 60, pulses([15, 30, 45, 59], d, ZERO), []
     if kind == "wash":
         # a quick shiver side to side, then a squeeze as the water runs down, twice a second
         keys = [(0, ZERO)]
@@ -313,6 +327,21 @@ SAY_SOFT = (0, -0.5, 0, 0.98, 1.07)
 # Faces that do not loop play in over TAKE_FRAMES: the face is done (and the activity moves on) only then.
 TAKE_FRAMES = 30
 TAKE_BLINKS = {"Poked": [(22, 24)], "Surprised": [(23, 25)], "Unimpressed": [(17, 22)]}
+# In motions that beat rather than hold (a single take's whole In, or a looping face's way in): their length, what
+# beats, and the frames on which it beats and rests in turn.
+TAKE_BEATS = {"Chomp": (46, "chew", [14, 20, 26, 32, 38, 45]), "Yum": (36, "smack", [14, 18, 22, 26, 35])}
+
+
+def take_beat(kind, part):
+    """The delta of one beat of a take: a chew squashes the mouth and nods the face, a smack purses the lips."""
+    s = side(part)
+    if kind == "chew":
+        return by_part(part, (0, 2.5, 0, 1, 1), mouth=(0, 5, 0, 1.1, 0.72), ear=(0, 1.5, -s * 5, 1, 1),
+                       whisker=(0, 3, s * 8, 1, 1))
+    if kind == "smack":
+        return by_part(part, (0, 3, 0, 1, 1), mouth=(0, 2, 0, 0.85, 0.8), ear=(0, 2, -s * 6, 1, 1),
+                       whisker=(0, 3, s * 6, 1, 1))
+    raise ValueError(kind)
 
 
 def take_drift(e, part):
@@ -362,20 +391,24 @@ def face_files(e, parts_by_baby):
             name = "%s%s%s" % (e.name, key_name, phase)
             keys = []
             if phase == "In":
-                frames = IN_FRAMES if e.loop else TAKE_FRAMES
+                frames = TAKE_BEATS[e.name][0] if e.name in TAKE_BEATS else IN_FRAMES if e.loop else TAKE_FRAMES
                 antic = add(pose_of(e, part, -0.3), (0, 0, 0, 1.06, 0.9))
                 if part == "mouth":
                     # The voice starts on frame 2: the mouth opens and closes with its first syllables.
                     keys += [socket_keys(sock, 0, ZERO), socket_keys(sock, 3, antic),
                              socket_keys(sock, 6, add(pose, SAY), "out-back"), socket_keys(sock, 9, pose),
                              socket_keys(sock, 11, add(pose, SAY_SOFT))]
-                    if not e.loop:
+                    if not e.loop and e.name not in TAKE_BEATS:
                         keys += [socket_keys(sock, 14, add(pose, SAY)), socket_keys(sock, 17, pose)]
                 else:
                     keys += [socket_keys(sock, 0, ZERO), socket_keys(sock, 3, antic),
                              socket_keys(sock, 8, pose, "out-back"), socket_keys(sock, 11, pose)]
                 blinks = ()
-                if not e.loop:
+                if e.name in TAKE_BEATS:
+                    _, kind, beats = TAKE_BEATS[e.name]
+                    beat = take_beat(kind, part)
+                    keys += [socket_keys(sock, f, add(pose, d)) for f, d in pulses(beats, beat, ZERO)[1:]]
+                elif not e.loop:
                     # A single take holds its pose long enough to be read, and keeps a little life in it.
                     keys += [socket_keys(sock, 20, add(pose, take_drift(e, part))), socket_keys(sock, 29, pose)]
                     blinks = TAKE_BLINKS.get(e.name, ())
@@ -874,7 +907,8 @@ def write_index(rest, face, face_voice, world, world_voice, parts_by_baby):
     w("Every expression gives every part it has an in motion (%d frames: a blink or squash, then out-back into the" % IN_FRAMES)
     w("pose; %d for a face that does not loop, which then holds its pose with a glance or a blink, so that a single" % TAKE_FRAMES)
     w("take reads before the face is done), an out motion (%d frames back to rest) and, when it loops, a loop that" % OUT_FRAMES)
-    w("starts and ends in the pose.")
+    w("starts and ends in the pose. %s beat through a longer in motion instead (%s frames): chews or smacks of the lips." % (
+        " and ".join("`%s`" % n for n in TAKE_BEATS), " and ".join(str(v[0]) for v in TAKE_BEATS.values())))
     w("No in or out motion is shared between expressions. The expression assets themselves (`<Baby><Expression>`, e.g.")
     w("`WubbinUnimpressed`) are the puppet's; this table is what they point to. `MotionMarkerKey` is `Nose` where the")
     w("baby has one (the nose moves only with the whole face) and `Mouth` for Flinny.")

@@ -98,6 +98,7 @@ void ParticleSystem::Describe(Schema<ParticleSystem>& schema) {
     schema.Field("SizeOverLifetime", &ParticleSystem::m_SizeOverLifetime);
     schema.Field("SimulationSpace", &ParticleSystem::m_Space);
     schema.Field("CustomSimulationSpace", &ParticleSystem::m_CustomSpace);
+    schema.Field("ParticleMesh", &ParticleSystem::m_ParticleMesh);
     schema.Field("Shape", &ParticleSystem::m_Shape);
     schema.Field("ShapeRadius", &ParticleSystem::m_Radius);
     schema.Field("ShapeAngle", &ParticleSystem::m_Angle);
@@ -110,8 +111,9 @@ ParticleSystem::ParticleSystem() : m_Mesh(std::make_shared<Mesh>()) {
 
 ParticleSystem::~ParticleSystem() = default;
 
+// The soft dot is the plain squares' look; a shape draws its own colours with the default material.
 void ParticleSystem::OnWake() {
-    if (SharedMaterials().empty())
+    if (SharedMaterials().empty() && !m_ParticleMesh)
         SetSharedMaterial(DefaultParticleMaterial());
     if (m_PlayOnWake)
         Play();
@@ -297,14 +299,62 @@ void ParticleSystem::Simulate(float seconds) {
         m_Playing = false;
 }
 
+// Every particle as a copy of the shape, in one mesh, so that the system stays one draw.
+void ParticleSystem::RebuildShapes() {
+    static std::vector<Vector3> vertices;
+    static std::vector<Color32> colors;
+    static std::vector<uint32_t> indices;
+    vertices.clear();
+    colors.clear();
+    indices.clear();
+    const std::vector<Vector3>& shape = m_ParticleMesh->Vertices();
+    const std::vector<Color32>& shapeColors = m_ParticleMesh->Colors();
+    const MeshIndices& shapeIndices = m_ParticleMesh->Indices();
+    for (const Particle& p : m_Particles) {
+        float age = p.StartLifetime > 0 ? 1 - p.RemainingLifetime / p.StartLifetime : 1;
+        float size = p.StartSize * (m_SizeOverLifetimeEnabled ? m_SizeOverLifetime.Evaluate(age) : 1);
+        Color tint = p.StartColor.ToColor();
+        if (m_ColorOverLifetimeEnabled)
+            tint *= m_ColorOverLifetime.Evaluate(age);
+        float angle = p.Rotation * DEGREES_TO_RADIANS;
+        float c = std::cos(angle) * size, s = std::sin(angle) * size;
+        auto first = static_cast<uint32_t>(vertices.size());
+        for (size_t k = 0; k < shape.size(); ++k) {
+            const Vector3& v = shape[k];
+            vertices.push_back(p.Position + Vector3(v.x * c - v.y * s, v.x * s + v.y * c, v.z * size));
+            Color own = k < shapeColors.size() ? shapeColors[k].ToColor() : Color(1.0f);
+            colors.push_back(Color32::From(own * tint));
+        }
+        for (uint32_t index : shapeIndices)
+            indices.push_back(first + index);
+    }
+    m_Mesh->AssignVertices(vertices);
+    m_Mesh->AssignColors(colors);
+    m_Mesh->AssignUvs({});
+    m_Mesh->AssignIndices(indices);
+}
+
 const Mesh* ParticleSystem::DrawnMesh() const {
     if (m_MeshDirty)
         const_cast<ParticleSystem*>(this)->Rebuild();
     return m_Mesh.get();
 }
 
+void ParticleSystem::SetParticleMesh(std::shared_ptr<Mesh> mesh) {
+    m_ParticleMesh = std::move(mesh);
+    if (m_ParticleMesh && SharedMaterial() == DefaultParticleMaterial())
+        SetSharedMaterials({});
+    else if (!m_ParticleMesh && SharedMaterials().empty())
+        SetSharedMaterial(DefaultParticleMaterial());
+    m_MeshDirty = true;
+}
+
 void ParticleSystem::Rebuild() {
     m_MeshDirty = false;
+    if (m_ParticleMesh) {
+        RebuildShapes();
+        return;
+    }
     // Shared by every system: drawing runs on one thread, and one warm builder serves them all.
     static QuadMeshBuilder quads;
     quads.Clear();

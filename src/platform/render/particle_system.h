@@ -113,6 +113,11 @@ public:
     const Ref<Node>& CustomSimulationSpace() const { return m_CustomSpace; }
     void SetCustomSimulationSpace(Ref<Node> node) { m_CustomSpace = std::move(node); }
 
+    /// The drawing each particle shows, scaled by its size and turned by its rotation, its colours tinted by the
+    /// particle's; none draws the plain square.
+    const std::shared_ptr<Mesh>& ParticleMesh() const { return m_ParticleMesh; }
+    void SetParticleMesh(std::shared_ptr<Mesh> mesh);
+
     EmitterShape Shape() const { return m_Shape; }
     void SetShape(EmitterShape shape) { m_Shape = shape; }
     void SetShapeRadius(float units) { m_Radius = units; }
@@ -134,6 +139,7 @@ private:
     void EmitOne(const Matrix4& nodeToSpace);
     void EmitOver(float from, float to);
     void Rebuild();
+    void RebuildShapes();
 
     float m_Duration = 5;  // seconds a cycle
     bool m_Looping = true;
@@ -165,6 +171,7 @@ private:
     bool m_Playing = false;
     bool m_Paused = false;
     bool m_StopEmitting = false;
+    std::shared_ptr<Mesh> m_ParticleMesh;
     std::shared_ptr<Mesh> m_Mesh;
     bool m_MeshDirty = true;
 };

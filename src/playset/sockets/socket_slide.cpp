@@ -129,14 +129,39 @@ void SocketSlide::StopSlide(const Socketable& socketable) {
     });
 }
 
+bool SocketSlide::StillWaiting(const Engine::Ref<Socket>& socket, const Engine::Ref<ISocketable>& piece) {
+    if (!socket || !piece)
+        return false;
+    // Moved on to another of this slide's sockets, it is still on the slide; that attach was refused as
+    // already sliding, so this slide carries it.
+    Socket* holder = piece->GetSocketable() ? piece->GetSocketable()->GetSocket() : nullptr;
+    if (holder && std::any_of(m_SlideSocketSubscriptions.begin(), m_SlideSocketSubscriptions.end(),
+                              [holder](const SocketSubscription& slot) { return slot.GetSocket() == holder; }))
+        return true;
+    // A finger or a stash took the piece before the slide carried it off: this slide ends here.
+    if (Socketable* socketable = piece ? piece->GetSocketable() : nullptr)
+        ForgetSlide(*socketable);
+    return false;
+}
+
+void SocketSlide::ForgetSlide(const Socketable& socketable) {
+    std::erase_if(m_RunningSlides,
+                  [&socketable](const RunningSlide& slide) { return slide.Piece.Get() == &socketable; });
+}
+
 Engine::Routine SocketSlide::SlideSocketAsync(Engine::Ref<Socket> socket, Engine::Ref<ISocketable> piece) {
     Audio::AudioUtil::PlayAudio(SlideEnterSound.Get());
     co_await Engine::NextFrame();
 
     Bezier::BezierRenderer* path = m_SlidePath.Get();
     Engine::Node* original = MovingSocketTemplate.Get();
-    if (!path || !original || !socket || !piece)
+    if (!StillWaiting(socket, piece))
         co_return;
+    if (!path || !original) {
+        if (Socketable* socketable = piece->GetSocketable())
+            ForgetSlide(*socketable);
+        co_return;
+    }
     Engine::Node& movingNode = Engine::Node::Clone(*original);
     movingNode.SetActive(false);
     movingNode.SetName(MOVING_SOCKET_NAME);
@@ -151,10 +176,16 @@ Engine::Routine SocketSlide::SlideSocketAsync(Engine::Ref<Socket> socket, Engine
     Engine::Vector3 start = path->PointAt(progress);
     movingNode.SetLocalPosition({start.x, start.y, movingNode.LocalPosition().z});
     movingNode.SetActive(true);
+    Engine::Ref<Engine::Node> movingRef = &movingNode;
     co_await Engine::NextFrame();
 
-    if (!moving || !moveable || !piece)
+    if (!StillWaiting(socket, piece) || !moving || !moveable) {
+        if (piece && piece->GetSocketable())
+            ForgetSlide(*piece->GetSocketable());
+        if (movingRef)
+            Engine::Node::Destroy(*movingRef);
         co_return;
+    }
     m_MovingSockets.push_back(moving);
     moving->Attach(piece.Get());
     m_MovingSubscriptions.push_back({moving, moving->OnDidDetach.Subscribe(this, &SocketSlide::CancelAndDetach)});
@@ -165,8 +196,8 @@ Engine::Routine SocketSlide::SlideSocketAsync(Engine::Ref<Socket> socket, Engine
         float delta = Engine::Time::DeltaTime();
         progress += delta * speed;
         speed += slope * Acceleration * delta;
-        // The path ends at 1: the last step lands on its end rather than beyond it.
-        Engine::Vector3 target = path->PointAt(std::min(progress, 1.0f));
+        // The last step may overshoot the end a little; the path's own extension past 1 is where it lands.
+        Engine::Vector3 target = path->PointAt(progress);
         moveable->SetLocalVelocity(Engine::Vector2(target) - moveable->LocalPosition());
         moveable->ApplyVelocity();
         co_await Engine::NextFrame();

@@ -67,6 +67,10 @@ private:
     void AddToOwnLayer(Engine::Node& node);
     void Record(Socketable& socketable, Engine::RoutineHandle routine);
     void StopSlide(const Socketable& socketable);
+    /// Drops a slide's record from inside its own routine, which then ends by itself.
+    void ForgetSlide(const Socketable& socketable);
+    /// True while the piece still waits in the slide socket that it was put into.
+    bool StillWaiting(const Engine::Ref<Socket>& socket, const Engine::Ref<ISocketable>& piece);
 
     Engine::Ref<Bezier::BezierRenderer> m_SlidePath;
     Engine::Ref<Rigs::BezierDock> m_Dock;

@@ -82,8 +82,10 @@ TEST(CubicBezierPath, TheClosestParameterOnASegmentAndOnAPath) {
     Vector3 p0{0, 0, 0}, p1{1, 0, 0}, p2{2, 0, 0}, p3{3, 0, 0};
     EXPECT_NEAR(CubicBezierCurveUtil::GetClosestParam({1.5f, 1, 0}, p0, p1, p2, p3, 1e-4f), 0.5f, 1e-3f);
     EXPECT_NEAR(CubicBezierCurveUtil::GetClosestParam({-5, 0, 0}, p0, p1, p2, p3, 1e-4f), 0.0f, 1e-3f);
-    // A threshold of zero would halve forever; it still ends, at the nearest point.
-    EXPECT_NEAR(CubicBezierCurveUtil::GetClosestParam({2.4f, -1, 0}, p0, p1, p2, p3, 0.0f), 0.8f, 1e-3f);
+    // A threshold of zero or below would halve forever; it still ends, at the nearest point.
+    for (float threshold : {0.0f, -1.0f, 1e-9f})
+        EXPECT_NEAR(CubicBezierCurveUtil::GetClosestParam({2.4f, -1, 0}, p0, p1, p2, p3, threshold), 0.8f, 1e-3f)
+            << threshold;
 
     CubicBezierPath square = UnitSquare();
     EXPECT_NEAR(square.ComputeClosestParam({1.2f, 0.5f, 0}, 1e-4f), 1.5f, 0.05f);

@@ -123,4 +123,10 @@ TEST(GrabbedPanTarget, FollowsItsBodyWhileItIsHeld) {
     EXPECT_EQ(rig.Tracker.Targets()[0].first.Get(), &body);
     grabbable.Release(touch);
     EXPECT_TRUE(rig.Tracker.Targets().empty());
+
+    // Switched off while held, it lets go of the pan at once.
+    grabbable.Grab(&rig.View, touch);
+    ASSERT_EQ(rig.Tracker.Targets().size(), 1u);
+    piece.GetComponent<GrabbedPanTarget>()->SetEnabled(false);
+    EXPECT_TRUE(rig.Tracker.Targets().empty());
 }

@@ -130,10 +130,9 @@ TEST(ParallaxParticles, WhatCannotBeMadeIsNotPlayed) {
     Playset layerless(&flat);
     layerless.Particles->Play();
     EXPECT_EQ(layerless.Particles->CurrentSystem(), nullptr);
-    ASSERT_EQ(layerless.Clones().size(), 1u);  // made, but left without playing
-    EXPECT_FALSE(layerless.Clones()[0]->GetComponent<ParticleSystem>()->IsPlaying());
-    Frames(5);
-    EXPECT_EQ(layerless.Clones().size(), 1u);
+    EXPECT_TRUE(layerless.Clones().empty());  // made, refused and destroyed: nothing would ever remove it
+    Frames(1);
+    EXPECT_EQ(layerless.Holder.ChildCount(), 0u);
 
     Playset disabled(&MakeTemplate());
     disabled.Particles->SetEnabled(false);
@@ -203,6 +202,23 @@ TEST(ParallaxParticles, WithTheFixSubEmitterParticlesPanWithTheParallaxNode) {
     playset.Projector.SetParallaxPosition({3.0f, 0.0f});
     sub.GetParticles(after);
     EXPECT_NEAR(after[0].Position.x, before[0].Position.x, EPSILON);
+
+    // Sub-emitters of clones that ran out and removed themselves are dropped at the next play; a clone stopped
+    // before it saw a frame goes too.
+    playset.Particles->Play();
+    EXPECT_EQ(playset.Particles->SubEmitters().size(), 2u);
+    playset.Particles->Stop();
+    Frames(300);
+    ASSERT_TRUE(playset.Clones().empty());
+    playset.Particles->Play();
+    EXPECT_EQ(playset.Particles->SubEmitters().size(), 1u);
+    ParticleSystem& fresh =
+        *playset.Particles->CurrentSystem()->GetNode().GetComponentsInChildren<ParticleSystem>(true)[1];
+    fresh.Emit(4);
+    fresh.GetParticles(before);
+    playset.Projector.SetParallaxPosition({3.5f, 0.0f});
+    fresh.GetParticles(after);
+    EXPECT_NEAR(after[0].Position.x, before[0].Position.x - 0.5f, EPSILON);
 }
 
 TEST(ParticleTriggers, GrabsCountUpAndOnlyTheLastReleaseRunsTheReleaseTrigger) {
@@ -351,4 +367,13 @@ TEST(ParticleGiver, GivesAPieceItsOwnParticlesAndReplaysThemWhileTheTemplateIsTh
     auto& map = ParticleGiver::GivenParticles();
     ASSERT_EQ(map.size(), 1u);
     EXPECT_NE(map[0].second.Get(), particles);
+
+    // An entry whose particles are gone is dropped when the next piece is given some.
+    Node::Destroy(map[0].second->GetNode());
+    Frames(1);
+    SocketTesting::TestPiece& roll = SocketTesting::MakePiece("Roll");
+    oven.Detach(&bun);
+    oven.Attach(&roll);
+    ASSERT_EQ(map.size(), 1u);
+    EXPECT_EQ(map[0].first.Get(), roll.GetSocketable());
 }

@@ -2,6 +2,7 @@
 // re-linking on a change of parent, and anchored bodies riding along.
 #include <gtest/gtest.h>
 
+#include "foundation/scene_fixture.h"
 #include "platform/scene/node.h"
 #include "playset/motion/moveable.h"
 #include "playset/rigs/parallax/parallax_anchor.h"
@@ -114,6 +115,58 @@ TEST(ParallaxTransform, ANewParentKeepsTheAbsolutePlaceAndTheWalkSurvivesChanges
     child.RefreshParallaxPosition();
     EXPECT_FALSE(child.IsDirty());
     EXPECT_NEAR(child.ParallaxPosition().x, 2.0f + 0.5f * 2.5f, 1e-5f);
+}
+
+TEST(ParallaxTransform, ADisabledNodeJoinsItsNewParentOnlyWhenEnabled) {
+    Tree tree = MakeTree();
+    ParallaxTransform& a = MakeLayer("A", &tree.Root->GetNode(), {0.0f, 0.0f}, 0.0f);
+    ParallaxTransform& b = MakeLayer("B", &tree.Root->GetNode(), {0.0f, 0.0f}, 0.0f);
+    ParallaxTransform& child = MakeLayer("Child", &a.GetNode(), {1.0f, 0.0f}, 0.0f);
+    ASSERT_EQ(a.ParallaxChildren().size(), 1u);
+    child.SetEnabled(false);
+    child.GetNode().SetParent(&b.GetNode());
+    EXPECT_EQ(child.ParallaxParent(), &b);
+    EXPECT_TRUE(b.ParallaxChildren().empty());
+    child.SetEnabled(true);
+    EXPECT_EQ(b.ParallaxChildren().size(), 1u);
+}
+
+TEST(ParallaxTransform, ALoadedSceneKeepsItsHierarchyAndStandsOnItsProjectionBeforeAnchorsCapture) {
+    // Written by hand: no saved parents, and transform positions that say nothing of the projection.
+    const char* scene = R"({"nodes": [{"name": "World", "components": [
+        {"type": "KavoPlayset.Parallax.ParallaxProjector", "fields": {"m_FocalLength": 4}},
+        {"type": "KavoPlayset.Parallax.ParallaxTransform", "fields": {"m_LocalParallaxPosition": [-2, 0]}}],
+      "children": [
+        {"name": "Hills", "position": [1, -1, 3], "components": [
+          {"type": "KavoPlayset.Parallax.ParallaxTransform",
+           "fields": {"m_LocalParallaxPosition": [6, 0], "m_LocalParallaxDepth": 16}}],
+         "children": [{"name": "Tree", "components": [
+          {"type": "KavoPlayset.Parallax.ParallaxTransform",
+           "fields": {"m_LocalParallaxPosition": [1, 0], "m_LocalParallaxDepth": 8}}]}]},
+        {"name": "Bird", "position": [3, 0, 0], "components": [
+          {"type": "KavoPlayset.Core.Moveable"},
+          {"type": "KavoPlayset.Core.Parallax.ParallaxAnchor", "fields": {
+            "m_Dock": {"ref": "World/Hills", "type": "KavoPlayset.Parallax.ParallaxTransform"}}}]}]}]})";
+    Node& world = FoundationTesting::LoadScene(scene, "World");
+    auto& root = *world.GetComponent<ParallaxTransform>();
+    auto& hills = *world.Find("Hills")->GetComponent<ParallaxTransform>();
+    auto& tree = *world.Find("Hills/Tree")->GetComponent<ParallaxTransform>();
+    EXPECT_EQ(hills.ParallaxParent(), &root);
+    EXPECT_EQ(hills.LocalParallaxPosition(), Vector2(6.0f, 0.0f));
+    EXPECT_EQ(hills.ParallaxPosition(), Vector2(4.0f, 0.0f));
+    EXPECT_FLOAT_EQ(hills.ParallaxDepth(), 16.0f);
+    EXPECT_FLOAT_EQ(tree.ParallaxDepth(), 24.0f);
+    EXPECT_EQ(root.ParallaxChildren().size(), 1u);
+    // On its projection: (4, 0) x 4 / (4 + 16), and the tree's (5, 0) x 4 / (4 + 24).
+    EXPECT_NEAR(hills.Position().x, 0.8f, 1e-5f);
+    EXPECT_NEAR(hills.Position().y, 0.0f, 1e-5f);
+    EXPECT_NEAR(tree.Position().x, 5.0f / 7.0f, 1e-5f);
+    EXPECT_FALSE(hills.IsDirty());
+    EXPECT_FALSE(tree.IsDirty());
+    // The bird rode with the root onto world x 1, and is held 0.2 right of the projected hills.
+    auto& anchor = *world.Find("Bird")->GetComponent<ParallaxAnchor>();
+    EXPECT_NEAR(anchor.AnchorPoint().x, 0.2f, 1e-5f);
+    EXPECT_NEAR(anchor.AnchorPoint().y, 0.0f, 1e-5f);
 }
 
 TEST(ParallaxAnchor, KeepsTheBodyOnItsDockWithTheJumpAsVelocity) {

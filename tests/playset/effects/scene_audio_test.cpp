@@ -8,6 +8,7 @@
 #include "playset/motion/rotatable.h"
 #include "playset/rigs/audio/audio_on_enable.h"
 #include "playset/rigs/audio/audio_proximity_point.h"
+#include "playset/rigs/audio/audio_util.h"
 #include "playset/rigs/audio/motion_controlled_audio.h"
 #include "playset/rigs/audio/music_manager.h"
 #include "playset/rigs/audio/music_on_enable.h"
@@ -79,6 +80,14 @@ TEST(MusicManager, MixesTowardTheRolloffOfTheBodysXUnderTheMasterVolume) {
         EXPECT_FALSE(player->IsPlaying());
     }
     EXPECT_TRUE(manager.AudioProximityPoints().empty());
+
+    // A rolloff distance of 0 reads the curve past its end, even at x = 0: silent, never 0 / 0.
+    manager.SetMasterVolume(1.0f);
+    TestPoint& centre = MakePoint({0.0f, 0.0f});
+    centre.Point.SetAudioRolloffDistance(0.0f);
+    KavoAudio::AudioPlayer* hum = manager.PlayMusic(&MakeSound("Hum"), &centre);
+    Frames(5);
+    EXPECT_EQ(hum->Volume(), 0.0f);
 }
 
 TEST(MusicManager, PitchRisesWithTheBodysSpeedPastHalfAUnitPerFrame) {
@@ -121,13 +130,31 @@ TEST(MusicManager, ClosedGateRefusesAndAnInactivePlayerLeavesTheMixStillPlaying)
     EXPECT_EQ(manager.AudioProximityPoints().size(), 2u);
 
     manager.RemoveProximityPoint(&loose);
-    second->GetNode().SetActive(false);
-    Frame();  // mixed once more, then dropped
-    EXPECT_TRUE(manager.AudioProximityPoints().empty());
     float held = second->Volume();
+    second->GetNode().SetActive(false);
+    Frame();  // dropped unmixed
+    EXPECT_TRUE(manager.AudioProximityPoints().empty());
+    EXPECT_EQ(second->Volume(), held);
     second->GetNode().SetActive(true);
     Frames(3);
     EXPECT_EQ(second->Volume(), held);  // no longer mixed
+}
+
+TEST(MusicManager, EveryInactiveOrDestroyedPlayerLeavesInOnePass) {
+    MusicManager& manager = MakeManager();
+    std::vector<KavoAudio::AudioPlayer*> players;
+    for (const char* name : {"A", "B", "C", "D"})
+        players.push_back(manager.PlayMusic(&MakeSound(name), &MakePoint({0.0f, 0.0f})));
+    Frame();
+    float held = players[1]->Volume();
+    players[0]->GetNode().SetActive(false);
+    players[1]->GetNode().SetActive(false);
+    Node::Destroy(players[2]->GetNode());
+    Frame();  // the destroyed one is freed at the end of this frame
+    Frame();
+    ASSERT_EQ(manager.AudioProximityPoints().size(), 1u);
+    EXPECT_EQ(manager.AudioProximityPoints()[0].second.Get(), players[3]);
+    EXPECT_EQ(players[1]->Volume(), held);
 }
 
 TEST(MusicManager, FadesLandExactlyAndOverlappingFadesEachRunToTheirEnd) {
@@ -212,11 +239,38 @@ TEST(SocketAudio, AttachAndDetachSoundFallOffBeyondTheRolloffDistance) {
     ASSERT_NE(clunk, nullptr);
     EXPECT_NEAR(clunk->Volume(), 0.8f, 1e-6f);  // within the distance
 
+    // Every play starts from the authored volume: the falloff never compounds.
+    audio.SetRolloffOrigin({0.0f, 0.0f});
+    for (int i = 0; i < 3; ++i) {
+        socket.Attach(&piece);
+        EXPECT_NEAR(clink->Volume(), 0.05f, 1e-6f) << i;
+        socket.Detach(&piece);
+    }
+
     SocketAudio::SetIsEnabled(false);
     attach.GetComponent<Engine::AudioSource>()->Stop();
     socket.Attach(&piece);
     Frame();
     EXPECT_FALSE(clink->IsPlaying());
+}
+
+TEST(AudioUtil, AnOwnSourcePlaysUnderTheAudioManagerUntilItsHomeGoes) {
+    Node& home = Node::Create("Room");
+    Node& sound = MakeSound("Chime", 0.6f);
+    sound.SetParent(&home);
+    KavoAudio::AudioPlayer* player = AudioUtil::PlayAudio(&sound);
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(sound.Parent(), &KavoAudio::AudioManager::Instance()->Transform());
+    player->SetVolume(0.1f);
+    ASSERT_EQ(AudioUtil::PlayAudio(&sound), player);
+    EXPECT_FLOAT_EQ(player->Volume(), 0.6f);
+
+    Ref<Node> moved = &sound;
+    Frame();
+    EXPECT_TRUE(moved);  // still at home
+    Node::Destroy(home);
+    Frames(2);
+    EXPECT_FALSE(moved);
 }
 
 TEST(ControlledAudio, VolumeAndPitchFollowTheBodysSpeed) {
@@ -364,4 +418,46 @@ TEST(ProximityAudioBehaviour, ASoundObjectIsPlayedAndMixedByTheMusicManagerItsel
     node.SetActive(false);  // disabling stops it too
     EXPECT_EQ(behaviour.AudioPlayer(), nullptr);
     EXPECT_TRUE(manager.AudioProximityPoints().empty());
+}
+
+TEST(ProximityAudioBehaviour, AnEndedSoundIsForgottenSoItsNextCallerKeepsIt) {
+    MusicManager& manager = MakeManager();
+    TestPoint& point = MakePoint({0.0f, 0.0f});
+    Node& node = Node::Create("Chirping");
+    auto& behaviour = node.AddComponent<Rigs::Behaviours::ProximityAudioBehaviour>();
+    behaviour.ProximityAudio().SetMoveable(point.GetMoveable());
+    behaviour.SetAudioClip(MakeSound("Chirp", 1.0f, 0.05f).GetComponent<AudioSource>()->Clip());
+    behaviour.Activate();
+    KavoAudio::AudioPlayer* player = behaviour.AudioPlayer();
+    ASSERT_NE(player, nullptr);
+    for (int i = 0; i < 30 && behaviour.AudioPlayer(); ++i)
+        Frame();
+    EXPECT_EQ(behaviour.AudioPlayer(), nullptr);
+    EXPECT_TRUE(manager.AudioProximityPoints().empty());
+
+    // The pool lends the same voice to someone else; deactivating the behaviour leaves it alone.
+    auto other = MakeSound("Other").GetComponent<AudioSource>()->Clip();
+    KavoAudio::AudioPlayer* borrowed = KavoAudio::AudioManager::Instance()->Play(other);
+    ASSERT_EQ(borrowed, player);
+    behaviour.Deactivate();
+    EXPECT_TRUE(borrowed->IsPlaying());
+}
+
+TEST(ProximityAudioBehaviour, StoppingASoundObjectLeavesItWithItsOwner) {
+    MusicManager& manager = MakeManager();
+    TestPoint& point = MakePoint({1.0f, 0.0f});
+    Node& node = Node::Create("Purring");
+    auto& behaviour = node.AddComponent<Rigs::Behaviours::ProximityAudioBehaviour>();
+    behaviour.ProximityAudio().SetMoveable(point.GetMoveable());
+    Node& purr = MakeSound("Purr", 0.7f);
+    behaviour.SetAudioGameObject(&purr);
+    behaviour.Activate();
+    KavoAudio::AudioPlayer* player = behaviour.AudioPlayer();
+    ASSERT_NE(player, nullptr);
+    Node* parent = purr.Parent();
+    behaviour.Deactivate();
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_TRUE(manager.AudioProximityPoints().empty());
+    EXPECT_EQ(purr.Parent(), parent);
+    EXPECT_EQ(player->Source().Clip()->Name(), "Purr");  // not reset into the pool
 }

@@ -190,6 +190,51 @@ TEST(TimeStateColorer, TintsOnASpringAndTurnsBackMidWayWithoutRestarting) {
     EXPECT_EQ(colorer.GetColor(), tint.TintColor);
 }
 
+TEST(TimeStateColorer, AChangeToldAfterTheLastStepIsEasedIntoAndADeactivatedOneAnimatesAgain) {
+    TimeStateManager& manager = MakeManager();
+    auto make = [](const char* name) -> TimeStateColorer& {
+        Node& node = Node::Create(name);
+        auto& tint = node.AddComponent<TimeStateColorer>();
+        tint.MaterialColorer = &MakeColorer();
+        tint.TintTime = TimeState::Night;
+        tint.TintColor = Color(0.2f, 0.2f, 0.6f, 1.0f);
+        tint.Response = 0.1f;
+        tint.Damping = 0.6f;
+        return tint;
+    };
+    // How many frames the spring needs to land on the night tint.
+    TimeStateColorer& probe = make("Probe");
+    manager.SetTime(TimeState::Night);
+    int landing = 0;
+    while (probe.Progress() != 1.0f && landing < 1000) {
+        Frame();
+        ++landing;
+    }
+    ASSERT_LT(landing, 1000);
+    probe.SetEnabled(false);
+
+    // Day told between the last step and the frame that would end the spring: it eases back, it does not snap.
+    TimeStateColorer& tint = make("Dusk");
+    manager.SetTime(TimeState::Night);
+    Frames(landing - 1);
+    manager.SetTime(TimeState::Day);
+    Frame();
+    EXPECT_GT(tint.Progress(), 0.5f);
+    Frames(300);
+    EXPECT_EQ(tint.Progress(), 0.0f);
+
+    // Switched off mid-way, its spring dies with its node; switched on again it still follows the time.
+    manager.SetTime(TimeState::Night);
+    Frames(3);
+    tint.GetNode().SetActive(false);
+    tint.GetNode().SetActive(true);
+    float stopped = tint.Progress();
+    manager.SetTime(TimeState::Night);
+    EXPECT_GT(tint.Progress(), stopped);
+    Frames(300);
+    EXPECT_EQ(tint.Progress(), 1.0f);
+}
+
 TEST(TimeStateFader, FadesTheSharedMaterialInAtItsTimeAndOutAtTheOther) {
     TimeStateManager& manager = MakeManager();
     auto material = std::make_shared<Material>(Shader::Default());

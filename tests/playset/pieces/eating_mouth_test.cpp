@@ -97,6 +97,18 @@ TEST(EatingMouthActivator, OnlyALookAtFoodOpensTheMouthAndLosingTheLookClosesIt)
     }
 }
 
+TEST(EatingMouth, ACreatureSwitchedOffWhileEyeingFoodLeavesTheMap) {
+    Creature creature;
+    EatingMouthActivator& activator = *creature.Mouth->GetNode().GetComponent<EatingMouthActivator>();
+    LookTargetFocusMessage food(&creature.Target(true));
+    activator.ReceiveMessage(food);
+    ASSERT_TRUE(creature.IsOpen());
+    creature.Body.SetActive(false);  // stashed with its mouth open
+    EXPECT_FALSE(creature.IsOpen());
+    creature.Body.SetActive(true);
+    EXPECT_FALSE(creature.IsOpen());  // back closed, as every mouth starts
+}
+
 TEST(EatingMouth, ObserversHearOfTheMealBeforeTheEatReactionWhichClosesTheMouth) {
     Creature creature;
     creature.Mouth->Activate();

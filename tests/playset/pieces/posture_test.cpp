@@ -146,6 +146,13 @@ TEST(RaiseSittingTail, TheTailRisesOncePerSeatAndComesDownBetweenSeats) {
     second.Detach(&cat.Body);
     EXPECT_EQ(spring.RestAngle(), 5.0f);
     EXPECT_EQ(spring.RotationLimit(), 40.0f);
+
+    // The default range scale of 0 takes the limit away while sitting and gives it back on standing.
+    tail.SetRaise(60.0f, 0.0f);
+    tail.Raise();
+    EXPECT_EQ(spring.RotationLimit(), 0.0f);
+    tail.Lower();
+    EXPECT_EQ(spring.RotationLimit(), 40.0f);
 }
 
 TEST(RecoilOnAttach, TheStackIsJoltedTheWayItCameAfterTheNextSocketPass) {

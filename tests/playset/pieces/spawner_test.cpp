@@ -11,7 +11,9 @@
 #include "playset/pieces/spawners/piece_spawner.h"
 #include "playset/pieces/spots/spot_manager.h"
 #include "playset/rigs/effects/parallax_particles.h"
+#include "playset/sockets/hand_and_air_acceptors.h"
 #include "playset/sockets/snapping_force.h"
+#include "playset/sockets/socket_manager.h"
 #include "playset/sockets/socket_scale_spring.h"
 #include "playset/sockets/socket_snapper.h"
 #include "support/log_capture.h"
@@ -135,9 +137,13 @@ struct Planter {
     MapPieceSpawnerDriver* Driver = nullptr;
     Engine::Camera& Camera = Engine::Node::Create("Camera").AddComponent<Engine::Camera>();
 
-    Planter() {
+    /// Sprouts without a top of their own have nowhere to carry what was stacked on the seed.
+    explicit Planter(bool sproutsHaveTops = true) {
         stock.Entry("Seeds", 5, {"Seed"});
-        stock.Entry("Sprouts", 5, {"Sprout"});
+        if (sproutsHaveTops)
+            stock.Entry("Sprouts", 5, {"Sprout"});
+        else
+            MakePiece("Sprout", "Sprout", &stock.Entry("Sprouts", 5, {}).GetNode());
         stock.Entry("Bees", 5, {"Bee"});
         stock.Open();
         Root.SetActive(false);
@@ -235,6 +241,21 @@ TEST(MapPieceSpawner, WhenNoPieceCanReplaceTheOldOneWhatWasStackedOnItGoesBackOn
     planter.Driver->SwapPiece(&stone);
     EXPECT_EQ(planter.InSlot(), "Stone");
     EXPECT_EQ(stone.GetSocket()->GetFirstContent(), bee);
+}
+
+TEST(MapPieceSpawner, WhatWasStackedOnASeedThatTheSproutCannotCarryIsLetGoOf) {
+    auto& sockets = Engine::Node::Create("Sockets").AddComponent<KavoPlayset::Sockets::SocketManager>();
+    (void)sockets;
+    Socket& air = MakeSocket("Air");
+    air.GetNode().AddComponent<KavoPlayset::Sockets::DroppedPieceAcceptor>();
+    Planter planter(false);
+    IPiece* seed = planter.Take("Seed");
+    IPiece* bee = planter.Take("Bee");
+    seed->GetSocket()->Attach(bee);
+    planter.Slot->Attach(seed);
+    planter.Driver->SwapPiece(seed);
+    ASSERT_EQ(planter.InSlot(), "Sprout");
+    EXPECT_EQ(air.GetFirstContent(), bee);
 }
 
 namespace {

@@ -160,6 +160,25 @@ TEST(Pond, AThrownPieceFallingIntoTheWaterIsCaughtInACopyThatGoesAFrameAfterItIs
     EXPECT_FALSE(kept);
 }
 
+TEST(Pond, ACopyOfAnOccupiedPondSocketStartsEmpty) {
+    Pond pond;
+    TestPiece& duck = MakePiece("Duck");
+    pond.Float.Attach(&duck);
+    pond.Sockets->SetClonablePondSocket(&pond.Float.GetNode());
+    TestPiece& boot = MakePiece("Boot", false, true, {3.0f, -0.5f});
+    pond.Sockets->TemporarilySocketPiece(&boot);
+    KavoPlayset::Sockets::Socket* copy = boot.GetSocketable()->GetSocket();
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy, &pond.Float);
+    EXPECT_EQ(copy->Count(), 1);
+    auto carried = copy->GetNode().GetComponentsInChildren<KavoPlayset::Sockets::Socketable>(true);
+    ASSERT_EQ(carried.size(), 1u);  // the boot alone: no copy of the duck rides along
+    EXPECT_EQ(&carried[0]->GetNode(), &boot.GetNode());
+    EXPECT_EQ(pond.Float.GetFirstContent(), &duck);
+    Step(2);
+    EXPECT_EQ(copy->GetFirstContent(), &boot);
+}
+
 TEST(Pond, AFingerCatchingAThrownPieceBeforeTheWaterLeavesItAlone) {
     Pond pond;
     KavoPlayset::Sockets::Socket& shore = MakeSocket("Shore");

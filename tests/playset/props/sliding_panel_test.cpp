@@ -3,7 +3,10 @@
 
 #include <memory>
 
+#include "foundation/audio/audio_player.h"
 #include "foundation/touch/touch.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
 #include "playset/motion/moveable.h"
@@ -118,4 +121,22 @@ TEST(SlidingPanel, WithBothStopsAtZeroItNeverLeavesZero) {
         EXPECT_EQ(panel.Coordinate(), 0.0f);
     }
     EXPECT_EQ(panel.Slider->Progress(), 0.0f);
+}
+
+TEST(SlidingPanel, EveryTapSoundsFromTheAuthoredVolume) {
+    Panel panel(0.0f);
+    Engine::Node& swipe = Engine::Node::Create("Swish");
+    auto& source = swipe.AddComponent<Engine::AudioSource>();
+    source.SetPlayOnWake(false);
+    source.SetClip(Engine::AudioClip::FromSamples(std::vector<float>(4410, 0.1f), 1, 44100, "Swish"));
+    source.SetVolume(0.8f);
+    panel.Slider->SetSwipeAudio(&swipe, 4.0f);
+    for (int tap = 0; tap < 3; ++tap) {
+        panel.Body.SetLocalPosition({0.0f, 0.0f});
+        panel.Tap();  // flung at 2 units a frame: half the range of 4
+        auto* player = swipe.GetComponent<KavoAudio::AudioPlayer>();
+        ASSERT_NE(player, nullptr);
+        EXPECT_NEAR(player->Volume(), 0.4f, 1e-6f) << tap;
+        Step();
+    }
 }

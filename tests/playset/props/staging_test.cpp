@@ -138,7 +138,12 @@ TEST(PieceAttacher, ALooseMappingLeavesThePieceWhereItWasPutAndAStackedOneGoesOn
     int attached = 0;
     attacher.OnDidAttach.Subscribe([&](PieceSocketMapping&, KavoPlayset::Pieces::IPiece&) { ++attached; });
     attacher.AttachMappedPieces();
-    EXPECT_EQ(attached, 3);  // the loose one raises nothing
+    EXPECT_EQ(attached, 3);                  // the loose one raises nothing
+    ASSERT_EQ(loosePlace.ChildCount(), 1u);  // out of the inactive pool, where it can be seen
+    Engine::Node& loose = loosePlace.Child(0);
+    EXPECT_TRUE(loose.ActiveInHierarchy());
+    EXPECT_NEAR(loose.Position().x, 4.0f, 1e-5f);
+    EXPECT_NEAR(loose.Position().y, 1.0f, 1e-5f);
     auto* lowest = dynamic_cast<TestPiece*>(shelf.GetFirstContent());
     ASSERT_NE(lowest, nullptr);
     auto* second = dynamic_cast<TestPiece*>(lowest->GetSocket()->GetFirstContent());

@@ -52,6 +52,17 @@ TEST(BirdWingFlapper, BeatsThroughItsSpanOncePerPeriod) {
         for (int i = 0; i < 4; ++i)
             EXPECT_NEAR(angles[i], (inverted ? -1.0f : 1.0f) * expected[i], 1e-3f) << i;
     }
+    // A period below one frame counts as one: the count stays at 0 and the wing at the middle of its span.
+    for (int period : {0, -3}) {
+        Wing wing;
+        wing.Flapper->SetBeat(30.0f, 4, 0.0f, false);
+        wing.Flapper->SetAmount(1.0f);
+        wing.Flapper->UpdateFlapper();
+        wing.Flapper->SetBeat(30.0f, period, 0.0f, false);
+        wing.Flapper->UpdateFlapper();
+        EXPECT_EQ(wing.Flapper->FrameCount(), 0) << period;
+        EXPECT_NEAR(wing.Bone->Degrees(), 30.0f, 1e-3f) << period;
+    }
 }
 
 TEST(BirdWingFlapper, TheAmountEasesTowardsItsClampedTarget) {

@@ -92,10 +92,11 @@ TEST(GrabbedLookTarget, IsInTheMapFromGrabToRelease) {
     EXPECT_FALSE(target.IsActive());
     target.GetGrabbable()->Grab(&Watcher::Camera(), std::make_shared<KavoTouch::Touch>(2, Time::Now()));
     EXPECT_TRUE(target.IsActive());
-    // Disabled while held, it no longer hears its grabbable and stays in the map.
+    // Disabled while held, it leaves the map at once, as it would never hear the release.
     target.SetEnabled(false);
+    EXPECT_FALSE(target.IsActive());
     Release(target);
-    EXPECT_TRUE(target.IsActive());
+    EXPECT_FALSE(target.IsActive());
 }
 
 TEST(LookTargetFocuser, FocusesTheNearestHeldPieceWithinTheViewExtentAndNeverTheExcludedOne) {

@@ -110,11 +110,17 @@ TEST(MotionReactor, ScalingAndStretchingReactorsPushAlongTheirAxis) {
     EXPECT_NE(scaleable.ScaleVelocity(), 0.0f);
     EXPECT_NE(stretchable.ScaleVelocity(), 0.0f);
 
-    // Only the scaling reactor takes up a new source while it is off.
+    // Neither takes up a new source while it is off, and both do once on again.
     Moveable& other = Node::Create("Other").AddComponent<Moveable>();
     scaling.SetEnabled(false);
     stretching.SetEnabled(false);
     scaling.SetMotionSource(&other);
     stretching.SetMotionSource(&other);
-    EXPECT_EQ(other.OnDidAccelerate.Count(), 1u);
+    EXPECT_EQ(other.OnDidAccelerate.Count(), 0u);
+    float resting = scaleable.ScaleVelocity();
+    other.SetVelocity({0.0f, 0.5f});
+    EXPECT_EQ(scaleable.ScaleVelocity(), resting);
+    scaling.SetEnabled(true);
+    stretching.SetEnabled(true);
+    EXPECT_EQ(other.OnDidAccelerate.Count(), 2u);
 }

@@ -117,6 +117,16 @@ TEST(BendyPartDriver, BendsTheMeshByTheArmsAnglePerUnitOfItsLengthAndCopiesTheSt
         EXPECT_NEAR(neck.Mesh.BendAmount(), c.bend, EPSILON) << c.degrees;
         EXPECT_EQ(dockUpdates, 1) << c.degrees;
     }
+    // An arm of no length keeps the bend the mesh has.
+    Neck stub;
+    stub.Arm.SetDegrees(30.0f);
+    stub.Spring.SetRestAngle(30.0f);
+    stub.Driver.UpdateRig();
+    float bent = stub.Mesh.BendAmount();
+    stub.Arm.SetLocalEndPoint({0.0f, 0.0f});
+    stub.Driver.UpdateRig();
+    EXPECT_EQ(stub.Mesh.BendAmount(), bent);
+
     // The mesh takes the part's squash and stretch.
     Neck neck;
     neck.Stretch.SetStretchScale(2.0f);

@@ -66,6 +66,7 @@ TEST(IKLeg, ReachesItsTargetOrStretchesTowardsIt) {
         {{0.0f, -3.0f}, false, {0.0f, -1.0f}, {0.0f, -2.0f}},  // out of reach: straight towards it
         {{1.0f, -1.0f}, false, {0.0f, -1.0f}, {1.0f, -1.0f}},  // thigh down, shin along +x
         {{1.0f, -1.0f}, true, {1.0f, 0.0f}, {1.0f, -1.0f}},    // knee the other way: thigh along +x, shin down
+        {{0.0f, 2.0f}, false, {0.0f, 1.0f}, {0.0f, 2.0f}},     // straight up: each bone turns exactly half round
     };
     for (const Case& c : cases) {
         Leg leg;
@@ -81,6 +82,15 @@ TEST(IKLeg, ReachesItsTargetOrStretchesTowardsIt) {
     EXPECT_EQ(moved.Solver.LocalEndPoint(), Vector2(1.0f, -1.0f));
     ExpectNear(moved.Foot(), {3.0f, 0.0f});
     EXPECT_NEAR(moved.Solver.Length(), 2.0f, EPSILON);
+
+    // A shin without length leaves the bones as they are and only keeps the point.
+    Leg stub;
+    stub.Shin.SetLocalEndPoint({0.0f, 0.0f});
+    stub.Solver.SetLocalEndPoint({0.5f, -0.5f});
+    EXPECT_EQ(stub.Solver.LocalEndPoint(), Vector2(0.5f, -0.5f));
+    ExpectNear(stub.Thigh.RadialVector(), {0.0f, -1.0f});
+    EXPECT_FALSE(std::isnan(stub.Thigh.Degrees()));
+    EXPECT_FALSE(std::isnan(stub.Shin.Degrees()));
 }
 
 TEST(IKLegCycle, TracesItsEllipseAndTheBlendScalesTheStep) {

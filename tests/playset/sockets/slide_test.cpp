@@ -103,6 +103,7 @@ TEST(SocketSlide, SlideSocketsLineThePathAtTheDensityBelowItsLength) {
 
 TEST(SocketSlide, APieceRidesFromItsSlideSocketDownThePathAndLeavesWithTheLastMotion) {
     Chute chute({10.0f, -10.0f}, 2.0f, 1.0f);
+    chute.Slide->Acceleration = 7.0f;  // so that the last step does not land exactly on the end
     chute.Slide->FinishXVelocity = 1.0f;
     chute.Slide->FinishYVelocity = 0.5f;
     TestPiece& piece = MakePiece("Piece");
@@ -116,12 +117,16 @@ TEST(SocketSlide, APieceRidesFromItsSlideSocketDownThePathAndLeavesWithTheLastMo
     EXPECT_NEAR(moving.Position().x, 5.0f, 0.01f);  // it starts where the piece came in
 
     Vector2 last{0.0f};
+    float lastX = 0.0f;
     for (int frame = 0; frame < 600 && chute.Exit.IsEmpty(); ++frame) {
-        if (!chute.Slide->MovingSockets().empty())
+        if (!chute.Slide->MovingSockets().empty()) {
             last =
                 chute.Slide->MovingSockets().front()->GetNode().GetComponent<KavoPlayset::Core::Moveable>()->Velocity();
+            lastX = chute.Slide->MovingSockets().front()->Position().x;
+        }
         Frame();
     }
+    EXPECT_GT(lastX, 10.0f);  // the last step overshoots the end along the path's extension
     EXPECT_EQ(chute.Exit.GetFirstContent(), &piece);
     EXPECT_TRUE(chute.Slide->MovingSockets().empty());
     EXPECT_FALSE(chute.Slide->IsSliding(piece.GetSocketable()));
@@ -160,6 +165,29 @@ TEST(SocketSlide, TakingThePieceOffTheMovingSocketEndsTheSlide) {
         Frame();
     EXPECT_EQ(hand.GetFirstContent(), &piece);
     EXPECT_TRUE(chute.Exit.IsEmpty());
+}
+
+TEST(SocketSlide, APieceTakenBeforeTheRideStartsStaysWhereItWasTaken) {
+    for (int wait : {0, 1}) {  // before the moving socket is made, and after
+        Chute chute({10.0f, -10.0f}, 0.0f, 1.0f);
+        Socket& hand = MakeSocket("Hand");
+        TestPiece& piece = MakePiece("Piece");
+        chute.SlideSocketAt(0.0f).Attach(&piece);
+        for (int i = 0; i < wait; ++i)
+            Frame();
+        hand.Attach(&piece);
+        for (int frame = 0; frame < 5; ++frame)
+            Frame();
+        EXPECT_EQ(hand.GetFirstContent(), &piece) << wait;
+        EXPECT_FALSE(chute.Slide->IsSliding(piece.GetSocketable())) << wait;
+        EXPECT_TRUE(chute.Slide->MovingSockets().empty()) << wait;
+        EXPECT_EQ(chute.Node.Find("Moving Socket"), nullptr) << wait;
+        // Back on the slide, it rides again.
+        chute.SlideSocketAt(0.0f).Attach(&piece);
+        Frame();
+        Frame();
+        EXPECT_EQ(chute.Slide->MovingSockets().size(), 1u) << wait;
+    }
 }
 
 TEST(SocketSlide, APieceAlreadySlidingIsNotStartedAgain) {

@@ -89,6 +89,10 @@ void EatingMouth::Deactivate() {
         map->RemovePoint(this);
 }
 
+void EatingMouth::OnDisable() {
+    Deactivate();
+}
+
 void EatingMouth::Eat(Eating::IEdible& edible) {
     NotifyDidEat(edible);
 }

@@ -40,6 +40,8 @@ public:
 
 private:
     void OnLoaded() override;
+    /// A creature switched off or stashed while its mouth is open must not be fed.
+    void OnDisable() override;
 
     Engine::Ref<Engine::Component> m_MessageDispatcher;
     Engine::Ref<KavoUtils::Depth::Layer> m_SplatLayer;

@@ -332,6 +332,8 @@ void RaiseSittingTail::Raise() {
     if (!tail || m_IsRaised)
         return;
     tail->SetRestAngle(tail->RestAngle() + m_RaiseAngle);
+    // Kept rather than divided back out on lowering: a range scale of 0 (the default) would leave no limit.
+    m_LoweredRotationLimit = tail->RotationLimit();
     tail->SetRotationLimit(tail->RotationLimit() * m_RangeScale);
     m_IsRaised = true;
 }
@@ -341,7 +343,11 @@ void RaiseSittingTail::Lower() {
     if (!tail || !m_IsRaised)
         return;
     tail->SetRestAngle(tail->RestAngle() - m_RaiseAngle);
-    tail->SetRotationLimit(tail->RotationLimit() / m_RangeScale);
+    if (m_LoweredRotationLimit)
+        tail->SetRotationLimit(*m_LoweredRotationLimit);
+    else if (m_RangeScale > 0.0f)  // marked raised from outside: undo the scaling as best it can be
+        tail->SetRotationLimit(tail->RotationLimit() / m_RangeScale);
+    m_LoweredRotationLimit.reset();
     m_IsRaised = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -165,6 +166,7 @@ private:
     Engine::Ref<Sockets::ISocketable> m_Piece;
     Engine::Ref<Core::RotationSpring> m_RotationSpring;
     bool m_IsRaised = false;
+    std::optional<float> m_LoweredRotationLimit;  // the tail's limit before Raise()
     PieceSocketWatch m_Watch;
 };
 

@@ -13,6 +13,7 @@
 #include "playset/sockets/detach_behaviour.h"
 #include "playset/sockets/snapping_force.h"
 #include "playset/sockets/socket.h"
+#include "playset/sockets/socket_manager.h"
 
 namespace KavoPlayset::Pieces {
 
@@ -182,6 +183,12 @@ void MapPieceSpawnerDriver::UpdatePieceSwap() {
     m_IsArmed = false;
 }
 
+void MapPieceSpawnerDriver::Rehome(Sockets::ISocketable& piece) {
+    Sockets::SocketManager* manager = Sockets::SocketManager::Instance();
+    if (Sockets::Socket* home = manager ? manager->FindAcceptingSocket(&piece) : nullptr)
+        home->Attach(&piece);
+}
+
 void MapPieceSpawnerDriver::SwapPiece(IPiece* piece) {
     Sockets::Socket* slot = GetSocket();
     PieceManager* manager = PieceManager::Instance();
@@ -199,9 +206,12 @@ void MapPieceSpawnerDriver::SwapPiece(IPiece* piece) {
     if (!next)
         next = manager->GetPiece(sku);
     if (!next) {
-        // The stacked piece is not left hanging outside every socket: it goes back where it can stand.
-        if (stacked)
-            (slot->Contains(piece) ? top : slot)->Attach(stacked);
+        // The stacked piece is never left hanging outside every socket: back on the old piece when that is still
+        // in the slot, else wherever the scene's acceptors send a piece that was let go of.
+        if (stacked && slot->Contains(piece) && top)
+            top->Attach(stacked);
+        else if (stacked)
+            Rehome(*stacked);
         return;
     }
     if (Core::Moveable* body = next->GetMoveable())
@@ -211,6 +221,8 @@ void MapPieceSpawnerDriver::SwapPiece(IPiece* piece) {
         particles->Play();
     if (Sockets::Socket* nextTop = next->GetSocket(); nextTop && stacked)
         nextTop->Attach(stacked);
+    else if (stacked)
+        Rehome(*stacked);
     Audio::AudioUtil::PlayAudio(m_OutputAudio.Get());
 }
 

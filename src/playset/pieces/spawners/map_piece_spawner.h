@@ -51,6 +51,8 @@ public:
     void UpdateSocketMoveable();
     void UpdatePieceSwap();
     void SwapPiece(IPiece* piece);
+    /// Sends a piece that lost its place where the scene's acceptors send a piece that was let go of.
+    static void Rehome(Sockets::ISocketable& piece);
 
     bool IsArmed() const { return m_IsArmed; }
     void SetIsArmed(bool armed) { m_IsArmed = armed; }

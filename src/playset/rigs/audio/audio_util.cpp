@@ -4,8 +4,25 @@
 #include "foundation/audio/audio_set.h"
 #include "platform/audio/audio_source.h"
 #include "platform/scene/node.h"
+#include "playset/rigs/audio/moved_sound.h"
 
 namespace KavoPlayset::Audio {
+
+namespace {
+
+/// The first play of an object's own source remembers its authored volume and its home; every play starts from
+/// that volume, so that callers who scale the volume of what they play never compound their scaling.
+void PrepareOwnSource(Engine::Node& item, Engine::AudioSource& source) {
+    auto* moved = item.GetComponent<MovedSound>();
+    if (!moved) {
+        moved = &item.AddComponent<MovedSound>();
+        moved->SetAuthoredVolume(source.Volume());
+        moved->SetHome(item.Parent() ? &item.Root() : nullptr);
+    }
+    source.SetVolume(moved->AuthoredVolume());
+}
+
+}  // namespace
 
 KavoAudio::AudioPlayer* AudioUtil::PlayAudio(Engine::Node* item) {
     if (!item)
@@ -14,8 +31,10 @@ KavoAudio::AudioPlayer* AudioUtil::PlayAudio(Engine::Node* item) {
         return bank->Play(item->Name());
     auto* source = item->GetComponent<Engine::AudioSource>();
     KavoAudio::AudioManager* manager = KavoAudio::AudioManager::Instance();
-    // The source stays under its own parent; the manager places it at that parent's origin.
-    return source && manager ? manager->Play(source, item->Parent()) : nullptr;
+    if (!source || !manager || !source->Clip())
+        return nullptr;
+    PrepareOwnSource(*item, *source);
+    return manager->Play(source, &manager->Transform());
 }
 
 }  // namespace KavoPlayset::Audio

@@ -14,7 +14,8 @@ namespace KavoPlayset::Audio {
 class AudioUtil {
 public:
     /// The sound bank on the object or above plays its entry named like the object; without a bank the object's
-    /// own audio source plays through the audio manager. Nothing for a missing object.
+    /// own audio source plays under the audio manager, from its authored volume each time. Nothing for a
+    /// missing object.
     static KavoAudio::AudioPlayer* PlayAudio(Engine::Node* item);
 };
 

@@ -106,19 +106,18 @@ Engine::Routine MusicManager::FadeMasterVolume(float from, float to, float time)
 }
 
 void MusicManager::OnUpdate() {
-    size_t dropped = m_AudioProximityPoints.size();
-    for (size_t i = 0; i < m_AudioProximityPoints.size(); ++i) {
-        IAudioProximityPoint* point = m_AudioProximityPoints[i].first.Get();
-        KavoAudio::AudioPlayer* player = m_AudioProximityPoints[i].second.Get();
-        // A player that went inactive with its object leaves the mix after the pass, still playing.
-        if (player && !player->GetNode().ActiveInHierarchy())
-            dropped = i;
+    // A player that is gone, or went inactive with its object, leaves the mix (still playing when inactive);
+    // every such entry goes in the same pass, and none is mixed on the way out.
+    std::erase_if(m_AudioProximityPoints, [](const Entry& entry) {
+        KavoAudio::AudioPlayer* player = entry.second.Get();
+        return !player || !player->GetNode().ActiveInHierarchy();
+    });
+    for (const Entry& entry : m_AudioProximityPoints) {
+        IAudioProximityPoint* point = entry.first.Get();
         // A point without a body has no place to be heard from; it stays registered until it has one.
-        if (player && AudioProximityPoint::IsValid(point))
-            MixEntry(*point, *player);
+        if (AudioProximityPoint::IsValid(point))
+            MixEntry(*point, *entry.second.Get());
     }
-    if (dropped < m_AudioProximityPoints.size())
-        m_AudioProximityPoints.erase(m_AudioProximityPoints.begin() + static_cast<std::ptrdiff_t>(dropped));
 }
 
 void MusicManager::MixEntry(IAudioProximityPoint& point, KavoAudio::AudioPlayer& player) const {

@@ -85,6 +85,7 @@ bool FaceAudioBehaviour::StartAudio() {
     if (!player)
         return false;
     m_AudioPlayer = player;
+    m_PlayerIsPooled = true;
     player->Source().SetLoop((*expression)->IsLoop());
     return true;
 }

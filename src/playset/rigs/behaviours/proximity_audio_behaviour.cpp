@@ -18,8 +18,26 @@ void MixedAudioBehaviour::PlayAudio() {
         MixHeldPlayer();
         return;
     }
-    if (StartAudio())
+    bool mix = StartAudio();
+    if (KavoAudio::AudioPlayer* player = m_AudioPlayer.Get())
+        ForgetOnCompletion(*player);
+    if (mix)
         MixHeldPlayer();
+}
+
+void MixedAudioBehaviour::ForgetOnCompletion(KavoAudio::AudioPlayer& player) {
+    // A player whose sound has ended is soon lent to another caller: stopping or pooling it later would cut off
+    // someone else's sound.
+    Engine::Ref<MixedAudioBehaviour> self = this;
+    player.SetPlaybackCompleteDelegate([self](KavoAudio::AudioPlayer* ended) {
+        MixedAudioBehaviour* behaviour = self.Get();
+        if (!behaviour || behaviour->m_AudioPlayer.Get() != ended)
+            return;
+        behaviour->m_AudioPlayer.Reset();
+        behaviour->m_PlayerIsPooled = false;
+        if (Audio::MusicManager* manager = Audio::MusicManager::Instance())
+            manager->RemoveProximityPoint(behaviour);
+    });
 }
 
 void MixedAudioBehaviour::MixHeldPlayer() {
@@ -36,9 +54,13 @@ void MixedAudioBehaviour::StopAudio() {
     player->Stop();
     if (Audio::MusicManager* manager = Audio::MusicManager::Instance())
         manager->StopMusic(this);
-    if (KavoAudio::AudioManager* audio = KavoAudio::AudioManager::Instance())
+    // Only a player lent for a clip goes back to the pool; a bank's voice or an object's own source belongs to
+    // its owner and is only stopped.
+    KavoAudio::AudioManager* audio = KavoAudio::AudioManager::Instance();
+    if (m_PlayerIsPooled && audio)
         audio->PoolAudioPlayer(*player);
     m_AudioPlayer.Reset();
+    m_PlayerIsPooled = false;
 }
 
 void ProximityAudioBehaviour::Describe(Engine::Schema<ProximityAudioBehaviour>& schema) {
@@ -53,6 +75,7 @@ bool ProximityAudioBehaviour::StartAudio() {
         // The music manager plays the object's sound and mixes it itself.
         if (Audio::MusicManager* manager = Audio::MusicManager::Instance())
             m_AudioPlayer = manager->PlayMusic(audio, this);
+        m_PlayerIsPooled = false;
         return false;
     }
     KavoAudio::AudioManager* manager = KavoAudio::AudioManager::Instance();
@@ -62,12 +85,14 @@ bool ProximityAudioBehaviour::StartAudio() {
     if (!player)
         return false;
     m_AudioPlayer = player;
+    m_PlayerIsPooled = true;
     player->Source().SetLoop(m_IsLoop);
     return true;
 }
 
 void MixedAudioBehaviour::SetAudioPlayer(KavoAudio::AudioPlayer* player) {
     m_AudioPlayer = player;
+    m_PlayerIsPooled = false;
 }
 
 void ProximityAudioBehaviour::SetAudioGameObject(Engine::Node* audio) {

@@ -35,7 +35,7 @@ public:
 
     /// Plays the held player on when it was stopped, else starts a new sound.
     void PlayAudio();
-    /// Stops the held player, hands it back to its pool and forgets it.
+    /// Stops the held player and leaves the mix; a player lent for a clip goes back to the pool.
     void StopAudio();
 
     KavoAudio::AudioPlayer* AudioPlayer() const { return m_AudioPlayer.Get(); }
@@ -54,9 +54,11 @@ protected:
     void OnDisable() override { StopAudio(); }
 
     Engine::Ref<KavoAudio::AudioPlayer> m_AudioPlayer;
+    bool m_PlayerIsPooled = false;  // the held player was lent for a clip and goes back to the pool
 
 private:
     void MixHeldPlayer();
+    void ForgetOnCompletion(KavoAudio::AudioPlayer& player);
 
     Audio::AudioProximityPoint m_ProximityAudio;
 };

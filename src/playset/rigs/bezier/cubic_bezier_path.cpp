@@ -7,8 +7,6 @@
 
 namespace KavoPlayset::Utils {
 
-// Below this the halving would stall once the interval's ends meet in single precision.
-constexpr float MIN_THRESHOLD = 1e-6f;
 // Share of the distance to the neighbouring knot at which the end control points sit.
 constexpr float END_CONTROL_SHARE = 0.25f;
 // Scale of the smoothed tangent at an inner knot.
@@ -26,17 +24,20 @@ float SquaredDistance(const Engine::Vector3& a, const Engine::Vector3& b) {
 float CubicBezierCurveUtil::GetClosestParam(const Engine::Vector3& position, const Engine::Vector3& p0,
                                             const Engine::Vector3& p1, const Engine::Vector3& p2,
                                             const Engine::Vector3& p3, float threshold) {
-    threshold = std::max(threshold, MIN_THRESHOLD);
     float low = 0.0f;
     float high = 1.0f;
     while (high - low >= threshold) {
         float width = high - low;
         float lower = SquaredDistance(position, KavoUtils::MathUtil::Bezier(p0, p1, p2, p3, low + width * 0.25f));
         float upper = SquaredDistance(position, KavoUtils::MathUtil::Bezier(p0, p1, p2, p3, low + width * 0.75f));
+        float middle = low + width * 0.5f;
+        // Once the ends meet in single precision the interval no longer shrinks, whatever the threshold asks.
+        if (middle <= low || middle >= high)
+            break;
         if (lower < upper)
-            high = low + width * 0.5f;
+            high = middle;
         else
-            low = low + width * 0.5f;
+            low = middle;
     }
     return (low + high) * 0.5f;
 }

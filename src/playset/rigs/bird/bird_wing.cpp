@@ -48,12 +48,11 @@ Core::Rotatable* BirdWingFlapper::GetRotatable() {
 
 void BirdWingFlapper::UpdateFlapper() {
     SetAmount(m_Amount + m_AmountResponse * (m_TargetAmount - m_Amount));
-    // A period left unset would divide by zero: such a wing holds the middle of its span.
-    float beat = 0.0f;
-    if (m_Period >= 1) {
-        m_FrameCount = (m_FrameCount + 1) % m_Period;
-        beat = std::sin(TWO_PI * static_cast<float>(m_FrameCount) / static_cast<float>(m_Period));
-    }
+    // A period left unset (0) would divide by zero: it counts as one frame, so the wing holds the middle of its
+    // span.
+    int period = std::max(1, m_Period);
+    m_FrameCount = (m_FrameCount + 1) % period;
+    float beat = std::sin(TWO_PI * static_cast<float>(m_FrameCount) / static_cast<float>(period));
     float side = m_IsInverted ? -1.0f : 1.0f;
     if (Core::Rotatable* wing = GetRotatable())
         wing->SetDegrees(side * m_Amount * m_Range * (beat + 1.0f));

@@ -108,6 +108,8 @@ Engine::ParticleSystem* ParallaxParticles::MakeClone() {
     // Sub-emitters simulate in world space and are moved by hand as the parallax node pans. Without a parallax
     // node above there is no pan to follow, so the fix has nothing to do.
     if (m_FixSubEmitterParallax && parallax) {
+        // Clones that ran out took their sub-emitters with them.
+        std::erase_if(m_SubEmitters, [](const Engine::Ref<Engine::ParticleSystem>& entry) { return !entry; });
         UnsubscribeParallax();
         m_ListenedParallax = parallax;
         m_ParallaxConnection = parallax->OnDidParallax.Subscribe(this, &ParallaxParticles::OnParallax);
@@ -126,14 +128,17 @@ Engine::ParticleSystem* ParallaxParticles::MakeClone() {
 
     clone.AddComponent<WaitAndDestroyParticleSystem>();
 
+    // A clone that cannot be placed in the depth tree never plays, so nothing would ever destroy it.
     auto* cloneLayer = clone.GetComponent<KavoUtils::Depth::Layer>();
     if (!cloneLayer) {
         Engine::Log::Warning("Particle object must have a layer!");
+        Engine::Node::Destroy(clone);
         return nullptr;
     }
     auto* ownLayer = own.GetComponent<KavoUtils::Depth::Layer>();
     if (!ownLayer) {
         Engine::Log::Warning("Particles' parent must have a layer!");
+        Engine::Node::Destroy(clone);
         return nullptr;
     }
     Engine::Ref<Engine::ParticleSystem> rootRef(root);
@@ -206,12 +211,9 @@ void WaitAndDestroyParticleSystem::OnUpdate() {
     auto* root = GetNode().GetComponent<Engine::ParticleSystem>();
     if (!root || m_Waiting)
         return;
-    // A clone that never played never stops; one that played has stopped once its root is no longer alive.
-    if (root->IsAlive()) {
-        m_SeenPlaying = true;
-        return;
-    }
-    if (!m_SeenPlaying)
+    // Every clone is played as it is made, so one whose root is no longer alive has stopped, also when it was
+    // stopped again before its first frame: waiting to see it play would keep such a clone for good.
+    if (root->IsAlive())
         return;
     m_Waiting = true;
     StartRoutine(WaitAndDestroyAsync());

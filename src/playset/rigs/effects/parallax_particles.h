@@ -87,7 +87,6 @@ private:
     void OnUpdate() override;
     Engine::Routine WaitAndDestroyAsync();
 
-    bool m_SeenPlaying = false;
     bool m_Waiting = false;
 };
 

@@ -125,8 +125,8 @@ void ParticleGiver::GiveParticles(Sockets::ISocketable& piece) {
         }
         given.erase(found);
     }
-    // Entries of pieces that are gone would otherwise pile up for the whole run.
-    std::erase_if(given, [](const auto& entry) { return !entry.first; });
+    // Entries of pieces or particles that are gone would otherwise pile up for the whole run.
+    std::erase_if(given, [](const auto& entry) { return !entry.first || !entry.second; });
 
     Engine::ParticleSystem* original = giver->GetParticleSystem();
     std::string templateName = original ? original->GetNode().Name() : std::string();

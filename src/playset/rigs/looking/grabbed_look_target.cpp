@@ -47,6 +47,8 @@ void GrabbedLookTarget::OnEnable() {
 
 void GrabbedLookTarget::OnDisable() {
     Unsubscribe();
+    // Switched off while held, it would never hear the release and stay looked at for good.
+    Deactivate();
 }
 
 void GrabbedLookTarget::Unsubscribe() {

@@ -211,6 +211,8 @@ void GrabbedPanTarget::OnEnable() {
 
 void GrabbedPanTarget::OnDisable() {
     Unsubscribe();
+    // Switched off while held, it would never hear the release and pull the pan for good.
+    StopTracking();
 }
 
 void GrabbedPanTarget::Unsubscribe() {
@@ -222,11 +224,22 @@ void GrabbedPanTarget::Unsubscribe() {
 }
 
 void GrabbedPanTarget::OnGrab(Core::Grabbable&, const Core::Grabbable::TouchPointer&) {
-    if (PanTargetTracker* tracker = Tracker())
-        tracker->Add(GetMoveable(), {0.0f, 0.0f});
+    PanTargetTracker* tracker = Tracker();
+    if (!tracker)
+        return;
+    tracker->Add(GetMoveable(), {0.0f, 0.0f});
+    m_IsTracked = true;
 }
 
 void GrabbedPanTarget::OnRelease(Core::Grabbable&, const Core::Grabbable::TouchPointer&) {
+    m_IsTracked = true;
+    StopTracking();
+}
+
+void GrabbedPanTarget::StopTracking() {
+    if (!m_IsTracked)
+        return;
+    m_IsTracked = false;
     if (PanTargetTracker* tracker = Tracker())
         tracker->Remove(GetMoveable());
 }

@@ -81,6 +81,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Unsubscribe();
+    void StopTracking();
     void OnGrab(Core::Grabbable& grabbable, const Core::Grabbable::TouchPointer& touch);
     void OnRelease(Core::Grabbable& grabbable, const Core::Grabbable::TouchPointer& touch);
 
@@ -90,6 +91,7 @@ private:
     Engine::Ref<Core::Grabbable> m_Listened;
     Engine::Connection m_GrabConnection;
     Engine::Connection m_ReleaseConnection;
+    bool m_IsTracked = false;  // its body is in the tracker from its grab
 };
 
 }  // namespace KavoPlayset::Panning

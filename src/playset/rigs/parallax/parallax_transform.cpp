@@ -11,10 +11,25 @@ namespace KavoPlayset::Parallax {
 ENGINE_REGISTER(ParallaxTransform, "KavoPlayset.Parallax.ParallaxTransform");
 
 void ParallaxTransform::Describe(Engine::Schema<ParallaxTransform>& schema) {
-    schema.Field("LocalParallaxPosition", &ParallaxTransform::m_LocalParallaxPosition);
-    schema.Field("LocalParallaxDepth", &ParallaxTransform::m_LocalParallaxDepth);
-    schema.Field("ParallaxParent", &ParallaxTransform::m_ParallaxParent);
-    schema.Field("TransformParent", &ParallaxTransform::m_TransformParent);
+    schema.Field("m_LocalParallaxPosition", &ParallaxTransform::m_LocalParallaxPosition);
+    schema.Field("m_LocalParallaxDepth", &ParallaxTransform::m_LocalParallaxDepth);
+    schema.Field("m_ParallaxParent", &ParallaxTransform::m_ParallaxParent);
+    schema.Field("m_TransformParent", &ParallaxTransform::m_TransformParent);
+}
+
+void ParallaxTransform::OnLoaded() {
+    // A scene saved by an editor carries the transform parent and the parallax parent found for it. Without
+    // them the first read would count as a re-parent and take the local values for absolute ones.
+    if (!m_TransformParent) {
+        Engine::Node* parent = GetNode().Parent();
+        m_TransformParent = parent;
+        if (!m_ParallaxParent && parent)
+            m_ParallaxParent = parent->GetComponentInParent<ParallaxTransform>(true);
+    }
+    // Parents load first, so this goes down the tree: every node stands on its projection before anything is
+    // enabled, and anchors capture their points against where their docks are drawn.
+    if (IsDirty())
+        SetPosition(CalculatePosition(*this));
 }
 
 Engine::Vector2 ParallaxTransform::Position() const {

@@ -78,6 +78,7 @@ public:
     Engine::Event<ParallaxTransform&> OnDidParallax;
 
 private:
+    void OnLoaded() override;
     void OnEnable() override;
     void OnDisable() override;
     void AddChild(ParallaxTransform& child);

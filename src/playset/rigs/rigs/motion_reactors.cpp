@@ -24,7 +24,7 @@ template <class Spring>
 void MotionReactor<Spring>::SetMotionSource(Core::Moveable* source) {
     Unsubscribe();
     m_MotionSource = source;
-    if (this->IsActiveAndEnabled() || SubscribesWhileDisabled())
+    if (this->IsActiveAndEnabled())
         Subscribe();
 }
 

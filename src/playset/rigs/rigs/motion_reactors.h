@@ -21,7 +21,8 @@ class MotionReactor : public Engine::Component {
 public:
     /// The one set, else the nearest moveable on this node or above, kept once found.
     Core::Moveable* MotionSource();
-    /// Leaves the old source and follows the new one; see SubscribesWhileDisabled.
+    /// Leaves the old source and follows the new one, only while enabled and active: a reactor that is off
+    /// reacts to nothing.
     void SetMotionSource(Core::Moveable* source);
     /// The one set, else the one on this node, kept once found.
     Spring* GetSpring();
@@ -32,8 +33,6 @@ protected:
         schema.Field("m_MotionSource", &T::m_MotionSource);
         schema.Field("m_Spring", &T::m_Spring);
     }
-    /// The scaling reactor follows a new source at once, even while it is off.
-    virtual bool SubscribesWhileDisabled() const { return false; }
 
     Engine::Ref<Core::Moveable> m_MotionSource;
     Engine::Ref<Spring> m_Spring;
@@ -59,9 +58,6 @@ private:
 class ScalingMotionReactor final : public MotionReactor<Core::ScaleSpring> {
 public:
     static void Describe(Engine::Schema<ScalingMotionReactor>& schema);
-
-protected:
-    bool SubscribesWhileDisabled() const override { return true; }
 
 private:
     friend class MotionReactor<Core::ScaleSpring>;

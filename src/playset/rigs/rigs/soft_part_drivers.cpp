@@ -51,7 +51,9 @@ void BendyPartDriver::UpdateBendyMesh(Effects::Bendy::BendyMesh* bendyMesh, Core
         return;
     if (Core::Stretchable* stretchable = stretchSpring ? stretchSpring->GetStretchable() : nullptr)
         bendyMesh->Transform().SetLocalScale(stretchable->GetNode().LocalScale());
-    if (Core::Rotatable* rotatable = rotationSpring ? rotationSpring->GetRotatable() : nullptr)
+    // An arm without length has no bend per unit of it: the mesh keeps the bend it has.
+    Core::Rotatable* rotatable = rotationSpring ? rotationSpring->GetRotatable() : nullptr;
+    if (rotatable && rotatable->Length() > 0.0f)
         bendyMesh->SetBendAmount(rotatable->Degrees() / rotatable->Length());  // degrees per unit of length
 }
 

@@ -49,13 +49,17 @@ bool TimeStateAudioController::RecordTarget(TimeState timeState) {
 Engine::Routine TimeStateAudioController::AnimateAsync() {
     Audio::IAudioProximityPoint* point = m_AudioProximityPoint.Get();
     float delta = point ? m_TargetVolume - point->Volume() : 0.0f;
-    while (std::abs(delta) > SETTLED) {
+    float target = m_TargetVolume;
+    // A change told after the last step moves the target: the fade heads for it rather than ending.
+    while (point && (std::abs(delta) > SETTLED || target != m_TargetVolume)) {
+        if (target != m_TargetVolume) {
+            target = m_TargetVolume;
+            delta = target - point->Volume();
+        }
         point->SetVolume(point->Volume() + delta * FadeResponse);
-        delta = m_TargetVolume - point->Volume();
+        delta = target - point->Volume();
         co_await Engine::NextFrame();
         point = m_AudioProximityPoint.Get();
-        if (!point)
-            break;
     }
     if (point && m_TargetVolume == 0.0f)
         point->SetVolume(0.0f);
@@ -85,9 +89,12 @@ Engine::Routine TimeStateColorer::AnimateAsync() {
     float delta = 0.0f;
     float velocity = 0.0f;
     bool first = true;
-    while (first || (std::abs(delta) > SETTLED && std::abs(velocity) > SETTLED)) {
+    float target = Target();
+    // A change told after the last step moves the target: the spring turns toward it rather than snapping.
+    while (first || target != Target() || (std::abs(delta) > SETTLED && std::abs(velocity) > SETTLED)) {
         first = false;
-        delta = Target() - m_Progress;
+        target = Target();
+        delta = target - m_Progress;
         velocity += delta * Response;
         m_Progress += velocity;
         velocity *= Damping;
@@ -125,9 +132,11 @@ Engine::Routine TimeStateFader::AnimateAsync() {
     float delta = 0.0f;
     float velocity = 0.0f;
     bool first = true;
-    while (first || (std::abs(delta) > SETTLED && std::abs(velocity) > SETTLED)) {
+    float target = Target();
+    while (first || target != Target() || (std::abs(delta) > SETTLED && std::abs(velocity) > SETTLED)) {
         first = false;
-        delta = Target() - color.a;
+        target = Target();
+        delta = target - color.a;
         velocity += delta * Response;
         color.a += velocity;
         velocity *= Damping;
@@ -164,10 +173,13 @@ Engine::Routine TimeStateMover::AnimateAsync() {
     Engine::Vector2 delta{0.0f};
     Engine::Vector2 velocity{0.0f};
     bool first = true;
+    Engine::Node* heading = TargetNode();
     while (TargetNode() && Moveable &&
-           (first || glm::dot(delta, delta) > SETTLED_SQUARED || glm::dot(velocity, velocity) > SETTLED_SQUARED)) {
+           (first || heading != TargetNode() || glm::dot(delta, delta) > SETTLED_SQUARED ||
+            glm::dot(velocity, velocity) > SETTLED_SQUARED)) {
         first = false;
-        Engine::Vector3 target = TargetNode()->Position();
+        heading = TargetNode();
+        Engine::Vector3 target = heading->Position();
         delta = Engine::Vector2(target.x, target.y) - Moveable->Position();
         velocity += delta * Response;
         Moveable->SetPosition(Moveable->Position() + velocity);

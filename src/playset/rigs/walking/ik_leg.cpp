@@ -47,9 +47,10 @@ void IKLeg::SetEndPoint(Engine::Vector2 world) {
 void IKLeg::SetLocalEndPoint(Engine::Vector2 point) {
     Core::Rotatable* thigh = m_Thigh.Get();
     Core::Rotatable* shin = m_Shin.Get();
-    if (thigh && shin) {
-        float a = thigh->Length();
-        float b = shin->Length();
+    float a = thigh ? thigh->Length() : 0.0f;
+    float b = shin ? shin->Length() : 0.0f;
+    // A bone without length has no angle to solve for; the leg would turn to NaN.
+    if (a > 0.0f && b > 0.0f) {
         // Law of cosines; out of reach the leg straightens (or folds fully) towards the point.
         float cosine = std::clamp((glm::dot(point, point) - a * a - b * b) * 0.5f / (a * b), -1.0f, 1.0f);
         float knee = std::acos(cosine) * (m_IsKneeInverted ? -1.0f : 1.0f);

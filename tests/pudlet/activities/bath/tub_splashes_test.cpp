@@ -51,9 +51,11 @@ TEST(TubSplashes, AWideItemThrowsOneElementASpacingAndSlowOnesOnlyBubble) {
     bath.tub->OnItemEnter(*bath.sponge);
     EXPECT_EQ(Live<TubSplashParticle>(drops), 6);
     Node& thrown = *drops.Parent();
-    for (size_t i = 0; i < thrown.ChildCount(); ++i)
-        if (auto* drop = thrown.Child(i).GetComponent<TubSplashParticle>())
+    for (size_t i = 0; i < thrown.ChildCount(); ++i) {
+        if (auto* drop = thrown.Child(i).GetComponent<TubSplashParticle>()) {
             EXPECT_GT(drop->Velocity.y, 0.0f);
+        }
+    }
 }
 
 TEST(TubSplashes, ASteepSplashLeansOutwardWithItsDistanceFromTheMiddle) {

@@ -60,11 +60,16 @@ void PieceAttacher::Attach(PieceSocketMapping& mapping) {
         Engine::Log::Warning("Could not attach mapped piece {0}", mapping.SKU());
         return;
     }
-    if (Core::Moveable* body = piece->GetMoveable()) {
+    Sockets::Socket* socket = mapping.GetSocket();
+    Core::Moveable* body = piece->GetMoveable();
+    // A handed-out piece still stands in its inactive pool until a socket takes it: a loose one is brought out
+    // under its mapping instead, so that it can be seen and touched.
+    if (body && !socket)
+        body->SetParent(&mapping.GetNode());
+    if (body) {
         body->SetPosition(mapping.Position());
         body->SetVelocity({0.0f, 0.0f});
     }
-    Sockets::Socket* socket = mapping.GetSocket();
     if (!socket)
         return;
     OnWillAttach(mapping, *piece);

@@ -120,6 +120,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Unsubscribe();
+    /// A copy of a pond socket without the pieces that the original holds.
+    static Engine::Node& CloneEmpty(const Engine::Node& original);
     Watch& WatchSocket(Sockets::Socket& socket);
 
     void SinkSubmergedPiece(Pieces::IPiece& piece);

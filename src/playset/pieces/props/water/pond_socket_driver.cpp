@@ -14,6 +14,7 @@
 #include "playset/sockets/socket.h"
 #include "playset/sockets/socket_proximity_point.h"
 #include "playset/sockets/socket_snapper.h"
+#include "playset/sockets/socketable.h"
 
 namespace KavoPlayset::Spots::Water {
 
@@ -274,12 +275,34 @@ void PondSocketDriver::OnForceAtSocket(Engine::Vector2 force, Sockets::Socket& s
 
 // Catching
 
+Engine::Node& PondSocketDriver::CloneEmpty(const Engine::Node& original) {
+    // Copied out of sight, so that nothing copied wakes: the pieces that the original floats would come along
+    // as copies that no socket holds, and they are left behind with the holder.
+    Engine::Node& holder = Engine::Node::Create("PondSocketCopyHolder");
+    holder.SetActive(false);
+    Engine::Node& copy = Engine::Node::Clone(original, &holder);
+    while (true) {
+        Engine::Node* stray = nullptr;
+        for (Sockets::Socketable* piece : copy.GetComponentsInChildren<Sockets::Socketable>(true))
+            if (&piece->GetNode() != &copy) {
+                stray = &piece->GetNode();
+                break;
+            }
+        if (!stray)
+            break;
+        stray->SetParent(&holder, false);
+    }
+    copy.SetParent(nullptr, false);
+    Engine::Node::Destroy(holder);
+    return copy;
+}
+
 void PondSocketDriver::TemporarilySocketPiece(Pieces::IPiece* piece) {
     Engine::Node* original = m_ClonablePondSocket.Get();
     Core::Moveable* body = piece ? piece->GetMoveable() : nullptr;
     if (!original || !body)
         return;
-    Engine::Node& copy = Engine::Node::Clone(*original);
+    Engine::Node& copy = CloneEmpty(*original);
     // The original may be kept switched off in the scene, so that it is never a pond socket itself.
     copy.SetActive(true);
     auto* socket = copy.GetComponentInChildren<Sockets::Socket>(true);
