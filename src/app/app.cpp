@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "app/data_folder_lock.h"
 #include "app/window_icon.h"
 #include "platform/assets/resources.h"
 #include "platform/core/log.h"
@@ -42,8 +43,13 @@ void StartFirstScene(const std::string& path) {
 
 bool App::Start(const Options& options, std::string& error) {
     Engine::Paths::SetDataFolder(options.DataFolder);
-    if (!Engine::Paths::CreateFolders(&error))
+    // A folder given on the command line is named by its option, so that the message says what to change.
+    bool folders = Engine::Paths::CreateFolders(&error) && DataFolderLock::Take(Engine::Paths::PersistentData(), error);
+    if (!folders) {
+        if (!options.DataFolder.empty())
+            error = "--data-dir " + options.DataFolder + ": " + error;
         return false;
+    }
     if (!options.SettingsFile.empty() && !Engine::Settings::Load(options.SettingsFile, &error))
         return false;
     if (!OpenWindow(options, error))

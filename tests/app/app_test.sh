@@ -49,6 +49,9 @@ expect_error "$work/broken.json" --settings "$work/broken.json"
 expect_error "hosts.web" --settings "$work/bad-host.json"
 output=$("$app" --data-dir "$work/a-file/data" 2>&1) && fail "a data folder inside a file was accepted"
 grep -qF "$work/a-file" <<<"$output" || fail "the data folder error names it: $output"
+grep -qF -- "--data-dir" <<<"$output" || fail "the data folder error names its option: $output"
+printf '{"hosts": {"web": "https://example.org\\r\\nX: y"}}' >"$work/broken-host.json"
+expect_error "hosts.web" --settings "$work/broken-host.json"
 
 # No display: one sentence and a non-zero exit.
 output=$(SDL_VIDEODRIVER=no-such-driver "$app" --data-dir "$work/data" 2>&1) && fail "ran without a display"
@@ -72,6 +75,25 @@ grep -q "OpenGL ES 3" "$work/log" || fail "the run opened no OpenGL ES 3 display
 [ "$(grep -o '\[App\] [A-Za-z]*' "$work/log" | tr '\n' ' ')" = "[App] Paused [App] Quit " ] ||
     fail "closing was not one pause then a quit: $(cat "$work/log")"
 [ -f "$work/data/preferences.json" ] || fail "preferences were not saved on quit"
+
+# A second app on the same data folder says so and stops, leaving the first one's files alone.
+"$app" --data-dir "$work/data" --size 320x200 >"$work/first" 2>&1 &
+pid=$!
+wait_log "$work/first" "Loaded scene" || fail "the first of two loaded no scene: $(cat "$work/first")"
+output=$("$app" --data-dir "$work/data" --size 320x200 2>&1) && fail "a second app ran on the same data folder"
+grep -qF "Another Pudlet is already running on the data folder $work/data" <<<"$output" ||
+    fail "the second app did not say why it stopped: $output"
+kill -TERM $pid
+wait $pid || fail "the first of two failed: $(cat "$work/first")"
+
+# A window larger than the display can make is made as large as it can.
+"$app" --data-dir "$work/data" --size 16384x16384 >"$work/huge" 2>&1 &
+pid=$!
+wait_log "$work/huge" "Loaded scene" || fail "the huge window loaded no scene: $(cat "$work/huge")"
+kill -TERM $pid
+wait $pid || fail "the huge window's run failed: $(cat "$work/huge")"
+grep -qF "a window of 16384 x 16384 is more than this display can make; it is 4096 x 4096" "$work/huge" ||
+    fail "the huge window was not cut down: $(cat "$work/huge")"
 
 # On a real X server: hiding the window pauses, showing it resumes, strictly in turn.
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then

@@ -9,11 +9,14 @@ namespace Pack {
 
 using Bytes = std::vector<uint8_t>;
 
-/// MD5 of some bytes as 32 lower-case hexadecimal digits: GUIDs, bundle hashes and cache keys.
+/// MD5 of some bytes as 32 lower-case hexadecimal digits: GUIDs and cache keys.
 std::string Md5Hex(std::string_view bytes);
 inline std::string Md5Hex(const Bytes& bytes) {
     return Md5Hex(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
+/// A bundle's version hash: the first 128 bits of the SHA-256 of its bytes, as 32 lower-case hex digits. The app
+/// checks a downloaded bundle against it, so it must be a digest that nobody can match with other bytes.
+std::string BundleHashHex(const Bytes& bytes);
 /// The zip CRC-32 of some bytes.
 uint32_t Crc32(const Bytes& bytes);
 

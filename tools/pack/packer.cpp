@@ -756,7 +756,8 @@ private:
     /// What a bundle holds, in short: when it matches the last pack's and the file is still there, the bundle
     /// need not be compressed again.
     static std::string DigestOf(const PackedBundle& bundle) {
-        std::string all;
+        // Names the kind of version hash too, so that notes written with another kind are not trusted.
+        std::string all = "sha256/128\n";
         for (const PackedAsset& asset : bundle.assets)
             all += asset.path + "\n" + asset.guid + "\n" + asset.type + "\n" + Md5Of(asset) + "\n";
         std::vector<std::string> scenes(bundle.scenes.size());
@@ -792,7 +793,7 @@ private:
         for (std::string guid, md5; note >> guid >> md5;)
             last.md5[guid] = md5;
         last.bytes = ReadBytes(m_OutputDir + "/" + file);
-        last.described = !last.bytes.empty() && Md5Hex(last.bytes) == last.hash;
+        last.described = !last.bytes.empty() && BundleHashHex(last.bytes) == last.hash;
         return last;
     }
 
@@ -834,7 +835,7 @@ private:
         // The checksum, the hash and the writing each read the whole file: they go side by side.
         std::future<uint32_t> crcOf = std::async(std::launch::async, [&bytes] { return Crc32(bytes); });
         std::future<void> written = std::async(std::launch::async, [&] { WriteFile(file, bytes, last.bytes); });
-        std::string hash = Md5Hex(bytes);
+        std::string hash = BundleHashHex(bytes);
         uint32_t crc = crcOf.get();
         written.get();
         fs::create_directories(fs::path(NoteOf(file)).parent_path());

@@ -108,31 +108,42 @@ Engine::Routine HostedAssetBundleAdaptor::LoadAsync(std::shared_ptr<HostedAssetB
     std::string url = CombineUrl({host, metadata->Path(), metadata->Name()});
     Engine::Log::Info("[HostedAssetBundleAdaptor] BundleWebRequest for url {}", url);
 
-    std::shared_ptr<Engine::BundleDownload> download =
-        Engine::BundleCache::Download(url, metadata->Name(), metadata->Hash().ToString(), metadata->Crc());
-    self->m_WebRequest = download;
-    while (!download->IsDone()) {
-        self->m_Progress = download->Progress();
-        co_await Engine::NextFrame();
+    // A cached version that no longer opens (a damaged disk, a bundle from an older app) is evicted and fetched
+    // again, once; a fresh download that does not open is evicted too, so that no later launch keeps opening it.
+    for (int attempt = 0;; ++attempt) {
+        std::shared_ptr<Engine::BundleDownload> download =
+            Engine::BundleCache::Download(url, metadata->Name(), metadata->Hash().ToString(), metadata->Crc());
+        self->m_WebRequest = download;
+        while (!download->IsDone()) {
+            self->m_Progress = download->Progress();
+            co_await Engine::NextFrame();
+        }
+        self->m_WebRequest.reset();
+        if (!download->Error().empty()) {
+            self->Fail(HabError(download->Error()));
+            co_return;
+        }
+        if (self->m_DownloadOnly) {
+            Engine::Log::Info("[HostedAssetBundleAdaptor] Bundle loading skipped : {}", metadata->Name());
+            self->FinishDownload(*metadata, nullptr);
+            co_return;
+        }
+        std::shared_ptr<Engine::BundleOpenRequest> open = Engine::AssetBundle::LoadFromFileAsync(download->FilePath());
+        co_await open;
+        if (open->GetBundle()) {
+            self->FinishDownload(*metadata, open->GetBundle());
+            co_return;
+        }
+        Engine::BundleCache::Evict(metadata->Name(), metadata->Hash().ToString());
+        if (!download->WasCached() || attempt > 0 || host.empty()) {
+            Engine::Log::Info("[HostedAssetBundleAdaptor] Asset Bundle cannot be loaded.");
+            self->Fail(HabError("Asset Bundle cannot be loaded"));
+            co_return;
+        }
+        Engine::Log::Warning("[HostedAssetBundleAdaptor] The cached {} does not open; it is evicted and fetched again.",
+                             metadata->Name());
+        self->m_IsCached = false;
     }
-    self->m_WebRequest.reset();
-    if (!download->Error().empty()) {
-        self->Fail(HabError(download->Error()));
-        co_return;
-    }
-    if (self->m_DownloadOnly) {
-        Engine::Log::Info("[HostedAssetBundleAdaptor] Bundle loading skipped : {}", metadata->Name());
-        self->FinishDownload(*metadata, nullptr);
-        co_return;
-    }
-    std::shared_ptr<Engine::BundleOpenRequest> open = Engine::AssetBundle::LoadFromFileAsync(download->FilePath());
-    co_await open;
-    if (!open->GetBundle()) {
-        Engine::Log::Info("[HostedAssetBundleAdaptor] Asset Bundle cannot be loaded.");
-        self->Fail(HabError("Asset Bundle cannot be loaded"));
-        co_return;
-    }
-    self->FinishDownload(*metadata, open->GetBundle());
 }
 
 void HostedAssetBundleAdaptor::FinishDownload(const AssetBundleMetadata& metadata,

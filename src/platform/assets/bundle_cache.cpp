@@ -1,11 +1,14 @@
 #include "platform/assets/bundle_cache.h"
 
+#include <openssl/evp.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
+#include <set>
 
 #include "platform/assets/bundle_file.h"
 #include "platform/storage/paths.h"
@@ -18,6 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr size_t HASH_DIGITS = 32;
+constexpr size_t DIGEST_BYTES = HASH_DIGITS / 2;
 constexpr const char* DOWNLOADING_FOLDER = ".downloading";  // never a valid name, so never listed
 constexpr size_t CRC_CHUNK_BYTES = 64 * 1024;
 constexpr const char* DEFAULT_SUBFOLDER = "bundles";  // inside the app's cache folder
@@ -47,6 +51,35 @@ fs::path VersionPath(std::string_view name, std::string_view hash) {
     return NameFolder(name) / (Lower(hash) + BundleCache::EXTENSION);
 }
 
+fs::path DownloadingFolder() {
+    return fs::path(CacheFolder()) / DOWNLOADING_FOLDER;
+}
+
+// A name's folders flattened into one file name, for the downloads folder.
+std::string FlatName(std::string_view name) {
+    std::string flat(name);
+    std::replace(flat.begin(), flat.end(), '/', '_');
+    return flat;
+}
+
+// The versions whose partial file a running download is continuing: a second download of one writes apart.
+std::mutex s_PartialsMutex;
+std::set<std::string> s_Partials;
+
+std::string HexOf(const unsigned char* bytes, size_t count) {
+    static constexpr char DIGITS[] = "0123456789abcdef";
+    std::string hex;
+    for (size_t i = 0; i < count; ++i) {
+        hex += DIGITS[bytes[i] >> 4];
+        hex += DIGITS[bytes[i] & 15];
+    }
+    return hex;
+}
+
+struct DigestContextDeleter {
+    void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
+};
+
 }  // namespace
 
 std::optional<uint32_t> FileCrc32(const std::string& filePath) {
@@ -60,6 +93,28 @@ std::optional<uint32_t> FileCrc32(const std::string& filePath) {
     if (std::ferror(file.get()))
         return std::nullopt;
     return static_cast<uint32_t>(crc);
+}
+
+std::string BundleDigest(const uint8_t* bytes, size_t size) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(bytes, size, digest, &length, EVP_sha256(), nullptr);
+    return HexOf(digest, DIGEST_BYTES);
+}
+
+std::optional<std::string> FileBundleDigest(const std::string& filePath) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(filePath.c_str(), "rb"), &std::fclose);
+    std::unique_ptr<EVP_MD_CTX, DigestContextDeleter> context(EVP_MD_CTX_new());
+    if (!file || !context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1)
+        return std::nullopt;
+    std::vector<unsigned char> buffer(CRC_CHUNK_BYTES);
+    while (size_t got = std::fread(buffer.data(), 1, buffer.size(), file.get()))
+        EVP_DigestUpdate(context.get(), buffer.data(), got);
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (std::ferror(file.get()) || EVP_DigestFinal_ex(context.get(), digest, &length) != 1)
+        return std::nullopt;
+    return HexOf(digest, DIGEST_BYTES);
 }
 
 void BundleCache::SetFolder(std::string folder) {
@@ -118,7 +173,24 @@ bool BundleCache::RemoveAllBut(std::string_view name, std::string_view keepHash)
         std::error_code code;
         ok = fs::remove(VersionPath(name, hash), code) && ok;
     }
+    // Partial downloads of other versions will never be continued.
+    std::error_code code;
+    std::string prefix = FlatName(name) + "-";
+    std::string kept = prefix + Lower(keepHash);
+    for (const auto& item : fs::directory_iterator(DownloadingFolder(), code)) {
+        std::string file = item.path().filename().string();
+        if (file.starts_with(prefix) && !file.starts_with(kept) && IsValidHash(file.substr(prefix.size(), HASH_DIGITS)))
+            fs::remove(item.path(), code);
+    }
     return ok;
+}
+
+bool BundleCache::Evict(std::string_view name, std::string_view hash) {
+    if (CacheFolder().empty() || !IsValidName(name) || !IsValidHash(hash))
+        return false;
+    std::error_code code;
+    fs::remove(VersionPath(name, hash), code);
+    return !code;
 }
 
 bool BundleCache::ClearAll() {
@@ -142,10 +214,14 @@ std::shared_ptr<BundleDownload> BundleCache::Download(std::string url, std::stri
 }
 
 BundleDownload::~BundleDownload() {
-    m_Request.reset();  // aborts a running transfer, which removes its partial file
+    m_Request.reset();  // aborts a running transfer, which keeps what came of it for the next download
     if (!m_Temporary.empty()) {
         std::error_code code;
         fs::remove(m_Temporary, code);
+    }
+    if (m_OwnsPartial) {
+        std::lock_guard lock(s_PartialsMutex);
+        s_Partials.erase(m_Temporary);
     }
 }
 
@@ -164,15 +240,24 @@ bool BundleDownload::Step() {
             m_WasCached = true;
             return true;
         }
-        static std::atomic<int> s_Counter = 0;
-        fs::path folder = fs::path(BundleCache::Folder()) / DOWNLOADING_FOLDER;
+        fs::path folder = DownloadingFolder();
         std::error_code code;
         fs::create_directories(folder, code);
-        std::string flatName = m_Name;
-        std::replace(flatName.begin(), flatName.end(), '/', '_');
-        m_Temporary = (folder / (flatName + "-" + m_Hash + "-" + std::to_string(++s_Counter))).string();
+        // One name a version, so that a download cut off is continued by the next; one that runs beside it
+        // writes a file of its own from the start.
+        m_Temporary = (folder / (FlatName(m_Name) + "-" + m_Hash)).string();
+        {
+            std::lock_guard lock(s_PartialsMutex);
+            m_OwnsPartial = s_Partials.insert(m_Temporary).second;
+        }
+        if (!m_OwnsPartial) {
+            static std::atomic<int> s_Counter = 0;
+            m_Temporary += "-" + std::to_string(++s_Counter);
+        }
         m_Request = WebRequest::Get(m_Url);
         m_Request->SetDownloadFile(m_Temporary);
+        m_Request->SetResumable(m_OwnsPartial);
+        m_Request->SetStallTimeout(BundleCache::STALL_SECONDS);
         m_Request->Send();
     }
     SetProgress(m_Request->DownloadProgress());
@@ -185,6 +270,8 @@ bool BundleDownload::Finish() {
         SetError(m_Request->Error());
     } else if (auto crc = FileCrc32(m_Temporary); !crc || (m_Crc != 0 && *crc != m_Crc)) {
         SetError("the download of " + m_Name + " does not match its checksum");
+    } else if (FileBundleDigest(m_Temporary) != m_Hash) {
+        SetError("the download of " + m_Name + " does not match its version hash");
     } else {
         fs::path target = VersionPath(m_Name, m_Hash);
         fs::create_directories(target.parent_path(), code);
@@ -195,6 +282,11 @@ bool BundleDownload::Finish() {
             m_FilePath = target.string();
     }
     fs::remove(m_Temporary, code);
+    if (m_OwnsPartial) {
+        std::lock_guard lock(s_PartialsMutex);
+        s_Partials.erase(m_Temporary);
+        m_OwnsPartial = false;
+    }
     m_Temporary.clear();
     m_Request.reset();
     return true;

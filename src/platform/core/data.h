@@ -40,7 +40,12 @@ public:
         return d;
     }
 
-    /// Parses JSON; on failure returns none and says why in error.
+    /// Containers nested deeper than this are refused by ParseJson: code that walks a tree recurses, and a
+    /// file or an answer from outside must not be able to exhaust the stack.
+    static constexpr size_t MAX_JSON_DEPTH = 512;
+
+    /// Parses JSON in time linear in its size; on failure returns none and says why in error. An object that
+    /// names a key twice keeps the key's first place and its last value.
     static std::optional<Data> ParseJson(std::string_view text, std::string* error = nullptr);
     /// Writes JSON; indent below 0 writes one line.
     std::string ToJson(int indent = -1) const;
@@ -69,6 +74,11 @@ public:
     const Data* Find(std::string_view key) const;
     /// The member of that name, added as null when missing; makes a null into an object.
     Data& operator[](std::string_view key);
+    /// Appends a member without looking for one of the same name: for a caller that knows the key is new, so
+    /// that building a large object is not quadratic. Makes a non-object into an object.
+    Data& AddMember(std::string key, Data value);
+    /// The members, for changing in place; makes a non-object into an object.
+    Members& MutableMembers();
     const Data& Get(std::string_view key) const;
     const Members& GetMembers() const;
     bool Has(std::string_view key) const { return Find(key) != nullptr; }

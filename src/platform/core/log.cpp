@@ -97,6 +97,23 @@ std::shared_ptr<LogHandler> Log::DefaultHandler() {
 }
 
 void Log::Write(LogMessage message) {
+    size_t length = message.Format.size();
+    for (const std::string& arg : message.Args)
+        length += arg.size();
+    if (length > MAX_MESSAGE_BYTES) {
+        // A whole answer or file in one line helps nobody and can fill a disk: keep its start.
+        std::string text = message.Text();
+        if (text.size() > MAX_MESSAGE_BYTES) {
+            size_t cut = MAX_MESSAGE_BYTES;
+            while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80)
+                --cut;  // not inside a UTF-8 sequence
+            size_t dropped = text.size() - cut;
+            text.resize(cut);
+            text += "... (" + std::to_string(dropped) + " more bytes)";
+            message.Format = "{0}";
+            message.Args = {std::move(text)};
+        }
+    }
     if (message.Type == LogType::Error || message.Type == LogType::Assert)
         ++s_Errors;
     if (message.Type == LogType::Exception)

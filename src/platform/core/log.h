@@ -36,6 +36,9 @@ public:
 /// The engine's log. Safe to call from any thread; handlers are called on the calling thread.
 class Log {
 public:
+    /// A message's text is cut after this many bytes, with a note of how much was left out.
+    static constexpr size_t MAX_MESSAGE_BYTES = 4096;
+
     /// Installs a handler and returns the one it replaces, so that the new one can chain to it.
     static std::shared_ptr<LogHandler> SetHandler(std::shared_ptr<LogHandler> handler);
     static std::shared_ptr<LogHandler> Handler();

@@ -76,6 +76,7 @@ private:
     uint32_t m_SeenVersion = UINT32_MAX;
     uint32_t m_SeenAttachEpoch = 0;
     bool m_Changed = true;
+    bool m_ReportedRefusal = false;  // a shape of it was refused and logged
     bool m_Registered = false;
 };
 

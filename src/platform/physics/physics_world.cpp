@@ -222,10 +222,17 @@ void PhysicsWorld::Build(Collider2D& collider) {
     definition.restitution = std::isfinite(collider.m_Bounciness) ? std::max(collider.m_Bounciness, 0.0f) : 0.0f;
     definition.density = collider.m_IsTrigger ? 0.0f : 1.0f;  // triggers add no mass
     definition.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
-    ShapeBuilder::Build(collider.Shapes(), collider.m_BuiltFrame, [&](const b2Shape& shape) {
+    auto refuse = [&](const std::string& why) {
+        // Once a collider: a shape that is refused is refused again at each rebuild.
+        if (!collider.m_ReportedRefusal)
+            Log::Error("[Physics2D] A collider on {}: {}, beyond what the solver can take.", node.Name(), why);
+        collider.m_ReportedRefusal = true;
+    };
+    auto emit = [&](const b2Shape& shape) {
         definition.shape = &shape;
         collider.m_Fixtures.push_back(body->CreateFixture(&definition));
-    });
+    };
+    ShapeBuilder::Build(collider.Shapes(), collider.m_BuiltFrame, emit, refuse);
     collider.m_SeenVersion = node.TransformVersion();
     collider.m_SeenAttachEpoch = m_AttachEpoch;
     collider.m_Changed = false;

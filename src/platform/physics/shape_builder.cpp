@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 namespace Engine::ShapeBuilder {
 namespace {
@@ -52,8 +53,31 @@ bool IsConvex(const std::vector<Vector2>& corners) {
     return true;
 }
 
+// The solver welds corners closer than half its slop and then needs three corners and a hull of some area;
+// anything less it stops on. Judge the piece as it would, before it is handed over.
+bool SolverTakes(const std::vector<Vector2>& corners) {
+    std::vector<Vector2> kept;
+    for (Vector2 corner : corners) {
+        bool unique = std::all_of(kept.begin(), kept.end(),
+                                  [&](Vector2 other) { return glm::distance(other, corner) >= 0.5f * b2_linearSlop; });
+        if (unique)
+            kept.push_back(corner);
+    }
+    if (kept.size() < 3 || std::fabs(SignedArea(kept)) < MIN_AREA)
+        return false;
+    for (size_t i = 0; i < kept.size(); ++i)
+        if (glm::distance(kept[i], kept[(i + 1) % kept.size()]) < MIN_EDGE)
+            return false;
+    return true;
+}
+
+bool WithinReach(Vector2 point) {
+    return std::isfinite(point.x) && std::isfinite(point.y) && std::fabs(point.x) <= MAX_EXTENT &&
+           std::fabs(point.y) <= MAX_EXTENT;
+}
+
 void EmitPolygon(const std::vector<Vector2>& corners, const std::function<void(const b2Shape&)>& emit) {
-    if (corners.size() < 3 || std::fabs(SignedArea(corners)) < MIN_AREA)
+    if (corners.size() < 3 || std::fabs(SignedArea(corners)) < MIN_AREA || !SolverTakes(corners))
         return;
     b2Vec2 points[b2_maxPolygonVertices];
     for (size_t i = 0; i < corners.size(); ++i)
@@ -99,13 +123,24 @@ std::vector<std::array<Vector2, 3>> Triangulate(std::vector<Vector2> corners) {
     return triangles;
 }
 
-void Build(const std::vector<Shape2D>& shapes, const Matrix4& frame, const std::function<void(const b2Shape&)>& emit) {
+void Build(const std::vector<Shape2D>& shapes, const Matrix4& frame, const std::function<void(const b2Shape&)>& emit,
+           const std::function<void(const std::string&)>& refuse) {
     auto map = [&frame](Vector2 point) { return Vector2(frame * Vector4(point, 0, 1)); };
     float stretch = std::max(glm::length(Vector2(frame[0])), glm::length(Vector2(frame[1])));
     for (const Shape2D& shape : shapes) {
         std::vector<Vector2> points;
         for (Vector2 point : shape.Points)
             points.push_back(map(point));
+        auto outside = std::find_if_not(points.begin(), points.end(), WithinReach);
+        float radius = shape.Radius * stretch;
+        bool badRadius = shape.Type == Shape2D::Kind::Circle && !(std::fabs(radius) <= MAX_EXTENT);
+        if (outside != points.end() || badRadius) {
+            if (refuse)
+                refuse(badRadius ? "a circle of radius " + std::to_string(radius) + " units is left out"
+                                 : "an outline with a point at (" + std::to_string(outside->x) + ", " +
+                                       std::to_string(outside->y) + ") is left out");
+            continue;
+        }
         if (shape.Type == Shape2D::Kind::Circle) {
             if (points.empty() || shape.Radius * stretch < MIN_RADIUS)
                 continue;

@@ -92,6 +92,25 @@ bool SoftwareForced() {
     return forced == "1" || forced == "true" || forced == "yes";
 }
 
+/// The size cut down to what the display can show: its screen where there is one, a fixed cap where there is none.
+DisplayOptions WithinDisplay(DisplayOptions options, bool offscreen) {
+    int maxWidth = DisplayOptions::MAX_OFFSCREEN_SIDE;
+    int maxHeight = DisplayOptions::MAX_OFFSCREEN_SIDE;
+    SDL_DisplayMode mode{};
+    if (!offscreen && SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0) {
+        maxWidth = mode.w;
+        maxHeight = mode.h;
+    }
+    int width = std::min(options.Width, maxWidth);
+    int height = std::min(options.Height, maxHeight);
+    if (width != options.Width || height != options.Height)
+        Log::Warning("Display: a window of {} x {} is more than this display can make; it is {} x {}.", options.Width,
+                     options.Height, width, height);
+    options.Width = width;
+    options.Height = height;
+    return options;
+}
+
 /// Some drivers refuse a multisampled window: then it falls back to none rather than fail.
 bool Create(const DisplayOptions& options, int samples) {
     return TryCreate(options, samples) || (samples > 0 && TryCreate(options, 0));
@@ -99,7 +118,7 @@ bool Create(const DisplayOptions& options, int samples) {
 
 }  // namespace
 
-bool Display::Open(const DisplayOptions& options, std::string* error) {
+bool Display::Open(const DisplayOptions& requested, std::string* error) {
     if (s_Window)
         return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
@@ -110,6 +129,7 @@ bool Display::Open(const DisplayOptions& options, std::string* error) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return Fail(error, "No display is available (neither DISPLAY nor WAYLAND_DISPLAY is set).");
     }
+    const DisplayOptions options = WithinDisplay(requested, driver == "offscreen" || driver == "dummy");
     if (!Create(options, SoftwareForced() ? options.SoftwareSamples : options.Samples))
         return Fail(error, std::string("OpenGL ES 3 is not available on this display (") + SDL_GetError() + ").");
     SDL_GL_MakeCurrent(s_Window, s_Context);

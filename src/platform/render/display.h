@@ -8,6 +8,10 @@
 namespace Engine {
 
 struct DisplayOptions {
+    /// Where no screen is (a window nobody sees), no side is made larger than this many points: every point
+    /// costs the window's buffers memory, and 16384 a side took gigabytes.
+    static constexpr int MAX_OFFSCREEN_SIDE = 4096;
+
     std::string Title = "Pudlet";
     int Width = 1136;
     int Height = 640;
@@ -24,7 +28,8 @@ struct DisplayOptions {
 /// The window and its OpenGL ES 3 context. There is at most one.
 class Display {
 public:
-    /// Opens the window, or says in one sentence why it cannot (no display, no OpenGL ES 3).
+    /// Opens the window, or says in one sentence why it cannot (no display, no OpenGL ES 3). A size larger than
+    /// the screen (or, with none, MAX_OFFSCREEN_SIDE) is cut down to it, and that is logged.
     static bool Open(const DisplayOptions& options, std::string* error = nullptr);
     static void Close();
     static bool IsOpen();

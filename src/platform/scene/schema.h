@@ -1,13 +1,17 @@
 #pragma once
 
+#include <algorithm>
 #include <any>
 #include <array>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/core/data.h"
@@ -45,6 +49,39 @@ template <class T>
 struct IsShared : std::false_type {};
 template <class T>
 struct IsShared<std::shared_ptr<T>> : std::true_type {};
+// Whether a value is one of an enumeration's enumerators, so that a number from content can never make a value
+// that the code's switches and tables do not know. g++ spells a template argument that is an enumerator by its
+// name and any other value as a cast, "(Type)7": that tells them apart for small values, the only ones used.
+template <class E, auto V>
+constexpr bool NamesAnEnumerator() {
+    constexpr std::string_view signature = __PRETTY_FUNCTION__;
+    constexpr size_t at = signature.rfind("V = ");
+    return at != std::string_view::npos && signature[at + 4] != '(';
+}
+template <class E>
+constexpr int ENUM_PROBE_LOW = std::is_signed_v<std::underlying_type_t<E>> ? -16 : 0;
+template <class E>
+constexpr int ENUM_PROBE_HIGH = static_cast<int>(
+    std::min<long long>(256, static_cast<long long>(std::numeric_limits<std::underlying_type_t<E>>::max()) + 1));
+template <class E, int... I>
+constexpr std::array<bool, sizeof...(I)> EnumeratorTable(std::integer_sequence<int, I...>) {
+    return {NamesAnEnumerator<E, static_cast<E>(I + ENUM_PROBE_LOW<E>)>()...};
+}
+template <class E>
+bool IsEnumerator(double number) {
+    using Underlying = std::underlying_type_t<E>;
+    if constexpr (EnumNames<E>::Defined) {
+        for (const auto& [name, value] : EnumNames<E>::Values())
+            if (static_cast<double>(static_cast<Underlying>(value)) == number)
+                return true;
+    }
+    if (!(number >= ENUM_PROBE_LOW<E> && number < ENUM_PROBE_HIGH<E>) || number != static_cast<int>(number))
+        return false;
+    static constexpr auto TABLE =
+        EnumeratorTable<E>(std::make_integer_sequence<int, ENUM_PROBE_HIGH<E> - ENUM_PROBE_LOW<E>>{});
+    return TABLE[static_cast<size_t>(static_cast<int>(number) - ENUM_PROBE_LOW<E>)];
+}
+
 const TypeInfo* RequireType(std::type_index cpp);
 void ReadRecord(const TypeInfo& type, void* object, const Data& value, LoadContext& context);
 void WriteRecord(const TypeInfo& type, const void* object, Data& value);
@@ -59,7 +96,10 @@ struct FieldCodec {
             out = value.AsBool(out);
         } else if constexpr (std::is_enum_v<T>) {
             if (value.IsNumber()) {
-                out = static_cast<T>(value.AsInt());
+                if (Detail::IsEnumerator<T>(value.AsNumber()))
+                    out = static_cast<T>(value.AsInt());
+                else
+                    context.Fail("", "no enumerator has the value " + Data(value.AsNumber()).ToJson());
             } else if constexpr (EnumNames<T>::Defined) {
                 for (const auto& [name, v] : EnumNames<T>::Values())
                     if (value.AsString() == name) {

@@ -7,16 +7,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <map>
 #include <mutex>
 #include <optional>
-#include <sstream>
 #include <variant>
 #include <vector>
 
 #include "platform/core/data.h"
 #include "platform/core/log.h"
 #include "platform/storage/paths.h"
+#include "platform/storage/text_file.h"
 
 namespace Engine {
 namespace {
@@ -37,6 +37,12 @@ struct Entry {
 
 std::recursive_mutex s_Mutex;
 std::optional<std::vector<Entry>> s_Entries;
+// Where each key sits in s_Entries, so that a file of many keys is not searched from the start for each one.
+std::map<std::string, size_t, std::less<>> s_Index;
+// Set when a file is there that could not be read or moved aside: it may hold the only copy of what was stored,
+// so nothing is saved over it in this run.
+bool s_KeepOff = false;
+bool s_SaidKeepOff = false;
 
 // Moves a file that cannot be read out of the way, so that it can be looked at and is not overwritten.
 void SetAside(const fs::path& path, const std::string& reason) {
@@ -46,6 +52,14 @@ void SetAside(const fs::path& path, const std::string& reason) {
     aside += ".corrupt-" + std::to_string(stamp);
     std::error_code error;
     fs::rename(path, aside, error);
+    if (error) {
+        s_KeepOff = true;
+        Log::Error(
+            "[Preferences] {} is corrupt ({}) and cannot be set aside ({}); using defaults, and it is not "
+            "saved over.",
+            path.string(), reason, error.message());
+        return;
+    }
     Log::Error("[Preferences] {} is corrupt ({}); set aside as {}; using defaults.", path.string(), reason,
                aside.string());
 }
@@ -80,13 +94,24 @@ bool ReadKind(const Data& data, std::string_view kind, std::vector<Entry>& entri
 
 std::vector<Entry> ReadFile() {
     fs::path path = Preferences::FilePath();
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return {};
-    std::stringstream text;
-    text << file.rdbuf();
+    std::string text;
     std::string reason;
-    std::optional<Data> data = Data::ParseJson(text.str(), &reason);
+    switch (TextFile::Read(path.string(), text, reason, Preferences::MAX_FILE_BYTES)) {
+        case TextFile::Status::Missing:
+            return {};
+        case TextFile::Status::Unreadable:
+        case TextFile::Status::NotAFile:
+            s_KeepOff = true;
+            Log::Error("[Preferences] {} cannot be read ({}); using defaults, and it is not saved over.", path.string(),
+                       reason);
+            return {};
+        case TextFile::Status::TooLarge:
+            SetAside(path, reason);
+            return {};
+        case TextFile::Status::Read:
+            break;
+    }
+    std::optional<Data> data = Data::ParseJson(text, &reason);
     std::vector<Entry> entries;
     bool ok = data && data->IsObject();
     if (data && !data->IsObject())
@@ -94,33 +119,40 @@ std::vector<Entry> ReadFile() {
     ok = ok && ReadKind(*data, INTS, entries, reason) && ReadKind(*data, FLOATS, entries, reason) &&
          ReadKind(*data, STRINGS, entries, reason);
     if (!ok) {
-        file.close();
         SetAside(path, reason);
         return {};
     }
     return entries;
 }
 
+void Reindex() {
+    s_Index.clear();
+    for (size_t i = 0; i < s_Entries->size(); ++i)
+        s_Index.emplace((*s_Entries)[i].Key, i);  // a key in two kinds of a hand-edited file: the first
+}
+
 std::vector<Entry>& Entries() {
-    if (!s_Entries)
+    if (!s_Entries) {
         s_Entries = ReadFile();
+        Reindex();
+    }
     return *s_Entries;
 }
 
 Entry* Find(std::string_view key) {
-    for (auto& entry : Entries()) {
-        if (entry.Key == key)
-            return &entry;
-    }
-    return nullptr;
+    std::vector<Entry>& entries = Entries();
+    auto found = s_Index.find(key);
+    return found == s_Index.end() ? nullptr : &entries[found->second];
 }
 
 void Store(std::string_view key, Value value) {
     std::lock_guard lock(s_Mutex);
     if (Entry* entry = Find(key))
         entry->Stored = std::move(value);
-    else
+    else {
         Entries().push_back({std::string(key), std::move(value)});
+        s_Index.emplace(std::string(key), s_Entries->size() - 1);
+    }
 }
 
 template <class T>
@@ -132,18 +164,22 @@ T Read(std::string_view key, T fallback) {
 }
 
 Data ToData() {
-    Data root = Data::MakeObject();
-    root[INTS] = Data::MakeObject();
-    root[FLOATS] = Data::MakeObject();
-    root[STRINGS] = Data::MakeObject();
+    Data ints = Data::MakeObject();
+    Data floats = Data::MakeObject();
+    Data strings = Data::MakeObject();
+    // Each key is in the list once, so members are appended rather than looked up.
     for (const auto& entry : Entries()) {
         if (auto* i = std::get_if<int>(&entry.Stored))
-            root[INTS][entry.Key] = *i;
+            ints.AddMember(entry.Key, *i);
         else if (auto* f = std::get_if<float>(&entry.Stored))
-            root[FLOATS][entry.Key] = *f;
+            floats.AddMember(entry.Key, *f);
         else
-            root[STRINGS][entry.Key] = std::get<std::string>(entry.Stored);
+            strings.AddMember(entry.Key, std::get<std::string>(entry.Stored));
     }
+    Data root = Data::MakeObject();
+    root.AddMember(INTS, std::move(ints));
+    root.AddMember(FLOATS, std::move(floats));
+    root.AddMember(STRINGS, std::move(strings));
     return root;
 }
 
@@ -192,17 +228,27 @@ bool Preferences::Has(std::string_view key) {
 
 void Preferences::Delete(std::string_view key) {
     std::lock_guard lock(s_Mutex);
-    std::erase_if(Entries(), [key](const Entry& entry) { return entry.Key == key; });
+    if (std::erase_if(Entries(), [key](const Entry& entry) { return entry.Key == key; }) > 0)
+        Reindex();
 }
 
 void Preferences::DeleteAll() {
     std::lock_guard lock(s_Mutex);
     Entries().clear();
+    s_Index.clear();
 }
 
 bool Preferences::Save() {
     std::lock_guard lock(s_Mutex);
     fs::path path = FilePath();
+    Entries();
+    if (s_KeepOff) {
+        if (!s_SaidKeepOff)
+            Log::Error("[Preferences] Not saving: {} could not be read or set aside, and is kept as it is.",
+                       path.string());
+        s_SaidKeepOff = true;
+        return false;
+    }
     fs::path temporary = path;
     temporary += ".tmp";
     std::error_code error;
@@ -228,6 +274,9 @@ std::string Preferences::FilePath() {
 void Preferences::Reload() {
     std::lock_guard lock(s_Mutex);
     s_Entries.reset();
+    s_Index.clear();
+    s_KeepOff = false;
+    s_SaidKeepOff = false;
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -22,7 +23,9 @@ public:
     static void DeleteAll();
 
     /// Writes every value to a temporary file and renames it over the old one, so that a crash mid-write
-    /// leaves the last good file. False when the folder cannot be written; the reason is logged.
+    /// leaves the last good file. False when the folder cannot be written; the reason is logged. A file that
+    /// was there but could not be read (nor, when corrupt, set aside) is never saved over: the app then runs on
+    /// the defaults and Save is false.
     static bool Save();
 
     /// The file's full path.
@@ -31,6 +34,8 @@ public:
     static void Reload();
 
     static constexpr const char* FILE_NAME = "preferences.json";
+    /// A larger file is not read: it is set aside as a corrupt one would be.
+    static constexpr size_t MAX_FILE_BYTES = 16u << 20;
 };
 
 }  // namespace Engine

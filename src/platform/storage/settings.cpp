@@ -1,12 +1,12 @@
 #include "platform/storage/settings.h"
 
-#include <fstream>
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <optional>
-#include <sstream>
 
 #include "platform/core/data.h"
+#include "platform/storage/text_file.h"
 
 namespace Engine {
 namespace {
@@ -32,6 +32,11 @@ bool IsWebAddress(std::string_view host) {
     return host.empty() || host.starts_with("http://") || host.starts_with("https://");
 }
 
+// A space, a line break or another control character would make an address that no request can use.
+bool HasBlankOrControl(std::string_view host) {
+    return std::any_of(host.begin(), host.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; });
+}
+
 bool Fail(std::string* error, std::string_view name, const std::string& what) {
     if (error)
         *error = "Settings file " + std::string(name) + ": " + what + ".";
@@ -48,6 +53,8 @@ bool ReadSection(const Data& section, int index, std::string_view name, Values& 
             return Fail(error, name, where + " must be a string");
         if (index == HOSTS && !IsWebAddress(member.Value.AsString()))
             return Fail(error, name, where + " must start with http:// or https://");
+        if (index == HOSTS && HasBlankOrControl(member.Value.AsString()))
+            return Fail(error, name, where + " must not hold spaces, line breaks or control characters");
         into[member.Key] = member.Value.AsString();
     }
     return true;
@@ -67,12 +74,14 @@ void Set(int section, std::string_view name, std::string_view value) {
 }  // namespace
 
 bool Settings::Load(const std::string& path, std::string* error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return Fail(error, path, "cannot be read");
-    std::stringstream text;
-    text << file.rdbuf();
-    return LoadText(text.str(), path, error);
+    std::string text;
+    std::string reason;
+    TextFile::Status status = TextFile::Read(path, text, reason, MAX_FILE_BYTES);
+    if (status == TextFile::Status::TooLarge)
+        return Fail(error, path, reason);
+    if (status != TextFile::Status::Read)
+        return Fail(error, path, "cannot be read (" + reason + ")");
+    return LoadText(text, path, error);
 }
 
 bool Settings::LoadText(std::string_view text, std::string_view name, std::string* error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,9 @@ namespace Engine {
 /// an empty host means that no request is made.
 class Settings {
 public:
+    /// A larger file is refused.
+    static constexpr size_t MAX_FILE_BYTES = 16u << 20;
+
     /// Reads a settings file over the current values. On failure nothing changes and error names the file and
     /// what is wrong with it.
     static bool Load(const std::string& path, std::string* error);

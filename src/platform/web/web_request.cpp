@@ -1,10 +1,12 @@
 #include "platform/web/web_request.h"
 
 #include <curl/curl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/scene/world.h"
@@ -15,6 +17,7 @@ namespace {
 
 constexpr long MAX_REDIRECTS = 5;
 constexpr long HTTP_ERROR_FROM = 400;
+constexpr long HTTP_PARTIAL_CONTENT = 206;
 constexpr const char* ALLOWED_PROTOCOLS = "http,https";
 constexpr const char* PARTIAL_SUFFIX = ".part";
 
@@ -46,6 +49,21 @@ bool LooksLikeImage(const WebRequest::Bytes& bytes) {
         return bytes.size() >= size && std::memcmp(bytes.data(), magic, size) == 0;
     };
     return startsWith(PNG, sizeof PNG) || startsWith(JPEG, sizeof JPEG);
+}
+
+std::string Megabytes(size_t bytes) {
+    return bytes >= (1u << 20) ? std::to_string(bytes >> 20) + " MB" : std::to_string(bytes) + " bytes";
+}
+
+// The first byte of a "bytes FIRST-LAST/SIZE" range, or none.
+std::optional<uint64_t> RangeStart(const std::string& contentRange) {
+    constexpr std::string_view UNIT = "bytes ";
+    if (!std::string_view(contentRange).starts_with(UNIT))
+        return std::nullopt;
+    const char* digits = contentRange.c_str() + UNIT.size();
+    char* end = nullptr;
+    uint64_t start = std::strtoull(digits, &end, 10);
+    return end != digits && *end == '-' ? std::optional<uint64_t>(start) : std::nullopt;
 }
 
 // Never 0, which curl reads as "no limit".
@@ -194,8 +212,16 @@ void WebRequest::Configure() {
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(m_Timeout));
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(std::min(m_Timeout, DEFAULT_CONNECT_TIMEOUT)));
+    if (m_StallTimeout > 0) {
+        // Below one byte a second for the whole span is a stall; the transfer as a whole may take as long as it needs.
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, 0L);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, std::max(1L, std::lround(m_StallTimeout)));
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(DEFAULT_CONNECT_TIMEOUT));
+    } else {
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(m_Timeout));
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(std::min(m_Timeout, DEFAULT_CONNECT_TIMEOUT)));
+    }
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, m_CurlMessage.data());
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequest::OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
@@ -224,7 +250,9 @@ void WebRequest::Abort() {
 void WebRequest::Complete(int curlCode) {
     auto code = static_cast<CURLcode>(curlCode);
     curl_easy_getinfo(static_cast<CURL*>(m_Easy), CURLINFO_RESPONSE_CODE, &m_ResponseCode);
-    if (code != CURLE_OK) {
+    if (!m_BodyError.empty()) {
+        Finish(m_BodyErrorResult, m_BodyError);
+    } else if (code != CURLE_OK) {
         std::string detail = m_CurlMessage.c_str();
         Finish(Result::NetworkError, detail.empty() ? curl_easy_strerror(code) : detail);
     } else {
@@ -240,11 +268,19 @@ void WebRequest::Deliver(WebAnswer answer) {
     }
     m_ResponseCode = answer.Code;
     m_ResponseHeaders = std::move(answer.Headers);
-    m_Received = answer.Body.size();
+    if (!m_File && answer.Body.size() > m_MaxBodyBytes) {
+        Finish(Result::DataError, "the answer is larger than " + Megabytes(m_MaxBodyBytes));
+        return;
+    }
+    if (m_File && !StartBody()) {
+        Finish(m_BodyErrorResult, m_BodyError);
+        return;
+    }
     if (m_File && std::fwrite(answer.Body.data(), 1, answer.Body.size(), m_File) != answer.Body.size()) {
         Finish(Result::NetworkError, "cannot write " + m_DownloadFile);
         return;
     }
+    m_Received += answer.Body.size();
     if (!m_File)
         m_Body = std::move(answer.Body);
     Conclude();
@@ -277,37 +313,88 @@ void WebRequest::Finish(Result result, std::string error) {
         result = Result::NetworkError;
         error = "cannot write " + m_DownloadFile;
     }
-    CloseDownloadFile(result == Result::Success);
+    CloseDownloadFile(result);
     m_Result = result;
     m_Error = std::move(error);
 }
 
 bool WebRequest::OpenDownloadFile() {
-    m_File = std::fopen((m_DownloadFile + PARTIAL_SUFFIX).c_str(), "wb");
-    if (!m_File)
-        Finish(Result::NetworkError, "cannot write " + m_DownloadFile + PARTIAL_SUFFIX);
-    return m_File != nullptr;
+    const std::string partial = m_DownloadFile + PARTIAL_SUFFIX;
+    std::error_code missing;
+    m_ResumeFrom = 0;
+    if (m_Resumable && std::filesystem::is_regular_file(partial, missing))
+        m_ResumeFrom = std::filesystem::file_size(partial, missing);
+    if (missing)
+        m_ResumeFrom = 0;
+    m_File = std::fopen(partial.c_str(), m_ResumeFrom > 0 ? "ab" : "wb");
+    if (!m_File) {
+        Finish(Result::NetworkError, "cannot write " + partial);
+        return false;
+    }
+    if (m_ResumeFrom > 0)
+        m_RequestHeaders["Range"] = "bytes=" + std::to_string(m_ResumeFrom) + "-";
+    return true;
 }
 
-void WebRequest::CloseDownloadFile(bool keep) {
+void WebRequest::CloseDownloadFile(Result result) {
     if (!m_File)
         return;
     std::fclose(m_File);
     m_File = nullptr;
     std::error_code ignored;
     const std::string partial = m_DownloadFile + PARTIAL_SUFFIX;
-    if (keep)
+    // A transfer cut off on the way is worth continuing; a refused answer or a bad body is not.
+    bool resumable = m_Resumable && result == Result::NetworkError && m_BodyError.empty() &&
+                     std::filesystem::file_size(partial, ignored) > 0;
+    if (result == Result::Success)
         std::filesystem::rename(partial, m_DownloadFile, ignored);
-    else
+    else if (!resumable)
         std::filesystem::remove(partial, ignored);
+}
+
+bool WebRequest::StartBody() {
+    m_BodyStarted = true;
+    if (!m_File || m_ResumeFrom == 0)
+        return true;
+    if (m_ResponseCode == HTTP_PARTIAL_CONTENT) {
+        if (RangeStart(ResponseHeader("content-range")) != m_ResumeFrom) {
+            m_BodyError = "the server continued " + m_DownloadFile + " from another place";
+            m_BodyErrorResult = Result::NetworkError;
+            return false;
+        }
+        m_Received = m_ResumeFrom;
+        if (m_ExpectedLength > 0)
+            m_ExpectedLength += m_ResumeFrom;
+        return true;
+    }
+    // Any other answer is the whole body (or an error's): what was there before is not part of it.
+    if (std::fflush(m_File) != 0 || ftruncate(fileno(m_File), 0) != 0) {
+        m_BodyError = "cannot write " + m_DownloadFile;
+        m_BodyErrorResult = Result::NetworkError;
+        return false;
+    }
+    m_ResumeFrom = 0;
+    return true;
 }
 
 size_t WebRequest::OnBody(char* data, size_t size, size_t count, void* self) {
     auto& request = *static_cast<WebRequest*>(self);
     size_t bytes = size * count;
-    request.m_Received += bytes;
-    if (request.m_File)
+    if (!request.m_BodyStarted) {
+        curl_easy_getinfo(static_cast<CURL*>(request.m_Easy), CURLINFO_RESPONSE_CODE, &request.m_ResponseCode);
+        if (!request.StartBody())
+            return 0;  // curl ends the transfer
+    }
+    if (request.m_File) {
+        request.m_Received += bytes;
         return std::fwrite(data, 1, bytes, request.m_File);
+    }
+    if (request.m_Body.size() + bytes > request.m_MaxBodyBytes) {
+        request.m_BodyError = "the answer is larger than " + Megabytes(request.m_MaxBodyBytes);
+        request.m_BodyErrorResult = Result::DataError;
+        return 0;
+    }
+    request.m_Received += bytes;
     request.m_Body.insert(request.m_Body.end(), data, data + bytes);
     return bytes;
 }
@@ -319,6 +406,7 @@ size_t WebRequest::OnHeader(char* data, size_t size, size_t count, void* self) {
         // A new response (after a redirect) starts over.
         request.m_ResponseHeaders.clear();
         request.m_ExpectedLength = 0;
+        request.m_BodyStarted = false;
         return line.size();
     }
     size_t colon = line.find(':');

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -45,6 +46,8 @@ public:
 
     static constexpr float DEFAULT_TIMEOUT = 30.0f;          // seconds, the whole request
     static constexpr float DEFAULT_CONNECT_TIMEOUT = 10.0f;  // seconds
+    /// A body held in memory is refused beyond this: an answer is a few kilobytes of JSON or one picture.
+    static constexpr size_t DEFAULT_MAX_BODY_BYTES = 16u << 20;
 
     static std::shared_ptr<WebRequest> Get(std::string url);
     /// A GET whose body must be a PNG or JPEG image, for a texture.
@@ -59,8 +62,17 @@ public:
     // Before Send.
     void SetHeader(std::string name, std::string value) { m_RequestHeaders[std::move(name)] = std::move(value); }
     void SetTimeout(float seconds) { m_Timeout = seconds; }
+    /// Ends the request only when no byte has come for this long, with no limit on the whole: for downloads,
+    /// which may take minutes on a slow link. Connecting is still limited as before.
+    void SetStallTimeout(float seconds) { m_StallTimeout = seconds; }
+    /// An answer whose body would be held in memory fails as a data error once it passes this many bytes.
+    void SetMaxBodyBytes(size_t bytes) { m_MaxBodyBytes = bytes; }
     /// Streams the body into a file instead of memory. The file appears, whole, only when the request succeeds.
     void SetDownloadFile(std::string path) { m_DownloadFile = std::move(path); }
+    /// With a download file: a partial file that an earlier try left (the path with ".part") is continued with a
+    /// range request, and one cut off by a network error or an abort is kept for the next try. A server that
+    /// answers a range with the whole body starts the file over.
+    void SetResumable(bool resumable) { m_Resumable = resumable; }
 
     /// Starts the transfer; it moves on in each frame's input step. Returns this request for chaining.
     WebRequest& Send();
@@ -107,7 +119,10 @@ private:
     void Conclude();
     void Deliver(WebAnswer answer);
     bool OpenDownloadFile();
-    void CloseDownloadFile(bool keep);
+    /// Keeps the finished file, or the partial one for a later try, or removes it.
+    void CloseDownloadFile(Result result);
+    /// On the first byte of a body: a partial file is continued only by an answer of that range.
+    bool StartBody();
     static size_t OnBody(char* data, size_t size, size_t count, void* self);
     static size_t OnHeader(char* data, size_t size, size_t count, void* self);
 
@@ -116,7 +131,14 @@ private:
     Headers m_RequestHeaders;
     Bytes m_RequestBody;
     float m_Timeout = DEFAULT_TIMEOUT;
+    float m_StallTimeout = 0;  // seconds; 0 keeps the limit on the whole request
+    size_t m_MaxBodyBytes = DEFAULT_MAX_BODY_BYTES;
     std::string m_DownloadFile;
+    bool m_Resumable = false;
+    uint64_t m_ResumeFrom = 0;  // bytes already in the partial file when the request went out
+    bool m_BodyStarted = false;
+    std::string m_BodyError;  // why the body was refused mid-transfer
+    Result m_BodyErrorResult = Result::NetworkError;
     bool m_ExpectImage = false;
 
     void* m_Easy = nullptr;        // the transfer's curl handle while it runs

@@ -28,7 +28,6 @@ using namespace KavoCore::AssetBundles;
 
 namespace {
 
-const std::string HASH = "0123456789abcdef0123456789abcdef";
 const std::string OLD_HASH = "fedcba9876543210fedcba9876543210";
 constexpr const char* BUNDLE_PATH = "/pond/v1/";
 
@@ -129,6 +128,15 @@ std::string PondBytes() {
     return std::string(bytes.begin(), bytes.end());
 }
 
+// The pond's version hash, the digest of its bytes, as the packer writes it.
+const std::string& PondHash() {
+    static const std::string hash = [] {
+        Engine::Bytes bytes = ContentWorld::PondResourcesBytes();
+        return Engine::BundleDigest(bytes.data(), bytes.size());
+    }();
+    return hash;
+}
+
 std::vector<std::string> FilesUnder(const std::string& folder) {
     std::vector<std::string> files;
     if (std::filesystem::exists(folder))
@@ -152,7 +160,7 @@ struct HostedFixture {
     ~HostedFixture() { Engine::Dates::SetClock(nullptr); }
 
     static std::vector<BundleLine> Lines(BundleServer&, bool) {
-        return {{POND_RESOURCES, HASH, Crc(), BUNDLE_PATH, 3}};
+        return {{POND_RESOURCES, PondHash(), Crc(), BUNDLE_PATH, 3}};
     }
     static uint32_t Crc() {
         std::string bytes = PondBytes();
@@ -230,7 +238,7 @@ TEST(HostedAssetBundleAdaptor, DownloadsIntoTheCacheOpensAndKeepsOnlyItsVersion)
     EXPECT_EQ(story->Text(), "once upon a time");
     EXPECT_EQ(fixture.Server.Lookups, 1);
     EXPECT_EQ(fixture.Server.Downloads, 1);
-    EXPECT_EQ(Engine::BundleCache::CachedVersions(POND_RESOURCES), std::vector<std::string>{HASH});
+    EXPECT_EQ(Engine::BundleCache::CachedVersions(POND_RESOURCES), std::vector<std::string>{PondHash()});
 }
 
 TEST(HostedAssetBundleAdaptor, BadDownloadsEndInTheirErrorLeaveNothingCachedAndARetrySucceeds) {
@@ -242,14 +250,39 @@ TEST(HostedAssetBundleAdaptor, BadDownloadsEndInTheirErrorLeaveNothingCachedAndA
         EXPECT_GT(failed->Error().size(), std::string("[HAB] ").size());
         EXPECT_EQ(failed->Progress(), -1.0f);
         EXPECT_EQ(failed->GetAssetBundle(), nullptr);
-        EXPECT_EQ(FilesUnder(fixture.CacheFolder()), std::vector<std::string>{}) << static_cast<int>(mode);
+        // Nothing is listed; a download cut off on the way is kept, apart, to be continued.
+        std::vector<std::string> partial = {".downloading/pond-resources-" + PondHash() + ".part"};
+        EXPECT_EQ(FilesUnder(fixture.CacheFolder()), mode == Serve::CutShort ? partial : std::vector<std::string>{})
+            << static_cast<int>(mode);
         fixture.ReleaseAll();
     }
     fixture.Server.Mode = Serve::Bundle;
     auto retried = fixture.Load();
     EXPECT_EQ(retried->Error(), "");
     EXPECT_NE(retried->GetAssetBundle(), nullptr);
+    EXPECT_EQ(FilesUnder(fixture.CacheFolder()), std::vector<std::string>{"pond-resources/" + PondHash() + ".bundle"});
     EXPECT_EQ(fixture.Server.Lookups, 1);  // every load of these seconds shared the one lookup
+}
+
+TEST(HostedAssetBundleAdaptor, ACachedVersionThatNoLongerOpensIsEvictedAndFetchedAgain) {
+    HostedFixture fixture;
+    std::filesystem::create_directories(fixture.CacheFolder() + "/pond-resources");
+    std::ofstream(fixture.CacheFolder() + "/pond-resources/" + PondHash() + ".bundle") << "damaged on the disk";
+    auto reference = fixture.Load();
+    EXPECT_EQ(reference->Error(), "");
+    EXPECT_NE(reference->GetAssetBundle(), nullptr);
+    EXPECT_EQ(fixture.Server.Downloads, 1);
+    EXPECT_EQ(Engine::FileBundleDigest(fixture.CacheFolder() + "/pond-resources/" + PondHash() + ".bundle"),
+              PondHash());
+    fixture.ReleaseAll();
+
+    // When it cannot be fetched again, a damaged one is still evicted, so that no later launch opens it again.
+    std::ofstream(fixture.CacheFolder() + "/pond-resources/" + PondHash() + ".bundle") << "damaged again";
+    fixture.Server.Mode = Serve::NotFound;
+    auto failed = fixture.Load();
+    EXPECT_TRUE(failed->Error().starts_with("[HAB] ")) << failed->Error();
+    EXPECT_FALSE(Engine::BundleCache::IsCached(POND_RESOURCES, PondHash()));
+    EXPECT_EQ(fixture.Server.Downloads, 2);
 }
 
 TEST(HostedAssetBundleAdaptor, ARefusedConnectionEndsInAnErrorAndTheDefaultHostIsTriedWithoutALookup) {
@@ -277,7 +310,7 @@ TEST(HostedAssetBundleAdaptor, NoHostSetMeansNoRequestButACachedVersionStillOpen
     fixture.ReleaseAll();
 
     std::filesystem::create_directories(fixture.CacheFolder() + "/pond-resources");
-    std::ofstream(fixture.CacheFolder() + "/pond-resources/" + HASH + ".bundle", std::ios::binary) << PondBytes();
+    std::ofstream(fixture.CacheFolder() + "/pond-resources/" + PondHash() + ".bundle", std::ios::binary) << PondBytes();
     auto cached = fixture.Load();
     EXPECT_EQ(cached->Error(), "");
     EXPECT_NE(cached->GetAssetBundle(), nullptr);
@@ -311,7 +344,7 @@ TEST(HostedAssetBundleAdaptor, DownloadOnlyFillsTheCacheWithoutOpening) {
     EXPECT_EQ(source->Error(), "");
     EXPECT_EQ(source->Progress(), 1.0f);
     EXPECT_EQ(source->GetAssetBundle(), nullptr);
-    EXPECT_EQ(Engine::BundleCache::CachedVersions(POND_RESOURCES), std::vector<std::string>{HASH});
+    EXPECT_EQ(Engine::BundleCache::CachedVersions(POND_RESOURCES), std::vector<std::string>{PondHash()});
     source->Dispose();
 }
 

@@ -15,6 +15,16 @@ namespace {
 const std::string HASH_A = "0123456789abcdef0123456789abcdef";
 const std::string HASH_B = "fedcba9876543210fedcba9876543210";
 
+std::string Digest(const std::string& bytes) {
+    return BundleDigest(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+
+std::string Upper(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
 uint32_t Crc(const std::string& bytes) {
     return static_cast<uint32_t>(
         crc32(0L, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
@@ -50,6 +60,7 @@ struct CacheFixture {
         Bytes bytes = *ContentBundle().ToBytes();
         return std::string(bytes.begin(), bytes.end());
     }();
+    std::string Hash = Digest(Bundle);
     CacheFixture() {
         std::filesystem::create_directories(Folder.Path() / "cache");
         BundleCache::SetFolder(Folder / "cache");
@@ -61,16 +72,17 @@ struct CacheFixture {
 
 TEST(BundleCache, DownloadsOnceThenServesFromTheCache) {
     CacheFixture fixture;
-    auto first = RunDownload(fixture.Server.Url("/files/content"), "content", HASH_A, Crc(fixture.Bundle));
+    const std::string hash = fixture.Hash;
+    auto first = RunDownload(fixture.Server.Url("/files/content"), "content", hash, Crc(fixture.Bundle));
     ASSERT_TRUE(first->Error().empty()) << first->Error();
     EXPECT_FALSE(first->WasCached());
     EXPECT_EQ(fixture.Server.FileHits(), 1);
-    EXPECT_TRUE(BundleCache::IsCached("content", HASH_A));
-    EXPECT_TRUE(BundleCache::IsCached("content", "0123456789ABCDEF0123456789ABCDEF"));
+    EXPECT_TRUE(BundleCache::IsCached("content", hash));
+    EXPECT_TRUE(BundleCache::IsCached("content", Upper(hash)));
     EXPECT_FALSE(BundleCache::IsCached("content", HASH_B));
-    EXPECT_EQ(BundleCache::CachedVersions("content"), std::vector<std::string>{HASH_A});
+    EXPECT_EQ(BundleCache::CachedVersions("content"), std::vector<std::string>{hash});
 
-    auto second = RunDownload(fixture.Server.Url("/files/content"), "content", HASH_A, Crc(fixture.Bundle));
+    auto second = RunDownload(fixture.Server.Url("/files/content"), "content", hash, Crc(fixture.Bundle));
     EXPECT_TRUE(second->WasCached());
     EXPECT_EQ(second->FilePath(), first->FilePath());
     EXPECT_EQ(fixture.Server.FileHits(), 1);  // a hit needs no network
@@ -83,18 +95,29 @@ TEST(BundleCache, DownloadsOnceThenServesFromTheCache) {
 TEST(BundleCache, FailedDownloadsLeaveNothingBehind) {
     CacheFixture fixture;
     fixture.Server.SetFile("wrong", "not the bundle that was promised");
+    // The bundle with a byte changed, served with the checksum of what is served: only its digest tells.
+    std::string altered = fixture.Bundle;
+    altered[altered.size() / 2] ^= 1;
+    fixture.Server.SetFile("altered", altered);
     struct Case {
         std::string Path;
         uint32_t Crc;
+        std::string Hash;
+        bool KeepsPartial;  // cut off on the way: kept for the next try, never listed
     };
-    for (const Case& c : {Case{"/files/content", Crc(fixture.Bundle) ^ 1u}, Case{"/files/wrong", Crc(fixture.Bundle)},
-                          Case{"/files/nothing", 0}, Case{"/short", 0}}) {
-        auto download = RunDownload(fixture.Server.Url(c.Path), "content", HASH_A, c.Crc);
+    for (const Case& c : {Case{"/files/content", Crc(fixture.Bundle) ^ 1u, fixture.Hash, false},
+                          Case{"/files/wrong", Crc(fixture.Bundle), fixture.Hash, false},
+                          Case{"/files/altered", Crc(altered), fixture.Hash, false},
+                          Case{"/files/altered", 0, fixture.Hash, false}, Case{"/files/content", 0, HASH_A, false},
+                          Case{"/files/nothing", 0, fixture.Hash, false}, Case{"/short", 0, fixture.Hash, true}}) {
+        auto download = RunDownload(fixture.Server.Url(c.Path), "content", c.Hash, c.Crc);
         EXPECT_FALSE(download->Error().empty()) << c.Path;
         EXPECT_TRUE(download->FilePath().empty()) << c.Path;
-        EXPECT_FALSE(BundleCache::IsCached("content", HASH_A)) << c.Path;
-        EXPECT_TRUE(FilesUnder(fixture.Folder.Path()).empty())
-            << c.Path << ": " << FilesUnder(fixture.Folder.Path())[0];
+        EXPECT_FALSE(BundleCache::IsCached("content", c.Hash)) << c.Path;
+        std::vector<std::string> left = FilesUnder(fixture.Folder.Path());
+        std::vector<std::string> partial = {"cache/.downloading/content-" + c.Hash + ".part"};
+        EXPECT_EQ(left, c.KeepsPartial ? partial : std::vector<std::string>{}) << c.Path;
+        std::filesystem::remove_all(fixture.Folder.Path() / "cache" / ".downloading");
     }
 }
 
@@ -110,14 +133,22 @@ TEST(BundleCache, DroppingADownloadAbortsIt) {
 
 TEST(BundleCache, KeepsOneVersionOrNone) {
     CacheFixture fixture;
-    for (const std::string& hash : {HASH_A, HASH_B})
-        ASSERT_TRUE(RunDownload(fixture.Server.Url("/files/content"), "content", hash, 0)->Error().empty());
-    ASSERT_TRUE(RunDownload(fixture.Server.Url("/files/content"), "other", HASH_A, 0)->Error().empty());
-    EXPECT_EQ(BundleCache::CachedVersions("content"), (std::vector<std::string>{HASH_A, HASH_B}));
+    std::string newer = fixture.Bundle + "and a little more";
+    fixture.Server.SetFile("newer", newer);
+    ASSERT_TRUE(RunDownload(fixture.Server.Url("/files/content"), "content", fixture.Hash, 0)->Error().empty());
+    ASSERT_TRUE(RunDownload(fixture.Server.Url("/files/newer"), "content", Digest(newer), 0)->Error().empty());
+    ASSERT_TRUE(RunDownload(fixture.Server.Url("/files/content"), "other", fixture.Hash, 0)->Error().empty());
+    std::vector<std::string> both = {fixture.Hash, Digest(newer)};
+    std::sort(both.begin(), both.end());
+    EXPECT_EQ(BundleCache::CachedVersions("content"), both);
 
-    EXPECT_TRUE(BundleCache::RemoveAllBut("content", HASH_B));
-    EXPECT_EQ(BundleCache::CachedVersions("content"), std::vector<std::string>{HASH_B});
-    EXPECT_TRUE(BundleCache::IsCached("other", HASH_A));
+    EXPECT_TRUE(BundleCache::RemoveAllBut("content", Digest(newer)));
+    EXPECT_EQ(BundleCache::CachedVersions("content"), std::vector<std::string>{Digest(newer)});
+    EXPECT_TRUE(BundleCache::IsCached("other", fixture.Hash));
+
+    EXPECT_TRUE(BundleCache::Evict("other", fixture.Hash));
+    EXPECT_FALSE(BundleCache::IsCached("other", fixture.Hash));
+    EXPECT_TRUE(BundleCache::IsCached("content", Digest(newer)));
 
     EXPECT_TRUE(BundleCache::ClearAll());
     EXPECT_TRUE(BundleCache::CachedVersions("content").empty());

@@ -227,3 +227,33 @@ TEST(BundleFile, ManifestsListingAnAssetTwiceAreRefused) {
         }
     }
 }
+
+TEST(BundleFile, JsonNestedTooDeepIsAnErrorNotACrash) {
+    Testing::TempFolder folder;
+    const std::string deep = std::string(30000, '[') + std::string(30000, ']');
+    struct Case {
+        std::string Manifest;
+        bool Opens;  // the manifest itself is fine, and only its scene is bad
+    };
+    for (const Case& c :
+         {Case{R"({"format": 1, "assets": [], "scenes": [{"path": "Scenes/Deep.scene", "file": "deep.json"}]})", true},
+          Case{R"({"format": 1, "assets": [], "scenes": )" + deep + "}", false}}) {
+        std::string path = folder / "deep.bundle";
+        int code = 0;
+        zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+        ASSERT_TRUE(zip);
+        zip_file_add(zip, "manifest.json", zip_source_buffer(zip, c.Manifest.data(), c.Manifest.size(), 0), 0);
+        zip_file_add(zip, "deep.json", zip_source_buffer(zip, deep.data(), deep.size(), 0), 0);
+        ASSERT_EQ(zip_close(zip), 0);
+
+        BundleReader reader;
+        std::string error;
+        ASSERT_EQ(reader.Open(path, &error), c.Opens) << error;
+        if (!c.Opens) {
+            EXPECT_NE(error.find("nested deeper than"), std::string::npos) << error;
+            continue;
+        }
+        EXPECT_FALSE(reader.ReadScene("Scenes/Deep.scene", &error));
+        EXPECT_NE(error.find("scene Scenes/Deep.scene: nested deeper than"), std::string::npos) << error;
+    }
+}

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +12,8 @@
 #include "platform/storage/paths.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/settings.h"
+#include "support/child_process.h"
+#include "support/log_capture.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;
@@ -116,6 +121,98 @@ TEST(Preferences, AFailedSaveKeepsTheLastGoodFile) {
     EXPECT_EQ(Read(folder / "preferences.json"), good);
 }
 
+TEST(Preferences, AFileThatCannotBeReadIsLoggedAndNeverSavedOver) {
+    fs::path folder = FreshDataFolder();
+    const std::string stored = "{\"ints\": {\"launches\": 41}}";
+    Write(folder / "preferences.json", stored);
+    fs::permissions(folder / "preferences.json", fs::perms::none);
+    fs::permissions(folder, fs::perms::all);
+    // Permissions do not hold back the superuser: the reading is done by an ordinary user where the tests run as one.
+    std::string seen = Testing::RunInChild([] {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            return std::string("no ordinary user");
+        auto capture = Testing::LogCapture::Install();
+        Preferences::Reload();
+        int launches = Preferences::GetInt("launches", 0);
+        Preferences::SetInt("launches", launches + 1);
+        bool saved = Preferences::Save();
+        return std::to_string(launches) + " " + std::to_string(saved) + " " +
+               std::to_string(capture->Count(LogType::Error, "cannot be read"));
+    });
+    EXPECT_EQ(seen, "0 0 1");
+    fs::permissions(folder / "preferences.json", fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Read(folder / "preferences.json"), stored);
+    EXPECT_TRUE(SetAside(folder).empty());
+}
+
+TEST(Preferences, APipeInTheFilesPlaceNeitherBlocksNorIsReplaced) {
+    fs::path folder = FreshDataFolder();
+    ASSERT_EQ(mkfifo((folder / "preferences.json").c_str(), 0600), 0);
+    auto capture = Testing::LogCapture::Install();
+    alarm(60);  // a read that blocks ends the test rather than hanging it
+    EXPECT_EQ(Preferences::GetInt("a", 7), 7);
+    Preferences::SetInt("a", 8);
+    EXPECT_FALSE(Preferences::Save());
+    alarm(0);
+    Log::SetHandler(nullptr);
+    EXPECT_EQ(capture->Count(LogType::Error, "not a regular file"), 1);
+    EXPECT_TRUE(fs::is_fifo(folder / "preferences.json"));
+}
+
+TEST(Preferences, ACorruptFileThatCannotBeSetAsideIsNotSaidToBeAndIsKept) {
+    fs::path folder = FreshDataFolder();
+    Write(folder / "preferences.json", "{\"ints\": ");
+    // Folders already hold every name it could be set aside as, so the rename fails.
+    auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+    for (long long stamp = now.count() - 2; stamp < now.count() + 120; ++stamp) {
+        fs::path taken = folder / ("preferences.json.corrupt-" + std::to_string(stamp));
+        fs::create_directory(taken);
+        Write(taken / "in-the-way", "");
+    }
+    auto capture = Testing::LogCapture::Install();
+    EXPECT_EQ(Preferences::GetInt("a", 3), 3);
+    Preferences::SetInt("a", 4);
+    EXPECT_FALSE(Preferences::Save());
+    Log::SetHandler(nullptr);
+    EXPECT_EQ(capture->Count(LogType::Error, "set aside as"), 0);
+    EXPECT_EQ(capture->Count(LogType::Error, "cannot be set aside"), 1);
+    EXPECT_EQ(Read(folder / "preferences.json"), "{\"ints\": ");
+}
+
+TEST(Preferences, AFileOverTheCapIsSetAsideAndNamed) {
+    fs::path folder = FreshDataFolder();
+    Write(folder / "preferences.json", "{\"ints\": {}}" + std::string(Preferences::MAX_FILE_BYTES, ' '));
+    auto capture = Testing::LogCapture::Install();
+    EXPECT_EQ(Preferences::GetInt("a", 1), 1);
+    Log::SetHandler(nullptr);
+    EXPECT_EQ(
+        capture->Count(LogType::Error, (folder / "preferences.json").string() + " is corrupt (larger than 16 MB)"), 1);
+    EXPECT_EQ(SetAside(folder).size(), 1u);
+    fs::remove_all(folder);  // 16 MB
+}
+
+TEST(Preferences, ManyKeysAreReadAndSavedInLinearTime) {
+    fs::path folder = FreshDataFolder();
+    const int count = 80000;  // read one by one into a list, and written by looking each up, this took a minute
+    std::string text = "{\"ints\": {";
+    for (int i = 0; i < count; ++i)
+        text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+    Write(folder / "preferences.json", text + "}}");
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Preferences::GetInt("k79999"), 79999);
+    for (int i = 0; i < count; i += 7)
+        EXPECT_EQ(Preferences::GetInt("k" + std::to_string(i)), i);
+    Preferences::SetInt("k0", -1);
+    Preferences::Delete("k1");
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("k0"), -1);
+    EXPECT_FALSE(Preferences::Has("k1"));
+    EXPECT_EQ(Preferences::GetInt("k2"), 2);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 20.0);
+    fs::remove_all(folder);
+}
+
 TEST(Paths, DataAndCacheFollowXdgUnlessAFolderIsGiven) {
     Paths::SetDataFolder("");
     setenv("XDG_DATA_HOME", "/srv/data", 1);
@@ -180,7 +277,10 @@ TEST(Settings, ABadFileIsAnErrorThatNamesItAndChangesNothing) {
          {Case{"{", "not valid JSON"}, Case{"[]", "must hold a JSON object"},
           Case{R"({"host": {}})", "unknown section \"host\""}, Case{R"({"hosts": []})", "\"hosts\" must be an object"},
           Case{R"({"hosts": {"a": "https://a"}, "tokens": {"t": 5}})", "\"tokens.t\" must be a string"},
-          Case{R"({"hosts": {"a": "file:///etc/passwd"}})", "\"hosts.a\" must start with http"}}) {
+          Case{R"({"hosts": {"a": "file:///etc/passwd"}})", "\"hosts.a\" must start with http"},
+          Case{"{\"hosts\": {\"a\": \"https://a.org\\r\\n\"}}", "\"hosts.a\" must not hold spaces, line breaks"},
+          Case{R"({"hosts": {"a": "https://a.org /x"}})", "\"hosts.a\" must not hold spaces"},
+          Case{R"({"hosts": {"a": "https://a.org\tx"}})", "\"hosts.a\" must not hold spaces"}}) {
         Settings::Clear();
         std::string error;
         EXPECT_FALSE(Settings::LoadText(c.Text, "/etc/pudlet/bad.json", &error)) << c.Text;
@@ -191,4 +291,24 @@ TEST(Settings, ABadFileIsAnErrorThatNamesItAndChangesNothing) {
     std::string error;
     EXPECT_FALSE(Settings::Load("/no/such/settings.json", &error));
     EXPECT_NE(error.find("/no/such/settings.json"), std::string::npos);
+}
+
+TEST(Settings, AHugeDeepOrPipedFileIsAnErrorThatNamesIt) {
+    fs::path folder = FreshDataFolder();
+    std::string deep;
+    for (int i = 0; i < 30000; ++i)
+        deep += "{\"hosts\":";
+    Write(folder / "deep.json", deep + "{}" + std::string(30000, '}'));
+    Write(folder / "huge.json", "{}" + std::string(Settings::MAX_FILE_BYTES, ' '));
+    ASSERT_EQ(mkfifo((folder / "pipe.json").c_str(), 0600), 0);
+    alarm(60);  // a read that blocks ends the test rather than hanging it
+    for (auto [file, says] : {std::pair{"deep.json", "nested deeper than"}, std::pair{"huge.json", "larger than 16 MB"},
+                              std::pair{"pipe.json", "cannot be read"}}) {
+        std::string error;
+        EXPECT_FALSE(Settings::Load((folder / file).string(), &error)) << file;
+        EXPECT_NE(error.find((folder / file).string()), std::string::npos) << error;
+        EXPECT_NE(error.find(says), std::string::npos) << error;
+    }
+    alarm(0);
+    fs::remove_all(folder);  // 16 MB
 }

@@ -9,6 +9,7 @@
 #include "animation/mesh_sets/mesh_asset.h"
 #include "animation/mesh_sets/mesh_audio_asset.h"
 #include "platform/assets/asset_bundle.h"
+#include "platform/assets/bundle_cache.h"
 #include "platform/assets/bundle_file.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/template.h"
@@ -160,7 +161,9 @@ TEST(Packer, PacksTheFixtureIntoMapsAndBundles) {
     ASSERT_EQ(bundleMap.Size(), 2u);
     for (const Data& entry : bundleMap.Elements()) {
         std::string bytes = ReadText(workspace.out / entry.Get("name").AsString());
-        EXPECT_EQ(entry.Get("hash").AsString(), Pack::Md5Hex(bytes));
+        // The hash is the digest that a download is checked against.
+        EXPECT_EQ(entry.Get("hash").AsString(),
+                  Engine::BundleDigest(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
         EXPECT_EQ(static_cast<uint32_t>(entry.Get("crc").AsNumber()),
                   Pack::Crc32(Pack::Bytes(bytes.begin(), bytes.end())));
         EXPECT_EQ(entry.Get("adaptorType").AsInt(), 3);
