@@ -5,8 +5,9 @@ the double cannon with their balls and bursts, and the four babies' hands that c
 
 The backdrop is drawn at 250 file units a scene unit and shown at scale 0.4, its top left corner at (-6.2, 3.5):
 it covers the view from its resting size (3.2 units tall) to its widest zoom (4.8 tall, 11.2 wide at 21:9), with
-the bottom edge of the view fixed. Everything else is drawn at 100 file units a scene unit and shown at scale 1,
-about the origin its node stands on (a toy's middle, the bottom middle of the bomb's top and spring, a palm)."""
+the bottom edge of the view fixed. Everything else is drawn at 100 file units a scene unit, written out scaled up by 2.5 and shown at scale 0.4 (so its curves are cut finely enough for the
+closest zoom), about the origin its node stands on (a toy's middle, the bottom middle of the bomb's top and spring,
+a palm); only the two particle shapes are written at their own size."""
 import math, os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from svg import *
@@ -328,24 +329,29 @@ CANNON_BODY, CANNON_SH = LEAF, SH[LEAF]
 
 def cannon():
     """A toy cannon with a mouth at each end, 66 wide, about its middle; the mouths at (+-30, -5) fire outwards.
+    A round breech in the middle, a tapering barrel out to each flared mouth, on a little carriage with two wheels.
     Groups: `cannon` > `wheels`, `barrel`, `mouth-left`, `mouth-right`, `puff-left`, `puff-right` (hidden)."""
-    wheels = ""
-    for wx in (-16, 16):
-        wheels += form(ell_d(wx, 13, 10, 10), CORAL, SH[CORAL], off=(1.5, 1.5)) + circle(wx, 13, 3.2, MARIGOLD)
-    base = form(rrect_d(-24, 4, 48, 12, 6), MARIGOLD, SH[MARIGOLD], off=(1.5, 1.5))
-    barrel = form(rrect_d(-26, -15, 52, 20, 10), CANNON_BODY, CANNON_SH, off=(2.5, 2.5),
-                  extra=rect(-9, -17, 5, 24, MARIGOLD) + rect(4, -17, 5, 24, MARIGOLD))
-    barrel += stroke("M-18 -12L-4 -12", HL, 2.4, opacity="0.6")
-    barrel += path(star_d(0, -21, 6, 2.8), MARIGOLD)
-    out = group(wheels + base, "wheels") + group(barrel, "barrel")
+    wheels = form(smooth_closed([(-20, 4), (20, 4), (13, 15), (-13, 15)], tension=0.3), MARIGOLD, SH[MARIGOLD], off=(1.5, 1.5))
+    for wx in (-14, 14):
+        spokes = "".join("M%s %sL%s %s" % (f(wx), f(15), f(wx + 6.5 * math.cos(a)), f(15 + 6.5 * math.sin(a)))
+                         for a in (0.4, 0.4 + math.pi / 2, 0.4 + math.pi, 0.4 + 3 * math.pi / 2))
+        wheels += form(ell_d(wx, 15, 9.5, 9.5), CORAL, SH[CORAL], off=(1.5, 1.5), extra=stroke(spokes, "#F7A08F", 1.8))
+        wheels += circle(wx, 15, 3, MARIGOLD)
+    barrel = ""
+    for s in (-1, 1):
+        tube = smooth_closed([(s * 6, -13), (s * 25, -10), (s * 25, 1), (s * 6, 4)], tension=0.2)
+        barrel += form(tube, CANNON_BODY, CANNON_SH, off=(1.5, 1.5), extra=rect(s * 20 - 2, -12, 4, 16, MARIGOLD))
+    barrel += form(ell_d(0, -4, 14, 14), CANNON_BODY, CANNON_SH, off=(2.5, 2.5))
+    barrel += path(star_d(0, -4, 7, 3.2), MARIGOLD)
+    barrel += ellipse(-6, -12, 3.5, 2, HL, opacity="0.6", transform="rotate(-30 -6 -12)")
+    out = group(wheels, "wheels") + group(barrel, "barrel")
     for s, name in ((-1, "left"), (1, "right")):
         # a flared bell mouth, wider at its open end
-        bell = smooth_closed([(-4 * s, -9), (3 * s, -13), (6 * s, -12), (6 * s, 12), (3 * s, 13), (-4 * s, 9)], tension=0.4)
-        m = form(bell, CANNON_BODY, CANNON_SH, off=(1.5, 1.5)) + ellipse(s * 5, 0, 2.8, 10, INK)
-        m += rect(-5 if s > 0 else 1, -10, 4, 20, MARIGOLD)
+        bell = smooth_closed([(-4 * s, -7), (3 * s, -12), (6 * s, -11), (6 * s, 11), (3 * s, 12), (-4 * s, 7)], tension=0.4)
+        m = form(bell, CANNON_BODY, CANNON_SH, off=(1.5, 1.5)) + ellipse(s * 5, 0, 2.6, 9, INK)
         out += group(m, "mouth-" + name, s * 27, -5)
         puff = ""
-        for (px, py, r) in ((8, 0, 8), (17, -5, 6.5), (18, 5, 5.5), (26, 0, 5)):
+        for (px, py, r) in ((10, 0, 7.5), (18, -5, 6), (19, 5, 5), (26, 0, 4.5)):
             puff += form(ell_d(s * px, py, r, r), WHITE, "#E2DCEA", off=(1, 1))
         out += group(puff, "puff-" + name, s * 32, -5, display="none")
     return group(out, "cannon")
@@ -377,6 +383,17 @@ def hand(baby):
     return group(out, "hand")
 
 
+PROP_SCALE = 2.5   # props are drawn at 100 units a scene unit, written at 250 and shown at 0.4, as the babies are
+
+
+def write_prop(rel, body, vb, k=PROP_SCALE):
+    """Writes a prop scaled up by k, so that the packer cuts its curves k times finer than at its own size: shown at
+    1 / k, its small round parts (wheels, lights, balls) show no facets even at the closest zoom."""
+    if k != 1:
+        body = '<g transform="scale(%s)">%s</g>' % (f(k), body)
+    write(rel, body, tuple(v * k for v in vb))
+
+
 def main():
     folder = "activities/playtime/"
     set_clip_prefix("pt-")
@@ -387,15 +404,18 @@ def main():
                          ("car", car, (-34, -24, 68, 46)), ("star", plush_star, (-32, -32, 64, 62)),
                          ("bomb", bomb, (-32, -30, 64, 58)), ("bomb-top", bomb_top, (-18, -28, 36, 30)),
                          ("bomb-spring", bomb_spring, (-8, -101, 16, 102)),
-                         ("confetti", confetti, (-56, -48, 108, 104)), ("burst", burst, (-54, -52, 108, 104)),
-                         ("cannon", cannon, (-66, -30, 132, 56)),
+                         ("cannon", cannon, (-66, -30, 132, 58)),
                          ("cannonball-left", lambda: cannon_ball("#FF8C47", "#E06A2A"), (-10, -10, 20, 20)),
                          ("cannonball-right", lambda: cannon_ball("#ED6056", "#C94A42"), (-10, -10, 20, 20))):
         set_clip_prefix("pt-" + name + "-")
-        write(folder + name + ".svg", fn(), vb)
+        write_prop(folder + name + ".svg", fn(), vb)
+    # particle shapes stay at their own size: a particle's size in units is its shape's scale
+    for name, fn, vb in (("confetti", confetti, (-56, -48, 108, 104)), ("burst", burst, (-54, -52, 108, 104))):
+        set_clip_prefix("pt-" + name + "-")
+        write_prop(folder + name + ".svg", fn(), vb, 1)
     for b in BABIES:
         set_clip_prefix("pt-hand-" + b + "-")
-        write(folder + "hand-" + b + ".svg", hand(b), (-16, -16, 32, 32))
+        write_prop(folder + "hand-" + b + ".svg", hand(b), (-16, -16, 32, 32))
 
 
 if __name__ == "__main__":
