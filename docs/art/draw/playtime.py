@@ -7,7 +7,7 @@ The backdrop is drawn at 250 file units a scene unit and shown at scale 0.4, its
 it covers the view from its resting size (3.2 units tall) to its widest zoom (4.8 tall, 11.2 wide at 21:9), with
 the bottom edge of the view fixed. Everything else is drawn at 100 file units a scene unit, written out scaled up by 2.5 and shown at scale 0.4 (so its curves are cut finely enough for the
 closest zoom), about the origin its node stands on (a toy's middle, the bottom middle of the bomb's top and spring,
-a palm); only the two particle shapes are written at their own size."""
+a palm); only the burst's particle shape is written at its own size."""
 import math, os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from svg import *
@@ -167,12 +167,11 @@ def backdrop():
 
 # ---------------------------------------------------------------------------------------------------- ropes
 def rope_hook():
-    """A wooden ring on a short cord, the rope's top: its (0, 0) is where the rope hangs from."""
-    ring = "M-12 -20A12 12 0 1 0 12 -20A12 12 0 1 0 -12 -20ZM-6 -20A6 6 0 1 1 6 -20A6 6 0 1 1 -6 -20Z"
-    out = path(ring, SH[MARIGOLD], fill_rule="evenodd", transform="translate(1.5 1.5)")
-    out += path(ring, MARIGOLD, fill_rule="evenodd")
-    out += stroke("M-7 -27A9 9 0 0 1 0 -30", HL, 2.4, opacity="0.7")
-    out += form(smooth_closed([(-6, -9), (6, -9), (5, 0), (0, 3), (-5, 0)], tension=0.7), CORAL, SH[CORAL], off=(1.5, 1.5))
+    """The rope's top: a wooden bead on the hanging point, (0, 0), with the cord going on up out of the view (the
+    tops stay a little under the top edge of the screen at every zoom, so the cord always runs off it)."""
+    out = stroke("M0 -4L0 -40", "#E07F6E", 2.4)
+    out += form(ell_d(0, 0, 5, 5), MARIGOLD, SH[MARIGOLD], off=(1, 1))
+    out += ellipse(-1.6, -1.8, 1.5, 1, HL, opacity="0.7")
     return group(out, "rope-hook")
 
 
@@ -258,31 +257,41 @@ def plush_star():
 # ---------------------------------------------------------------------------------------------------- bomb
 BOMB_R = 25
 LIGHTS_X = (-13.5, -4.5, 4.5, 13.5)
-LIGHT_ON = ["#FFE27A", "#FFB4CC", "#B6F0D0", "#FFE27A"]
+LIGHT_ON = [MARIGOLD, ROSE, "#7FD6C6", "#FFD966"]
 
 
 
 def bomb():
-    body = form(ell_d(0, 0, BOMB_R, BOMB_R), PLUM, SH[PLUM], off=(3.5, 3.5),
-                extra=path("M-30 -2L30 -2L30 9L-30 9Z", MARIGOLD) + path("M-30 7L30 7L30 9L-30 9Z", SH[MARIGOLD]))
-    body += ellipse(0, -23, 9, 3, SH[PLUM])
-    body += ellipse(-10, -12, 5, 3, HL, opacity="0.6", transform="rotate(-40 -10 -12)")
+    """The pop-up bomb's round body 50 across, about its middle, with a band of four lights round it: `lights-n`
+    shows n of them lit (3: all four, also the blink). Groups: `bomb` > `body`, `lights` > `lights-0` .. `lights-3`."""
+    band = path("M-30 -3L30 -3L30 10L-30 10Z", SH[PLUM]) + path("M-30 -4L30 -4L30 -1L-30 -1Z", MARIGOLD) + path("M-30 9L30 9L30 12L-30 12Z", MARIGOLD)
+    body = form(ell_d(0, 0, BOMB_R, BOMB_R), PLUM, SH[PLUM], off=(3.5, 3.5), extra=band)
+    body += ellipse(0, -23, 9, 3, "#5E3D7A")          # the collar the spring comes out of
+    body += ellipse(-10, -13, 5, 3, HL, opacity="0.6", transform="rotate(-40 -10 -13)")
     lights = ""
     for n in range(4):
         g = ""
         for k, x in enumerate(LIGHTS_X):
             if k < n or n == 3:
-                g += circle(x, 3.5, 5.4, WHITE, opacity="0.5") + circle(x, 3.5, 3.6, LIGHT_ON[k]) + circle(x - 1, 2.4, 1.1, WHITE)
+                g += circle(x, 3.5, 5.6, WHITE, opacity="0.35") + circle(x, 3.5, 3.8, LIGHT_ON[k]) + circle(x - 1.1, 2.3, 1.2, WHITE)
             else:
-                g += circle(x, 3.5, 3.4, "#B07B14") + circle(x - 0.8, 2.7, 0.9, "#E6B04A")
+                g += circle(x, 3.5, 3.4, "#5E3D7A") + circle(x - 0.8, 2.7, 0.9, "#8E6BAE")
         lights += group(g, "lights-%d" % n, display=None if n == 0 else "none")
     return group(group(body, "body") + group(lights, "lights"), "bomb")
 
 
 def bomb_top():
-    """The cap that pops up, 32 wide and 22 tall, its (0, 0) the middle of its bottom: a lid with a star knob."""
+    """The cap that pops up, its (0, 0) the middle of its bottom: a lid with a star knob and a spray of party
+    streamers and confetti, which show off when the spring throws it up."""
+    out = ""
+    for (d, c) in (("M-2 -14C-10 -20 -18 -16 -16 -24C-14 -30 -22 -32 -24 -28", LAGOON),
+                   ("M2 -14C10 -20 18 -16 16 -24C14 -30 22 -32 24 -28", ROSE),
+                   ("M0 -18C-4 -26 4 -30 0 -38", LEAF)):
+        out += stroke(d, c, 3)
+    for (x, y, c, r) in ((-20, -12, MARIGOLD, 2.2), (21, -13, LAGOON, 2), (-9, -33, CORAL, 2), (11, -36, MARIGOLD, 1.8), (-27, -20, ROSE, 1.6), (27, -21, LEAF, 1.6)):
+        out += circle(x, y, r, c)
     lid = smooth_closed([(-16, 0), (-15, -7), (-8, -11), (8, -11), (15, -7), (16, 0)], tension=0.6)
-    out = form(lid, CORAL, SH[CORAL], off=(2, 2))
+    out += form(lid, CORAL, SH[CORAL], off=(2, 2))
     out += stroke("M-10 -7L-3 -9", HL, 2, opacity="0.6")
     out += form(star_d(0, -16, 8.5, 4), MARIGOLD, SH[MARIGOLD], off=(1.2, 1.2))
     return group(out, "bomb-top")
@@ -304,14 +313,6 @@ def bomb_spring():
     for k in range(1, n):
         out += rect(-6, -100 * k / n - 1, 12, 2, SH[LAGOON])
     return group(out, "bomb-spring")
-
-
-def confetti():
-    """One confetti particle, about 100 across: three paper bits of the toys' colours (particles copy it whole)."""
-    out = group(path(rrect_d(-30, -12, 44, 22, 6), CORAL), None, -20, -18, rot=24)
-    out += group(path(rrect_d(-22, -10, 40, 20, 6), MARIGOLD), None, 26, 10, rot=-38)
-    out += path(star_d(-6, 32, 20, 9), LAGOON)
-    return group(out, "confetti")
 
 
 def burst():
@@ -398,21 +399,20 @@ def main():
     folder = "activities/playtime/"
     set_clip_prefix("pt-")
     write(folder + "backdrop.svg", backdrop(), (0, 0, BW, BH))
-    for name, fn, vb in (("rope-hook", rope_hook, (-20, -40, 40, 48)),
+    for name, fn, vb in (("rope-hook", rope_hook, (-8, -42, 16, 50)),
                          ("block-a", block_a, (-30, -30, 60, 60)), ("block-b", block_b, (-30, -30, 60, 60)),
                          ("ball", ball, (-30, -30, 60, 60)), ("duck", duck, (-40, -32, 80, 60)),
                          ("car", car, (-34, -24, 68, 46)), ("star", plush_star, (-32, -32, 64, 62)),
-                         ("bomb", bomb, (-32, -30, 64, 58)), ("bomb-top", bomb_top, (-18, -28, 36, 30)),
+                         ("bomb", bomb, (-32, -30, 64, 58)), ("bomb-top", bomb_top, (-30, -42, 60, 44)),
                          ("bomb-spring", bomb_spring, (-8, -101, 16, 102)),
                          ("cannon", cannon, (-66, -30, 132, 58)),
                          ("cannonball-left", lambda: cannon_ball("#FF8C47", "#E06A2A"), (-10, -10, 20, 20)),
                          ("cannonball-right", lambda: cannon_ball("#ED6056", "#C94A42"), (-10, -10, 20, 20))):
         set_clip_prefix("pt-" + name + "-")
         write_prop(folder + name + ".svg", fn(), vb)
-    # particle shapes stay at their own size: a particle's size in units is its shape's scale
-    for name, fn, vb in (("confetti", confetti, (-56, -48, 108, 104)), ("burst", burst, (-54, -52, 108, 104))):
-        set_clip_prefix("pt-" + name + "-")
-        write_prop(folder + name + ".svg", fn(), vb, 1)
+    # the particle shape stays at its own size: a particle's size in units is its shape's scale
+    set_clip_prefix("pt-burst-")
+    write_prop(folder + "burst.svg", burst(), (-54, -52, 108, 104), 1)
     for b in BABIES:
         set_clip_prefix("pt-hand-" + b + "-")
         write_prop(folder + "hand-" + b + ".svg", hand(b), (-16, -16, 32, 32))
