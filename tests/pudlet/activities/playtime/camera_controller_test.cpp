@@ -51,5 +51,3 @@ TEST(CameraController, AHighPileEasesTheViewOutWithTheFloorKeptInPlace) {
     EXPECT_NEAR(zoom.OrthographicSize(), CameraController::SizeForPile(lowerTop), 1e-3f);
     EXPECT_LT(zoom.OrthographicSize(), 1.9f);
 }
-    EXPECT_NEAR(zoom.OrthographicSize(), 1.6f, 1e-3f);
-}
