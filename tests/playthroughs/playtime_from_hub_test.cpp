@@ -139,8 +139,7 @@ struct Playing {
     }
     /// A plain toy, neither the bomb nor the cannon, that does nothing by itself.
     Toy* HangingPlainToy() {
-        return HangingToyWhere(
-            [](Toy* toy) { return !dynamic_cast<BombToy*>(toy) && !dynamic_cast<CannonToy*>(toy); });
+        return HangingToyWhere([](Toy* toy) { return !dynamic_cast<BombToy*>(toy) && !dynamic_cast<CannonToy*>(toy); });
     }
     template <class Wanted>
     Toy* HangingToyWhere(Wanted wanted) {

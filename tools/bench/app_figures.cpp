@@ -117,8 +117,10 @@ bool PrintRoad() {
     }
     PrintScene(f, "Playtime");
     if (f.contains("peak_mb"))
-        std::printf("app, peak memory through title, hub, drink, bath, food, diaper and toy play: %.1f MB; at most %.0f MB: %s\n",
-                    f["peak_mb"], PEAK_MB, Verdict(f["peak_mb"] <= PEAK_MB));
+        std::printf(
+            "app, peak memory through title, hub, drink, bath, food, diaper and toy play: %.1f MB; at most %.0f MB: "
+            "%s\n",
+            f["peak_mb"], PEAK_MB, Verdict(f["peak_mb"] <= PEAK_MB));
     if (f["errors"] > 0)
         std::printf("app, road: %.0f errors or exceptions logged; see %s\n", f["errors"], LogPath("road").c_str());
     if (!error.empty())

@@ -33,20 +33,20 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Play = std::function<void(int frame, int frames)>;  // feeds the fingers before each frame
 
-constexpr int SETTLE_FRAMES = 60;   // after a scene arrives, before it is measured
-constexpr int LOGIC_FRAMES = 600;   // measured without drawing, as the driver measures logic
-constexpr int DRAWN_FRAMES = 300;   // drawn and shown at the app's pace
-constexpr int SCENE_LIMIT = 1800;   // frames a scene may take to arrive
-constexpr int HINT_LIMIT = 240;     // frames for the drink entrance's hint to show
-constexpr int DRINK_ARRIVAL = 150;  // frames for the bottles to come in
-constexpr int BATH_ARRIVAL = 120;   // frames for the first toy to rise and settle
-constexpr int FOOD_ARRIVAL = 330;   // frames for the three bowls to slide in and their food to drop
-constexpr int DIAPER_ARRIVAL = 60;  // frames for the fade to end
+constexpr int SETTLE_FRAMES = 60;      // after a scene arrives, before it is measured
+constexpr int LOGIC_FRAMES = 600;      // measured without drawing, as the driver measures logic
+constexpr int DRAWN_FRAMES = 300;      // drawn and shown at the app's pace
+constexpr int SCENE_LIMIT = 1800;      // frames a scene may take to arrive
+constexpr int HINT_LIMIT = 240;        // frames for the drink entrance's hint to show
+constexpr int DRINK_ARRIVAL = 150;     // frames for the bottles to come in
+constexpr int BATH_ARRIVAL = 120;      // frames for the first toy to rise and settle
+constexpr int FOOD_ARRIVAL = 330;      // frames for the three bowls to slide in and their food to drop
+constexpr int DIAPER_ARRIVAL = 60;     // frames for the fade to end
 constexpr int PLAYTIME_ARRIVAL = 240;  // frames for the ropes to lower their first toys
-constexpr int HOME_GAP = 30;        // frames between the two taps on the house
-constexpr float HOUSE_INSET = 80;   // pixels of the house's middle from the top left corner
-constexpr int RUB_FRAMES = 12;      // frames of one stroke of the sponge across the chest
-constexpr float RUB_REACH = 0.9f;   // units either side of the chest
+constexpr int HOME_GAP = 30;           // frames between the two taps on the house
+constexpr float HOUSE_INSET = 80;      // pixels of the house's middle from the top left corner
+constexpr int RUB_FRAMES = 12;         // frames of one stroke of the sponge across the chest
+constexpr float RUB_REACH = 0.9f;      // units either side of the chest
 constexpr int FINGER = 1;
 constexpr double P99 = 0.99;
 

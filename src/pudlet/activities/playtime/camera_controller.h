@@ -21,9 +21,9 @@ class CameraController final : public Engine::Component {
 public:
     static void Describe(Engine::Schema<CameraController>& schema);
 
-    static constexpr float MIN_SIZE = 1.6f;       // half the view's height in units, for a low pile
-    static constexpr float MAX_SIZE = 2.4f;       // for a pile 4.32 units high or more
-    static constexpr float PILE_MARGIN = 0.32f;   // units of pile that need no zoom
+    static constexpr float MIN_SIZE = 1.6f;        // half the view's height in units, for a low pile
+    static constexpr float MAX_SIZE = 2.4f;        // for a pile 4.32 units high or more
+    static constexpr float PILE_MARGIN = 0.32f;    // units of pile that need no zoom
     static constexpr float SIZE_PER_UNIT = 0.25f;  // share of the size range per unit of pile
     static constexpr float ZOOM_SECONDS = 3;
 

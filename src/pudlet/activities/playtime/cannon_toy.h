@@ -21,9 +21,9 @@ class CannonToy final : public Toy {
 public:
     static void Describe(Engine::Schema<CannonToy>& schema);
 
-    static constexpr float MUZZLE = 0.2f;             // units from the middle to where a ball leaves
-    static constexpr float SHOT_IMPULSE = 10;         // in the ball's own frame
-    static constexpr float RECOIL_SHARE = -0.2f;      // of the shot's impulse, on the cannon
+    static constexpr float MUZZLE = 0.2f;              // units from the middle to where a ball leaves
+    static constexpr float SHOT_IMPULSE = 10;          // in the ball's own frame
+    static constexpr float RECOIL_SHARE = -0.2f;       // of the shot's impulse, on the cannon
     static constexpr float SHOT_FRAME_SECONDS = 0.4f;  // s the firing frame shows
     static constexpr float FLIGHT_SECONDS = 3;         // s before a ball that hit nothing bursts
     static constexpr float RELOAD_SECONDS = 2;         // s from a burst to the next shot

@@ -29,7 +29,7 @@ public:
 
     static constexpr float FIRST_DELAY_MIN = 2;  // s before the first toy
     static constexpr float FIRST_DELAY_MAX = 3;
-    static constexpr float REFILL_DELAY = 1;   // s after a pluck before the next toy
+    static constexpr float REFILL_DELAY = 1;     // s after a pluck before the next toy
     static constexpr float SOUND_DELAY = 0.35f;  // s
     static constexpr float PLUCK_LENGTH = 1;     // units of rope
 

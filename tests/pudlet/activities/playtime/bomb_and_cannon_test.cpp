@@ -64,7 +64,8 @@ std::string CannonJson() {
             {"name": "Exit", "layer": 14, "components": [
                 {"type": "Engine.BoxCollider2D", "fields": {"IsTrigger": true, "Size": [0.9, 0.36]}},
                 {"type": "Pudlet.Play.CannonExit"}]},
-            )" + BallJson("LeftBall", -1) + ", " + BallJson("RightBall", 1) + R"(,
+            )" +
+           BallJson("LeftBall", -1) + ", " + BallJson("RightBall", 1) + R"(,
             {"name": "Burst", "components": [{"type": "Engine.ParticleSystem", "fields": {"PlayOnWake": false, "Looping": false}},
                                              {"type": "Pudlet.Play.CannonParticleSystem"}]}]})";
 }

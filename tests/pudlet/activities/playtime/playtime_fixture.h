@@ -34,11 +34,12 @@ inline std::string ToyJson(const std::string& name, const std::string& position 
                            const std::string& type = "Pudlet.Play.Toy") {
     std::string json = R"({"name": ")" + name + R"(", "tag": "Toy", "position": )" + position + R"(,
         "components": [{"type": "Engine.Rigidbody2D"}, {"type": "Pudlet.Utils.RigidbodyDrag2D"},
-                       {"type": ")" + type + R"(", "fields": {"AllowMultipleInstances": )" +
-                       (multiple ? "true" : "false") + R"(}}],
+                       {"type": ")" +
+                       type + R"(", "fields": {"AllowMultipleInstances": )" + (multiple ? "true" : "false") + R"(}}],
         "children": [
             {"name": "Shape", "tag": "Toy", "layer": 14, "components": [
-                {"type": "Engine.BoxCollider2D", "fields": {"Size": )" + size + R"(}},
+                {"type": "Engine.BoxCollider2D", "fields": {"Size": )" +
+                       size + R"(}},
                 {"type": "Pudlet.Play.ToyShape"}]},
             {"name": "Art", "components": [{"type": "Engine.MeshRenderer"}]})";
     if (!orientations.empty())
@@ -48,9 +49,9 @@ inline std::string ToyJson(const std::string& name, const std::string& position 
 
 inline std::string Faces() {
     std::string faces;
-    for (const char* name : {"Idle", "OnBored", "OnBombFired", "OnHandsFull", "OnPoke", "OnToyAddedToHand",
-                             "OnToyDraggedFromFloor", "OnToyDraggedFromHand", "OnToyDraggedFromSpawner",
-                             "OnToyRemovedFromSpawner", "OnToyThrownOffScreen"})
+    for (const char* name :
+         {"Idle", "OnBored", "OnBombFired", "OnHandsFull", "OnPoke", "OnToyAddedToHand", "OnToyDraggedFromFloor",
+          "OnToyDraggedFromHand", "OnToyDraggedFromSpawner", "OnToyRemovedFromSpawner", "OnToyThrownOffScreen"})
         faces += std::string(faces.empty() ? "" : ", ") + R"({"name": ")" + name +
                  R"(", "components": [{"type": "Pudlet.BabyPuppet.FaceBehaviour"}]})";
     return faces;
@@ -90,13 +91,14 @@ inline PlayScene LoadPlayScene(const std::string& templates, const std::string& 
                     {"name": "Idle", "components": [{"type": "Pudlet.BabyPuppet.IdleBodyBehaviour"}]},
                     {"name": "Reach", "components": [{"type": "Pudlet.BabyPuppet.ReachBodyBehaviour"}]}]},
                 {"name": "Faces", "components": [{"type": "Pudlet.BabyPuppet.FaceBehaviourController"}],
-                 "children": [)" + Faces() + R"(]},
+                 "children": [)" +
+                       Faces() + R"(]},
                 {"name": "LeftArm", "components": [{"type": "Pudlet.Play.ArmOverlay"}], "children": [
                     {"name": "Hand", "position": [-0.5, -0.9, 0], "components": [{"type": "Pudlet.Play.HandOverlay"}]}]},
                 {"name": "RightArm", "components": [{"type": "Pudlet.Play.ArmOverlay"}], "children": [
                     {"name": "Hand", "position": [0.5, -0.9, 0], "components": [{"type": "Pudlet.Play.HandOverlay"}]}]}]},
-            {"name": "ToyPool", "components": [{"type": "Pudlet.Play.ToyPool"}], "children": [)" + templates + R"(]})" +
-                       (extra.empty() ? "" : ", " + extra) + "]}]}";
+            {"name": "ToyPool", "components": [{"type": "Pudlet.Play.ToyPool"}], "children": [)" +
+                       templates + R"(]})" + (extra.empty() ? "" : ", " + extra) + "]}]}";
     std::optional<Engine::Data> data = Engine::Data::ParseJson(json, &error);
     EXPECT_TRUE(data) << error;
     Engine::Scene& loaded = Engine::World::Get().LoadScene("Assets/activities/playtime/Playtime.scene", *data);
@@ -113,7 +115,9 @@ inline PlayScene LoadPlayScene(const std::string& templates, const std::string& 
 /// Gives a renderer a drawing, half a unit square unless told otherwise, so that it is seen while on the screen.
 inline void GiveDrawing(Engine::MeshRenderer& renderer, float halfWidth = 0.25f, float halfHeight = 0.25f) {
     auto drawing = std::make_shared<Engine::Mesh>();
-    drawing->SetVertices({{-halfWidth, -halfHeight, 0}, {halfWidth, -halfHeight, 0}, {halfWidth, halfHeight, 0},
+    drawing->SetVertices({{-halfWidth, -halfHeight, 0},
+                          {halfWidth, -halfHeight, 0},
+                          {halfWidth, halfHeight, 0},
                           {-halfWidth, halfHeight, 0}});
     drawing->SetIndices(std::vector<uint32_t>{0, 1, 2, 0, 2, 3});
     drawing->RecalculateBounds();

@@ -14,22 +14,22 @@ using Pudlet::Play::Toy;
 
 TEST(Toy, TurnsToTheNearestOrientationFirstListedOnATie) {
     // Markers turned by 0 and 180 degrees, and a toy with none.
-    PlayScene play = LoadPlayScene(
-        ToyJson("Block", "[0, 0, 0]", true, "[0.5, 0.5]",
-                R"({"name": "A", "rotation": [0, 0, 0]}, {"name": "B", "rotation": [0, 0, 180]})") +
-        ", " + ToyJson("Plain", "[0, 0, 0]", true) + ", " +
-        ToyJson("Leaning", "[0, 0, 0]", true, "[0.5, 0.5]", R"({"name": "A", "rotation": [0, 0, 20]})"));
+    PlayScene play =
+        LoadPlayScene(ToyJson("Block", "[0, 0, 0]", true, "[0.5, 0.5]",
+                              R"({"name": "A", "rotation": [0, 0, 0]}, {"name": "B", "rotation": [0, 0, 180]})") +
+                      ", " + ToyJson("Plain", "[0, 0, 0]", true) + ", " +
+                      ToyJson("Leaning", "[0, 0, 0]", true, "[0.5, 0.5]", R"({"name": "A", "rotation": [0, 0, 20]})"));
     Toy* block = play.pool->AllToys()[0];
     Toy* plain = play.pool->AllToys()[1];
     Toy* leaning = play.pool->AllToys()[2];
     struct Case {
         Toy* toy;
         float rotation, expected;
-    } cases[] = {{block, 100, 180}, {block, -100, 180}, {block, 80, 0},     {block, 90, 0},
+    } cases[] = {{block, 100, 180}, {block, -100, 180}, {block, 80, 0},    {block, 90, 0},
                  {block, -90, 0},   {plain, 37, 37},    {leaning, 0, -20}, {leaning, 170, -20}};
     for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(c.toy->GetNearestOrientation(c.rotation), c.expected) << c.toy->GetNode().Name() << " at "
-                                                                               << c.rotation;
+        EXPECT_FLOAT_EQ(c.toy->GetNearestOrientation(c.rotation), c.expected)
+            << c.toy->GetNode().Name() << " at " << c.rotation;
 }
 
 TEST(Toy, IsTakenAwayOnlyOnceItLiesOnTheFloorBeyondTheScreen) {
