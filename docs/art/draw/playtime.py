@@ -46,8 +46,6 @@ def pt_wall():
     # bunting across the top, seen when the view grows
     out += bunting(120, 1500, 120, 70, [M_CORAL, M_GOLD, M_LAGOON, M_ROSE, M_LEAF, M_PLUM])
     out += bunting(1600, 2980, 120, 70, [M_GOLD, M_LAGOON, M_ROSE, M_LEAF, M_PLUM, M_CORAL])
-    # a light switch by the window
-    out += path(rrect_d(1150, 700, 44, 64, 8), PAINT) + path(rrect_d(1164, 716, 16, 30, 4), PAINT_SH)
     # the window, left of the baby, with the garden in it
     out += window(600, 580, 380, 300, M_LAGOON, shade_of(M_LAGOON))
     out += plant(700, 904, 0.7) + plant(870, 904, 0.55, pot=M_GOLD, pot_sh="#EBB85A")
