@@ -260,10 +260,13 @@ LIGHT_ON = [MARIGOLD, ROSE, "#7FD6C6", "#FFD966"]
 
 
 def bomb():
-    """The pop-up bomb's round body 50 across, about its middle, with a band of four lights round it: `lights-n`
+    """The pop-up bomb's round body 50 across, about its middle, on a flat foot (its sole 29 below the middle), with
+    a band of four lights round it: `lights-n`
     shows n of them lit (3: all four, also the blink). Groups: `bomb` > `body`, `lights` > `lights-0` .. `lights-3`."""
     band = path("M-30 -3L30 -3L30 10L-30 10Z", SH[PLUM]) + path("M-30 -4L30 -4L30 -1L-30 -1Z", MARIGOLD) + path("M-30 9L30 9L30 12L-30 12Z", MARIGOLD)
-    body = form(ell_d(0, 0, BOMB_R, BOMB_R), PLUM, SH[PLUM], off=(3.5, 3.5), extra=band)
+    # a little flat foot, so that the bomb stands up rather than rolls
+    body = form(smooth_closed([(-13, 14), (13, 14), (16, 29), (-16, 29)], tension=0.25), MARIGOLD, SH[MARIGOLD], off=(2, 2))
+    body += form(ell_d(0, 0, BOMB_R, BOMB_R), PLUM, SH[PLUM], off=(3.5, 3.5), extra=band)
     body += ellipse(0, -23, 9, 3, "#5E3D7A")          # the collar the spring comes out of
     body += ellipse(-10, -13, 5, 3, HL, opacity="0.6", transform="rotate(-40 -10 -13)")
     lights = ""
@@ -401,7 +404,7 @@ def main():
                          ("block-a", block_a, (-30, -30, 60, 60)), ("block-b", block_b, (-30, -30, 60, 60)),
                          ("ball", ball, (-30, -30, 60, 60)), ("duck", duck, (-40, -32, 80, 60)),
                          ("car", car, (-34, -24, 68, 46)), ("star", plush_star, (-32, -32, 64, 62)),
-                         ("bomb", bomb, (-32, -30, 64, 58)), ("bomb-top", bomb_top, (-30, -42, 60, 44)),
+                         ("bomb", bomb, (-32, -30, 64, 62)), ("bomb-top", bomb_top, (-30, -42, 60, 44)),
                          ("bomb-spring", bomb_spring, (-8, -101, 16, 102)),
                          ("cannon", cannon, (-66, -30, 132, 58)),
                          ("cannonball-left", lambda: cannon_ball("#FF8C47", "#E06A2A"), (-10, -10, 20, 20)),
