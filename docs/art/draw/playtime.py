@@ -349,8 +349,8 @@ def cannon():
     out = group(wheels, "wheels") + group(barrel, "barrel")
     for s, name in ((-1, "left"), (1, "right")):
         # a flared bell mouth, wider at its open end
-        bell = smooth_closed([(-4 * s, -7), (3 * s, -12), (6 * s, -11), (6 * s, 11), (3 * s, 12), (-4 * s, 7)], tension=0.4)
-        m = form(bell, CANNON_BODY, CANNON_SH, off=(1.5, 1.5)) + ellipse(s * 5, 0, 2.6, 9, INK)
+        bell = smooth_closed([(-4 * s, -8), (3 * s, -15), (7 * s, -14), (7 * s, 14), (3 * s, 15), (-4 * s, 8)], tension=0.4)
+        m = form(bell, CANNON_BODY, CANNON_SH, off=(1.5, 1.5)) + ellipse(s * 6, 0, 2.8, 12, INK)
         out += group(m, "mouth-" + name, s * 27, -5)
         puff = ""
         for (px, py, r) in ((10, 0, 7.5), (18, -5, 6), (19, 5, 5), (26, 0, 4.5)):
@@ -360,9 +360,11 @@ def cannon():
 
 
 def cannon_ball(col, sh):
-    d = ell_d(0, 0, 8, 8)
-    out = form(d, col, sh, off=(1.4, 1.4))
-    out += ellipse(-3, -3.5, 2.2, 1.4, HL, opacity="0.75", transform="rotate(-40 -3 -3.5)")
+    """A soft ball 28 across about its middle: big enough to tap as it flies."""
+    d = ell_d(0, 0, 14, 14)
+    out = form(d, col, sh, off=(2.2, 2.2))
+    out += path(star_d(1, 1, 6, 2.8), WHITE, opacity="0.45")
+    out += ellipse(-5, -6, 3.4, 2.1, HL, opacity="0.75", transform="rotate(-40 -5 -6)")
     return group(out, "cannonball")
 
 
@@ -407,8 +409,8 @@ def main():
                          ("bomb", bomb, (-32, -30, 64, 62)), ("bomb-top", bomb_top, (-30, -42, 60, 44)),
                          ("bomb-spring", bomb_spring, (-8, -101, 16, 102)),
                          ("cannon", cannon, (-66, -30, 132, 58)),
-                         ("cannonball-left", lambda: cannon_ball("#FF8C47", "#E06A2A"), (-10, -10, 20, 20)),
-                         ("cannonball-right", lambda: cannon_ball("#ED6056", "#C94A42"), (-10, -10, 20, 20))):
+                         ("cannonball-left", lambda: cannon_ball("#FF8C47", "#E06A2A"), (-16, -16, 32, 32)),
+                         ("cannonball-right", lambda: cannon_ball("#ED6056", "#C94A42"), (-16, -16, 32, 32))):
         set_clip_prefix("pt-" + name + "-")
         write_prop(folder + name + ".svg", fn(), vb)
     # the particle shape stays at its own size: a particle's size in units is its shape's scale
