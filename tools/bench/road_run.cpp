@@ -42,6 +42,7 @@ constexpr int DRINK_ARRIVAL = 150;  // frames for the bottles to come in
 constexpr int BATH_ARRIVAL = 120;   // frames for the first toy to rise and settle
 constexpr int FOOD_ARRIVAL = 330;   // frames for the three bowls to slide in and their food to drop
 constexpr int DIAPER_ARRIVAL = 60;  // frames for the fade to end
+constexpr int PLAYTIME_ARRIVAL = 240;  // frames for the ropes to lower their first toys
 constexpr int HOME_GAP = 30;        // frames between the two taps on the house
 constexpr float HOUSE_INSET = 80;   // pixels of the house's middle from the top left corner
 constexpr int RUB_FRAMES = 12;      // frames of one stroke of the sponge across the chest
@@ -267,6 +268,9 @@ bool Road(Drive::Driver& driver) {
     if (!GoHome(driver) || !EnterActivity(driver, "Diaper", DIAPER_ARRIVAL))
         return false;
     MeasureScene(driver, "Diaper", std::bind(&Sweep, std::ref(driver), _1, _2));
+    if (!GoHome(driver) || !EnterActivity(driver, "Playtime", PLAYTIME_ARRIVAL))
+        return false;
+    MeasureScene(driver, "Playtime", std::bind(&Sweep, std::ref(driver), _1, _2));
     return true;
 }
 

@@ -200,9 +200,9 @@ Engine::Routine CannonToy::ExplodeAsync(Engine::Ref<CannonBall> ball) {
     CannonParticleSystem* burst = ParticleSystem();
     if (!burst || !ball)
         co_return;
-    Engine::Color32 colour = ball.Get() == LeftBall() ? LeftBallColor : RightBallColor;
+    Engine::Color colour = ball.Get() == LeftBall() ? LeftBallColor : RightBallColor;
     if (Engine::ParticleSystem* system = burst->System())
-        system->SetStartColor(colour.ToColor());
+        system->SetStartColor(colour);
     Engine::Node& node = burst->GetNode();
     node.SetParent(GetNode().Parent());
     Engine::Vector3 at = ball->GetNode().Position();

@@ -34,8 +34,9 @@ public:
     static int IgnoreCannonLayer();
     static int ToyLayer();
 
-    Engine::Color32 LeftBallColor{255, 140, 71, 255};
-    Engine::Color32 RightBallColor{237, 96, 86, 255};
+    /// The bursts' colours, 8 bits a channel as written.
+    Engine::Color LeftBallColor = Engine::Color32{255, 140, 71, 255}.ToColor();
+    Engine::Color RightBallColor = Engine::Color32{237, 96, 86, 255}.ToColor();
     KavoMesh::MeshAnimator* Animator();
     CannonBall* LeftBall() const { return m_LeftBall.Get(); }
     CannonBall* RightBall() const { return m_RightBall.Get(); }

@@ -29,6 +29,7 @@ ENGINE_REGISTER(Toy, "Pudlet.Play.Toy");
 namespace {
 
 constexpr const char* ORIENTATIONS = "Orientations";
+constexpr float ORIENTATION_STEPS = 1000;  // a degree's parts that a marker's turn is rounded to
 
 Engine::Vector2 Flat(const Engine::Vector3& v) {
     return {v.x, v.y};
@@ -113,8 +114,12 @@ void Toy::InitOrientations() {
         if (child.Name() != ORIENTATIONS)
             continue;
         // A marker turned by +a means the toy stands upright when its body is turned by -a.
-        for (size_t j = 0; j < child.ChildCount(); ++j)
-            m_Orientations.push_back(KavoUtils::MathUtil::WrappedAngle(-child.Child(j).LocalEulerAngles().z));
+        // Turns read back from a rotation carry float noise (180 as 179.99998); markers are authored to a
+        // thousandth of a degree at most, so that equally near orientations stay equally near.
+        for (size_t j = 0; j < child.ChildCount(); ++j) {
+            float turn = std::round(-child.Child(j).LocalEulerAngles().z * ORIENTATION_STEPS) / ORIENTATION_STEPS;
+            m_Orientations.push_back(KavoUtils::MathUtil::WrappedAngle(turn));
+        }
         return;
     }
 }

@@ -3,6 +3,7 @@
 
 #include "foundation/scene_fixture.h"
 #include "platform/physics/joint_2d.h"
+#include "platform/physics/physics_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/particle_system.h"
 #include "playtime_fixture.h"
@@ -34,9 +35,9 @@ std::string BombJson() {
             {"name": "Top", "components": [
                 {"type": "Engine.Rigidbody2D", "fields": {"Mass": 0.15}},
                 {"type": "Engine.BoxCollider2D", "fields": {"Size": [0.28, 0.14], "Offset": [0, 0.28]}},
-                {"type": "Engine.SliderJoint2D", "fields": {"ConnectedBody": {"ref": "Bomb", "type": "Engine.Rigidbody2D"},
-                    "Angle": 90, "UseLimits": true, "LowerTranslation": -0.02, "UpperTranslation": 0.4}},
-                {"type": "Engine.SpringJoint2D", "fields": {"ConnectedBody": {"ref": "Bomb", "type": "Engine.Rigidbody2D"},
+                {"type": "Engine.SliderJoint2D", "fields": {"ConnectedBody": {"ref": "Playtime/ToyPool/Bomb", "type": "Engine.Rigidbody2D"},
+                    "Angle": 90, "UseLimits": true, "LowerTranslation": 0.01, "UpperTranslation": 0.4}},
+                {"type": "Engine.SpringJoint2D", "fields": {"ConnectedBody": {"ref": "Playtime/ToyPool/Bomb", "type": "Engine.Rigidbody2D"},
                     "Distance": 0, "Frequency": 5, "DampingRatio": 0.35}},
                 {"type": "Pudlet.Play.BombTop"}]},
             {"name": "Art", "components": [{"type": "Engine.MeshRenderer"}]}]})";
@@ -54,8 +55,8 @@ std::string BallJson(const char* name, int direction) {
 std::string CannonJson() {
     return R"({"name": "Cannon", "tag": "Toy", "components": [{"type": "Engine.Rigidbody2D", "fields": {"Mass": 1.2}},
         {"type": "Pudlet.Utils.RigidbodyDrag2D"}, {"type": "Pudlet.Play.CannonToy", "fields": {
-            "LeftBall": {"ref": "Cannon/LeftBall", "type": "Pudlet.Play.CannonBall"},
-            "RightBall": {"ref": "Cannon/RightBall", "type": "Pudlet.Play.CannonBall"}}}],
+            "LeftBall": {"ref": "Playtime/ToyPool/Cannon/LeftBall", "type": "Pudlet.Play.CannonBall"},
+            "RightBall": {"ref": "Playtime/ToyPool/Cannon/RightBall", "type": "Pudlet.Play.CannonBall"}}}],
         "children": [
             {"name": "Shape", "layer": 16, "components": [{"type": "Engine.BoxCollider2D", "fields": {"Size": [0.62, 0.42]}},
                                                           {"type": "Pudlet.Play.ToyShape"}]},
@@ -112,12 +113,16 @@ TEST(BombToy, PopsTwoPointSixSecondsAfterItIsPutDownAndStopsWhenPickedUp) {
 }
 
 TEST(CannonToy, FiresLeftThenRightTwoSecondsAfterEachBurst) {
+    // As the playset's 2D settings have it: what lies on "IgnoreCannon" passes through "Cannon".
+    Engine::Physics2D::IgnoreLayerCollision(15, 16);
     PlayScene play = LoadPlayScene(CannonJson());
     auto* cannon = dynamic_cast<CannonToy*>(FreeToy(play, {0, -1.0f}));
     ASSERT_NE(cannon, nullptr);
     Frames(30);
     CannonBall* left = cannon->LeftBall();
     CannonBall* right = cannon->RightBall();
+    for (CannonBall* ball : {left, right})
+        GiveDrawing(*ball->GetNode().GetComponentInChildren<Engine::MeshRenderer>(true), 0.08f, 0.08f);
     EXPECT_EQ(cannon->State, CannonState::Off);
     EXPECT_FALSE(left->GetNode().ActiveSelf());
     EXPECT_EQ(left->GetNode().Layer(), Pudlet::LayerMask::NameToLayer("IgnoreCannon"));
@@ -134,7 +139,7 @@ TEST(CannonToy, FiresLeftThenRightTwoSecondsAfterEachBurst) {
     cannon->ExplodeBall(*left);
     EXPECT_FALSE(left->GetNode().ActiveSelf());
     Engine::ParticleSystem* burst = cannon->ParticleSystem()->System();
-    EXPECT_EQ(Engine::Color32::From(burst->StartColor()), cannon->LeftBallColor);
+    EXPECT_EQ(Engine::Color32::From(burst->StartColor()), (Engine::Color32{255, 140, 71, 255}));
     cannon->ExplodeBall(*left);  // an inactive ball bursts no more
     Seconds(1.9f);
     EXPECT_FALSE(right->GetNode().ActiveSelf());
@@ -144,10 +149,14 @@ TEST(CannonToy, FiresLeftThenRightTwoSecondsAfterEachBurst) {
     Frames(10);
     EXPECT_GT(right->Body()->Velocity().x, 3.0f);
 
-    // A ball that hits nothing bursts after 3 s, in its own colour.
-    Seconds(3.1f);
-    EXPECT_FALSE(right->GetNode().ActiveSelf());
-    EXPECT_EQ(Engine::Color32::From(burst->StartColor()), cannon->RightBallColor);
+    // Off the right edge, it bursts as soon as it lands out of sight, in its own colour, well before 3 s.
+    int frames = 0;
+    while (right->GetNode().ActiveSelf() && frames < 300) {
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_LT(frames, 120);
+    EXPECT_EQ(Engine::Color32::From(burst->StartColor()), (Engine::Color32{237, 96, 86, 255}));
 
     Engine::Ref<CannonBall> ball = left;
     Engine::Ref<Pudlet::Play::CannonParticleSystem> particles = cannon->ParticleSystem();

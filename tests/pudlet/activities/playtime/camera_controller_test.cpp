@@ -30,11 +30,7 @@ TEST(CameraController, AHighPileEasesTheViewOutWithTheFloorKeptInPlace) {
 
     // A tower whose top stands 2.32 above the screen's bottom edge (at -1.6), knocked so that it has moved.
     Pudlet::Play::Toy* tower = FreeToy(play, {1, 2});
-    auto drawing = std::make_shared<Engine::Mesh>();
-    drawing->SetVertices({{-0.25f, -0.985f, 0}, {0.25f, -0.985f, 0}, {0.25f, 0.985f, 0}, {-0.25f, 0.985f, 0}});
-    drawing->SetIndices(std::vector<uint32_t>{0, 1, 2, 0, 2, 3});
-    drawing->RecalculateBounds();
-    tower->Renderer()->SetMesh(drawing);
+    GiveDrawing(*tower, 0.25f, 0.985f);
     tower->Body()->SetFreezeRotation(true);
     Frames(150);
     ASSERT_TRUE(tower->HasMoved);
@@ -46,8 +42,12 @@ TEST(CameraController, AHighPileEasesTheViewOutWithTheFloorKeptInPlace) {
     EXPECT_NEAR(now.x, bottom.x, 1e-4f);
     EXPECT_NEAR(now.y, bottom.y, 1e-4f) << "the bottom middle of the view stays put";
 
-    // Once the pile is gone, the view eases back.
+    // The pile knocked down to a lower one (a copy of the tower with a drawing a quarter its height): once it
+    // rests, after the ease under way has run its 3 s, the view eases in to the size the lower pile calls for.
     play.container->RemoveToy(tower);
-    Seconds(3.5f);
-    EXPECT_NEAR(zoom.OrthographicSize(), 1.6f, 1e-3f);
+    Pudlet::Play::Toy* lower = FreeToy(play, {-1, 1});
+    Seconds(9);
+    float lowerTop = lower->Bounds().Max().y - bottom.y;
+    EXPECT_NEAR(zoom.OrthographicSize(), CameraController::SizeForPile(lowerTop), 1e-3f);
+    EXPECT_LT(zoom.OrthographicSize(), 1.9f);
 }

@@ -14,6 +14,8 @@
 #include "platform/assets/resources.h"
 #include "platform/core/data.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/node.h"
 #include "platform/scene/world.h"
 #include "pudlet/activities/playtime/playtime_scene_controller.h"
@@ -108,12 +110,27 @@ inline PlayScene LoadPlayScene(const std::string& templates, const std::string& 
     return play;
 }
 
-/// A free toy made from the pool, lying at a place.
+/// Gives a renderer a drawing, half a unit square unless told otherwise, so that it is seen while on the screen.
+inline void GiveDrawing(Engine::MeshRenderer& renderer, float halfWidth = 0.25f, float halfHeight = 0.25f) {
+    auto drawing = std::make_shared<Engine::Mesh>();
+    drawing->SetVertices({{-halfWidth, -halfHeight, 0}, {halfWidth, -halfHeight, 0}, {halfWidth, halfHeight, 0},
+                          {-halfWidth, halfHeight, 0}});
+    drawing->SetIndices(std::vector<uint32_t>{0, 1, 2, 0, 2, 3});
+    drawing->RecalculateBounds();
+    renderer.SetMesh(drawing);
+}
+
+inline void GiveDrawing(Pudlet::Play::Toy& toy, float halfWidth = 0.25f, float halfHeight = 0.25f) {
+    GiveDrawing(*toy.Renderer(), halfWidth, halfHeight);
+}
+
+/// A free toy made from the pool, with a drawing, lying at a place.
 inline Pudlet::Play::Toy* FreeToy(PlayScene& play, Engine::Vector2 at) {
     Pudlet::Play::Toy* toy = play.pool->CreateToy();
     EXPECT_NE(toy, nullptr);
     if (!toy)
         return nullptr;
+    GiveDrawing(*toy);
     toy->GetNode().SetPosition({at.x, at.y, 0});
     play.container->AddToy(toy);
     return toy;

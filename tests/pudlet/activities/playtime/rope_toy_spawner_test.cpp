@@ -4,6 +4,8 @@
 
 #include "foundation/scene_fixture.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 #include "playtime_fixture.h"
 #include "pudlet/activities/playtime/rope_end.h"
 #include "pudlet/activities/playtime/rope_toy_spawner.h"
@@ -41,7 +43,9 @@ TEST(RopeToySpawner, LowersAToyAfterTwoToThreeSecondsAndHoldsItOutOfReach) {
     Frames(2);
     EXPECT_EQ(rope.GetRopeEnd()->State, RopeEndState::Up) << "every rope starts pulled up and empty";
     EXPECT_FALSE(rope.GetRenderer()->Enabled());
-    EXPECT_NEAR(rope.Anchor.x, (-1 + 2.1333f) / 4.2667f, 0.02f);
+    Engine::Vector3 anchor = rope.GetCamera()->WorldToViewportPoint({-1, 1.2f, 0});
+    EXPECT_NEAR(rope.Anchor.x, anchor.x, 1e-4f);
+    EXPECT_NEAR(rope.Anchor.y, anchor.y, 1e-4f);
     Seconds(1.9f);
     EXPECT_EQ(rope.GetToy(), nullptr);
     Seconds(1.2f);

@@ -56,8 +56,10 @@ TEST(ToyPool, ComesInPassesAndAlwaysGivesACopyOfAToyThatAllowsMany) {
         ASSERT_NE(second, nullptr);
         EXPECT_NE(first->GetNode().Name(), second->GetNode().Name()) << "pass " << pass;
     }
+}
 
-    // One unique toy in play beside one that allows many: draws go on until the many-copies one comes.
+// One unique toy in play beside one that allows many: the draws go on until the many-copies one comes.
+TEST(ToyPool, AUniqueToyInPlayDoesNotStopAPoolThatHasAToyAllowingMany) {
     PlayScene mixed = LoadPlayScene(ToyJson("Unique") + ", " + ToyJson("Many", "[0, 0, 0]", true));
     for (int i = 0; i < 20; ++i)
         EXPECT_NE(mixed.pool->CreateToy(), nullptr);
