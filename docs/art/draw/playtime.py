@@ -46,8 +46,6 @@ def pt_wall():
     # bunting across the top, seen when the view grows
     out += bunting(120, 1500, 120, 70, [M_CORAL, M_GOLD, M_LAGOON, M_ROSE, M_LEAF, M_PLUM])
     out += bunting(1600, 2980, 120, 70, [M_GOLD, M_LAGOON, M_ROSE, M_LEAF, M_PLUM, M_CORAL])
-    # a light switch by the window
-    out += path(rrect_d(1150, 700, 44, 64, 8), PAINT) + path(rrect_d(1164, 716, 16, 30, 4), PAINT_SH)
     # the window, left of the baby, with the garden in it
     out += window(600, 580, 380, 300, M_LAGOON, shade_of(M_LAGOON))
     out += plant(700, 904, 0.7) + plant(870, 904, 0.55, pot=M_GOLD, pot_sh="#EBB85A")
@@ -262,10 +260,13 @@ LIGHT_ON = [MARIGOLD, ROSE, "#7FD6C6", "#FFD966"]
 
 
 def bomb():
-    """The pop-up bomb's round body 50 across, about its middle, with a band of four lights round it: `lights-n`
+    """The pop-up bomb's round body 50 across, about its middle, on a flat foot (its sole 29 below the middle), with
+    a band of four lights round it: `lights-n`
     shows n of them lit (3: all four, also the blink). Groups: `bomb` > `body`, `lights` > `lights-0` .. `lights-3`."""
     band = path("M-30 -3L30 -3L30 10L-30 10Z", SH[PLUM]) + path("M-30 -4L30 -4L30 -1L-30 -1Z", MARIGOLD) + path("M-30 9L30 9L30 12L-30 12Z", MARIGOLD)
-    body = form(ell_d(0, 0, BOMB_R, BOMB_R), PLUM, SH[PLUM], off=(3.5, 3.5), extra=band)
+    # a little flat foot, so that the bomb stands up rather than rolls
+    body = form(smooth_closed([(-13, 14), (13, 14), (16, 29), (-16, 29)], tension=0.25), MARIGOLD, SH[MARIGOLD], off=(2, 2))
+    body += form(ell_d(0, 0, BOMB_R, BOMB_R), PLUM, SH[PLUM], off=(3.5, 3.5), extra=band)
     body += ellipse(0, -23, 9, 3, "#5E3D7A")          # the collar the spring comes out of
     body += ellipse(-10, -13, 5, 3, HL, opacity="0.6", transform="rotate(-40 -10 -13)")
     lights = ""
@@ -348,8 +349,8 @@ def cannon():
     out = group(wheels, "wheels") + group(barrel, "barrel")
     for s, name in ((-1, "left"), (1, "right")):
         # a flared bell mouth, wider at its open end
-        bell = smooth_closed([(-4 * s, -7), (3 * s, -12), (6 * s, -11), (6 * s, 11), (3 * s, 12), (-4 * s, 7)], tension=0.4)
-        m = form(bell, CANNON_BODY, CANNON_SH, off=(1.5, 1.5)) + ellipse(s * 5, 0, 2.6, 9, INK)
+        bell = smooth_closed([(-4 * s, -8), (3 * s, -15), (7 * s, -14), (7 * s, 14), (3 * s, 15), (-4 * s, 8)], tension=0.4)
+        m = form(bell, CANNON_BODY, CANNON_SH, off=(1.5, 1.5)) + ellipse(s * 6, 0, 2.8, 12, INK)
         out += group(m, "mouth-" + name, s * 27, -5)
         puff = ""
         for (px, py, r) in ((10, 0, 7.5), (18, -5, 6), (19, 5, 5), (26, 0, 4.5)):
@@ -359,9 +360,11 @@ def cannon():
 
 
 def cannon_ball(col, sh):
-    d = ell_d(0, 0, 8, 8)
-    out = form(d, col, sh, off=(1.4, 1.4))
-    out += ellipse(-3, -3.5, 2.2, 1.4, HL, opacity="0.75", transform="rotate(-40 -3 -3.5)")
+    """A soft ball 28 across about its middle: big enough to tap as it flies."""
+    d = ell_d(0, 0, 14, 14)
+    out = form(d, col, sh, off=(2.2, 2.2))
+    out += path(star_d(1, 1, 6, 2.8), WHITE, opacity="0.45")
+    out += ellipse(-5, -6, 3.4, 2.1, HL, opacity="0.75", transform="rotate(-40 -5 -6)")
     return group(out, "cannonball")
 
 
@@ -403,11 +406,11 @@ def main():
                          ("block-a", block_a, (-30, -30, 60, 60)), ("block-b", block_b, (-30, -30, 60, 60)),
                          ("ball", ball, (-30, -30, 60, 60)), ("duck", duck, (-40, -32, 80, 60)),
                          ("car", car, (-34, -24, 68, 46)), ("star", plush_star, (-32, -32, 64, 62)),
-                         ("bomb", bomb, (-32, -30, 64, 58)), ("bomb-top", bomb_top, (-30, -42, 60, 44)),
+                         ("bomb", bomb, (-32, -30, 64, 62)), ("bomb-top", bomb_top, (-30, -42, 60, 44)),
                          ("bomb-spring", bomb_spring, (-8, -101, 16, 102)),
                          ("cannon", cannon, (-66, -30, 132, 58)),
-                         ("cannonball-left", lambda: cannon_ball("#FF8C47", "#E06A2A"), (-10, -10, 20, 20)),
-                         ("cannonball-right", lambda: cannon_ball("#ED6056", "#C94A42"), (-10, -10, 20, 20))):
+                         ("cannonball-left", lambda: cannon_ball("#FF8C47", "#E06A2A"), (-16, -16, 32, 32)),
+                         ("cannonball-right", lambda: cannon_ball("#ED6056", "#C94A42"), (-16, -16, 32, 32))):
         set_clip_prefix("pt-" + name + "-")
         write_prop(folder + name + ".svg", fn(), vb)
     # the particle shape stays at its own size: a particle's size in units is its shape's scale
