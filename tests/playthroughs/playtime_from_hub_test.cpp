@@ -313,7 +313,7 @@ TEST_P(PlaytimeFromHub, AStackZoomsTheViewOutAndAToyThrownOffTheScreenIsTakenAwa
     for (int i = 0; i < 600 && thrown; ++i)
         play.Drive().Wait(1);
     EXPECT_FALSE(thrown) << "taken away once it lay beyond the screen";
-    EXPECT_EQ(toys.Toys().size(), before - 1);
+    EXPECT_LT(toys.Toys().size(), before) << "the free toys are fewer (a throw may knock another out too)";
 }
 
 TEST_P(PlaytimeFromHub, TheBombPopsAgainAndAgainAndTheCannonFiresItsBallsInTurn) {
