@@ -50,7 +50,8 @@ public:
     PuppetContainer* GetPuppetContainer();
     ToyContainer* GetToyContainer();
     ToyPool* GetToyPool();
-    const std::vector<RopeToySpawner*>& RopeToySpawners();
+    /// The rope spawners still alive, gathered on first use.
+    std::vector<RopeToySpawner*> RopeToySpawners();
     /// The free toys plus the toys that hang on a rope.
     int ToyCount();
     int ToyLimit() const { return m_ToyLimit; }
@@ -110,7 +111,6 @@ private:
     std::map<uint64_t, int> m_ToyReach;  // by the toy's instance id, which is never given out again
     Engine::Ref<ToyPool> m_ToyPool;
     std::vector<Engine::Ref<RopeToySpawner>> m_ToySpawners;
-    std::vector<RopeToySpawner*> m_LiveSpawners;
     bool m_SpawnersGathered = false;
     int m_ToyLimit = 6;
     float m_MinExpressionDuration = 0.5f;  // s

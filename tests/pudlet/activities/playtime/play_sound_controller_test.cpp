@@ -15,11 +15,12 @@ using Pudlet::Play::PlaySoundController;
 
 TEST(PlaySoundController, KnocksOnceWhileAKnockPlaysButLandsEveryTime) {
     KavoAudio::AudioManager::Instance();
-    Node& sounds = LoadScene(R"({"nodes": [{"name": "Sounds", "components": [{"type": "Pudlet.Play.PlaySoundController"},
+    Node& sounds =
+        LoadScene(R"({"nodes": [{"name": "Sounds", "components": [{"type": "Pudlet.Play.PlaySoundController"},
         {"type": "KavoAudio.AudioSet"}], "children": [
             {"name": "Impact", "components": [{"type": "KavoAudio.AudioSetElement", "fields": {"MaxChannels": 3}}]},
             {"name": "Hit Floor", "components": [{"type": "KavoAudio.AudioSetElement", "fields": {"MaxChannels": 3}}]}]}]})",
-                             "Sounds");
+                  "Sounds");
     for (const char* name : {"Impact", "Hit Floor"}) {
         auto clip = AudioClip::FromSamples(std::vector<float>(44100, 0.1f), 1, 44100, name);  // one second
         sounds.Find(name)->GetComponent<KavoAudio::AudioSetElement>()->SetPlaybackClip(clip);
