@@ -130,8 +130,8 @@ def dance_backdrop():
     win += rect(wx - 7, wy - wr, 14, 2 * wr, PAINT) + rect(wx - wr, wy - 7, 2 * wr, 14, PAINT)
     wall += win
     # left: a shelf with a hanging ukulele, a drum-shaped jar of sticks, books
-    wall += stroke("M690 100L664 128M690 100L716 134", WOOD_SH, 4) + circle(690, 100, 7, WOOD_SH)   # the peg it hangs from
-    wall += ukulele(700, 330, 12)
+    wall += stroke("M800 100L774 128M800 100L826 134", WOOD_SH, 4) + circle(800, 100, 7, WOOD_SH)   # the peg it hangs from
+    wall += ukulele(810, 330, 12)
     shelf_y = 300
     wall += box(290, shelf_y, 300, 24, WOOD, WOOD_SH, r=8, hl=False)
     for bx in (310, 550):
