@@ -60,6 +60,11 @@ DANCE = dict(
     tune=["c", "c", "am", "am", "f", "f", "g", "g"])
 
 
+def owner(toy):
+    """'the drum's', 'the bells''."""
+    return "the %s'" % toy if toy.endswith("s") else "the %s's" % toy
+
+
 def header(comment):
     return ["# " + line for line in comment] + ["tempo: 120", "meter: 4", "instruments:"]
 
@@ -72,7 +77,7 @@ def write(rel, lines):
 
 
 def note_clip(toy, spec, pitch):
-    lines = header(["The %s's %s: %s." % (toy, pitch.upper(), spec["what"])])
+    lines = header(["%s %s: %s." % (owner(toy).capitalize(), pitch.upper(), spec["what"])])
     lines += ["  %s: %s" % (k, v) for k, v in spec["instruments"].items()]
     lines += ["tracks:"]
     melodic = [k for k in spec["instruments"] if k != "drums"][0]
@@ -84,7 +89,7 @@ def note_clip(toy, spec, pitch):
 
 
 def hit_clip(toy, name, what, notes):
-    lines = header(["The %s's %s: %s." % (toy, name, what)]) + ["  drums: {drums: true, volume: 96, reverb: 35}", "tracks:",
+    lines = header(["%s %s: %s." % (owner(toy).capitalize(), name, what)]) + ["  drums: {drums: true, volume: 96, reverb: 35}", "tracks:",
                                                                "  - instrument: drums", '    notes: "%s"' % notes]
     return write("notes/%s-%s.music.yaml" % (toy, name), lines)
 
@@ -115,11 +120,11 @@ def main():
         # the first note of each phrase of four a little stronger, as a child would play it; a chord is one cue a pitch
         frames = [[(clips[p], (1.0 if i % 4 == 0 else 0.85) * (0.75 if "+" in chord else 1)) for p in chord.split("+")]
                   for i, chord in enumerate(tune)]
-        score(toy.capitalize(), ["The %s's tune, a note a shake: %s." % (toy, " ".join(tune))], frames)
+        score(toy.capitalize(), ["%s tune, a note a shake: %s." % (owner(toy).capitalize(), " ".join(tune))], frames)
     for toy, spec in HITS.items():
         clips = {n: hit_clip(toy, n, w, notes) for n, (w, notes) in spec["hits"].items()}
         frames = [[(clips[n], v)] for n, v in spec["tune"]]
-        score(toy.capitalize(), ["The %s's beat, a hit a shake: %s." % (toy, " ".join(n for n, _ in spec["tune"]))], frames)
+        score(toy.capitalize(), ["%s beat, a hit a shake: %s." % (owner(toy).capitalize(), " ".join(n for n, _ in spec["tune"]))], frames)
     clips = {n: chord_clip(n, c, b) for n, (c, b) in DANCE["chords"].items()}
     score("Dance", ["The dance's own beat: the room's C, A minor, F and G, a chord every other step."],
           [[(clips[n], 0.9)] for n in DANCE["tune"]])
