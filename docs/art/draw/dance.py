@@ -289,11 +289,6 @@ def note_bubble():
     return group(group(film, "film") + group(notes, "notes"), "note-bubble")
 
 
-def toy_shadow():
-    """The soft shadow a toy casts on the floor: a blur of two ink ovals, wider and fainter outside."""
-    return group(ellipse(0, 0, 50, 8, INK, opacity="0.07") + ellipse(0, 0, 40, 6, INK, opacity="0.08"), "toy-shadow")
-
-
 def scaled(body, k):
     """A toy drawn large, shrunk about its foot to its size in the scene."""
     return '<g transform="scale(%s)">%s</g>' % (f(k), body)
@@ -334,7 +329,6 @@ def main():
                             ("bells", bells, 0.68, (-42, -120, 84, 125)), ("shaker", shaker, 0.76, (-35, -115, 70, 120))):
         set_clip_prefix("da-%s-" % name)
         write("activities/dance/%s.svg" % name, scaled(fn(), k), vb)
-    write("activities/dance/toy-shadow.svg", toy_shadow(), (-55, -10, 110, 20))
     set_clip_prefix("da-bubble-")
     write("activities/dance/note-bubble.svg", note_bubble(), (-56, -56, 112, 112))
 
