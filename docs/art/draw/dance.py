@@ -130,7 +130,8 @@ def dance_backdrop():
     win += rect(wx - 7, wy - wr, 14, 2 * wr, PAINT) + rect(wx - wr, wy - 7, 2 * wr, 14, PAINT)
     wall += win
     # left: a shelf with a hanging ukulele, a drum-shaped jar of sticks, books
-    wall += ukulele(700, 330, 12)
+    wall += stroke("M800 100L774 128M800 100L826 134", WOOD_SH, 4) + circle(800, 100, 7, WOOD_SH)   # the peg it hangs from
+    wall += ukulele(810, 330, 12)
     shelf_y = 300
     wall += box(290, shelf_y, 300, 24, WOOD, WOOD_SH, r=8, hl=False)
     for bx in (310, 550):
@@ -156,7 +157,7 @@ def dance_backdrop():
         n = int(CW / wdt) + 2
         for k in range(n):
             x0 = CW / 2 - n * wdt / 2 + k * wdt
-            fl += path(rrect_d(x0 + 4, y0, wdt - 8, hgt - 8, 10), cols[(k + r_) % 4], opacity="0.75")
+            fl += path(rrect_d(x0 + 4, y0, wdt - 8, hgt - 8, 10), cols[(k + r_) % 4], opacity="0.55")
             fl += rect(x0 + 16, y0 + 8, wdt * 0.28, 5, WHITE, opacity="0.45")
     # soft pools of light from the ball on the floor
     for (x, y, rx) in ((760, TOP + 120, 120), (1640, TOP + 150, 150), (1200, TOP + 70, 90)):
@@ -288,12 +289,44 @@ def note_bubble():
     return group(group(film, "film") + group(notes, "notes"), "note-bubble")
 
 
+def toy_shadow():
+    """The soft shadow a toy casts on the floor: a blur of two ink ovals, wider and fainter outside."""
+    return group(ellipse(0, 0, 50, 8, INK, opacity="0.07") + ellipse(0, 0, 40, 6, INK, opacity="0.08"), "toy-shadow")
+
+
 def scaled(body, k):
     """A toy drawn large, shrunk about its foot to its size in the scene."""
     return '<g transform="scale(%s)">%s</g>' % (f(k), body)
 
 
+# ---------------------------------------------------------------------------------------------------------------
+# The dance's faces: the cast's Warmup, Dancing and Cooldown motions (docs/art/draw/motions.py) on each baby, with the
+# voice tracks of each, laid out as the puppet's own looping expressions are.
+
+FACES = {"Warmup": "warming up to the music: eager eyes, a smile and a nod on every beat",
+         "Dancing": "dancing: eyes squeezed happy, singing along, a bouncing sway",
+         "Cooldown": "after a dance: content, catching its breath, with slow blinks"}
+
+
+def expressions():
+    import re
+    folder = os.path.join(ROOT, "activities", "dance", "expressions")
+    os.makedirs(folder, exist_ok=True)
+    for baby in ("Wubbin", "Tazzle", "Pomrik", "Flinny"):
+        model = open(os.path.join(ROOT, "puppet", baby.lower(), "expressions", baby + "Giggling.asset.yaml")).read()
+        for face, what in FACES.items():
+            text = model.split("\n", 1)[1]
+            text = text.replace("motions/face/giggling/", "motions/face/%s/" % face.lower()).replace("/Giggling", "/" + face)
+            voices = sorted(n for n in os.listdir(os.path.join(ROOT, "characters", baby.lower(), "voice", "face"))
+                            if re.fullmatch(r"%s%sVoice\d*\.anim\.yaml" % (baby, face), n))
+            audio = ", ".join("{asset: ../../../characters/%s/voice/face/%s}" % (baby.lower(), n.replace(".anim.yaml", ".audio"))
+                              for n in voices)
+            text = re.sub(r"AudioAnimations: \[.*\]", "AudioAnimations: [%s]" % audio, text)
+            open(os.path.join(folder, baby + face + ".asset.yaml"), "w").write("# %s's %s face, %s.\n" % (baby, face, what) + text)
+
+
 def main():
+    expressions()
     set_clip_prefix("da-")
     write("activities/dance/backdrop.svg", dance_backdrop(), (0, 0, CW, CH))
     for name, fn, k, vb in (("xylophone", xylophone, 1.0, (-80, -110, 160, 125)), ("rattle", rattle, 0.75, (-35, -120, 70, 125)),
@@ -301,6 +334,7 @@ def main():
                             ("bells", bells, 0.68, (-42, -120, 84, 125)), ("shaker", shaker, 0.76, (-35, -115, 70, 120))):
         set_clip_prefix("da-%s-" % name)
         write("activities/dance/%s.svg" % name, scaled(fn(), k), vb)
+    write("activities/dance/toy-shadow.svg", toy_shadow(), (-55, -10, 110, 20))
     set_clip_prefix("da-bubble-")
     write("activities/dance/note-bubble.svg", note_bubble(), (-56, -56, 112, 112))
 

@@ -27,7 +27,7 @@ TOYS = {
         what="a handbell: one stroke of a bright bell that hums on",
         instruments={"bells": "{program: 14, volume: 92, reverb: 60}"},
         velocity=84, gate=1.0, length="3/2",
-        tune="g5 a5 g5 e5 c6 a5 g5 e5"),
+        tune="g5 a5 g5 e5 c6 a5 g5 e5+c6"),  # the last stroke rings two bells at once
     "drum": dict(
         what="a toy drum tuned like a little tom: one soft, round thump",
         instruments={"drum": "{program: 117, volume: 100, reverb: 25}"},
@@ -60,6 +60,11 @@ DANCE = dict(
     tune=["c", "c", "am", "am", "f", "f", "g", "g"])
 
 
+def owner(toy):
+    """'the drum's', 'the bells''."""
+    return "the %s'" % toy if toy.endswith("s") else "the %s's" % toy
+
+
 def header(comment):
     return ["# " + line for line in comment] + ["tempo: 120", "meter: 4", "instruments:"]
 
@@ -72,7 +77,7 @@ def write(rel, lines):
 
 
 def note_clip(toy, spec, pitch):
-    lines = header(["The %s's %s: %s." % (toy, pitch.upper(), spec["what"])])
+    lines = header(["%s %s: %s." % (owner(toy).capitalize(), pitch.upper(), spec["what"])])
     lines += ["  %s: %s" % (k, v) for k, v in spec["instruments"].items()]
     lines += ["tracks:"]
     melodic = [k for k in spec["instruments"] if k != "drums"][0]
@@ -84,7 +89,7 @@ def note_clip(toy, spec, pitch):
 
 
 def hit_clip(toy, name, what, notes):
-    lines = header(["The %s's %s: %s." % (toy, name, what)]) + ["  drums: {drums: true, volume: 96, reverb: 35}", "tracks:",
+    lines = header(["%s %s: %s." % (owner(toy).capitalize(), name, what)]) + ["  drums: {drums: true, volume: 96, reverb: 35}", "tracks:",
                                                                "  - instrument: drums", '    notes: "%s"' % notes]
     return write("notes/%s-%s.music.yaml" % (toy, name), lines)
 
@@ -98,29 +103,31 @@ def chord_clip(name, chord, bass):
 
 
 def score(name, comment, frames):
-    """frames: [(clip path relative to the dance folder, volume)], one a frame."""
+    """frames: a list a frame of its cues, (clip path relative to the dance folder, volume)."""
     lines = ["# " + line for line in comment]
     lines += ["type: KavoAudio.AudioAnimation", "fields:", "  m_FrameCount: %d" % len(frames), "  m_FramesPerSecond: 1",
               "  m_Elements:"]
-    for i, (clip, volume) in enumerate(frames):
-        lines.append("    - {AudioClip: {asset: ../%s}, FrameIndex: %d, Volume: %s}" % (clip, i, ("%.2f" % volume).rstrip("0").rstrip(".")))
+    for i, cues in enumerate(frames):
+        for clip, volume in cues:
+            lines.append("    - {AudioClip: {asset: ../%s}, FrameIndex: %d, Volume: %s}" % (clip, i, ("%.2f" % volume).rstrip("0").rstrip(".")))
     return write("scores/%sScore.asset.yaml" % name, lines)
 
 
 def main():
     for toy, spec in TOYS.items():
         tune = spec["tune"].split()
-        clips = {p: note_clip(toy, spec, p) for p in sorted(set(tune))}
-        # the first note of each phrase of four a little stronger, as a child would play it
-        frames = [(clips[p], 1.0 if i % 4 == 0 else 0.85) for i, p in enumerate(tune)]
-        score(toy.capitalize(), ["The %s's tune, a note a shake: %s." % (toy, " ".join(tune))], frames)
+        clips = {p: note_clip(toy, spec, p) for p in sorted({p for chord in tune for p in chord.split("+")})}
+        # the first note of each phrase of four a little stronger, as a child would play it; a chord is one cue a pitch
+        frames = [[(clips[p], (1.0 if i % 4 == 0 else 0.85) * (0.75 if "+" in chord else 1)) for p in chord.split("+")]
+                  for i, chord in enumerate(tune)]
+        score(toy.capitalize(), ["%s tune, a note a shake: %s." % (owner(toy).capitalize(), " ".join(tune))], frames)
     for toy, spec in HITS.items():
         clips = {n: hit_clip(toy, n, w, notes) for n, (w, notes) in spec["hits"].items()}
-        frames = [(clips[n], v) for n, v in spec["tune"]]
-        score(toy.capitalize(), ["The %s's beat, a hit a shake: %s." % (toy, " ".join(n for n, _ in spec["tune"]))], frames)
+        frames = [[(clips[n], v)] for n, v in spec["tune"]]
+        score(toy.capitalize(), ["%s beat, a hit a shake: %s." % (owner(toy).capitalize(), " ".join(n for n, _ in spec["tune"]))], frames)
     clips = {n: chord_clip(n, c, b) for n, (c, b) in DANCE["chords"].items()}
     score("Dance", ["The dance's own beat: the room's C, A minor, F and G, a chord every other step."],
-          [(clips[n], 0.9) for n in DANCE["tune"]])
+          [[(clips[n], 0.9)] for n in DANCE["tune"]])
 
 
 if __name__ == "__main__":
