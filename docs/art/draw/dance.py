@@ -159,9 +159,6 @@ def dance_backdrop():
             x0 = CW / 2 - n * wdt / 2 + k * wdt
             fl += path(rrect_d(x0 + 4, y0, wdt - 8, hgt - 8, 10), cols[(k + r_) % 4], opacity="0.55")
             fl += rect(x0 + 16, y0 + 8, wdt * 0.28, 5, WHITE, opacity="0.45")
-    # soft pools of light from the ball on the floor
-    for (x, y, rx) in ((760, TOP + 120, 120), (1640, TOP + 150, 150), (1200, TOP + 70, 90)):
-        fl += ellipse(x, y, rx, rx * 0.22, WHITE, opacity="0.22")
     top = hanging_ball(1200, 108)
     top += sparkle(1080, 80, 16, WHITE) + sparkle(1320, 130, 12, WHITE) + sparkle(1110, 190, 10, "#FBD27C")
     return group(wall, "wall") + group(mid, "furniture") + group(fl, "floor") + group(top, "ball")
@@ -289,6 +286,47 @@ def note_bubble():
     return group(group(film, "film") + group(notes, "notes"), "note-bubble")
 
 
+# ---------------------------------------------------------------------------------------------------------------
+# The dance moves: four poses each, shown in turn one dance step at a time. Amounts are of each part's own range
+# (the arms swing 70 degrees to the unit, the legs 20, the torso 15, the head 12, the stretch 0.15 of the torso's
+# length) and go past 1 where a pose wants the hands above the head or the body tall; springs carry the parts there,
+# so a pose is a direction the body is flung in rather than a place it stops. Head and torso amounts lean the baby
+# to the viewer's right when positive; ArmLeft up and ArmRight down are positive, as are LegLeft out and LegRight in.
+
+POSE_KEYS = ("Head", "Stretch", "Torso", "ArmLeft", "ArmRight", "LegLeft", "LegRight")
+MOVES = {
+    "Sway": [
+        ("leaning to one side, head tilted with it, the far arm flung high", (1.2, 0.6, 1.4, 1.8, 0.4, 0.8, -0.3), (-0.2, 0.5)),
+        ("up tall in the middle, both arms half up", (0, 1.6, 0, 0.9, -0.9, 0, 0), (0, 0.6)),
+        ("leaning to the other side, the other arm flung high", (-1.2, 0.6, -1.4, -0.4, -1.8, 0.3, -0.8), (0.2, 0.5)),
+        ("a bounce down in the middle, knees out", (0, -1.6, 0, 0.3, -0.3, 0.9, -0.9), (0, 0.3)),
+    ],
+    "ArmsUp": [
+        ("stretched tall, both arms high over the head", (0.4, 2.0, 0, 2.0, -2.0, 0.6, -0.6), (0, 0.9)),
+        ("squatting, arms tucked in by the tummy", (-0.4, -1.8, 0, -0.3, 0.3, 0, 0), (0, 0.2)),
+        ("tall again, arms high, leaning a touch", (-0.4, 2.0, 0.5, 2.0, -2.0, 0.6, -0.6), (0.1, 0.9)),
+        ("arms out wide, a nod to one side", (0.8, -1.2, -0.5, 1.0, -1.0, 0.5, -0.5), (-0.1, 0.5)),
+    ],
+    "Wiggle": [
+        ("hips and head one way, both arms swung with them, a foot kicked out", (0.9, 0.4, 1.0, 1.2, 1.2, 1.4, 0), (0.25, 0.5)),
+        ("everything swung the other way, the other foot out", (-0.9, 0.4, -1.0, -1.2, -1.2, 0, -1.4), (-0.25, 0.5)),
+        ("one way again, bobbing down", (0.6, -1.2, 0.8, 1.2, 1.2, 1.0, 0), (0.25, 0.3)),
+        ("the other way, rising up", (-0.6, 1.4, -0.8, -1.2, -1.2, 0, -1.0), (-0.25, 0.6)),
+    ],
+}
+
+
+def poses():
+    folder = os.path.join(ROOT, "activities", "dance", "poses")
+    os.makedirs(folder, exist_ok=True)
+    for move, steps in MOVES.items():
+        for i, (what, amounts, (angle, distance)) in enumerate(steps, 1):
+            lines = ["# %s: %s." % (move, what), "type: Pudlet.Dance.Pose", "fields:"]
+            lines += ["  %s: {Amount: %s}" % (k, f(a)) for k, a in zip(POSE_KEYS, amounts)]
+            lines.append("  LookOffset: {Angle: %s, Distance: %s}" % (f(angle), f(distance)))
+            open(os.path.join(folder, "%s%d.asset.yaml" % (move, i)), "w").write("\n".join(lines) + "\n")
+
+
 def scaled(body, k):
     """A toy drawn large, shrunk about its foot to its size in the scene."""
     return '<g transform="scale(%s)">%s</g>' % (f(k), body)
@@ -322,6 +360,7 @@ def expressions():
 
 def main():
     expressions()
+    poses()
     set_clip_prefix("da-")
     write("activities/dance/backdrop.svg", dance_backdrop(), (0, 0, CW, CH))
     for name, fn, k, vb in (("xylophone", xylophone, 1.0, (-80, -110, 160, 125)), ("rattle", rattle, 0.75, (-35, -120, 70, 125)),
