@@ -45,12 +45,12 @@ HITS = {
         what="a tambourine",
         hits={"hit": ("a smack on the skin and every jingle ringing", "54:1/4!104 54!64 54!40 r:1/4"),
               "shake": ("a quick shake of the jingles", "54:1/8!70 54!58 54!46 r:1/4")},
-        tune=[("hit", 1), ("shake", 0.8), ("shake", 0.7), ("hit", 1), ("shake", 0.8), ("hit", 0.9)]),
+        tune=[("hit", 0.7), ("shake", 0.55), ("shake", 0.5), ("hit", 0.7), ("shake", 0.55), ("hit", 0.65)]),
     "shaker": dict(
         what="a maraca",
         hits={"short": ("one crisp flick of the seeds", "70:1/16!84 70!72 70!58 70!44 r:1/4"),
               "long": ("a longer swish of the seeds, rolling round the shell", "82:1/16!56 82!66 82!72 82!70 82!64 82!58 82!50 82!42 r:1/4")},
-        tune=[("short", 1), ("short", 0.8), ("long", 1), ("short", 0.8)]),
+        tune=[("short", 0.7), ("short", 0.55), ("long", 0.7), ("short", 0.55)]),
 }
 # The dance's own score: once the baby dances its hardest, each step plays a chord of the room's loop, two steps a chord.
 DANCE = dict(
@@ -118,7 +118,7 @@ def main():
         tune = spec["tune"].split()
         clips = {p: note_clip(toy, spec, p) for p in sorted({p for chord in tune for p in chord.split("+")})}
         # the first note of each phrase of four a little stronger, as a child would play it; a chord is one cue a pitch
-        frames = [[(clips[p], (1.0 if i % 4 == 0 else 0.85) * (0.75 if "+" in chord else 1)) for p in chord.split("+")]
+        frames = [[(clips[p], (0.7 if i % 4 == 0 else 0.6) * (0.75 if "+" in chord else 1)) for p in chord.split("+")]
                   for i, chord in enumerate(tune)]
         score(toy.capitalize(), ["%s tune, a note a shake: %s." % (owner(toy).capitalize(), " ".join(tune))], frames)
     for toy, spec in HITS.items():
@@ -127,7 +127,7 @@ def main():
         score(toy.capitalize(), ["%s beat, a hit a shake: %s." % (owner(toy).capitalize(), " ".join(n for n, _ in spec["tune"]))], frames)
     clips = {n: chord_clip(n, c, b) for n, (c, b) in DANCE["chords"].items()}
     score("Dance", ["The dance's own beat: the room's C, A minor, F and G, a chord every other step."],
-          [[(clips[n], 0.9)] for n in DANCE["tune"]])
+          [[(clips[n], 0.5)] for n in DANCE["tune"]])
 
 
 if __name__ == "__main__":
