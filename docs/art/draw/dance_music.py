@@ -76,15 +76,15 @@ def write(rel, lines):
     return rel
 
 
-def note_clip(toy, spec, pitch):
-    lines = header(["%s %s: %s." % (owner(toy).capitalize(), pitch.upper(), spec["what"])])
-    lines += ["  %s: %s" % (k, v) for k, v in spec["instruments"].items()]
+def note_clip(toy, info, pitch):
+    lines = header(["%s %s: %s." % (owner(toy).capitalize(), pitch.upper(), info["what"])])
+    lines += ["  %s: %s" % (k, v) for k, v in info["instruments"].items()]
     lines += ["tracks:"]
-    melodic = [k for k in spec["instruments"] if k != "drums"][0]
-    lines += ["  - instrument: %s" % melodic, "    velocity: %d" % spec["velocity"], "    gate: %s" % spec["gate"],
-              '    notes: "r:1/64 %s:%s"' % (pitch, spec["length"])]
-    if "rustle" in spec:
-        lines += ["  - instrument: drums", '    notes: "r:1/64 %s"' % spec["rustle"]]
+    melodic = [k for k in info["instruments"] if k != "drums"][0]
+    lines += ["  - instrument: %s" % melodic, "    velocity: %d" % info["velocity"], "    gate: %s" % info["gate"],
+              '    notes: "r:1/64 %s:%s"' % (pitch, info["length"])]
+    if "rustle" in info:
+        lines += ["  - instrument: drums", '    notes: "r:1/64 %s"' % info["rustle"]]
     return write("notes/%s-%s.music.yaml" % (toy, pitch), lines)
 
 
@@ -114,17 +114,17 @@ def score(name, comment, frames):
 
 
 def main():
-    for toy, spec in TOYS.items():
-        tune = spec["tune"].split()
-        clips = {p: note_clip(toy, spec, p) for p in sorted({p for chord in tune for p in chord.split("+")})}
+    for toy, info in TOYS.items():
+        tune = info["tune"].split()
+        clips = {p: note_clip(toy, info, p) for p in sorted({p for chord in tune for p in chord.split("+")})}
         # the first note of each phrase of four a little stronger, as a child would play it; a chord is one cue a pitch
         frames = [[(clips[p], (0.7 if i % 4 == 0 else 0.6) * (0.75 if "+" in chord else 1)) for p in chord.split("+")]
                   for i, chord in enumerate(tune)]
         score(toy.capitalize(), ["%s tune, a note a shake: %s." % (owner(toy).capitalize(), " ".join(tune))], frames)
-    for toy, spec in HITS.items():
-        clips = {n: hit_clip(toy, n, w, notes) for n, (w, notes) in spec["hits"].items()}
-        frames = [[(clips[n], v)] for n, v in spec["tune"]]
-        score(toy.capitalize(), ["%s beat, a hit a shake: %s." % (owner(toy).capitalize(), " ".join(n for n, _ in spec["tune"]))], frames)
+    for toy, info in HITS.items():
+        clips = {n: hit_clip(toy, n, w, notes) for n, (w, notes) in info["hits"].items()}
+        frames = [[(clips[n], v)] for n, v in info["tune"]]
+        score(toy.capitalize(), ["%s beat, a hit a shake: %s." % (owner(toy).capitalize(), " ".join(n for n, _ in info["tune"]))], frames)
     clips = {n: chord_clip(n, c, b) for n, (c, b) in DANCE["chords"].items()}
     score("Dance", ["The dance's own beat: the room's C, A minor, F and G, a chord every other step."],
           [[(clips[n], 0.5)] for n in DANCE["tune"]])
