@@ -296,9 +296,9 @@ def note_bubble():
 POSE_KEYS = ("Head", "Stretch", "Torso", "ArmLeft", "ArmRight", "LegLeft", "LegRight")
 MOVES = {
     "Sway": [
-        ("leaning to one side, head tilted with it, the far arm flung high", (1.2, 0.6, 1.4, 1.8, 0.4, 0.8, -0.3), (-0.2, 0.5)),
+        ("leaning to one side, head tilted with it, the far arm flung high", (1.0, 0.6, 1.1, 1.8, 0.4, 0.8, -0.3), (-0.2, 0.5)),
         ("up tall in the middle, both arms half up", (0, 1.6, 0, 0.9, -0.9, 0, 0), (0, 0.6)),
-        ("leaning to the other side, the other arm flung high", (-1.2, 0.6, -1.4, -0.4, -1.8, 0.3, -0.8), (0.2, 0.5)),
+        ("leaning to the other side, the other arm flung high", (-1.0, 0.6, -1.1, -0.4, -1.8, 0.3, -0.8), (0.2, 0.5)),
         ("a bounce down in the middle, knees out", (0, -1.6, 0, 0.3, -0.3, 0.9, -0.9), (0, 0.3)),
     ],
     "ArmsUp": [
@@ -364,7 +364,7 @@ def main():
     set_clip_prefix("da-")
     write("activities/dance/backdrop.svg", dance_backdrop(), (0, 0, CW, CH))
     for name, fn, k, vb in (("xylophone", xylophone, 1.0, (-80, -110, 160, 125)), ("rattle", rattle, 0.75, (-35, -120, 70, 125)),
-                            ("drum", drum, 0.95, (-60, -115, 120, 120)), ("tambourine", tambourine, 1.05, (-55, -125, 110, 130)),
+                            ("drum", drum, 0.95, (-60, -115, 120, 120)), ("tambourine", tambourine, 0.92, (-50, -110, 100, 115)),
                             ("bells", bells, 0.68, (-42, -120, 84, 125)), ("shaker", shaker, 0.76, (-35, -115, 70, 120))):
         set_clip_prefix("da-%s-" % name)
         write("activities/dance/%s.svg" % name, scaled(fn(), k), vb)
