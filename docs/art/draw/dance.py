@@ -308,8 +308,8 @@ MOVES = {
         ("arms out wide, a nod to one side", (0.8, -1.2, -0.5, 1.0, -1.0, 0.5, -0.5), (-0.1, 0.5)),
     ],
     "Wiggle": [
-        ("hips and head one way, both arms swung with them, a foot kicked out", (0.9, 0.4, 1.0, 1.2, 1.2, 1.4, 0), (0.25, 0.5)),
-        ("everything swung the other way, the other foot out", (-0.9, 0.4, -1.0, -1.2, -1.2, 0, -1.4), (-0.25, 0.5)),
+        ("hips and head one way, both arms swung with them, a foot kicked out", (0.7, 0.4, 0.8, 1.2, 1.2, 1.4, 0), (0.25, 0.5)),
+        ("everything swung the other way, the other foot out", (-0.7, 0.4, -0.8, -1.2, -1.2, 0, -1.4), (-0.25, 0.5)),
         ("one way again, bobbing down", (0.6, -1.2, 0.8, 1.2, 1.2, 1.0, 0), (0.25, 0.3)),
         ("the other way, rising up", (-0.6, 1.4, -0.8, -1.2, -1.2, 0, -1.0), (-0.25, 0.6)),
     ],
