@@ -29,6 +29,7 @@
 #include "pudlet/puppet/puppet_behaviour.h"
 #include "pudlet/world/activity_trigger.h"
 #include "pudlet/world/world_baby.h"
+#include "shell/back_button_controller.h"
 #include "shell/loading_spinner.h"
 
 using namespace Engine;
@@ -360,9 +361,9 @@ TEST(DancePlay, AfterRandomPlayTheDanceStillPlays) {
     ASSERT_EQ(play.Up(), "");
 }
 
-// An hour of random fingers (216,000 frames) in the dance on each of five seeds: nothing goes wrong, and the first
-// playthrough still holds: three toys show and a grab sounds a note and puffs bubbles. Some minutes long, so it is
-// run by hand: --gtest_also_run_disabled_tests --gtest_filter='DancePlay.DISABLED_*'.
+// An hour of random fingers (216,000 frames) in the dance on each of five seeds, with the house and the back key
+// put away: nothing goes wrong, and the first playthrough still holds: three toys show and a grab sounds a note and
+// puffs bubbles. Some minutes long, so it is run by hand: --gtest_also_run_disabled_tests.
 TEST(DancePlay, DISABLED_AnHourOfRandomPlayOnFiveSeeds) {
     constexpr int HOUR = 216000;
     for (uint32_t seed = 1; seed <= 5; ++seed) {
@@ -376,14 +377,21 @@ TEST(DancePlay, DISABLED_AnHourOfRandomPlayOnFiveSeeds) {
         if (HasFatalFailure())
             return;
         play.scene->GetNode().Find("HomeButton")->SetActive(false);
+        auto* backKey = Engine::World::Get().FindComponent<KavoApp::BackButtonController>();
+        if (backKey)
+            backKey->SetEnabled(false);
         play.app.Driver->Monkey(HOUR);
         play.app.Frames(600);
         Drive::Result result = play.app.Driver->Summary();
         EXPECT_EQ(result.Exceptions, 0) << "seed " << seed;
         EXPECT_EQ(result.Errors, 0) << "seed " << seed;
-        ASSERT_EQ(DanceSceneController::Current(), play.scene) << "seed " << seed << " left the dance";
+        ASSERT_EQ(DanceSceneController::Current(), play.scene) << "seed " << seed;
+        std::printf("seed %u: %d frames, %zu nodes, logic p99 %.3f ms, worst %.2f ms\n", seed, result.Frames,
+                    result.Nodes, result.LogicMsP99, result.LogicMsMax);
+        if (backKey)
+            backKey->SetEnabled(true);
         EXPECT_EQ(play.Shown(), 3) << "seed " << seed;
-        DanceItem& toy = play.Toy(seed % 3);
+        DanceItem& toy = play.Toy(static_cast<int>(seed % 3));
         int triggers = toy.TriggerCount;
         int bubbles = play.Bubbles();
         ASSERT_EQ(play.Down(play.GripOf(toy)), "");
@@ -392,7 +400,5 @@ TEST(DancePlay, DISABLED_AnHourOfRandomPlayOnFiveSeeds) {
         EXPECT_GE(Sounding(*toy.Instrument()->Score), 1) << "seed " << seed;
         EXPECT_GT(play.Bubbles(), bubbles) << "seed " << seed;
         ASSERT_EQ(play.Up(), "");
-        std::printf("seed %u: %d frames, %zu nodes, logic p99 %.3f ms, worst %.2f ms\n", seed, result.Frames,
-                    result.Nodes, result.LogicMsP99, result.LogicMsMax);
     }
 }
