@@ -361,44 +361,47 @@ TEST(DancePlay, AfterRandomPlayTheDanceStillPlays) {
     ASSERT_EQ(play.Up(), "");
 }
 
-// An hour of random fingers (216,000 frames) in the dance on each of five seeds, with the house and the back key
-// put away: nothing goes wrong, and the first playthrough still holds: three toys show and a grab sounds a note and
-// puffs bubbles. Some minutes long, so it is run by hand: --gtest_also_run_disabled_tests.
-TEST(DancePlay, DISABLED_AnHourOfRandomPlayOnFiveSeeds) {
+// An hour of random fingers (216,000 frames) in the dance, with the house and the back key put away: nothing goes
+// wrong, and the first playthrough still holds: three toys show and a grab sounds a note and puffs bubbles. Some
+// minutes a seed, so it is run by hand: --gtest_also_run_disabled_tests --gtest_filter='FiveSeeds/DanceLongStorm.*'.
+class DanceLongStorm : public testing::TestWithParam<uint32_t> {};
+
+TEST_P(DanceLongStorm, DISABLED_AfterAnHourOfRandomPlayAGrabStillSoundsANote) {
     constexpr int HOUR = 216000;
-    for (uint32_t seed = 1; seed <= 5; ++seed) {
-        Drive::Options options;
-        options.Seed = seed;
-        Dancing play(options);
-        play.Enter(BABIES[seed % 4]);
-        if (HasFatalFailure())
-            return;
-        play.Settle();
-        if (HasFatalFailure())
-            return;
-        play.scene->GetNode().Find("HomeButton")->SetActive(false);
-        auto* backKey = Engine::World::Get().FindComponent<KavoApp::BackButtonController>();
-        if (backKey)
-            backKey->SetEnabled(false);
-        play.app.Driver->Monkey(HOUR);
-        play.app.Frames(600);
-        Drive::Result result = play.app.Driver->Summary();
-        EXPECT_EQ(result.Exceptions, 0) << "seed " << seed;
-        EXPECT_EQ(result.Errors, 0) << "seed " << seed;
-        ASSERT_EQ(DanceSceneController::Current(), play.scene) << "seed " << seed;
-        std::printf("seed %u: %d frames, %zu nodes, logic p99 %.3f ms, worst %.2f ms\n", seed, result.Frames,
-                    result.Nodes, result.LogicMsP99, result.LogicMsMax);
-        if (backKey)
-            backKey->SetEnabled(true);
-        EXPECT_EQ(play.Shown(), 3) << "seed " << seed;
-        DanceItem& toy = play.Toy(static_cast<int>(seed % 3));
-        int triggers = toy.TriggerCount;
-        int bubbles = play.Bubbles();
-        ASSERT_EQ(play.Down(play.GripOf(toy)), "");
-        play.app.Frames(1);
-        EXPECT_EQ(toy.TriggerCount, triggers + 1) << "seed " << seed;
-        EXPECT_GE(Sounding(*toy.Instrument()->Score), 1) << "seed " << seed;
-        EXPECT_GT(play.Bubbles(), bubbles) << "seed " << seed;
-        ASSERT_EQ(play.Up(), "");
-    }
+    uint32_t seed = GetParam();
+    Drive::Options options;
+    options.Seed = seed;
+    Dancing play(options);
+    play.Enter(BABIES[seed % 4]);
+    if (HasFatalFailure())
+        return;
+    play.Settle();
+    if (HasFatalFailure())
+        return;
+    play.scene->GetNode().Find("HomeButton")->SetActive(false);
+    auto* backKey = Engine::World::Get().FindComponent<KavoApp::BackButtonController>();
+    if (backKey)
+        backKey->SetEnabled(false);
+    play.app.Driver->Monkey(HOUR);
+    play.app.Frames(600);
+    Drive::Result result = play.app.Driver->Summary();
+    EXPECT_EQ(result.Exceptions, 0);
+    EXPECT_EQ(result.Errors, 0);
+    ASSERT_EQ(DanceSceneController::Current(), play.scene);
+    std::printf("seed %u: %d frames, %zu nodes, logic p99 %.3f ms, worst %.2f ms\n", seed, result.Frames, result.Nodes,
+                result.LogicMsP99, result.LogicMsMax);
+    if (backKey)
+        backKey->SetEnabled(true);
+    EXPECT_EQ(play.Shown(), 3);
+    DanceItem& toy = play.Toy(static_cast<int>(seed % 3));
+    int triggers = toy.TriggerCount;
+    int bubbles = play.Bubbles();
+    ASSERT_EQ(play.Down(play.GripOf(toy)), "");
+    play.app.Frames(1);
+    EXPECT_EQ(toy.TriggerCount, triggers + 1);
+    EXPECT_GE(Sounding(*toy.Instrument()->Score), 1);
+    EXPECT_GT(play.Bubbles(), bubbles);
+    ASSERT_EQ(play.Up(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(FiveSeeds, DanceLongStorm, testing::Values(1u, 2u, 3u, 4u, 5u));
