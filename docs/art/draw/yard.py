@@ -203,6 +203,16 @@ def tuft(x, y, s, col):
     return flat(d, col)
 
 
+def capsule_d(a, b, r):
+    """A rounded bar from a to b of radius r, as a path."""
+    ax, ay = a
+    bx, by = b
+    ang = math.atan2(by - ay, bx - ax)
+    nx, ny = -math.sin(ang) * r, math.cos(ang) * r
+    return (f"M{f(ax+nx)} {f(ay+ny)}L{f(bx+nx)} {f(by+ny)}A{f(r)} {f(r)} 0 0 0 {f(bx-nx)} {f(by-ny)}"
+            f"L{f(ax-nx)} {f(ay-ny)}A{f(r)} {f(r)} 0 0 0 {f(ax+nx)} {f(ay+ny)}Z")
+
+
 def round_tree(x, base, h, rad, seed, col="#A7CF9A", sh="#93C089", hl="#D4EBC6", trunk=("#C9A98A", "#B39176")):
     s = form(rrect(x - rad * 0.11, base - h, rad * 0.22, h + 8, 8), trunk[0], trunk[1], off=(-3, 0))
     cx, cy = x, base - h - rad * 0.55
@@ -655,10 +665,10 @@ def pieces():
     write_scaled("hat.svg", (-64, -36, 128, 66), g("hat", s), 0.75)
 
     # Pellet: a little round dropping, cocoa, with a soft swirl and a shine (what the walker leaves behind)
-    s = form(smooth([(-32, 16), (-30, -6), (-16, -22), (4, -26), (24, -18), (34, 2), (30, 20), (0, 28)], t=0.9),
+    s = form(smooth([(-32, 18), (-30, -2), (-18, -14), (0, -18), (18, -14), (30, -2), (32, 18), (0, 26)], t=0.9),
              "#A47454", "#86593E", off=(-5, -6))
-    s += line("M-16 4Q0 -6 16 4", "#8E6246", 4)
-    s += flat(blob(-12, -12, 7, 4, 6, 0, 1, -30), "#D7B49A", 0.8)
+    s += form(smooth([(-18, -10), (-12, -24), (2, -30), (14, -24), (18, -10), (0, -6)], t=0.9), "#B08060", "#8E6246", off=(-3, -3))
+    s += flat(blob(-14, -2, 8, 4, 6, 0, 1, -30), "#D7B49A", 0.8)
     write_scaled("pellet.svg", (-36, -30, 72, 62), g("pellet", s), 0.78)
 
     # Seed: a striped seed with a tiny green sprout, the walker's gift after a berry
@@ -694,16 +704,15 @@ WALK_LEG_SH = "#C95F80"
 
 def walker():
     start("w")
-    body = smooth([(0, -100), (40, -90), (66, -56), (70, -16), (54, 10), (0, 20), (-54, 10), (-70, -16), (-66, -56),
-                   (-40, -90)], t=0.9)
+    body = smooth([(x * (0.8 + 0.2 * (y + 40) / 60) if y > -40 else x * (0.8 - 0.25 * (-40 - y) / 60), y)
+                   for x, y in ellipse_pts(0, -40, 70, 60, 14)], t=1.0)
     s = form(body, WALK, WALK_SH, off=(-8, -9))
     s += form(smooth([(0, -70), (30, -60), (40, -26), (28, 6), (0, 12), (-28, 6), (-40, -26), (-30, -60)], t=0.9),
               CREAM, "#F1DFC6", off=(-4, -4))
     s += flat(blob(-44, -64, 10, 6, 6, 0, 1, -40), WALK_HL, 0.9)
     write("walker-body.svg", (-74, -104, 148, 128), g("walker-body", s))
 
-    head = smooth([(0, -146), (52, -138), (86, -104), (94, -62), (80, -22), (44, 2), (0, 8), (-44, 2), (-80, -22),
-                   (-94, -62), (-86, -104), (-52, -138)], t=0.9)
+    head = smooth([(x, y if y < -70 else -70 + (y + 70) * 0.92) for x, y in ellipse_pts(0, -72, 95, 76, 16)], t=1.0)
     s = ""
     for k in (-1, 1):  # little round ears, behind the head
         s += form(ell(k * 82, -118, 24, 22), WALK, WALK_SH, off=(-3, -4))
@@ -720,9 +729,10 @@ def walker():
     s += line("M-2 -58Q-18 -72 -34 -84", "#83CF90", 3)
     write("walker-sprout.svg", (-48, -100, 100, 106), g("walker-sprout", s))
 
-    s = form(rrect(-17, -10, 34, 62, 16), WALK_LEG, WALK_LEG_SH, off=(-4, 0))
-    write("walker-thigh.svg", (-20, -12, 40, 66), g("walker-thigh", s))
-    s = form(rrect(-14, -6, 28, 40, 13), WALK_LEG, WALK_LEG_SH, off=(-4, 0))
+    s = form(smooth([(0, -14), (18, -6), (17, 26), (13, 50), (0, 54), (-13, 50), (-17, 26), (-18, -6)], t=0.9),
+             WALK_LEG, WALK_LEG_SH, off=(-4, 0))
+    write("walker-thigh.svg", (-20, -16, 40, 72), g("walker-thigh", s))
+    s = form(rrect(-12, -6, 24, 40, 11), WALK_LEG, WALK_LEG_SH, off=(-4, 0))
     s += form(smooth([(-22, 34), (-20, 24), (0, 20), (26, 22), (34, 32), (30, 44), (0, 46), (-18, 44)], t=0.9),
               "#F9C1D0", "#E9A2B6", off=(-3, -3))  # the foot, toes forward (+x)
     for x in (12, 22):
@@ -882,11 +892,11 @@ keys:
     # The table: a garden table, its top from x -270 to 270 at y -150; three places at x -170, 0, 170.
     t = ""
     for x in (-140, 140):
-        t += form(rrect(x - 13, -112, 26, 114, 10), "#F1F3EE", "#D6DCD4", off=(-5, 0))
-        t += form(rrect(x - 24, -12, 48, 14, 6), "#E3E8E0", "#CDD4C9", off=(0, -3))
-    t += form(rrect(-130, -70, 260, 12, 5), "#E3E8E0", "#CDD4C9", off=(0, -3))
+        t += form(rrect(x - 13, -112, 26, 114, 10), WOOD, WOOD_SH, off=(-5, 0))
+        t += form(rrect(x - 24, -12, 48, 14, 6), WOOD_SH, "#8E5F3B", off=(0, -3))
+    t += form(rrect(-130, -70, 260, 12, 5), WOOD_SH, "#8E5F3B", off=(0, -3))
     top = rrect(-184, -132, 368, 30, 12)
-    t += form(top, "#F9F9F4", "#DDE2D7", off=(-6, -6), hl=rrect(-168, -127, 60, 6, 3), hlop=0.9)
+    t += form(top, WOOD, WOOD_SH, off=(-6, -6), hl=rrect(-168, -127, 60, 6, 3), hlcol=WOOD_HL, hlop=0.9)
     xs = [172 - i * 344 / 8 for i in range(9)]
     cloth = "M-160 -124L160 -124L172 -90"
     for i in range(8):
@@ -902,7 +912,7 @@ keys:
     # The awning over the table: two poles at x -300 and 300 and a striped, scalloped canopy from y -430 to -330.
     a = ""
     for x in (-190, 190):
-        a += form(rrect(x - 9, -390, 18, 392, 8), "#F1F3EE", "#D6DCD4", off=(-4, 0))
+        a += form(rrect(x - 9, -390, 18, 392, 8), WOOD, WOOD_SH, off=(-4, 0))
         a += form(ell(x, -398, 14, 14), MARIGOLD, MARIGOLD_SH, off=(-2, -2))
     can = "M-206 -408Q0 -446 206 -408L214 -350"
     xs = [214 - i * 428 / 7 for i in range(8)]
@@ -1351,7 +1361,7 @@ def flyer_whole():
            g("beak-open", form("M44 -26Q64 -30 72 -24Q60 -16 46 -16Z", MARIGOLD, MARIGOLD_SH, off=(-2, -2)) +
              form("M46 -12Q62 -10 68 -2Q58 2 44 -4Z", MARIGOLD_SH, "#C8841A", off=(-1, -1)), hidden=True))
     b += g("WingRight", inner("bird-wing.svg"), transform="translate(-6 -8)")
-    shadow = flat(ell(6, 50, 40, 8), INK, 0.12)
+    shadow = flat(ell(6, 0, 40, 8), INK, 0.12)
     write("flyer.svg", (-70, -80, 150, 140), g("Shadow", shadow) + g("Flyer", b, transform="translate(0 -50)"))
 
 
@@ -1366,31 +1376,41 @@ def yard_button():
     start("y")
     b = g("base", flat(ell(0, 18, 150, 150), "#3E8A50"))
     face = form(ell(0, 0, 150, 150), LEAF, LEAF_SH, off=(-10, -12))
-    face += line("M-110 -40A118 118 0 0 1 -40 -112", "#A6DCA9", 16)
     b += g("face", face)
-    win = ell(0, 6, 112, 112)
-    scene = flat(rrect(-120, -120, 240, 240, 0), "#D6ECF0")
-    scene += form(ell(62, -58, 22, 22), "#FCD867", "#F4BE45", off=(-3, -3))
-    scene += cloud(-50, -66, 0.32, 3)
-    # the walker, peeking over the hill
+    win = ell(0, 2, 124, 124)
+    scene = flat(rrect(-130, -130, 260, 260, 0), "#D6ECF0")
+    scene += form(ell(70, -66, 20, 20), "#FCD867", "#F4BE45", off=(-3, -3))
+    scene += cloud(-46, -78, 0.34, 3)
+    fence_s = ""
+    for x in range(-126, 130, 26):
+        fence_s += form(f"M{x-9} 60V0Q{x-9} -10 {x} -16Q{x+9} -10 {x+9} 0V60Z", "#FBF3E4", "#E6D8C0", off=(-3, 0))
+    fence_s += flat(rrect(-130, 14, 260, 9, 4), "#EFE2CC")
+    scene += fence_s
+    # the walker, waving over the grass
     wk = ""
     for k in (-1, 1):
-        wk += form(ell(k * 56, -76, 16, 15), WALK, WALK_SH, off=(-2, -3))
-    wk += form(smooth([(0, -102), (36, -96), (60, -72), (64, -42), (54, -14), (0, 6), (-54, -14), (-64, -42), (-60, -72), (-36, -96)], t=0.9),
-               WALK, WALK_SH, off=(-6, -7), hl=blob(-34, -80, 11, 6, 8, 0, 1, -35), hlcol=WALK_HL, hlop=0.9)
-    wk += form("M-4 -100Q-10 -120 -4 -132Q-22 -140 -30 -154Q-14 -160 -2 -146Q4 -134 4 -116Q6 -106 4 -100Z", LEAF, LEAF_SH, off=(-2, -2))
-    wk += form("M0 -124Q10 -144 28 -152Q34 -136 18 -126Q10 -122 2 -118Z", "#6CC27C", LEAF_SH, off=(-2, -2))
+        wk += form(ell(k * 54, -70, 16, 15), WALK, WALK_SH, off=(-2, -3)) + flat(ell(k * 54, -69, 8, 8), "#F7B3C6")
+    wk += form(smooth([(x, y if y < -42 else -42 + (y + 42) * 0.92) for x, y in ellipse_pts(0, -44, 62, 50, 16)], t=1.0),
+               WALK, WALK_SH, off=(-6, -7), hl=blob(-30, -70, 11, 6, 8, 0, 1, -35), hlcol=WALK_HL, hlop=0.9)
+    wk += form("M-3 -92Q-8 -110 -3 -120Q-20 -128 -28 -142Q-12 -148 -1 -134Q4 -122 4 -106Q5 -98 3 -92Z", LEAF, LEAF_SH, off=(-2, -2))
+    wk += form("M0 -112Q9 -130 26 -138Q31 -123 16 -114Q9 -110 2 -106Z", "#6CC27C", LEAF_SH, off=(-2, -2))
+    wk += form(smooth([(0, -20), (26, -16), (34, 0), (22, 14), (0, 16), (-22, 14), (-34, 0), (-26, -16)], t=0.9), "#FBD5DE", "#F2BCCB", off=(-2, -2))
     for x in (-22, 22):
-        wk += flat(ell(x, -52, 11, 13), WHITE) + flat(ell(x + 1, -51, 7, 8), INK) + flat(ell(x - 2, -54, 2.6, 2.6), WHITE)
-    wk += line("M-12 -28Q0 -18 12 -28", INK, 4) + flat(ell(-38, -34, 8, 5), "#F46F95", 0.6) + flat(ell(38, -34, 8, 5), "#F46F95", 0.6)
-    scene += g(None, wk, transform="translate(-14 64)")
-    scene += form("M-130 40Q-60 4 10 28Q70 48 130 30L130 130L-130 130Z", "#8FD19A", "#7CC289", off=(0, -6))
-    scene += form(rrect(44, 6, 52, 52, 11), LAGOON, LAGOON_SH, off=(-4, -4), extra=flower(70, 32, 10, CREAM, centre=MARIGOLD))
-    scene += line("M-76 70Q-78 50 -74 36", "#57944A", 4) + flower(-74, 32, 11, ROSE, centre=MARIGOLD)
-    for x, y in [(-40, 84), (10, 96), (90, 80)]:
+        wk += flat(ell(x, -46, 11, 13), WHITE) + flat(ell(x + 1, -45, 7, 8), INK) + flat(ell(x - 2, -48, 2.6, 2.6), WHITE)
+    wk += flat(blob(0, -16, 6, 4, 6, 0), "#B8506F")
+    wk += form("M-12 -4Q0 0 12 -4Q11 10 0 11Q-11 10 -12 -4Z", INK, "#2C2234", off=(0, 0), extra=flat(blob(0, 8, 6, 3.5, 6, 0), ROSE))
+    wk += flat(ell(-42, -22, 9, 6), "#F46F95", 0.6) + flat(ell(42, -22, 9, 6), "#F46F95", 0.6)
+    wk += form(smooth([(-40, 10), (-30, 60), (30, 60), (40, 10), (0, 4)], t=0.9), WALK, WALK_SH, off=(-4, -4))
+    scene += g(None, wk, transform="translate(-18 58)")
+    scene += form("M-130 86Q-60 64 10 80Q70 94 130 78L130 140L-130 140Z", "#8FD19A", "#7CC289", off=(0, -6))
+    scene += form(rrect(50, 42, 54, 54, 12), LAGOON, LAGOON_SH, off=(-4, -4), extra=flower(77, 69, 11, CREAM, centre=MARIGOLD))
+    scene += line("M-86 100Q-88 78 -84 62", "#57944A", 4) + flower(-84, 58, 12, ROSE, centre=MARIGOLD)
+    scene += line("M-62 108Q-62 92 -60 82", "#57944A", 4) + flower(-60, 78, 9, MARIGOLD, centre=CREAM)
+    for x, y in [(-30, 112), (20, 118), (110, 108)]:
         scene += tuft(x, y, 1.0, "#6CB877")
-    icon = form(ell(0, 6, 118, 118), "#3E8A50", "#3E8A50", off=(0, 0))
+    icon = flat(ell(0, 2, 130, 130), "#3E8A50")
     icon += clipped(win, scene)
+    icon += line("M-126 -44A134 134 0 0 1 -44 -126", "#A6DCA9", 8)
     b += g("icon", icon)
     write("yard-button.svg", (-170, -170, 340, 360), g("yard-button", b), folder=TITLE)
 
