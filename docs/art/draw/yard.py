@@ -177,6 +177,11 @@ def start(prefix):
     _ids[0] = 0
 
 
+def foot_shadow(rx, x=0):
+    """The soft shadow a station casts on the lawn at its foot."""
+    return flat(ell(x, 2, rx, rx * 0.13), INK, 0.1) + flat(ell(x, 2, rx * 0.7, rx * 0.09), INK, 0.08)
+
+
 def flower(x, y, r, col, centre=MARIGOLD, n=5, rot=0):
     s = ""
     for k in range(n):
@@ -400,14 +405,21 @@ def middle_backdrop():
 
     # the greenhouse
     gx = -1000
-    gh = form(rrect(gx - 230, 40, 460, 270, 10), "#E4F2F2", "#CFE3E5", off=(-8, 0))
-    gh += form(poly([(gx - 250, 50), (gx, -110), (gx + 250, 50)]), "#E4F2F2", "#CFE3E5", off=(0, -6))
+    gh = form(rrect(gx - 230, 40, 460, 270, 10), "#D2E9E8", "#C0DCDC", off=(-8, 0))
+    gh += form(poly([(gx - 250, 50), (gx, -110), (gx + 250, 50)]), "#D2E9E8", "#C0DCDC", off=(0, -6))
     plants = ""
     for i in range(7):
         px = gx - 190 + i * 62
-        plants += flat(blob(px, 220 - (i % 3) * 20, 34, 44, 9, 0.12, i), "#A9D39E")
+        py = 120 - (i % 3) * 18
+        plants += flat(rrect(px - 3, py, 6, 60, 3), "#7FB574")
+        plants += flat(blob(px, py, 30, 40, 9, 0.12, i), "#92C486")
+        plants += flat(blob(px - 6, py - 18, 14, 9, 7, 0.1, i + 9), "#A9D39E")
         if i % 2:
-            plants += flat(ell(px + 8, 196 - (i % 3) * 20, 9, 9), "#F2A490")
+            plants += flat(ell(px + 8, py - 20, 9, 9), "#EE8B78")
+            plants += flat(ell(px - 10, py + 8, 8, 8), "#EE8B78")
+        else:
+            plants += flower(px + 6, py - 16, 8, "#F8F1E6", centre=MARIGOLD)
+    plants += flat(rrect(gx - 230, 166, 460, 16, 0), "#C9A98A")
     gh += clipped(rrect(gx - 230, 40, 460, 270, 10), plants)
     frame = ""
     for k in range(-3, 4):
@@ -812,8 +824,7 @@ bird()
 def stations():
     start("s")
     # Dispenser A: a woven basket on a short post, its mouth at (0, -150); the front rim is drawn over the piece.
-    back = form(rrect(-12, -110, 24, 112, 8), WOOD, WOOD_SH, off=(-4, 0))
-    back += form(blob(0, 4, 60, 12, 10, 0), "#B9D6A8", "#A6C796", off=(0, -3))
+    back = foot_shadow(70) + form(rrect(-12, -110, 24, 112, 8), WOOD, WOOD_SH, off=(-4, 0))
     back += form("M-86 -150Q0 -176 86 -150L70 -100Q0 -90 -70 -100Z", "#D9A56E", "#BF8A55", off=(0, 0))
     front = form("M-90 -156Q0 -134 90 -156L72 -98Q0 -84 -72 -98Z", "#E8B77E", "#CC9960", off=(-5, -6))
     for k in range(-3, 4):
@@ -826,7 +837,7 @@ def stations():
     write_scaled("dispenser-basket-front.svg", (-96, -164, 192, 80), g("dispenser-basket-front", front), 0.85)
 
     # Dispenser B: a toy crate on little feet, its mouth at (0, -170); the front is drawn over the piece.
-    back = form(rrect(-100, -180, 200, 40, 8), "#8C6AAE", "#74549A", off=(0, 0))
+    back = foot_shadow(120) + form(rrect(-100, -180, 200, 40, 8), "#8C6AAE", "#74549A", off=(0, 0))
     front = form(rrect(-104, -170, 208, 162, 16), PLUM, PLUM_SH, off=(-8, -8),
                  hl=rrect(-90, -160, 40, 8, 4), hlcol=PLUM_HL, hlop=0.9)
     front += form(rrect(-80, -140, 160, 100, 12), PLUM_SH, "#9A73BC", off=(3, 3))
@@ -838,7 +849,7 @@ def stations():
     write_scaled("dispenser-crate-front.svg", (-106, -172, 212, 174), g("dispenser-crate-front", front), 0.85)
 
     # The oven: a round clay oven on a brick stand, its mouth about (0, -170), the door hinged at its bottom.
-    o = form(rrect(-150, -110, 300, 110, 12), "#E7B9A0", "#D29E84", off=(-8, 0))
+    o = foot_shadow(180) + form(rrect(-150, -110, 300, 110, 12), "#E7B9A0", "#D29E84", off=(-8, 0))
     for row in range(3):
         for k in range(-3, 3):
             x = k * 52 + (row % 2) * 26
@@ -890,7 +901,7 @@ keys:
 """)
 
     # The table: a garden table, its top from x -270 to 270 at y -150; three places at x -170, 0, 170.
-    t = ""
+    t = foot_shadow(200)
     for x in (-140, 140):
         t += form(rrect(x - 13, -112, 26, 114, 10), WOOD, WOOD_SH, off=(-5, 0))
         t += form(rrect(x - 24, -12, 48, 14, 6), WOOD_SH, "#8E5F3B", off=(0, -3))
@@ -929,7 +940,7 @@ keys:
 
     # The cupboard: a potting cupboard with an open shelf; inside from x -150 to 150, y -300 to -20; the panels
     # slide in front of it between x -75 and 75 (each panel's own origin is its middle bottom).
-    c = form(rrect(-180, -340, 360, 340, 16), "#9CC7CF", "#82B3BD", off=(-10, -8))
+    c = foot_shadow(210) + form(rrect(-180, -340, 360, 340, 16), "#9CC7CF", "#82B3BD", off=(-10, -8))
     c += form(rrect(-200, -360, 400, 34, 12), "#8ABBC4", "#6FA5AF", off=(0, -4))
     c += form(rrect(-150, -300, 300, 280, 10), "#E8DCC8", "#D7C8B0", off=(6, 6))
     c += form(rrect(-150, -168, 300, 14, 4), "#D7C8B0", "#C4B396", off=(0, -3))
@@ -948,7 +959,7 @@ keys:
         write_scaled(f"{name}.svg", (-80, -290, 160, 280), g(name, p), 0.95)
 
     # The bench: a garden bench, its seat at y -110 from x -200 to 200, backrest to y -260; legs at x -170 and 170.
-    b = ""
+    b = foot_shadow(230)
     for x in (-170, 170):
         b += form(rrect(x - 14, -110, 28, 112, 8), "#8C6A55", "#735644", off=(-4, 0))
     b += form(rrect(-210, -270, 420, 40, 14), LEAF, LEAF_SH, off=(-6, -6))
@@ -964,16 +975,15 @@ keys:
         write(f"{name}.svg", (-94, -48, 188, 50), g(name, p))
 
     # The perch: a post with a little roof and a crossbar; the bird's feet at (0, -300).
-    p = form(rrect(-12, -300, 24, 302, 8), WOOD, WOOD_SH, off=(-4, 0))
+    p = foot_shadow(50) + form(rrect(-12, -300, 24, 302, 8), WOOD, WOOD_SH, off=(-4, 0))
     p += form(rrect(-70, -306, 140, 16, 8), "#B57D50", "#9A6640", off=(0, -3))
-    p += form(blob(0, 6, 48, 10, 10, 0), "#B9D6A8", "#A6C796", off=(0, -3))
     p += form(rrect(24, -250, 50, 44, 8), MARIGOLD, MARIGOLD_SH, off=(-3, -3))  # a little seed tray
     for x in (36, 48, 60):
         p += flat(ell(x, -252, 5, 4), "#8C7A6E")
     write_scaled("perch.svg", (-74, -310, 150, 330), g("perch", p), 0.93)
 
     # The pinwheel: a stick from the ground to the hub at (0, -260); the wheel about its hub, radius 90.
-    s = form(rrect(-7, -262, 14, 264, 6), "#F1F3EE", "#D6DCD4", off=(-3, 0))
+    s = foot_shadow(30) + form(rrect(-7, -262, 14, 264, 6), "#F1F3EE", "#D6DCD4", off=(-3, 0))
     write_scaled("pinwheel-stick.svg", (-10, -266, 20, 270), g("pinwheel-stick", s), 0.85)
     w = ""
     for k, (m, sh) in enumerate([(CORAL, CORAL_SH), (MARIGOLD, MARIGOLD_SH), (LAGOON, LAGOON_SH), (ROSE, ROSE_SH)]):
@@ -984,7 +994,7 @@ keys:
     write_scaled("pinwheel-wheel.svg", (-94, -94, 188, 188), g("pinwheel-wheel", w), 0.78)
 
     # The fan: a little garden windmill, its tower to the hub at (0, -300); the sails about the hub, radius 150.
-    s = form("M-70 0L-40 -300L40 -300L70 0Z", "#F6E6C8", "#E3CCA4", off=(-8, 0))
+    s = foot_shadow(90) + form("M-70 0L-40 -300L40 -300L70 0Z", "#F6E6C8", "#E3CCA4", off=(-8, 0))
     s += form(poly([(-56, -290), (0, -350), (56, -290)]), CORAL, CORAL_SH, off=(0, -4))
     s += form(rrect(-18, -60, 36, 60, 16), "#8FC7CF", "#74B2BC", off=(-3, 0))
     s += form(ell(0, -200, 16, 16), "#CFE8EE", "#B5D8E1", off=(-2, -2))
@@ -1026,7 +1036,7 @@ keys:
     write("spring-ride.svg", (-114, -122, 296, 128), g("spring-ride", r, transform="translate(0 106)"))
 
     # The slide: the ladder on the right, the platform at (150, -330), the chute curving down to its lip at (-300, -50).
-    s = ""
+    s = foot_shadow(150, -40)
     for x in (120, 210):
         s += form(rrect(x - 9, -360, 18, 362, 8), "#F1F3EE", "#D6DCD4", off=(-4, 0))
     for i in range(6):
@@ -1082,7 +1092,7 @@ keys:
     write_scaled("lily-pad.svg", (-68, -20, 136, 50), g("lily-pad", lp), 0.9)
 
     # The trash can: a compost bin, its mouth at (0, -230); the back inside, the front drawn over what sinks in.
-    tb = form(rrect(-100, -240, 200, 40, 14), "#4E8F5C", "#3E7A4C", off=(0, 0))
+    tb = foot_shadow(130) + form(rrect(-100, -240, 200, 40, 14), "#4E8F5C", "#3E7A4C", off=(0, 0))
     write_scaled("trash-can.svg", (-104, -244, 208, 48), g("trash-can", tb), 0.6)
     tf = form("M-110 -230Q0 -214 110 -230L96 -10Q94 0 84 0L-84 0Q-94 0 -96 -10Z", LEAF, LEAF_SH, off=(-9, -8),
               hl=rrect(-94, -206, 14, 60, 7), hlcol=LEAF_HL, hlop=0.8)
@@ -1099,8 +1109,8 @@ keys:
 
     # The lamp: a lantern on a post, the lantern's window about (0, -360); the pictures (star, heart, moon, flower)
     # each about their own middle, one shown at a time in the window; the glow behind it.
-    lp = form(rrect(-12, -300, 24, 302, 8), "#6E6C74", "#56545C", off=(-4, 0))
-    lp += form(blob(0, 4, 44, 10, 10, 0), "#B9C2C6", "#9EA9AE", off=(0, -3))
+    lp = foot_shadow(50) + form(rrect(-12, -300, 24, 302, 8), "#6E6C74", "#56545C", off=(-4, 0))
+    lp += form(blob(0, 0, 30, 8, 10, 0), "#B9C2C6", "#9EA9AE", off=(0, -3))
     lp += form(rrect(-58, -420, 116, 124, 18), "#FFF6DE", "#F3E2B8", off=(-4, -4))
     lp += form(poly([(-74, -414), (0, -470), (74, -414)]), "#6E6C74", "#56545C", off=(0, -4))
     lp += form(rrect(-66, -306, 132, 18, 8), "#6E6C74", "#56545C", off=(0, -3))
@@ -1118,7 +1128,7 @@ keys:
         write(f"lamp-{k}.svg", (-44, -44, 88, 88), g(f"lamp-{k}", v))
 
     # The fountain: a bird bath on a pedestal, its bowl's rim at y -200; jets and drops animate above it.
-    ft = form("M-40 0L-30 -150L30 -150L40 0Z", "#E6E2EA", "#CFC9D6", off=(-6, 0))
+    ft = foot_shadow(110) + form("M-40 0L-30 -150L30 -150L40 0Z", "#E6E2EA", "#CFC9D6", off=(-6, 0))
     ft += form(rrect(-70, -18, 140, 20, 8), "#DCD6E2", "#C6BECF", off=(0, -3))
     bowl = "M-170 -210Q0 -190 170 -210Q150 -130 0 -128Q-150 -130 -170 -210Z"
     ft += form(bowl, "#EEEAF2", "#D5CEDD", off=(-8, -6), hl=rrect(-140, -200, 50, 7, 3), hlop=0.9)
@@ -1174,8 +1184,7 @@ keys:
     write("balloon.svg", (-54, -334, 108, 338), g("balloon", bl))
 
     # The sign: a wooden signpost with a painted flower and an arrow, board about (0, -230), post from (0, 0).
-    sg = form(rrect(-12, -200, 24, 202, 8), WOOD, WOOD_SH, off=(-4, 0))
-    sg += form(blob(0, 4, 40, 9, 10, 0), "#B9D6A8", "#A6C796", off=(0, -3))
+    sg = foot_shadow(50) + form(rrect(-12, -200, 24, 202, 8), WOOD, WOOD_SH, off=(-4, 0))
     board = "M-110 -290L90 -290L130 -230L90 -170L-110 -170Q-120 -170 -120 -180L-120 -280Q-120 -290 -110 -290Z"
     sg += form(board, PALEWOOD, PALEWOOD_SH, off=(-6, -6))
     sg += flower(-56, -230, 26, ROSE, centre=MARIGOLD)
@@ -1184,7 +1193,7 @@ keys:
 
     # The bush: a round flowering bush, about its foot.
     R = random.Random(9)
-    top = ""
+    top = foot_shadow(130)
     lobes = [(-70, -70, 60, 56), (0, -110, 72, 64), (70, -74, 60, 54), (-30, -44, 70, 44), (40, -40, 70, 44)]
     for (x, y, rx, ry) in lobes:
         top += flat(blob(x + 8, y - 4, rx, ry, 9, 0.08, R.randint(0, 99)), LEAF_SH)
