@@ -887,16 +887,16 @@ keys:
   - {group: oven, frame: 8, scale: [0.99, 1.02]}
   - {group: oven, frame: 12, scale: [1, 1], ease: out}
   - {group: puff-1, frame: 0, show: false}
-  - {group: puff-1, frame: 6, show: true, scale: 0.4, move: [0, 30], ease: step}
-  - {group: puff-1, frame: 26, scale: 1.3, move: [-10, -40], tint: "#FFFFFF44", ease: out}
+  - {group: puff-1, frame: 6, show: true, scale: 0.4, move: [0, -28], ease: step}
+  - {group: puff-1, frame: 26, scale: 1.3, move: [-10, 30], tint: "#FFFFFF44", ease: out}
   - {group: puff-1, frame: 27, show: false, ease: step}
   - {group: puff-2, frame: 0, show: false}
-  - {group: puff-2, frame: 16, show: true, scale: 0.4, move: [-10, 70], ease: step}
-  - {group: puff-2, frame: 36, scale: 1.2, move: [6, -20], tint: "#FFFFFF44", ease: out}
+  - {group: puff-2, frame: 16, show: true, scale: 0.4, move: [10, -68], ease: step}
+  - {group: puff-2, frame: 36, scale: 1.2, move: [6, 24], tint: "#FFFFFF44", ease: out}
   - {group: puff-2, frame: 37, show: false, ease: step}
   - {group: puff-3, frame: 0, show: false}
-  - {group: puff-3, frame: 26, show: true, scale: 0.4, move: [0, 110], ease: step}
-  - {group: puff-3, frame: 46, scale: 1.2, move: [-8, 0], tint: "#FFFFFF44", ease: out}
+  - {group: puff-3, frame: 26, show: true, scale: 0.4, move: [0, -116], ease: step}
+  - {group: puff-3, frame: 46, scale: 1.2, move: [-8, 14], tint: "#FFFFFF44", ease: out}
   - {group: puff-3, frame: 47, show: false, ease: step}
 """)
 
@@ -1033,7 +1033,7 @@ keys:
         r += flat(ell(140 + k * 30, -204, 7, 7), INK)
     for x in (-50, 50):
         r += form(rrect(x - 24, -128, 48, 16, 7), "#6E6C74", "#56545C", off=(0, -2))  # handles
-    write("spring-ride.svg", (-114, -122, 296, 128), g("spring-ride", r, transform="translate(0 106)"))
+    write("spring-ride.svg", (-114, -136, 296, 142), g("spring-ride", r, transform="translate(0 106)"))
 
     # The slide: the ladder on the right, the platform at (150, -330), the chute curving down to its lip at (-300, -50).
     s = foot_shadow(150, -40)
@@ -1156,24 +1156,24 @@ keys:
   - {group: jets, frame: 30, scale: [0.97, 1.08]}
   - {group: jets, frame: 39, scale: [1, 1]}
   - {group: drop-1, frame: 0, move: [0, 0]}
-  - {group: drop-1, frame: 10, move: [-10, -30], ease: out}
-  - {group: drop-1, frame: 20, move: [-18, 20], ease: in}
+  - {group: drop-1, frame: 10, move: [-10, 30], ease: out}
+  - {group: drop-1, frame: 20, move: [-18, -20], ease: in}
   - {group: drop-1, frame: 21, move: [0, 0], ease: step}
   - {group: drop-1, frame: 39, move: [0, 0]}
   - {group: drop-2, frame: 0, move: [0, 0]}
   - {group: drop-2, frame: 20, move: [0, 0]}
-  - {group: drop-2, frame: 30, move: [10, -30], ease: out}
-  - {group: drop-2, frame: 39, move: [16, 16], ease: in}
+  - {group: drop-2, frame: 30, move: [10, 30], ease: out}
+  - {group: drop-2, frame: 39, move: [16, -16], ease: in}
   - {group: drop-3, frame: 0, move: [0, 0]}
-  - {group: drop-3, frame: 12, move: [-8, -16], ease: out}
-  - {group: drop-3, frame: 26, move: [-20, 90], ease: in}
+  - {group: drop-3, frame: 12, move: [-8, 16], ease: out}
+  - {group: drop-3, frame: 26, move: [-20, -90], ease: in}
   - {group: drop-3, frame: 27, move: [0, 0], ease: step}
   - {group: drop-3, frame: 39, move: [0, 0]}
-  - {group: drop-4, frame: 0, move: [14, 80]}
+  - {group: drop-4, frame: 0, move: [14, -80]}
   - {group: drop-4, frame: 6, move: [0, 0], ease: step}
-  - {group: drop-4, frame: 18, move: [8, -16], ease: out}
-  - {group: drop-4, frame: 32, move: [14, 80], ease: in}
-  - {group: drop-4, frame: 39, move: [14, 80]}
+  - {group: drop-4, frame: 18, move: [8, 16], ease: out}
+  - {group: drop-4, frame: 32, move: [14, -80], ease: in}
+  - {group: drop-4, frame: 39, move: [14, -80]}
 """)
 
     # The balloon, tied at the foot of its string (0, 0); the balloon itself about (0, -250).
@@ -1621,7 +1621,7 @@ def station_motions():
         {"group": "awning", "frame": 89, "scale": "[1, 1]"},
     ], pivots={"awning": (0, -410)})
     anim("puff", "puff.svg", 20, "A puff of dust: it swells out of nothing, drifts up and fades away.", [
-        {"group": "puff", "frame": 0, "scale": 0.3, "tint": '"#FFFFFFFF"', "move": "[0, 0]"},
+        {"group": "puff", "frame": 0, "scale": 0.3, "tint": '"#FFFFFFFF"', "move": "[0, 0]", "show": "true"},
         {"group": "puff", "frame": 6, "scale": 1.1, "tint": '"#FFFFFFEE"', "move": "[0, 10]", "ease": "out"},
         {"group": "puff", "frame": 18, "scale": 1.4, "tint": '"#FFFFFF00"', "move": "[0, 30]", "ease": "in"},
         {"group": "puff", "frame": 19, "show": "false", "ease": "step"},
