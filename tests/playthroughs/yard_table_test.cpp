@@ -91,9 +91,10 @@ TEST_F(YardTable, AGentleDropSnapsOnAFastOneFallsPastAndTheLeftPlaceStacksThree)
 
     // Let go fast over the right place, it flies on past it.
     Socket& right = Yard::Socket(TABLE_RIGHT);
+    const int before = right.NestedChildCount();
     m_App.MoveTo(1, Yard::Position(right.GetNode()) + Engine::Vector2(0.0f, 1.0f), 3);
     m_App.Lift(1);
     m_App.Frames(240);
-    EXPECT_TRUE(right.IsEmpty());
+    EXPECT_EQ(right.NestedChildCount(), before);
     EXPECT_EQ(Where(*blocks[0]), &Yard::Socket(GROUND));
 }
