@@ -138,3 +138,39 @@ TEST(YardPinwheel, AFingerCirclingItTurnsItAtMostFifteenDegreesAFrame) {
     app.Frames(60);
     EXPECT_LT(std::fabs(wheel.AngularVelocity()), spin);
 }
+
+// Playthrough 8, the lamp.
+TEST(YardLamp, ATouchOnTheLanternShowsTheNextPictureAndStillPansTheYard) {
+    Yard app;
+    app.Open();
+    app.Frames(300);
+    app.PanTo(3.5f);
+    Engine::Node& pictures = *Yard::Node("Yard/Pan/World/Play/Stations/Lamp/Lantern/Pictures");
+    auto shown = [&pictures] {
+        int index = -1;
+        for (size_t i = 0; i < pictures.ChildCount(); ++i)
+            if (pictures.Child(i).ActiveSelf())
+                index = index < 0 ? static_cast<int>(i) : 99;
+        return index;
+    };
+    ASSERT_EQ(shown(), 0);
+    YardPlay::SoundWatch click("Click");
+    Engine::Vector2 lantern = Yard::Position(*Yard::Node("Yard/Pan/World/Play/Stations/Lamp/Lantern"));
+    for (int tap = 1; tap <= 4; ++tap) {
+        app.Run("tap " + Yard::At(lantern));
+        for (int frame = 0; frame < 5; ++frame) {
+            app.Frames(1);
+            click.Look();
+        }
+        EXPECT_EQ(shown(), tap % 4);
+    }
+    EXPECT_EQ(click.Starts, 4);
+    // A drag that starts on the lantern still pans the yard, and shows the next picture.
+    float view = Yard::View();
+    app.Run("down 1 " + Yard::At(lantern));
+    app.MoveTo(1, lantern + Engine::Vector2(3.0f, 0.0f), 20);
+    app.Run("wait 10");
+    app.Lift(1);
+    EXPECT_LT(Yard::View(), view - 2.0f);
+    EXPECT_EQ(shown(), 1);
+}
