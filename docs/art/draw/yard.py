@@ -48,7 +48,10 @@ def f(v):
 
 
 def smooth(pts, closed=True, t=0.5):
-    """A Catmull-Rom spline through pts, as a cubic path."""
+    """A Catmull-Rom spline through pts, as a cubic path. t 0.5 is the true spline (its handles a sixth of the chord
+    between a point's neighbours); smaller values pull the curve tighter at the points; larger ones are taken as 0.5,
+    since longer handles cross over and kink the outline."""
+    t = min(t, 0.5)
     n = len(pts)
     d = f"M{f(pts[0][0])} {f(pts[0][1])}"
     rng = range(n) if closed else range(n - 1)
@@ -1314,8 +1317,13 @@ FACE = NECK - 70
 
 def inner(name):
     """The drawing of a part file without its own outer group."""
+    import re
     body = PARTS[name]
-    return body[body.index(">\n") + 2:body.rindex("</g>")]
+    body = body[body.index(">\n") + 2:body.rindex("</g>")]
+    # each part numbers its clip paths from one: give them the part's name, so that they stay apart in the whole
+    tag = name.replace(".svg", "")
+    body = re.sub(r'id="c(\d+)"', lambda m: f'id="{tag}-c{m.group(1)}"', body)
+    return re.sub(r'url\(#c(\d+)\)', lambda m: f'url(#{tag}-c{m.group(1)})', body)
 
 
 def walker_whole():
@@ -1348,10 +1356,10 @@ def walker_whole():
             thigh = thigh.replace(WALK_LEG, WALK_LEG_SH)
             shin = shin.replace(WALK_LEG, WALK_LEG_SH)
         return g(name, thigh + g(f"{name}Shin", shin, transform="translate(0 44)"), transform=f"translate({x} {HIP})")
-    w = leg("LegBack", -28, True)
-    w += g("Tail", inner("walker-tail.svg"), transform=f"translate(-58 {HIP - 30})")
-    w += g("Body", inner("walker-body.svg"), transform=f"translate(0 {HIP})")
+    w = g("Tail", inner("walker-tail.svg"), transform=f"translate(-46 {HIP - 16})")
+    w += leg("LegBack", -28, True)
     w += leg("LegFront", 28, False)
+    w += g("Body", inner("walker-body.svg"), transform=f"translate(0 {HIP})")
     w += g("Head", head, transform=f"translate(0 {NECK})")
     shadow = flat(ell(0, 0, 80, 14), INK, 0.12)
     body = g("Shadow", shadow) + g("Walker", w)
