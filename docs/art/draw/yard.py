@@ -807,7 +807,8 @@ def bird():
               hl=blob(-18, -36, 12, 6, 8, 0, 1, -25), hlcol=LAGOON_HL, hlop=0.9)
     s += form(smooth([(30, -8), (40, 12), (24, 34), (0, 38), (-6, 20), (8, 0)], t=0.9), CREAM, "#EEDFC8", off=(-3, -3))
     s += flat(ell(30, -8, 8, 5), "#F6A2BE", 0.6)
-    s += form("M-4 -52Q0 -70 12 -72Q8 -60 10 -50Z", LAGOON, LAGOON_SH, off=(-1, -1))  # a little crest
+    s += form(blob(2, -58, 7, 12, 8, 0, 1, -20), LAGOON, LAGOON_SH, off=(-1, -1))  # a little tuft on its crown
+    s += form(blob(12, -56, 6, 10, 8, 0, 2, 25), "#3BB7C4", LAGOON_SH, off=(-1, -1))
     write("bird-body.svg", (-58, -76, 134, 130), g("bird-body", s))
     wing = "M0 -6Q-30 -16 -58 4Q-64 18 -52 28Q-40 24 -34 32Q-24 30 -20 36Q-4 26 6 8Q8 -2 0 -6Z"
     s = form(wing, "#3BB7C4", LAGOON_SH, off=(-4, -4), hl=blob(-24, -4, 10, 4, 6, 0, 0, -10), hlcol=LAGOON_HL, hlop=0.8)
@@ -1374,9 +1375,9 @@ def flyer_whole():
     b += g("Body", body)
     b += g("Eye", g("eye-open", flat(ell(24, -26, 8, 9), INK) + flat(ell(21, -29, 3, 3), WHITE)) +
            g("eye-closed", flat(ell(24, -26, 9, 9), LAGOON) + line("M16 -25Q24 -19 32 -25", INK, 4), hidden=True))
-    b += g("Beak", g("beak-shut", form("M44 -24Q66 -20 72 -12Q62 -4 44 -6Z", MARIGOLD, MARIGOLD_SH, off=(-2, -2))) +
-           g("beak-open", form("M44 -26Q64 -30 72 -24Q60 -16 46 -16Z", MARIGOLD, MARIGOLD_SH, off=(-2, -2)) +
-             form("M46 -12Q62 -10 68 -2Q58 2 44 -4Z", MARIGOLD_SH, "#C8841A", off=(-1, -1)), hidden=True))
+    b += g("Beak", g("beak-shut", form("M44 -26Q58 -24 64 -16Q58 -6 44 -6Q40 -16 44 -26Z", MARIGOLD, MARIGOLD_SH, off=(-2, -2))) +
+           g("beak-open", form("M44 -28Q58 -30 64 -24Q56 -16 44 -16Z", MARIGOLD, MARIGOLD_SH, off=(-2, -2)) +
+             form("M44 -12Q56 -10 60 -4Q54 0 44 -2Z", MARIGOLD_SH, "#C8841A", off=(-1, -1)), hidden=True))
     b += g("WingRight", inner("bird-wing.svg"), transform="translate(-6 -8)")
     shadow = flat(ell(6, 0, 40, 8), INK, 0.12)
     write("flyer.svg", (-70, -80, 150, 140), g("Shadow", shadow) + g("Flyer", b, transform="translate(0 -50)"))
