@@ -942,15 +942,15 @@ keys:
     a += flat("M-206 -408Q0 -446 206 -408L209 -396Q0 -432 -209 -396Z", "#D65644", 0.6)
     write("awning.svg", (-218, -450, 436, 452), g("awning", a))
 
-    # The cupboard: a potting cupboard with an open shelf; inside from x -150 to 150, y -300 to -20; the panels
-    # slide in front of it between x -75 and 75 (each panel's own origin is its middle bottom).
+    # The cupboard: a potting cupboard with an open shelf and a floor 0.3 above the ground; drawn at 0.83, it is 3.0
+    # wide. The two panels (origin their middle bottom) slide in front of it, shut side by side, open out beside it.
     c = foot_shadow(210) + form(rrect(-180, -340, 360, 340, 16), "#9CC7CF", "#82B3BD", off=(-10, -8))
     c += form(rrect(-200, -360, 400, 34, 12), "#8ABBC4", "#6FA5AF", off=(0, -4))
     c += form(rrect(-150, -300, 300, 280, 10), "#E8DCC8", "#D7C8B0", off=(6, 6))
     c += form(rrect(-150, -168, 300, 14, 4), "#D7C8B0", "#C4B396", off=(0, -3))
     for x, y, col in [(-110, -196, "#F2A490"), (-70, -186, "#9CC892"), (90, -192, "#F9D48A")]:
         c += form(rrect(x - 16, y - 20, 32, 24, 6), col, mix(col, INK, 0.15), off=(-2, -2))
-    c += form(rrect(-150, -26, 300, 10, 4), "#D7C8B0", "#C4B396", off=(0, -2))
+    c += form(rrect(-150, -36, 300, 22, 4), "#D7C8B0", "#C4B396", off=(0, -3))  # the floor, its top 0.3 up
     for x in (-150, 150):
         c += form(rrect(x - 14, -8, 28, 12, 5), "#6FA5AF", "#5A8F99", off=(0, -2))
     write_scaled("cupboard.svg", (-204, -364, 408, 368), g("cupboard", c), 0.83)
