@@ -165,7 +165,10 @@ PARTS = {}
 
 
 def write(name, vb, body, folder=OUT):
+    """Writes a drawing; a name starting with _ is only kept for the whole drawings built from parts."""
     PARTS[name] = body
+    if name.startswith("_"):
+        return
     os.makedirs(folder, exist_ok=True)
     open(os.path.join(folder, name), "w").write(svg(vb, body))
 
@@ -580,6 +583,27 @@ def near_backdrop():
                 deco += flat(ell(x + 5 * math.cos(a), y + 3.2 * math.sin(a), 4, 2.6), WHITE, 0.9)
             deco += flat(ell(x, y, 2.6, 2), "#F5C04E")
     b += g("daisies", deco)
+
+    # a few garden things left lying along the fence, paler than what can be touched
+    def pale(c):
+        return mix(c, CREAM, 0.35)
+    things = ""
+    for x in (-2540, -950, 340, 2260, 3020):  # flower pots with a plant
+        things += form(f"M{x-26} 258L{x+26} 258L{x+20} 296Q{x+19} 300 {x+15} 300L{x-15} 300Q{x-19} 300 {x-20} 296Z",
+                       pale("#E79873"), pale("#C97B58"), off=(-4, 0))
+        things += form(rrect(x - 30, 252, 60, 12, 5), pale("#E79873"), pale("#C97B58"), off=(0, -2))
+        things += flat(blob(x, 236, 26, 20, 8, 0.12, x), pale("#7FBF7A"))
+        things += flower(x - 8, 228, 7, pale(ROSE), centre=pale(MARIGOLD)) + flower(x + 10, 222, 6, pale(CREAM), centre=pale(MARIGOLD))
+    for x in (-2200, 2700):  # a bucket with a spade
+        things += form(f"M{x-24} 256L{x+24} 256L{x+19} 298Q{x+18} 302 {x+13} 302L{x-13} 302Q{x-18} 302 {x-19} 298Z",
+                       pale(LAGOON), pale(LAGOON_SH), off=(-4, 0))
+        things += line(f"M{x-22} 258Q{x} 226 {x+22} 258", pale(LAGOON_SH), 3)
+        things += line(f"M{x+10} 262L{x+34} 206", pale(WOOD), 5) + form(blob(x + 38, 198, 9, 13, 8, 0, 1, 25), pale("#B9C2C6"), pale("#9EA9AE"), off=(-1, -1))
+    for x in (-1400, 1240):  # a coiled hose
+        for k, r in enumerate((24, 17, 10)):
+            things += line(f"M{x-r} 286A{r} {r*0.45} 0 1 0 {x+r} 286A{r} {r*0.45} 0 1 0 {x-r} 286", pale(LEAF), 5)
+        things += line(f"M{x+24} 286Q{x+60} 280 {x+90} 292", pale(LEAF), 5)
+    b += g("garden-things", things)
     write_ground("backdrop-near.svg", (W0, 200, W, 360), b)
 
 
@@ -794,7 +818,7 @@ def walker():
 
 # ---------------------------------------------------------------------------------------------------------------
 # The flyer: a round lagoon bird with a cream breast, a marigold beak and feet, facing right (+x). Parts:
-#   bird-body   its middle (0, 0), feet at (0, 48) (the perch); the eye at (24, -26), the beak from (44, -16)
+#   bird-body   its middle (0, 0), feet at (0, 48) (the perch), with its eye and beak
 #   bird-wing   the shoulder (0, 0); the wing reaches back (-x) and down; bird-wing-far is the wing behind, in shade
 #   bird-tail   its root (0, 0), at (-46, 10) on the body, fanning back
 def bird():
@@ -807,6 +831,9 @@ def bird():
               hl=blob(-18, -36, 12, 6, 8, 0, 1, -25), hlcol=LAGOON_HL, hlop=0.9)
     s += form(smooth([(30, -8), (40, 12), (24, 34), (0, 38), (-6, 20), (8, 0)], t=0.9), CREAM, "#EEDFC8", off=(-3, -3))
     s += flat(ell(30, -8, 8, 5), "#F6A2BE", 0.6)
+    write("_bird-body-bare.svg", (-58, -76, 134, 130), g("bird-body", s))
+    s += form("M44 -26Q58 -24 64 -16Q58 -6 44 -6Q40 -16 44 -26Z", MARIGOLD, MARIGOLD_SH, off=(-2, -2))
+    s += flat(ell(24, -26, 8, 9), INK) + flat(ell(21, -29, 3, 3), WHITE)
     s += form(blob(2, -58, 7, 12, 8, 0, 1, -20), LAGOON, LAGOON_SH, off=(-1, -1))  # a little tuft on its crown
     s += form(blob(12, -56, 6, 10, 8, 0, 2, 25), "#3BB7C4", LAGOON_SH, off=(-1, -1))
     write("bird-body.svg", (-58, -76, 134, 130), g("bird-body", s))
@@ -1371,7 +1398,7 @@ def flyer_whole():
     start("F")
     b = g("WingLeft", inner("bird-wing-far.svg"), transform="translate(2 -16)")
     b += g("Tail", inner("bird-tail.svg"), transform="translate(-46 10)")
-    body = inner("bird-body.svg")
+    body = inner("_bird-body-bare.svg")
     b += g("Body", body)
     b += g("Eye", g("eye-open", flat(ell(24, -26, 8, 9), INK) + flat(ell(21, -29, 3, 3), WHITE)) +
            g("eye-closed", flat(ell(24, -26, 9, 9), LAGOON) + line("M16 -25Q24 -19 32 -25", INK, 4), hidden=True))
