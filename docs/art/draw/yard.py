@@ -247,8 +247,12 @@ def far_backdrop():
         sky += flat(f"M{W0} {y}Q{W0/2} {y-16} 0 {y}Q{-W0/2} {y+16} {W0+W} {y}V{H0+H}H{W0}Z", col)
     for i in range(14):
         cx = W0 + 220 + i * 480 + R.uniform(-80, 80)
-        cy = R.choice([-420, -330, -260, -600, -500])
+        cy = R.choice([-330, -250, -170, -290, -210])  # 2.3 to 3.9 above the ground line's 3 below the middle
         sky += cloud(cx, cy, R.uniform(0.6, 1.1), i + 1)
+    for i in range(12):  # a higher, lighter row, so that a tall screen's sky is never bare
+        cx = W0 + 460 + i * 560 + R.uniform(-120, 120)
+        cy = R.uniform(-470, -410)
+        sky += cloud(cx, cy, R.uniform(0.45, 0.75), i + 40, col="#FBFDFD", shade="#E8F1F4")
     for bx, by, sc in [(-900, -230, 1.0), (-860, -250, 0.8), (1100, -200, 0.9)]:
         d = (f"M{bx-14*sc} {by}Q{bx-7*sc} {by-9*sc} {bx} {by}Q{bx+7*sc} {by-9*sc} {bx+14*sc} {by}"
              f"Q{bx+7*sc} {by-4*sc} {bx} {by+3*sc}Q{bx-7*sc} {by-4*sc} {bx-14*sc} {by}Z")
@@ -298,7 +302,7 @@ def night_sky():
     stars = ""
     for i in range(200):
         x = R.uniform(W0 + 20, W0 + W - 20)
-        y = R.uniform(H0 + 20, 60)
+        y = R.uniform(-480, 60)
         r = R.choice([3, 3, 4, 5, 7])
         col = R.choice([CREAM, CREAM, "#FCE7A8", "#FFFFFF"])
         if r >= 5:
@@ -311,8 +315,8 @@ def night_sky():
         else:
             stars += flat(ell(x, y, r, r), col, 0.8)
     b += g("stars", stars)
-    for cx, cy, s, sd in [(-3000, -420, 0.8, 30), (-1400, -250, 0.9, 31), (-300, -380, 0.7, 32), (900, -260, 0.85, 33),
-                          (1700, -390, 0.6, 34), (2900, -300, 0.8, 35)]:
+    for cx, cy, s, sd in [(-3000, -300, 0.8, 30), (-1400, -180, 0.9, 31), (-300, -330, 0.7, 32), (900, -200, 0.85, 33),
+                          (1700, -360, 0.6, 34), (2900, -250, 0.8, 35)]:
         b += cloud(cx, cy, s, sd, col="#6E72A6", shade="#62669A")
     write_ground("night-sky.svg", (W0, H0, W, H), g("night-sky", b))
 
