@@ -858,18 +858,26 @@ bird()
 # The stations, each standing at its foot (0, 0) on the ground unless told otherwise.
 def stations():
     start("s")
-    # Dispenser A: a woven basket on a short post, its mouth at (0, -150); the front rim is drawn over the piece.
-    back = foot_shadow(70) + form(rrect(-12, -110, 24, 112, 8), WOOD, WOOD_SH, off=(-4, 0))
-    back += form("M-86 -150Q0 -176 86 -150L70 -100Q0 -90 -70 -100Z", "#D9A56E", "#BF8A55", off=(0, 0))
-    front = form("M-90 -156Q0 -134 90 -156L72 -98Q0 -84 -72 -98Z", "#E8B77E", "#CC9960", off=(-5, -6))
-    for k in range(-3, 4):
-        front += line(f"M{k*22} -146Q{k*20} -118 {k*18} -92", "#CC9960", 4)
+    # Dispenser A: a wide woven basket on a painted barrel stand, its mouth at (0, -156) (1.33 up once drawn at 0.85);
+    # the front rim is drawn over the piece's foot.
+    back = foot_shadow(100)
+    back += form(smooth([(-78, 0), (-86, -50), (-80, -100), (0, -108), (80, -100), (86, -50), (78, 0)], t=0.5),
+                 "#9CC7CF", "#82B3BD", off=(-8, -4))
+    for y in (-20, -88):
+        back += form(rrect(-88, y - 8, 176, 14, 6), "#6FA5AF", "#5A8F99", off=(0, -2))
+    back += flower(0, -54, 16, CREAM, centre=MARIGOLD)
+    back += form("M-112 -150Q0 -178 112 -150L92 -104Q0 -94 -92 -104Z", "#D9A56E", "#BF8A55", off=(0, 0))
+    front = form("M-116 -156Q0 -134 116 -156L94 -100Q0 -86 -94 -100Z", "#E8B77E", "#CC9960", off=(-5, -6))
+    for k in range(-4, 5):
+        front += line(f"M{k*24} -146Q{k*22} -118 {k*20} -94", "#CC9960", 4)
     for y in (-132, -112):
-        front += line(f"M-80 {y}Q0 {y+14} 80 {y}", "#F2CB97", 4)
-    front += form("M-94 -160Q0 -138 94 -160Q96 -150 90 -144Q0 -124 -90 -144Q-96 -150 -94 -160Z", "#C98F5E", "#A87248",
+        front += line(f"M-104 {y}Q0 {y+14} 104 {y}", "#F2CB97", 4)
+    front += form("M-120 -160Q0 -138 120 -160Q122 -150 116 -144Q0 -124 -116 -144Q-122 -150 -120 -160Z", "#C98F5E", "#A87248",
                   off=(0, -2))
-    write_scaled("dispenser-basket.svg", (-96, -180, 192, 196), g("dispenser-basket", back), 0.85)
-    write_scaled("dispenser-basket-front.svg", (-96, -164, 192, 80), g("dispenser-basket-front", front), 0.85)
+    for k in (-1, 1):  # two little handles
+        front += line(f"M{k*118} -154Q{k*140} -176 {k*112} -186", "#C98F5E", 7)
+    write_scaled("dispenser-basket.svg", (-124, -182, 248, 198), g("dispenser-basket", back), 0.85)
+    write_scaled("dispenser-basket-front.svg", (-146, -192, 292, 108), g("dispenser-basket-front", front), 0.85)
 
     # Dispenser B: a toy crate on little feet, its mouth at (0, -170); the front is drawn over the piece.
     back = foot_shadow(120) + form(rrect(-100, -180, 200, 40, 8), "#8C6AAE", "#74549A", off=(0, 0))
