@@ -109,14 +109,20 @@ TEST_F(YardBlocks, AFlingThrowsItInAnArcThatLandsOnTheLawnOnce) {
     EXPECT_EQ(Where(*m_Block), &Yard::Socket(AIR));
     const float released = Yard::Position(m_Block->GetNode()).y;
     float highest = released;
+    YardPlay::SoundWatch land("Land");
     for (int frame = 0; frame < 400 && Where(*m_Block) == &Yard::Socket(AIR); ++frame) {
         m_App.Frames(1);
+        land.Look();
         highest = std::max(highest, Yard::Position(m_Block->GetNode()).y);
     }
     EXPECT_GT(highest, released + 0.3f) << "it rises on after the finger lets go";
     EXPECT_EQ(Where(*m_Block), &Yard::Socket(GROUND));
     EXPECT_NEAR(Foot(*m_Block).y, -3.0f, 0.02f);
-    m_App.Frames(120);
+    for (int frame = 0; frame < 120; ++frame) {
+        m_App.Frames(1);
+        land.Look();
+    }
     EXPECT_EQ(landings, 1);
+    EXPECT_EQ(land.Starts, 1) << "one landing, one sound";
     Yard::Socket(GROUND).OnDidAttach.Unsubscribe(landing);
 }

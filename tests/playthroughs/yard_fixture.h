@@ -4,9 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "drive/scene_view.h"
+#include "foundation/audio/audio_player.h"
+#include "foundation/audio/audio_set_element.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 #include "platform/scene/node.h"
 #include "platform/scene/world.h"
@@ -19,6 +25,36 @@
 #include "playthroughs/shell_fixture.h"
 
 namespace YardPlay {
+
+/// Counts the starts of one of the yard's bank sounds, frame by frame: a voice playing its clip that is new or has
+/// gone back to its beginning.
+struct SoundWatch {
+    explicit SoundWatch(const std::string& sound) {
+        if (Engine::Node* node = Drive::SceneView::FindActiveNode("Yard/Sounds/" + sound))
+            if (auto* element = node->GetComponent<KavoAudio::AudioSetElement>())
+                Clip = element->PlaybackClip();
+        EXPECT_TRUE(Clip) << "no sound " << sound;
+    }
+
+    /// Looks at the voices once; call it every frame.
+    void Look() {
+        std::map<const KavoAudio::AudioPlayer*, float> now;
+        for (auto* player : Engine::World::Get().FindComponents<KavoAudio::AudioPlayer>()) {
+            if (!Clip || !player->IsPlaying() || player->Source().Clip() != Clip)
+                continue;
+            float time = player->Source().Time();
+            auto before = Last.find(player);
+            if (before == Last.end() || time < before->second)
+                ++Starts;
+            now[player] = time;
+        }
+        Last = std::move(now);
+    }
+
+    std::shared_ptr<Engine::AudioClip> Clip;
+    std::map<const KavoAudio::AudioPlayer*, float> Last;
+    int Starts = 0;
+};
 
 /// The whole app, opened from the title's second button onto the yard.
 struct Yard : ShellPlay::App {

@@ -53,11 +53,26 @@ TEST(YardOpen, ItOpensFurnishedGlidesOntoAStagingWithTheMusicAndTwoTapsLeave) {
     app.Run("tap YardButton");
     // From the first frame in which the stagings have laid the yard out.
     KavoPlayset::Stagings::StagingController* stagings = nullptr;
-    for (int frame = 0; frame < 1800 && !(stagings && stagings->IsInitialized()); ++frame) {
+    for (int frame = 0; frame < 1800 && !stagings; ++frame) {
         app.Frames(1);
         stagings = app.Find<KavoPlayset::Stagings::StagingController>();
     }
-    ASSERT_TRUE(stagings && stagings->IsInitialized());
+    ASSERT_NE(stagings, nullptr);
+    // The pieces are laid out in silence: none of the sounds of landing, snapping or growing in plays meanwhile.
+    std::vector<YardPlay::SoundWatch> sounds;
+    for (const char* sound : {"Land", "Snap", "Grab", "Drop", "Grow"})
+        sounds.emplace_back(sound);
+    for (int frame = 0; frame < 600 && !stagings->IsInitialized(); ++frame) {
+        app.Frames(1);
+        for (auto& sound : sounds)
+            sound.Look();
+    }
+    ASSERT_TRUE(stagings->IsInitialized());
+    app.Frames(1);
+    for (auto& sound : sounds) {
+        sound.Look();
+        EXPECT_EQ(sound.Starts, 0);
+    }
     ASSERT_NE(stagings->SelectedStaging(), nullptr);
     const float view = stagings->SelectedStaging()->ProjectorPosition().x;
     EXPECT_TRUE(view == -10.0f || view == 10.0f) << view;
