@@ -1460,16 +1460,21 @@ def yard_button():
     wk += form(smooth([(-40, 10), (-30, 60), (30, 60), (40, 10), (0, 4)], t=0.9), WALK, WALK_SH, off=(-4, -4))
     scene += g(None, wk, transform="translate(-18 58)")
     scene += form("M-130 86Q-60 64 10 80Q70 94 130 78L130 140L-130 140Z", "#8FD19A", "#7CC289", off=(0, -6))
-    scene += form(rrect(50, 42, 54, 54, 12), LAGOON, LAGOON_SH, off=(-4, -4), extra=flower(77, 69, 11, CREAM, centre=MARIGOLD))
-    scene += line("M-86 100Q-88 78 -84 62", "#57944A", 4) + flower(-84, 58, 12, ROSE, centre=MARIGOLD)
-    scene += line("M-62 108Q-62 92 -60 82", "#57944A", 4) + flower(-60, 78, 9, MARIGOLD, centre=CREAM)
+    scene += form(rrect(-104, 46, 50, 50, 11), LAGOON, LAGOON_SH, off=(-4, -4), extra=flower(-79, 71, 10, CREAM, centre=MARIGOLD))
+    scene += line("M62 64Q60 46 64 32", "#57944A", 4) + flower(64, 28, 12, ROSE, centre=MARIGOLD)
+    scene += line("M84 50Q84 38 86 30", "#57944A", 4) + flower(86, 26, 9, MARIGOLD, centre=CREAM)
     for x, y in [(-30, 112), (20, 118), (110, 108)]:
         scene += tuft(x, y, 1.0, "#6CB877")
     icon = flat(ell(0, 2, 130, 130), "#3E8A50")
     icon += clipped(win, scene)
     icon += line("M-126 -44A134 134 0 0 1 -44 -126", "#A6DCA9", 8)
+    # a small play badge on the rim, the same sign as the babies' button, so that it reads as a button to press
+    icon += flat(ell(98, 104, 46, 46), "#3E8A50")
+    icon += form(ell(96, 98, 42, 42), CORAL, CORAL_SH, off=(-4, -5))
+    icon += g(None, flat("M-14 -22Q-16 -26 -11 -25L20 -4Q24 0 20 4L-11 25Q-16 26 -14 22Z", "#C9503E"), transform="translate(101 101)")
+    icon += flat("M-14 -22Q-16 -26 -11 -25L20 -4Q24 0 20 4L-11 25Q-16 26 -14 22Z", CREAM).replace("/>", ' transform="translate(99 98)"/>')
     b += g("icon", icon)
-    write("yard-button.svg", (-170, -170, 340, 360), g("yard-button", b), folder=TITLE)
+    write("yard-button.svg", (-170, -170, 340, 360), g("yard-button", b), folder=TITLE)  # the badge stays inside
 
 
 yard_button()
