@@ -1013,9 +1013,15 @@ keys:
     write_scaled("bench.svg", (-224, -274, 448, 278), g("bench", b), 0.62)
     for name, sq in (("bench-cushion", 1.0), ("bench-cushion-sat", 0.7)):
         h = 44 * sq
-        p = form(rrect(-90, -h, 180, h, 18), "#FBE3A3", "#EFCB7C", off=(-5, -5),
-                 extra="".join(flat(rrect(x - 4, -h, 8, h, 0), "#F9D48A") for x in (-50, 0, 50)))
-        write(f"{name}.svg", (-94, -48, 188, 50), g(name, p))
+        w = 90 + (1 - sq) * 24  # a sat-on cushion squashes wider
+        d = smooth([(-w, -4), (-w + 6, -h * 0.8), (-w * 0.5, -h), (0, -h * 0.94), (w * 0.5, -h), (w - 6, -h * 0.8),
+                    (w, -4), (w * 0.5, 0), (-w * 0.5, 0)], t=0.5)
+        stripes = "".join(flat(rrect(x - 5, -h - 4, 10, h + 8, 0), "#F9D48A") for x in (-60, -20, 20, 60))
+        p = form(d, "#FBE3A3", "#EFCB7C", off=(-5, -5), extra=stripes,
+                 hl=blob(-w * 0.55, -h * 0.72, 14, 4, 6, 0, 1, -8), hlop=0.7)
+        for x in (-w * 0.4, w * 0.4):  # two buttoned dimples
+            p += flat(ell(x, -h * 0.5, 5, 4), "#E2B45E")
+        write(f"{name}.svg", (-118, -48, 236, 52), g(name, p))
 
     # The perch: a post with a little roof and a crossbar; the bird's feet at (0, -300).
     p = foot_shadow(50) + form(rrect(-12, -300, 24, 302, 8), WOOD, WOOD_SH, off=(-4, 0))
@@ -1094,12 +1100,15 @@ keys:
 
     # The cart: a wooden wagon, its body about its bottom middle (0, 0) above the axle, seats at x -70 and 70 on its
     # bed at y -40; its handle reaches left; the wheels (radius 42) stand at (-90, 14) and (90, 14).
-    cb = form(rrect(-150, -96, 300, 96, 16), CORAL, CORAL_SH, off=(-8, -8), hl=rrect(-136, -88, 50, 8, 4), hlcol=CORAL_HL, hlop=0.9)
-    for x in (-100, -50, 0, 50, 100):
-        cb += flat(rrect(x - 3, -84, 6, 72, 3), "#E25F4B")
-    cb += form(rrect(-160, -108, 320, 22, 10), "#F6E6C8", "#E3CCA4", off=(0, -4))
-    cb += line("M-150 -60Q-210 -70 -240 -150", "#8C6A55", 12)
-    cb += form(rrect(-262, -166, 44, 20, 10), "#8C6A55", "#735644", off=(0, -3))
+    body_d = smooth([(-160, -100), (-150, -40), (-132, -4), (0, 0), (132, -4), (150, -40), (160, -100), (0, -100)], t=0.25)
+    boards = "".join(flat(rrect(-170, y, 340, 5, 2), "#E25F4B") for y in (-70, -40))
+    cb = form(body_d, CORAL, CORAL_SH, off=(-8, -8), extra=boards, hl=rrect(-142, -92, 50, 8, 4), hlcol=CORAL_HL, hlop=0.9)
+    cb += flower(0, -52, 22, CREAM, centre=MARIGOLD)
+    for x in (-60, 60):
+        cb += flat(ell(x, -52, 7, 7), "#FBC85E")
+    cb += form(rrect(-172, -112, 344, 22, 10), "#F6E6C8", "#E3CCA4", off=(0, -4))
+    cb += line("M-160 -64Q-214 -74 -242 -152", "#8C6A55", 12)
+    cb += form(rrect(-266, -168, 48, 22, 11), "#8C6A55", "#735644", off=(0, -3))
     write_scaled("cart.svg", (-266, -170, 432, 172), g("cart", cb), 0.8)
     wh = form(ell(0, 0, 42, 42), "#6E6C74", "#56545C", off=(-4, -4))
     wh += form(ell(0, 0, 28, 28), "#F6E6C8", "#E3CCA4", off=(-3, -3))
