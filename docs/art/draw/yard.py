@@ -816,6 +816,9 @@ def walker():
     }
     for k, v in mouths.items():
         write(f"walker-mouth-{k}.svg", (-34, -20, 68, 56), g(f"walker-mouth-{k}", v))
+    mouths["tongue"] = (form("M-22 -6Q0 2 22 -6Q20 14 0 16Q-20 14 -22 -6Z", INK, "#2C2234", off=(0, 0)) +
+                        form("M-12 2Q-12 34 0 36Q12 34 12 2Z", ROSE, ROSE_SH, off=(-2, -2)) + line("M0 8L0 26", ROSE_SH, 3))
+    write("walker-mouth-tongue.svg", (-34, -20, 68, 60), g("walker-mouth-tongue", mouths["tongue"]))
     s = flat(ell(-66, 0, 16, 10), "#F46F95", 0.55) + flat(ell(66, 0, 16, 10), "#F46F95", 0.55)
     write("walker-cheeks.svg", (-84, -12, 168, 24), g("walker-cheeks", s))
 
@@ -1388,9 +1391,7 @@ def walker_whole():
     mouths = ""
     for k in ("smile", "open", "o", "wide", "chew", "frown", "yum", "sleep"):
         mouths += g(f"mouth-{k}", inner(f"walker-mouth-{k}.svg"), hidden=k != "smile")
-    tongue = (form("M-22 -6Q0 2 22 -6Q20 14 0 16Q-20 14 -22 -6Z", INK, "#2C2234", off=(0, 0)) +
-              form("M-12 2Q-12 34 0 36Q12 34 12 2Z", ROSE, ROSE_SH, off=(-2, -2)) + line("M0 8L0 26", ROSE_SH, 3))
-    mouths += g("mouth-tongue", tongue, hidden=True)
+    mouths += g("mouth-tongue", inner("walker-mouth-tongue.svg"), hidden=True)
     face = g("EyeLeft", eyes_l, transform="translate(34 -6)") + g("EyeRight", eyes_r, transform="translate(-34 -6)")
     face += g("Mouth", mouths, transform="translate(0 34)") + g("Cheeks", inner("walker-cheeks.svg"), transform="translate(0 16)")
     head = g("Sprouts", inner("walker-sprout.svg"), transform="translate(6 -140)")
