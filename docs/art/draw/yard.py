@@ -1298,7 +1298,8 @@ def critters():
     s += line("M60 -28L58 -56M70 -24L78 -52", "#E6BE90", 5) + flat(ell(58, -58, 6, 6), "#E6BE90") + flat(ell(78, -54, 6, 6), "#E6BE90")
     s += flat(ell(64, -18, 4, 4), INK)
     shell = form(ell(-10, -44, 44, 40), PLUM, PLUM_SH, off=(-5, -5), hl=blob(-26, -66, 10, 5, 6, 0, 0, -30), hlcol=PLUM_HL, hlop=0.9)
-    shell += line("M-10 -44m-4 0a6 6 0 1 1 10 4a14 14 0 1 1 -22 -6a24 24 0 1 1 36 10", PLUM_HL, 6)
+    spiral = [(-10 + (4 + 30 * k / 24) * math.cos(k * 0.55), -44 + (4 + 27 * k / 24) * math.sin(k * 0.55)) for k in range(25)]
+    shell += line(smooth(spiral, closed=False), PLUM_HL, 6)
     s += g("shell", shell)
     write_scaled("snail.svg", (-74, -90, 160, 96), g("snail", s), 0.45)
     write_text("snail-crawl.anim.yaml", """# The snail creeping along: its body stretches forward and its shell rocks a little; it loops.
