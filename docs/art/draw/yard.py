@@ -48,7 +48,10 @@ def f(v):
 
 
 def smooth(pts, closed=True, t=0.5):
-    """A Catmull-Rom spline through pts, as a cubic path."""
+    """A Catmull-Rom spline through pts, as a cubic path. t 0.5 is the true spline (its handles a sixth of the chord
+    between a point's neighbours); smaller values pull the curve tighter at the points; larger ones are taken as 0.5,
+    since longer handles cross over and kink the outline."""
+    t = min(t, 0.5)
     n = len(pts)
     d = f"M{f(pts[0][0])} {f(pts[0][1])}"
     rng = range(n) if closed else range(n - 1)
@@ -162,7 +165,10 @@ PARTS = {}
 
 
 def write(name, vb, body, folder=OUT):
+    """Writes a drawing; a name starting with _ is only kept for the whole drawings built from parts."""
     PARTS[name] = body
+    if name.startswith("_"):
+        return
     os.makedirs(folder, exist_ok=True)
     open(os.path.join(folder, name), "w").write(svg(vb, body))
 
@@ -241,8 +247,12 @@ def far_backdrop():
         sky += flat(f"M{W0} {y}Q{W0/2} {y-16} 0 {y}Q{-W0/2} {y+16} {W0+W} {y}V{H0+H}H{W0}Z", col)
     for i in range(14):
         cx = W0 + 220 + i * 480 + R.uniform(-80, 80)
-        cy = R.choice([-420, -330, -260, -600, -500])
+        cy = R.choice([-330, -250, -170, -290, -210])  # 2.3 to 3.9 above the ground line's 3 below the middle
         sky += cloud(cx, cy, R.uniform(0.6, 1.1), i + 1)
+    for i in range(12):  # a higher, lighter row, so that a tall screen's sky is never bare
+        cx = W0 + 460 + i * 560 + R.uniform(-120, 120)
+        cy = R.uniform(-470, -410)
+        sky += cloud(cx, cy, R.uniform(0.45, 0.75), i + 40, col="#FBFDFD", shade="#E8F1F4")
     for bx, by, sc in [(-900, -230, 1.0), (-860, -250, 0.8), (1100, -200, 0.9)]:
         d = (f"M{bx-14*sc} {by}Q{bx-7*sc} {by-9*sc} {bx} {by}Q{bx+7*sc} {by-9*sc} {bx+14*sc} {by}"
              f"Q{bx+7*sc} {by-4*sc} {bx} {by+3*sc}Q{bx-7*sc} {by-4*sc} {bx-14*sc} {by}Z")
@@ -292,7 +302,7 @@ def night_sky():
     stars = ""
     for i in range(200):
         x = R.uniform(W0 + 20, W0 + W - 20)
-        y = R.uniform(H0 + 20, 60)
+        y = R.uniform(-480, 60)
         r = R.choice([3, 3, 4, 5, 7])
         col = R.choice([CREAM, CREAM, "#FCE7A8", "#FFFFFF"])
         if r >= 5:
@@ -305,8 +315,8 @@ def night_sky():
         else:
             stars += flat(ell(x, y, r, r), col, 0.8)
     b += g("stars", stars)
-    for cx, cy, s, sd in [(-3000, -420, 0.8, 30), (-1400, -250, 0.9, 31), (-300, -380, 0.7, 32), (900, -260, 0.85, 33),
-                          (1700, -390, 0.6, 34), (2900, -300, 0.8, 35)]:
+    for cx, cy, s, sd in [(-3000, -300, 0.8, 30), (-1400, -180, 0.9, 31), (-300, -330, 0.7, 32), (900, -200, 0.85, 33),
+                          (1700, -360, 0.6, 34), (2900, -250, 0.8, 35)]:
         b += cloud(cx, cy, s, sd, col="#6E72A6", shade="#62669A")
     write_ground("night-sky.svg", (W0, H0, W, H), g("night-sky", b))
 
@@ -577,6 +587,27 @@ def near_backdrop():
                 deco += flat(ell(x + 5 * math.cos(a), y + 3.2 * math.sin(a), 4, 2.6), WHITE, 0.9)
             deco += flat(ell(x, y, 2.6, 2), "#F5C04E")
     b += g("daisies", deco)
+
+    # a few garden things left lying along the fence, paler than what can be touched
+    def pale(c):
+        return mix(c, CREAM, 0.35)
+    things = ""
+    for x in (-2540, -950, 340, 2260, 3020):  # flower pots with a plant
+        things += form(f"M{x-26} 258L{x+26} 258L{x+20} 296Q{x+19} 300 {x+15} 300L{x-15} 300Q{x-19} 300 {x-20} 296Z",
+                       pale("#E79873"), pale("#C97B58"), off=(-4, 0))
+        things += form(rrect(x - 30, 252, 60, 12, 5), pale("#E79873"), pale("#C97B58"), off=(0, -2))
+        things += flat(blob(x, 236, 26, 20, 8, 0.12, x), pale("#7FBF7A"))
+        things += flower(x - 8, 228, 7, pale(ROSE), centre=pale(MARIGOLD)) + flower(x + 10, 222, 6, pale(CREAM), centre=pale(MARIGOLD))
+    for x in (-2200, 2700):  # a bucket with a spade
+        things += form(f"M{x-24} 256L{x+24} 256L{x+19} 298Q{x+18} 302 {x+13} 302L{x-13} 302Q{x-18} 302 {x-19} 298Z",
+                       pale(LAGOON), pale(LAGOON_SH), off=(-4, 0))
+        things += line(f"M{x-22} 258Q{x} 226 {x+22} 258", pale(LAGOON_SH), 3)
+        things += line(f"M{x+10} 262L{x+34} 206", pale(WOOD), 5) + form(blob(x + 38, 198, 9, 13, 8, 0, 1, 25), pale("#B9C2C6"), pale("#9EA9AE"), off=(-1, -1))
+    for x in (-1400, 1240):  # a coiled hose
+        for k, r in enumerate((24, 17, 10)):
+            things += line(f"M{x-r} 286A{r} {r*0.45} 0 1 0 {x+r} 286A{r} {r*0.45} 0 1 0 {x-r} 286", pale(LEAF), 5)
+        things += line(f"M{x+24} 286Q{x+60} 280 {x+90} 292", pale(LEAF), 5)
+    b += g("garden-things", things)
     write_ground("backdrop-near.svg", (W0, 200, W, 360), b)
 
 
@@ -785,13 +816,16 @@ def walker():
     }
     for k, v in mouths.items():
         write(f"walker-mouth-{k}.svg", (-34, -20, 68, 56), g(f"walker-mouth-{k}", v))
+    mouths["tongue"] = (form("M-22 -6Q0 2 22 -6Q20 14 0 16Q-20 14 -22 -6Z", INK, "#2C2234", off=(0, 0)) +
+                        form("M-12 2Q-12 34 0 36Q12 34 12 2Z", ROSE, ROSE_SH, off=(-2, -2)) + line("M0 8L0 26", ROSE_SH, 3))
+    write("walker-mouth-tongue.svg", (-34, -20, 68, 60), g("walker-mouth-tongue", mouths["tongue"]))
     s = flat(ell(-66, 0, 16, 10), "#F46F95", 0.55) + flat(ell(66, 0, 16, 10), "#F46F95", 0.55)
     write("walker-cheeks.svg", (-84, -12, 168, 24), g("walker-cheeks", s))
 
 
 # ---------------------------------------------------------------------------------------------------------------
 # The flyer: a round lagoon bird with a cream breast, a marigold beak and feet, facing right (+x). Parts:
-#   bird-body   its middle (0, 0), feet at (0, 48) (the perch); the eye at (24, -26), the beak from (44, -16)
+#   bird-body   its middle (0, 0), feet at (0, 48) (the perch), with its eye and beak
 #   bird-wing   the shoulder (0, 0); the wing reaches back (-x) and down; bird-wing-far is the wing behind, in shade
 #   bird-tail   its root (0, 0), at (-46, 10) on the body, fanning back
 def bird():
@@ -804,7 +838,11 @@ def bird():
               hl=blob(-18, -36, 12, 6, 8, 0, 1, -25), hlcol=LAGOON_HL, hlop=0.9)
     s += form(smooth([(30, -8), (40, 12), (24, 34), (0, 38), (-6, 20), (8, 0)], t=0.9), CREAM, "#EEDFC8", off=(-3, -3))
     s += flat(ell(30, -8, 8, 5), "#F6A2BE", 0.6)
-    s += form("M-4 -52Q0 -70 12 -72Q8 -60 10 -50Z", LAGOON, LAGOON_SH, off=(-1, -1))  # a little crest
+    write("_bird-body-bare.svg", (-58, -76, 134, 130), g("bird-body", s))
+    s += form("M44 -26Q58 -24 64 -16Q58 -6 44 -6Q40 -16 44 -26Z", MARIGOLD, MARIGOLD_SH, off=(-2, -2))
+    s += flat(ell(24, -26, 8, 9), INK) + flat(ell(21, -29, 3, 3), WHITE)
+    s += form(blob(2, -58, 7, 12, 8, 0, 1, -20), LAGOON, LAGOON_SH, off=(-1, -1))  # a little tuft on its crown
+    s += form(blob(12, -56, 6, 10, 8, 0, 2, 25), "#3BB7C4", LAGOON_SH, off=(-1, -1))
     write("bird-body.svg", (-58, -76, 134, 130), g("bird-body", s))
     wing = "M0 -6Q-30 -16 -58 4Q-64 18 -52 28Q-40 24 -34 32Q-24 30 -20 36Q-4 26 6 8Q8 -2 0 -6Z"
     s = form(wing, "#3BB7C4", LAGOON_SH, off=(-4, -4), hl=blob(-24, -4, 10, 4, 6, 0, 0, -10), hlcol=LAGOON_HL, hlop=0.8)
@@ -823,18 +861,26 @@ bird()
 # The stations, each standing at its foot (0, 0) on the ground unless told otherwise.
 def stations():
     start("s")
-    # Dispenser A: a woven basket on a short post, its mouth at (0, -150); the front rim is drawn over the piece.
-    back = foot_shadow(70) + form(rrect(-12, -110, 24, 112, 8), WOOD, WOOD_SH, off=(-4, 0))
-    back += form("M-86 -150Q0 -176 86 -150L70 -100Q0 -90 -70 -100Z", "#D9A56E", "#BF8A55", off=(0, 0))
-    front = form("M-90 -156Q0 -134 90 -156L72 -98Q0 -84 -72 -98Z", "#E8B77E", "#CC9960", off=(-5, -6))
-    for k in range(-3, 4):
-        front += line(f"M{k*22} -146Q{k*20} -118 {k*18} -92", "#CC9960", 4)
+    # Dispenser A: a wide woven basket on a painted barrel stand, its mouth at (0, -156) (1.33 up once drawn at 0.85);
+    # the front rim is drawn over the piece's foot.
+    back = foot_shadow(100)
+    back += form(smooth([(-78, 0), (-86, -50), (-80, -100), (0, -108), (80, -100), (86, -50), (78, 0)], t=0.5),
+                 "#9CC7CF", "#82B3BD", off=(-8, -4))
+    for y in (-20, -88):
+        back += form(rrect(-88, y - 8, 176, 14, 6), "#6FA5AF", "#5A8F99", off=(0, -2))
+    back += flower(0, -54, 16, CREAM, centre=MARIGOLD)
+    back += form("M-112 -150Q0 -178 112 -150L92 -104Q0 -94 -92 -104Z", "#D9A56E", "#BF8A55", off=(0, 0))
+    front = form("M-116 -156Q0 -134 116 -156L94 -100Q0 -86 -94 -100Z", "#E8B77E", "#CC9960", off=(-5, -6))
+    for k in range(-4, 5):
+        front += line(f"M{k*24} -146Q{k*22} -118 {k*20} -94", "#CC9960", 4)
     for y in (-132, -112):
-        front += line(f"M-80 {y}Q0 {y+14} 80 {y}", "#F2CB97", 4)
-    front += form("M-94 -160Q0 -138 94 -160Q96 -150 90 -144Q0 -124 -90 -144Q-96 -150 -94 -160Z", "#C98F5E", "#A87248",
+        front += line(f"M-104 {y}Q0 {y+14} 104 {y}", "#F2CB97", 4)
+    front += form("M-120 -160Q0 -138 120 -160Q122 -150 116 -144Q0 -124 -116 -144Q-122 -150 -120 -160Z", "#C98F5E", "#A87248",
                   off=(0, -2))
-    write_scaled("dispenser-basket.svg", (-96, -180, 192, 196), g("dispenser-basket", back), 0.85)
-    write_scaled("dispenser-basket-front.svg", (-96, -164, 192, 80), g("dispenser-basket-front", front), 0.85)
+    for k in (-1, 1):  # two little handles
+        front += line(f"M{k*118} -154Q{k*140} -176 {k*112} -186", "#C98F5E", 7)
+    write_scaled("dispenser-basket.svg", (-124, -182, 248, 198), g("dispenser-basket", back), 0.85)
+    write_scaled("dispenser-basket-front.svg", (-146, -192, 292, 108), g("dispenser-basket-front", front), 0.85)
 
     # Dispenser B: a toy crate on little feet, its mouth at (0, -170); the front is drawn over the piece.
     back = foot_shadow(120) + form(rrect(-100, -180, 200, 40, 8), "#8C6AAE", "#74549A", off=(0, 0))
@@ -938,15 +984,15 @@ keys:
     a += flat("M-206 -408Q0 -446 206 -408L209 -396Q0 -432 -209 -396Z", "#D65644", 0.6)
     write("awning.svg", (-218, -450, 436, 452), g("awning", a))
 
-    # The cupboard: a potting cupboard with an open shelf; inside from x -150 to 150, y -300 to -20; the panels
-    # slide in front of it between x -75 and 75 (each panel's own origin is its middle bottom).
+    # The cupboard: a potting cupboard with an open shelf and a floor 0.3 above the ground; drawn at 0.83, it is 3.0
+    # wide. The two panels (origin their middle bottom) slide in front of it, shut side by side, open out beside it.
     c = foot_shadow(210) + form(rrect(-180, -340, 360, 340, 16), "#9CC7CF", "#82B3BD", off=(-10, -8))
     c += form(rrect(-200, -360, 400, 34, 12), "#8ABBC4", "#6FA5AF", off=(0, -4))
     c += form(rrect(-150, -300, 300, 280, 10), "#E8DCC8", "#D7C8B0", off=(6, 6))
     c += form(rrect(-150, -168, 300, 14, 4), "#D7C8B0", "#C4B396", off=(0, -3))
     for x, y, col in [(-110, -196, "#F2A490"), (-70, -186, "#9CC892"), (90, -192, "#F9D48A")]:
         c += form(rrect(x - 16, y - 20, 32, 24, 6), col, mix(col, INK, 0.15), off=(-2, -2))
-    c += form(rrect(-150, -26, 300, 10, 4), "#D7C8B0", "#C4B396", off=(0, -2))
+    c += form(rrect(-150, -36, 300, 22, 4), "#D7C8B0", "#C4B396", off=(0, -3))  # the floor, its top 0.3 up
     for x in (-150, 150):
         c += form(rrect(x - 14, -8, 28, 12, 5), "#6FA5AF", "#5A8F99", off=(0, -2))
     write_scaled("cupboard.svg", (-204, -364, 408, 368), g("cupboard", c), 0.83)
@@ -970,9 +1016,15 @@ keys:
     write_scaled("bench.svg", (-224, -274, 448, 278), g("bench", b), 0.62)
     for name, sq in (("bench-cushion", 1.0), ("bench-cushion-sat", 0.7)):
         h = 44 * sq
-        p = form(rrect(-90, -h, 180, h, 18), "#FBE3A3", "#EFCB7C", off=(-5, -5),
-                 extra="".join(flat(rrect(x - 4, -h, 8, h, 0), "#F9D48A") for x in (-50, 0, 50)))
-        write(f"{name}.svg", (-94, -48, 188, 50), g(name, p))
+        w = 90 + (1 - sq) * 24  # a sat-on cushion squashes wider
+        d = smooth([(-w, -4), (-w + 6, -h * 0.8), (-w * 0.5, -h), (0, -h * 0.94), (w * 0.5, -h), (w - 6, -h * 0.8),
+                    (w, -4), (w * 0.5, 0), (-w * 0.5, 0)], t=0.5)
+        stripes = "".join(flat(rrect(x - 5, -h - 4, 10, h + 8, 0), "#F9D48A") for x in (-60, -20, 20, 60))
+        p = form(d, "#FBE3A3", "#EFCB7C", off=(-5, -5), extra=stripes,
+                 hl=blob(-w * 0.55, -h * 0.72, 14, 4, 6, 0, 1, -8), hlop=0.7)
+        for x in (-w * 0.4, w * 0.4):  # two buttoned dimples
+            p += flat(ell(x, -h * 0.5, 5, 4), "#E2B45E")
+        write(f"{name}.svg", (-118, -48, 236, 52), g(name, p))
 
     # The perch: a post with a little roof and a crossbar; the bird's feet at (0, -300).
     p = foot_shadow(50) + form(rrect(-12, -300, 24, 302, 8), WOOD, WOOD_SH, off=(-4, 0))
@@ -1051,12 +1103,15 @@ keys:
 
     # The cart: a wooden wagon, its body about its bottom middle (0, 0) above the axle, seats at x -70 and 70 on its
     # bed at y -40; its handle reaches left; the wheels (radius 42) stand at (-90, 14) and (90, 14).
-    cb = form(rrect(-150, -96, 300, 96, 16), CORAL, CORAL_SH, off=(-8, -8), hl=rrect(-136, -88, 50, 8, 4), hlcol=CORAL_HL, hlop=0.9)
-    for x in (-100, -50, 0, 50, 100):
-        cb += flat(rrect(x - 3, -84, 6, 72, 3), "#E25F4B")
-    cb += form(rrect(-160, -108, 320, 22, 10), "#F6E6C8", "#E3CCA4", off=(0, -4))
-    cb += line("M-150 -60Q-210 -70 -240 -150", "#8C6A55", 12)
-    cb += form(rrect(-262, -166, 44, 20, 10), "#8C6A55", "#735644", off=(0, -3))
+    body_d = smooth([(-160, -100), (-150, -40), (-132, -4), (0, 0), (132, -4), (150, -40), (160, -100), (0, -100)], t=0.25)
+    boards = "".join(flat(rrect(-170, y, 340, 5, 2), "#E25F4B") for y in (-70, -40))
+    cb = form(body_d, CORAL, CORAL_SH, off=(-8, -8), extra=boards, hl=rrect(-142, -92, 50, 8, 4), hlcol=CORAL_HL, hlop=0.9)
+    cb += flower(0, -52, 22, CREAM, centre=MARIGOLD)
+    for x in (-60, 60):
+        cb += flat(ell(x, -52, 7, 7), "#FBC85E")
+    cb += form(rrect(-172, -112, 344, 22, 10), "#F6E6C8", "#E3CCA4", off=(0, -4))
+    cb += line("M-160 -64Q-214 -74 -242 -152", "#8C6A55", 12)
+    cb += form(rrect(-266, -168, 48, 22, 11), "#8C6A55", "#735644", off=(0, -3))
     write_scaled("cart.svg", (-266, -170, 432, 172), g("cart", cb), 0.8)
     wh = form(ell(0, 0, 42, 42), "#6E6C74", "#56545C", off=(-4, -4))
     wh += form(ell(0, 0, 28, 28), "#F6E6C8", "#E3CCA4", off=(-3, -3))
@@ -1243,7 +1298,8 @@ def critters():
     s += line("M60 -28L58 -56M70 -24L78 -52", "#E6BE90", 5) + flat(ell(58, -58, 6, 6), "#E6BE90") + flat(ell(78, -54, 6, 6), "#E6BE90")
     s += flat(ell(64, -18, 4, 4), INK)
     shell = form(ell(-10, -44, 44, 40), PLUM, PLUM_SH, off=(-5, -5), hl=blob(-26, -66, 10, 5, 6, 0, 0, -30), hlcol=PLUM_HL, hlop=0.9)
-    shell += line("M-10 -44m-4 0a6 6 0 1 1 10 4a14 14 0 1 1 -22 -6a24 24 0 1 1 36 10", PLUM_HL, 6)
+    spiral = [(-10 + (4 + 30 * k / 24) * math.cos(k * 0.55), -44 + (4 + 27 * k / 24) * math.sin(k * 0.55)) for k in range(25)]
+    shell += line(smooth(spiral, closed=False), PLUM_HL, 6)
     s += g("shell", shell)
     write_scaled("snail.svg", (-74, -90, 160, 96), g("snail", s), 0.45)
     write_text("snail-crawl.anim.yaml", """# The snail creeping along: its body stretches forward and its shell rocks a little; it loops.
@@ -1314,8 +1370,13 @@ FACE = NECK - 70
 
 def inner(name):
     """The drawing of a part file without its own outer group."""
+    import re
     body = PARTS[name]
-    return body[body.index(">\n") + 2:body.rindex("</g>")]
+    body = body[body.index(">\n") + 2:body.rindex("</g>")]
+    # each part numbers its clip paths from one: give them the part's name, so that they stay apart in the whole
+    tag = name.replace(".svg", "")
+    body = re.sub(r'id="c(\d+)"', lambda m: f'id="{tag}-c{m.group(1)}"', body)
+    return re.sub(r'url\(#c(\d+)\)', lambda m: f'url(#{tag}-c{m.group(1)})', body)
 
 
 def walker_whole():
@@ -1331,9 +1392,7 @@ def walker_whole():
     mouths = ""
     for k in ("smile", "open", "o", "wide", "chew", "frown", "yum", "sleep"):
         mouths += g(f"mouth-{k}", inner(f"walker-mouth-{k}.svg"), hidden=k != "smile")
-    tongue = (form("M-22 -6Q0 2 22 -6Q20 14 0 16Q-20 14 -22 -6Z", INK, "#2C2234", off=(0, 0)) +
-              form("M-12 2Q-12 34 0 36Q12 34 12 2Z", ROSE, ROSE_SH, off=(-2, -2)) + line("M0 8L0 26", ROSE_SH, 3))
-    mouths += g("mouth-tongue", tongue, hidden=True)
+    mouths += g("mouth-tongue", inner("walker-mouth-tongue.svg"), hidden=True)
     face = g("EyeLeft", eyes_l, transform="translate(34 -6)") + g("EyeRight", eyes_r, transform="translate(-34 -6)")
     face += g("Mouth", mouths, transform="translate(0 34)") + g("Cheeks", inner("walker-cheeks.svg"), transform="translate(0 16)")
     head = g("Sprouts", inner("walker-sprout.svg"), transform="translate(6 -140)")
@@ -1348,10 +1407,10 @@ def walker_whole():
             thigh = thigh.replace(WALK_LEG, WALK_LEG_SH)
             shin = shin.replace(WALK_LEG, WALK_LEG_SH)
         return g(name, thigh + g(f"{name}Shin", shin, transform="translate(0 44)"), transform=f"translate({x} {HIP})")
-    w = leg("LegBack", -28, True)
-    w += g("Tail", inner("walker-tail.svg"), transform=f"translate(-58 {HIP - 30})")
-    w += g("Body", inner("walker-body.svg"), transform=f"translate(0 {HIP})")
+    w = g("Tail", inner("walker-tail.svg"), transform=f"translate(-46 {HIP - 16})")
+    w += leg("LegBack", -28, True)
     w += leg("LegFront", 28, False)
+    w += g("Body", inner("walker-body.svg"), transform=f"translate(0 {HIP})")
     w += g("Head", head, transform=f"translate(0 {NECK})")
     shadow = flat(ell(0, 0, 80, 14), INK, 0.12)
     body = g("Shadow", shadow) + g("Walker", w)
@@ -1362,13 +1421,13 @@ def flyer_whole():
     start("F")
     b = g("WingLeft", inner("bird-wing-far.svg"), transform="translate(2 -16)")
     b += g("Tail", inner("bird-tail.svg"), transform="translate(-46 10)")
-    body = inner("bird-body.svg")
+    body = inner("_bird-body-bare.svg")
     b += g("Body", body)
     b += g("Eye", g("eye-open", flat(ell(24, -26, 8, 9), INK) + flat(ell(21, -29, 3, 3), WHITE)) +
            g("eye-closed", flat(ell(24, -26, 9, 9), LAGOON) + line("M16 -25Q24 -19 32 -25", INK, 4), hidden=True))
-    b += g("Beak", g("beak-shut", form("M44 -24Q66 -20 72 -12Q62 -4 44 -6Z", MARIGOLD, MARIGOLD_SH, off=(-2, -2))) +
-           g("beak-open", form("M44 -26Q64 -30 72 -24Q60 -16 46 -16Z", MARIGOLD, MARIGOLD_SH, off=(-2, -2)) +
-             form("M46 -12Q62 -10 68 -2Q58 2 44 -4Z", MARIGOLD_SH, "#C8841A", off=(-1, -1)), hidden=True))
+    b += g("Beak", g("beak-shut", form("M44 -26Q58 -24 64 -16Q58 -6 44 -6Q40 -16 44 -26Z", MARIGOLD, MARIGOLD_SH, off=(-2, -2))) +
+           g("beak-open", form("M44 -28Q58 -30 64 -24Q56 -16 44 -16Z", MARIGOLD, MARIGOLD_SH, off=(-2, -2)) +
+             form("M44 -12Q56 -10 60 -4Q54 0 44 -2Z", MARIGOLD_SH, "#C8841A", off=(-1, -1)), hidden=True))
     b += g("WingRight", inner("bird-wing.svg"), transform="translate(-6 -8)")
     shadow = flat(ell(6, 0, 40, 8), INK, 0.12)
     write("flyer.svg", (-70, -80, 150, 140), g("Shadow", shadow) + g("Flyer", b, transform="translate(0 -50)"))
@@ -1412,16 +1471,21 @@ def yard_button():
     wk += form(smooth([(-40, 10), (-30, 60), (30, 60), (40, 10), (0, 4)], t=0.9), WALK, WALK_SH, off=(-4, -4))
     scene += g(None, wk, transform="translate(-18 58)")
     scene += form("M-130 86Q-60 64 10 80Q70 94 130 78L130 140L-130 140Z", "#8FD19A", "#7CC289", off=(0, -6))
-    scene += form(rrect(50, 42, 54, 54, 12), LAGOON, LAGOON_SH, off=(-4, -4), extra=flower(77, 69, 11, CREAM, centre=MARIGOLD))
-    scene += line("M-86 100Q-88 78 -84 62", "#57944A", 4) + flower(-84, 58, 12, ROSE, centre=MARIGOLD)
-    scene += line("M-62 108Q-62 92 -60 82", "#57944A", 4) + flower(-60, 78, 9, MARIGOLD, centre=CREAM)
+    scene += form(rrect(-104, 46, 50, 50, 11), LAGOON, LAGOON_SH, off=(-4, -4), extra=flower(-79, 71, 10, CREAM, centre=MARIGOLD))
+    scene += line("M62 64Q60 46 64 32", "#57944A", 4) + flower(64, 28, 12, ROSE, centre=MARIGOLD)
+    scene += line("M84 50Q84 38 86 30", "#57944A", 4) + flower(86, 26, 9, MARIGOLD, centre=CREAM)
     for x, y in [(-30, 112), (20, 118), (110, 108)]:
         scene += tuft(x, y, 1.0, "#6CB877")
     icon = flat(ell(0, 2, 130, 130), "#3E8A50")
     icon += clipped(win, scene)
     icon += line("M-126 -44A134 134 0 0 1 -44 -126", "#A6DCA9", 8)
+    # a small play badge on the rim, the same sign as the babies' button, so that it reads as a button to press
+    icon += flat(ell(98, 104, 46, 46), "#3E8A50")
+    icon += form(ell(96, 98, 42, 42), CORAL, CORAL_SH, off=(-4, -5))
+    icon += g(None, flat("M-14 -22Q-16 -26 -11 -25L20 -4Q24 0 20 4L-11 25Q-16 26 -14 22Z", "#C9503E"), transform="translate(101 101)")
+    icon += flat("M-14 -22Q-16 -26 -11 -25L20 -4Q24 0 20 4L-11 25Q-16 26 -14 22Z", CREAM).replace("/>", ' transform="translate(99 98)"/>')
     b += g("icon", icon)
-    write("yard-button.svg", (-170, -170, 340, 360), g("yard-button", b), folder=TITLE)
+    write("yard-button.svg", (-170, -170, 340, 360), g("yard-button", b), folder=TITLE)  # the badge stays inside
 
 
 yard_button()
