@@ -55,7 +55,8 @@ TEST(YardPond, ATossedBlockIsCaughtFloatsAndSinksAndATossedBoatBobsAndStays) {
     TossIntoThePond(app, *block);
     for (int frame = 0; frame < 240 && !InThePond(*block); ++frame)
         app.Frames(1);
-    ASSERT_TRUE(InThePond(*block)) << "caught by the water, not " << block->GetSocketable()->GetSocket()->GetNode().Path();
+    ASSERT_TRUE(InThePond(*block)) << "caught by the water, not "
+                                   << block->GetSocketable()->GetSocket()->GetNode().Path();
     EXPECT_GT(block->GetNode().Position().x, left);
     EXPECT_LT(block->GetNode().Position().x, right);
     for (int frame = 0; frame < 600 && block->GetSocketable()->GetSocket(); ++frame)
