@@ -41,6 +41,7 @@ constexpr int DRAWN_FRAMES = 300;   // drawn and shown at the app's pace
 constexpr int SCENE_LIMIT = 1800;   // frames a scene may take to arrive
 constexpr int HINT_LIMIT = 240;     // frames for the drink entrance's hint to show
 constexpr int DRINK_ARRIVAL = 150;  // frames for the bottles to come in
+constexpr int YARD_ARRIVAL = 300;   // frames for the yard's view to glide onto its staging
 constexpr int HOME_GAP = 30;        // frames between the two taps on the house
 constexpr float HOUSE_INSET = 80;   // pixels of the house's middle from the top left corner
 constexpr int RUB_FRAMES = 12;      // frames of one stroke of the sponge across the chest
@@ -311,6 +312,33 @@ bool Road(Drive::Driver& driver) {
     return true;
 }
 
+/// From the title's second button to the yard: times the frame in which the yard's scene loads and the whole way
+/// from the tap until it is the active scene, then lets its opening glide end.
+bool EnterYard(Drive::Driver& driver) {
+    Engine::World& world = Engine::World::Get();
+    if (!Reach(driver, "Title"))
+        return false;
+    Drive::At button;
+    button.Node = "YardButton";
+    auto begin = Clock::now();
+    if (std::string error = driver.Tap(button); !error.empty())
+        return Fail(error);
+    double loadFrame = 0;
+    for (int i = 0; i < SCENE_LIMIT && world.ActiveScene().Name() != "Yard"; ++i) {
+        bool loaded = world.FindScene("Yard") != nullptr;
+        auto start = Clock::now();
+        driver.Step();
+        if (!loaded && world.FindScene("Yard"))
+            loadFrame = Milliseconds(Clock::now() - start);
+    }
+    Report("Yard_load_ms", loadFrame);
+    Report("Yard_arrival_ms", Milliseconds(Clock::now() - begin));
+    if (!Reach(driver, "Yard"))
+        return false;
+    driver.Wait(YARD_ARRIVAL);
+    return true;
+}
+
 }  // namespace
 
 std::vector<std::string> RoadActivities() {
@@ -318,6 +346,22 @@ std::vector<std::string> RoadActivities() {
     for (const Visit& visit : VISITS)
         names.emplace_back(visit.Scene);
     return names;
+}
+
+int RunYard() {
+    std::string error;
+    std::unique_ptr<Drive::Driver> driver = Drive::Driver::Open({}, error);
+    if (!driver) {
+        Fail(error);
+        return 1;
+    }
+    using namespace std::placeholders;
+    bool done = EnterYard(*driver);
+    if (done)
+        MeasureScene(*driver, "Yard", std::bind(&Sweep, std::ref(*driver), _1, _2));
+    Drive::Result result = driver->Summary();
+    Report("errors", result.Errors + result.Exceptions);
+    return done ? 0 : 1;
 }
 
 int RunRoad() {
