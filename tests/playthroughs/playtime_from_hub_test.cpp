@@ -348,8 +348,12 @@ TEST_P(PlaytimeFromHub, TheBombPopsAgainAndAgainAndTheCannonFiresItsBallsInTurn)
     ASSERT_NE(cannon, nullptr) << "the cannon never came down a rope";
     Ref<CannonToy> gun = cannon;
     // The toys on the right of the floor are thrown away first, so that the right ball flies free.
+    std::vector<Ref<Toy>> onTheRight;
     for (Toy* lying : play.scene->GetToyContainer()->Toys())
-        if (lying->GetNode().Position().x > 0.9f && !lying->IsDragging()) {
+        if (lying->GetNode().Position().x > 0.9f && !lying->IsDragging())
+            onTheRight.emplace_back(lying);
+    for (const Ref<Toy>& lying : onTheRight)
+        if (lying) {
             play.Down(*lying);
             play.DragTo({lying->GetNode().Position().x + 3, 0.6f}, 4);
             play.Up();

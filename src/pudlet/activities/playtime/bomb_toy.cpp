@@ -73,7 +73,9 @@ void BombToy::TurnOn() {
     ShowLights(0);
     SetSpringDistance(DistanceOff);
     StopRoutines(LOOP);
-    StartRoutine(LoopAsync(), LOOP);
+    // A drag may end as the scene is switched off on the way out: a bomb out of play counts nothing down.
+    if (GetNode().ActiveInHierarchy())
+        StartRoutine(LoopAsync(), LOOP);
 }
 
 Engine::Routine BombToy::LoopAsync() {

@@ -101,7 +101,9 @@ void CannonToy::TurnOn() {
 
 void CannonToy::StartFiring(float delay) {
     StopRoutines(FIRE);
-    StartRoutine(FireAsync(delay), FIRE);
+    // A drag may end as the scene is switched off on the way out: a cannon out of play fires nothing.
+    if (GetNode().ActiveInHierarchy())
+        StartRoutine(FireAsync(delay), FIRE);
 }
 
 void CannonToy::OnDragEnded2D(Utils::RigidbodyDrag2D& drag) {
@@ -131,7 +133,8 @@ void CannonToy::ExplodeBall(CannonBall& ball) {
         return;
     Engine::Ref<CannonBall> handle = &ball;
     StopRoutines(EXPLODE);
-    StartRoutine(ExplodeAsync(handle), EXPLODE);
+    if (GetNode().ActiveInHierarchy())
+        StartRoutine(ExplodeAsync(handle), EXPLODE);
     StartFiring(RELOAD_SECONDS);
     if (PlaytimeSceneController* scene = Scene())
         scene->OnCannonBallExploded(*this, ball);

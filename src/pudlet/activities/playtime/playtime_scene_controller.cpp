@@ -78,17 +78,17 @@ ToyPool* PlaytimeSceneController::GetToyPool() {
     return m_ToyPool.Get();
 }
 
-const std::vector<RopeToySpawner*>& PlaytimeSceneController::RopeToySpawners() {
+std::vector<RopeToySpawner*> PlaytimeSceneController::RopeToySpawners() {
     if (!m_SpawnersGathered) {
         for (RopeToySpawner* spawner : GetNode().GetComponentsInChildren<RopeToySpawner>())
             m_ToySpawners.emplace_back(spawner);
         m_SpawnersGathered = true;
     }
-    m_LiveSpawners.clear();
+    std::vector<RopeToySpawner*> spawners;
     for (const auto& spawner : m_ToySpawners)
         if (spawner)
-            m_LiveSpawners.push_back(spawner.Get());
-    return m_LiveSpawners;
+            spawners.push_back(spawner.Get());
+    return spawners;
 }
 
 int PlaytimeSceneController::ToyCount() {
@@ -168,6 +168,9 @@ bool PlaytimeSceneController::ShouldNoticeSpecialToy() {
 
 void PlaytimeSceneController::StartBoredTimeout() {
     CancelBoredTimeout();
+    // A drag that ends as the scene is switched off on the way out has nothing left to time.
+    if (!GetNode().ActiveInHierarchy())
+        return;
     StartRoutine(BoredTimeoutAsync(), BORED_TIMEOUT_ROUTINE);
 }
 
@@ -177,6 +180,8 @@ void PlaytimeSceneController::CancelBoredTimeout() {
 
 void PlaytimeSceneController::StartLookTimeout() {
     CancelLookTimeout();
+    if (!GetNode().ActiveInHierarchy())
+        return;
     StartRoutine(LookTimeoutAsync(), LOOK_TIMEOUT_ROUTINE);
 }
 
@@ -186,6 +191,8 @@ void PlaytimeSceneController::CancelLookTimeout() {
 
 void PlaytimeSceneController::StartPokeTimeout() {
     StopRoutines(POKE_TIMEOUT_ROUTINE);
+    if (!GetNode().ActiveInHierarchy())
+        return;
     StartRoutine(PokeTimeoutAsync(), POKE_TIMEOUT_ROUTINE);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "platform/routines/routine.h"
@@ -40,6 +41,8 @@ public:
 
     /// The current scene's controller when it is the toy play's, else none.
     static PlaytimeSceneController* Current();
+    /// The name of the puppet's face behaviour for an event: the event's own name.
+    static const std::string& GetFaceBehaviourName(PlaytimeEvent event) { return Play::GetFaceBehaviourName(event); }
     /// The reach strength of a reach level 0..3 (0 for any other level).
     static float ReachStrength(int level);
 
@@ -47,7 +50,8 @@ public:
     PuppetContainer* GetPuppetContainer();
     ToyContainer* GetToyContainer();
     ToyPool* GetToyPool();
-    const std::vector<RopeToySpawner*>& RopeToySpawners();
+    /// The rope spawners still alive, gathered on first use.
+    std::vector<RopeToySpawner*> RopeToySpawners();
     /// The free toys plus the toys that hang on a rope.
     int ToyCount();
     int ToyLimit() const { return m_ToyLimit; }
@@ -107,7 +111,6 @@ private:
     std::map<uint64_t, int> m_ToyReach;  // by the toy's instance id, which is never given out again
     Engine::Ref<ToyPool> m_ToyPool;
     std::vector<Engine::Ref<RopeToySpawner>> m_ToySpawners;
-    std::vector<RopeToySpawner*> m_LiveSpawners;
     bool m_SpawnersGathered = false;
     int m_ToyLimit = 6;
     float m_MinExpressionDuration = 0.5f;  // s

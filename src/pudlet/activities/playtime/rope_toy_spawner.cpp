@@ -149,7 +149,8 @@ void RopeToySpawner::AddToy() {
         end->PutDown();
     }
     StopAllRoutines();
-    StartRoutine(RemoveToyAsync(), REMOVE_TOY);
+    if (GetNode().ActiveInHierarchy())
+        StartRoutine(RemoveToyAsync(), REMOVE_TOY);
 }
 
 void RopeToySpawner::RemoveToy() {
@@ -165,7 +166,8 @@ void RopeToySpawner::RemoveToy() {
             end->PickUp();
     }
     StopAllRoutines();
-    StartRoutine(AddToyAsync(REFILL_DELAY), ADD_TOY);
+    if (GetNode().ActiveInHierarchy())
+        StartRoutine(AddToyAsync(REFILL_DELAY), ADD_TOY);
 }
 
 }  // namespace Pudlet::Play

@@ -21,12 +21,12 @@ PlaytimeSceneController* ToyContainer::Scene() {
     return m_Scene.Get();
 }
 
-const std::vector<Toy*>& ToyContainer::Toys() {
+std::vector<Toy*> ToyContainer::Toys() {
     std::erase_if(m_Toys, [](const Engine::Ref<Toy>& toy) { return !toy; });
-    m_LiveToys.clear();
+    std::vector<Toy*> toys;
     for (const auto& toy : m_Toys)
-        m_LiveToys.push_back(toy.Get());
-    return m_LiveToys;
+        toys.push_back(toy.Get());
+    return toys;
 }
 
 Toy* ToyContainer::AddToy(Toy* toy) {

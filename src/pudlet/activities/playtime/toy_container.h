@@ -25,7 +25,7 @@ public:
     PlaytimeSceneController* Scene();
     Engine::Node& Transform() const { return GetNode(); }
     /// The toys still alive, in order of arrival.
-    const std::vector<Toy*>& Toys();
+    std::vector<Toy*> Toys();
 
     /// Takes a toy in; nothing for none.
     Toy* AddToy(Toy* toy);
@@ -43,7 +43,6 @@ public:
 private:
     Engine::Ref<PlaytimeSceneController> m_Scene;
     std::vector<Engine::Ref<Toy>> m_Toys;
-    std::vector<Toy*> m_LiveToys;
 };
 
 }  // namespace Pudlet::Play

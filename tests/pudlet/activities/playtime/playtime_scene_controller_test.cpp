@@ -9,6 +9,7 @@
 #include "pudlet/activities/playtime/hand_overlay.h"
 #include "pudlet/puppet/body_behaviour.h"
 #include "pudlet/puppet/puppet_behaviour.h"
+#include "support/log_capture.h"
 
 using namespace PlaytimeTesting;
 using FoundationTesting::Frames;
@@ -139,4 +140,17 @@ TEST(PlaytimeSceneController, EachToyKeepsItsReachLevelAndLevelsAreEvenlyDrawn) 
     } cases[] = {{0, 0}, {1, 0.05f}, {2, 0.1f}, {3, 0.25f}, {4, 0}};
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(PlaytimeSceneController::ReachStrength(c.level), c.strength);
+}
+
+// A drag that ends as the scene is switched off on the way out (the touch is cancelled) starts no timers, and so
+// logs no complaint about routines on an inactive scene; a bomb let go then counts nothing down.
+TEST(PlaytimeSceneController, ADragEndingAsTheSceneGoesStartsNothing) {
+    PlayScene play = LoadPlayScene(ToyJson("Block", "[0, 0, 0]", true));
+    Toy* toy = FreeToy(play, {1.5f, -0.9f});
+    Frames(5);
+    auto log = Testing::LogCapture::Install();
+    play.root->SetActive(false);
+    play.scene->OnToyDragEnded(*toy);
+    play.scene->OnPokePuppet(*play.puppet);
+    EXPECT_EQ(log->Count(Engine::LogType::Error, "couldn't be started"), 0);
 }
