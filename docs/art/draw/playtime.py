@@ -131,7 +131,7 @@ def pt_furniture():
         out += ellipse(cx, FLOOR + 2, rx, 16, WOOD_SH, opacity="0.5")
     out += toy_cubby(2240, 860)
     out += rocking_horse(420)
-    out += drum(2000)
+    out += drum(860)
     # a stack of cushions at the far left, a basket of balls at the far right
     for k, (c, w) in enumerate(((M_PLUM, 300), (M_LAGOON, 270), (M_ROSE, 240))):
         yy = FLOOR - 50 - k * 56
