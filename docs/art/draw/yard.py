@@ -433,11 +433,11 @@ def middle_backdrop():
     gh += clipped(rrect(gx - 230, 40, 460, 270, 10), plants)
     frame = ""
     for k in range(-3, 4):
-        frame += flat(rrect(gx + k * 66 - 4, 40, 8, 270, 3), "#FBFBF7")
-    frame += flat(rrect(gx - 232, 36, 464, 10, 4), "#FBFBF7") + flat(rrect(gx - 232, 170, 464, 8, 4), "#FBFBF7")
-    frame += line(f"M{gx-250} 50L{gx} -110L{gx+250} 50", "#FBFBF7", 12)
+        frame += flat(rrect(gx + k * 66 - 3, 40, 6, 270, 3), "#F1F5F0")
+    frame += flat(rrect(gx - 232, 38, 464, 7, 3), "#F1F5F0") + flat(rrect(gx - 232, 170, 464, 6, 3), "#F1F5F0")
+    frame += line(f"M{gx-250} 50L{gx} -110L{gx+250} 50", "#F1F5F0", 8)
     for k in range(-3, 4):
-        frame += line(f"M{gx + k * 66} 44L{gx + k * 66 * 0.96} {f(-110 + 160 * abs(k) / 3.8)}", "#FBFBF7", 6)
+        frame += line(f"M{gx + k * 66} 44L{gx + k * 66 * 0.96} {f(-110 + 160 * abs(k) / 3.8)}", "#F1F5F0", 4)
     gh += frame
     gh += flat(poly([(gx - 120, 60), (gx - 80, 60), (gx - 170, 290), (gx - 210, 290)]), WHITE, 0.35)
     props += g("greenhouse", gh)
