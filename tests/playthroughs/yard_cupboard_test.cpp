@@ -174,3 +174,27 @@ TEST(YardLamp, ATouchOnTheLanternShowsTheNextPictureAndStillPansTheYard) {
     EXPECT_LT(Yard::View(), view - 2.0f);
     EXPECT_EQ(shown(), 1);
 }
+
+// Playthrough 8, the spring ride.
+TEST(YardRide, APulledSeatFollowsTheFingerHalfAUnitAtMostAndSpringsBack) {
+    Yard app;
+    app.Open();
+    app.Frames(300);
+    app.PanTo(11.0f);
+    auto& seat = *Yard::Node("Yard/Pan/World/Play/Stations/Ride/Seat")->GetComponent<KavoPlayset::Core::Rotatable>();
+    auto tip = [&seat] { return seat.Position() + seat.RadialVector(); };
+    const Engine::Vector2 rest = tip();
+    Engine::Vector2 grip = seat.Position() + Engine::Vector2(0.0f, 0.8f);
+    app.Run("down 1 " + Yard::At(grip) + "\nwait 2");
+    app.MoveTo(1, grip + Engine::Vector2(3.0f, 0.0f), 20);
+    float farthest = 0.0f;
+    for (int frame = 0; frame < 60; ++frame) {
+        app.Frames(1);
+        farthest = std::max(farthest, glm::distance(tip(), rest));
+    }
+    EXPECT_GT(farthest, 0.2f) << "it leans after the finger";
+    EXPECT_LT(farthest, 0.75f) << "but only a little way";
+    app.Lift(1);
+    app.Frames(240);
+    EXPECT_LT(glm::distance(tip(), rest), 0.03f) << "and springs back";
+}
