@@ -1153,12 +1153,10 @@ keys:
               hl=rrect(-94, -206, 14, 60, 7), hlcol=LEAF_HL, hlop=0.8)
     for y in (-170, -90):
         tf += line(f"M-104 {y}Q0 {y+10} 104 {y}", "#4E9F5F", 8)
-    arrows = ""
-    for k in range(3):
-        a = 2 * math.pi * k / 3 - math.pi / 2
-        x, y = 30 * math.cos(a), -120 + 30 * math.sin(a)
-        arrows += line(f"M{f(x)} {f(y)}A30 30 0 0 1 {f(30*math.cos(a+1.5))} {f(-120+30*math.sin(a+1.5))}", CREAM, 10)
-    tf += arrows
+    # a cream leaf on its side: the bin where the garden's leftovers go
+    tf += form("M0 -84Q-44 -110 -34 -156Q6 -164 24 -130Q36 -104 0 -84Z", CREAM, "#EADBC0", off=(-3, -3))
+    tf += line("M0 -84Q-8 -112 -26 -146", "#C9DDB8", 5)
+    tf += line("M-8 -102L-24 -108M-14 -122L-28 -128M-4 -100L6 -118M-12 -120L0 -136", "#C9DDB8", 3)
     tf += form("M-118 -236Q0 -218 118 -236Q122 -224 112 -218Q0 -200 -112 -218Q-122 -224 -118 -236Z", "#4E9F5F", "#3E7A4C", off=(0, -2))
     write_scaled("trash-can-front.svg", (-122, -240, 244, 242), g("trash-can-front", tf), 0.6)
 
