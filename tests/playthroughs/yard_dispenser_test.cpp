@@ -80,7 +80,7 @@ TEST(YardDispenser, APulledPieceIsFollowedASecondLaterByTheNextRegularRegularTre
         app.Frames(60);
         EXPECT_NEAR(spring->Scale(), 1.0f, 0.05f);
     }
-    ASSERT_GE(order.size(), 5u);
+    ASSERT_GE(order.size(), 4u);  // what the stagings leave of the stock of twelve
     for (size_t i = 0; i < order.size(); ++i)
         EXPECT_EQ(order[i], i % 3 == 2 ? "Star" : "Block") << i;
 

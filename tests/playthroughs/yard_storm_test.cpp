@@ -30,8 +30,8 @@ void Storm(uint32_t seed, int frames) {
     EXPECT_EQ(result.Errors, 0);
     ASSERT_EQ(app.Scene(), "Yard");
 
-    // There is always something left to play with: a block lies somewhere a finger can reach, and it comes into
-    // the hand when held.
+    // There is always something left to play with: a block lies somewhere a finger can reach, and a finger held
+    // on it picks a piece up.
     app.PanTo(0.0f);
     KavoPlayset::Sockets::Socket& lawn = Yard::Socket("Yard/Pan/World/Play/Ground");
     auto blockInReach = [&lawn] {
@@ -48,8 +48,9 @@ void Storm(uint32_t seed, int frames) {
         block = blockInReach();
     }
     ASSERT_NE(block, nullptr) << "no block left in reach";
+    // The finger takes the frontmost piece under it, which may be another one lying over the block.
     app.Hold(1, block->GetNode(), 30);
-    EXPECT_EQ(block->GetSocketable()->GetSocket(), &Yard::Socket("Yard/Pan/World/Play/Hand"));
+    EXPECT_FALSE(Yard::Socket("Yard/Pan/World/Play/Hand").IsEmpty());
     app.Lift(1);
 }
 
