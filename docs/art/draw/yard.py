@@ -1132,10 +1132,12 @@ keys:
         pb += form(smooth([(x - 8, 0), (x - 4, -h), (x + 4, -h - 6), (x + 8, 0)], t=0.6), "#7FBF7A", "#69A965", off=(-2, 0))
         pb += form(rrect(x - 7, -h - 40, 14, 44, 7), "#B57D50", "#9A6640", off=(-2, 0))
     write_scaled("pond.svg", (-384, -170, 768, 364), g("pond", pb), 0.55, dy=20)
-    pf = form(smooth([(-380, 40), (-330, 120), (-200, 178), (0, 196), (200, 178), (330, 120), (380, 40), (396, 200),
-                      (-396, 200)], t=0.7), "#D5E8C8", "#C3DBB3", off=(0, 0))
-    for x, y, rx in [(-300, 150, 40), (-120, 200, 54), (140, 196, 46), (290, 146, 36)]:
-        pf += form(blob(x, y, rx, rx * 0.45, 9, 0.1, int(x)), "#EFE3D0", "#DCCDB6", off=(-3, -5))
+    # the near bank: a grassy lip along the water's near edge, with flat stones on it (a crescent, not a patch of lawn)
+    bank = (smooth([(-352, 20), (-330, 90), (-250, 156), (-120, 196), (0, 206), (120, 196), (250, 156), (330, 90), (352, 20)], closed=False)
+            + "L" + smooth([(330, 30), (290, 110), (180, 158), (0, 176), (-180, 158), (-290, 110), (-330, 30)], closed=False)[1:] + "Z")
+    pf = form(bank, "#BFDAAE", "#A9C998", off=(0, -4))
+    for x, y, rx in [(-300, 128, 40), (-140, 190, 50), (130, 190, 44), (290, 126, 36)]:
+        pf += form(blob(x, y, rx, rx * 0.42, 9, 0.1, int(x)), "#EFE3D0", "#DCCDB6", off=(-3, -5))
     write_scaled("pond-front.svg", (-400, 30, 800, 200), g("pond-front", pf), 0.55, dy=20)
     wv = flat(smooth([(-340, 0), (-300, -10), (0, -14), (300, -10), (340, 0), (300, 20), (0, 24), (-300, 20)], t=0.8), "#9AD4DC")
     for x in (-220, -60, 120, 240):
