@@ -39,9 +39,6 @@ constexpr int DRAWN_FRAMES = 300;   // drawn and shown at the app's pace
 constexpr int SCENE_LIMIT = 1800;   // frames a scene may take to arrive
 constexpr int HINT_LIMIT = 240;     // frames for the drink entrance's hint to show
 constexpr int DRINK_ARRIVAL = 150;  // frames for the bottles to come in
-constexpr int BATH_ARRIVAL = 120;   // frames for the first toy to rise and settle
-constexpr int FOOD_ARRIVAL = 330;   // frames for the three bowls to slide in and their food to drop
-constexpr int DIAPER_ARRIVAL = 60;  // frames for the fade to end
 constexpr int YARD_ARRIVAL = 300;   // frames for the yard's view to glide onto its staging
 constexpr int HOME_GAP = 30;        // frames between the two taps on the house
 constexpr float HOUSE_INSET = 80;   // pixels of the house's middle from the top left corner
@@ -136,6 +133,21 @@ void Rub(Drive::Driver& driver, int frame, int frames) {
     driver.Feed(frame == frames - 1 ? Kind::Up : Kind::Move, FINGER, screen(chest + Engine::Vector2(x, 0)));
 }
 
+/// An activity the road enters from the hub after the drink, in turn: its scene, the frames its props take to arrive
+/// once it is in, and how a finger plays it while it is measured.
+struct Visit {
+    const char* Scene;
+    int ArrivalFrames;
+    void (*Play)(Drive::Driver& driver, int frame, int frames);
+};
+
+constexpr Visit VISITS[] = {
+    {"Bath", 120, &Rub},     // the first toy rises and settles
+    {"Food", 330, &Sweep},   // the three bowls slide in and their food drops
+    {"Diaper", 60, &Sweep},  // the fade ends
+    {"Swing", 60, &Sweep},   // the fade ends; the finger takes the seat and swings it round
+};
+
 bool Fail(const std::string& what) {
     std::fprintf(stderr, "%s\n", what.c_str());
     return false;
@@ -148,24 +160,30 @@ bool Reach(Drive::Driver& driver, const std::string& scene) {
     return true;
 }
 
+/// Steps until a scene on its way in is the active one; reports the time of the frame in which it loaded and the
+/// whole way there from `begin`.
+void TimeArrival(Drive::Driver& driver, const std::string& name, Clock::time_point begin) {
+    Engine::World& world = Engine::World::Get();
+    double loadFrame = 0;
+    for (int i = 0; i < SCENE_LIMIT && world.ActiveScene().Name() != name; ++i) {
+        bool loaded = world.FindScene(name) != nullptr;
+        auto start = Clock::now();
+        driver.Step();
+        if (!loaded && world.FindScene(name))
+            loadFrame = Milliseconds(Clock::now() - start);
+    }
+    Report(name + "_load_ms", loadFrame);
+    Report(name + "_arrival_ms", Milliseconds(Clock::now() - begin));
+}
+
 /// Taps a menu button and times the frame in which the hub loads, and the whole way there.
 bool EnterHub(Drive::Driver& driver) {
-    Engine::World& world = Engine::World::Get();
     Drive::At button;
     button.Node = "Tazzle";
     auto begin = Clock::now();
     if (std::string error = driver.Tap(button); !error.empty())
         return Fail(error);
-    double loadFrame = 0;
-    for (int i = 0; i < SCENE_LIMIT && world.ActiveScene().Name() != "World"; ++i) {
-        bool loaded = world.FindScene("World") != nullptr;
-        auto start = Clock::now();
-        driver.Step();
-        if (!loaded && world.FindScene("World"))
-            loadFrame = Milliseconds(Clock::now() - start);
-    }
-    Report("World_load_ms", loadFrame);
-    Report("World_arrival_ms", Milliseconds(Clock::now() - begin));
+    TimeArrival(driver, "World", begin);
     return Reach(driver, "World");
 }
 
@@ -184,7 +202,9 @@ bool EnterDrink(Drive::Driver& driver) {
         driver.Step();
     if (!entrance->CanStartToNavigate())
         return Fail("the drink entrance never showed its hint");
+    auto begin = Clock::now();
     entrance->Navigate();
+    TimeArrival(driver, "Drink", begin);
     if (!Reach(driver, "Drink"))
         return false;
     driver.Wait(DRINK_ARRIVAL);
@@ -215,16 +235,7 @@ bool EnterActivity(Drive::Driver& driver, const std::string& name, int arrivalFr
         return Fail("the hub has no " + name + " entrance");
     auto begin = Clock::now();
     entrance->SetState(Pudlet::World::ActivityTriggerState::Navigate);
-    double loadFrame = 0;
-    for (int i = 0; i < SCENE_LIMIT && world.ActiveScene().Name() != name; ++i) {
-        bool loaded = world.FindScene(name) != nullptr;
-        auto start = Clock::now();
-        driver.Step();
-        if (!loaded && world.FindScene(name))
-            loadFrame = Milliseconds(Clock::now() - start);
-    }
-    Report(name + "_load_ms", loadFrame);
-    Report(name + "_arrival_ms", Milliseconds(Clock::now() - begin));
+    TimeArrival(driver, name, begin);
     if (!Reach(driver, name))
         return false;
     driver.Wait(arrivalFrames);
@@ -259,15 +270,11 @@ bool Road(Drive::Driver& driver) {
     if (!EnterDrink(driver))
         return false;
     MeasureScene(driver, "Drink", std::bind(&Sweep, std::ref(driver), _1, _2));
-    if (!GoHome(driver) || !EnterActivity(driver, "Bath", BATH_ARRIVAL))
-        return false;
-    MeasureScene(driver, "Bath", std::bind(&Rub, std::ref(driver), _1, _2));
-    if (!GoHome(driver) || !EnterActivity(driver, "Food", FOOD_ARRIVAL))
-        return false;
-    MeasureScene(driver, "Food", std::bind(&Sweep, std::ref(driver), _1, _2));
-    if (!GoHome(driver) || !EnterActivity(driver, "Diaper", DIAPER_ARRIVAL))
-        return false;
-    MeasureScene(driver, "Diaper", std::bind(&Sweep, std::ref(driver), _1, _2));
+    for (const Visit& visit : VISITS) {
+        if (!GoHome(driver) || !EnterActivity(driver, visit.Scene, visit.ArrivalFrames))
+            return false;
+        MeasureScene(driver, visit.Scene, std::bind(visit.Play, std::ref(driver), _1, _2));
+    }
     return true;
 }
 
@@ -299,6 +306,13 @@ bool EnterYard(Drive::Driver& driver) {
 }
 
 }  // namespace
+
+std::vector<std::string> RoadActivities() {
+    std::vector<std::string> names{"Drink"};
+    for (const Visit& visit : VISITS)
+        names.emplace_back(visit.Scene);
+    return names;
+}
 
 int RunYard() {
     std::string error;
