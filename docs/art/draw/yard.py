@@ -433,11 +433,11 @@ def middle_backdrop():
     gh += clipped(rrect(gx - 230, 40, 460, 270, 10), plants)
     frame = ""
     for k in range(-3, 4):
-        frame += flat(rrect(gx + k * 66 - 4, 40, 8, 270, 3), "#FBFBF7")
-    frame += flat(rrect(gx - 232, 36, 464, 10, 4), "#FBFBF7") + flat(rrect(gx - 232, 170, 464, 8, 4), "#FBFBF7")
-    frame += line(f"M{gx-250} 50L{gx} -110L{gx+250} 50", "#FBFBF7", 12)
+        frame += flat(rrect(gx + k * 66 - 3, 40, 6, 270, 3), "#F1F5F0")
+    frame += flat(rrect(gx - 232, 38, 464, 7, 3), "#F1F5F0") + flat(rrect(gx - 232, 170, 464, 6, 3), "#F1F5F0")
+    frame += line(f"M{gx-250} 50L{gx} -110L{gx+250} 50", "#F1F5F0", 8)
     for k in range(-3, 4):
-        frame += line(f"M{gx + k * 66} 44L{gx + k * 66 * 0.96} {f(-110 + 160 * abs(k) / 3.8)}", "#FBFBF7", 6)
+        frame += line(f"M{gx + k * 66} 44L{gx + k * 66 * 0.96} {f(-110 + 160 * abs(k) / 3.8)}", "#F1F5F0", 4)
     gh += frame
     gh += flat(poly([(gx - 120, 60), (gx - 80, 60), (gx - 170, 290), (gx - 210, 290)]), WHITE, 0.35)
     props += g("greenhouse", gh)
@@ -1132,10 +1132,12 @@ keys:
         pb += form(smooth([(x - 8, 0), (x - 4, -h), (x + 4, -h - 6), (x + 8, 0)], t=0.6), "#7FBF7A", "#69A965", off=(-2, 0))
         pb += form(rrect(x - 7, -h - 40, 14, 44, 7), "#B57D50", "#9A6640", off=(-2, 0))
     write_scaled("pond.svg", (-384, -170, 768, 364), g("pond", pb), 0.55, dy=20)
-    pf = form(smooth([(-380, 40), (-330, 120), (-200, 178), (0, 196), (200, 178), (330, 120), (380, 40), (396, 200),
-                      (-396, 200)], t=0.7), "#D5E8C8", "#C3DBB3", off=(0, 0))
-    for x, y, rx in [(-300, 150, 40), (-120, 200, 54), (140, 196, 46), (290, 146, 36)]:
-        pf += form(blob(x, y, rx, rx * 0.45, 9, 0.1, int(x)), "#EFE3D0", "#DCCDB6", off=(-3, -5))
+    # the near bank: a grassy lip along the water's near edge, with flat stones on it (a crescent, not a patch of lawn)
+    bank = (smooth([(-352, 20), (-330, 90), (-250, 156), (-120, 196), (0, 206), (120, 196), (250, 156), (330, 90), (352, 20)], closed=False)
+            + "L" + smooth([(330, 30), (290, 110), (180, 158), (0, 176), (-180, 158), (-290, 110), (-330, 30)], closed=False)[1:] + "Z")
+    pf = form(bank, "#BFDAAE", "#A9C998", off=(0, -4))
+    for x, y, rx in [(-300, 128, 40), (-140, 190, 50), (130, 190, 44), (290, 126, 36)]:
+        pf += form(blob(x, y, rx, rx * 0.42, 9, 0.1, int(x)), "#EFE3D0", "#DCCDB6", off=(-3, -5))
     write_scaled("pond-front.svg", (-400, 30, 800, 200), g("pond-front", pf), 0.55, dy=20)
     wv = flat(smooth([(-340, 0), (-300, -10), (0, -14), (300, -10), (340, 0), (300, 20), (0, 24), (-300, 20)], t=0.8), "#9AD4DC")
     for x in (-220, -60, 120, 240):
@@ -1153,12 +1155,10 @@ keys:
               hl=rrect(-94, -206, 14, 60, 7), hlcol=LEAF_HL, hlop=0.8)
     for y in (-170, -90):
         tf += line(f"M-104 {y}Q0 {y+10} 104 {y}", "#4E9F5F", 8)
-    arrows = ""
-    for k in range(3):
-        a = 2 * math.pi * k / 3 - math.pi / 2
-        x, y = 30 * math.cos(a), -120 + 30 * math.sin(a)
-        arrows += line(f"M{f(x)} {f(y)}A30 30 0 0 1 {f(30*math.cos(a+1.5))} {f(-120+30*math.sin(a+1.5))}", CREAM, 10)
-    tf += arrows
+    # a cream leaf on its side: the bin where the garden's leftovers go
+    tf += form("M0 -84Q-44 -110 -34 -156Q6 -164 24 -130Q36 -104 0 -84Z", CREAM, "#EADBC0", off=(-3, -3))
+    tf += line("M0 -84Q-8 -112 -26 -146", "#C9DDB8", 5)
+    tf += line("M-8 -102L-24 -108M-14 -122L-28 -128M-4 -100L6 -118M-12 -120L0 -136", "#C9DDB8", 3)
     tf += form("M-118 -236Q0 -218 118 -236Q122 -224 112 -218Q0 -200 -112 -218Q-122 -224 -118 -236Z", "#4E9F5F", "#3E7A4C", off=(0, -2))
     write_scaled("trash-can-front.svg", (-122, -240, 244, 242), g("trash-can-front", tf), 0.6)
 
