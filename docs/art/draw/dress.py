@@ -197,8 +197,9 @@ def bow_dots():
 
 
 def bow_stripes():
-    st = "".join(stroke("M%s -20L%s 20" % (f(x), f(x - 6)), CREAM, 3) for x in (-24, -17, -10, 10, 17, 24))
-    return bow_shape(LAGOON, st, "", long_tails=True)
+    sl = "".join(stroke("M%s -20L%s 20" % (f(x), f(x - 6)), CREAM, 3) for x in (-24, -16))
+    sr = "".join(stroke("M%s -20L%s 20" % (f(x), f(x + 6)), CREAM, 3) for x in (16, 24))
+    return bow_shape(LAGOON, sl, sr, long_tails=True)
 
 
 def bow_flower():
@@ -231,14 +232,14 @@ def scarf_bowtie():
 
 
 def scarf_knit():
-    band = "M-48 -12Q0 6 48 -12L50 4Q0 24 -50 4Z"
-    stripes = "".join(stroke("M%s -20L%s 30" % (f(x), f(x)), CREAM, 4) for x in (-36, -20, 20, 36))
-    tail = smooth_closed([(8, 4), (24, 2), (28, 30), (30, 44), (14, 46), (12, 30)], tension=0.5)
-    fringe = "".join(stroke("M%s 45L%s 53" % (f(x), f(x + 1)), SH[LEAF], 3) for x in (15, 20, 25, 29))
-    tstripes = stroke("M12 22L29 20", CREAM, 4) + stroke("M13 33L30 31", CREAM, 4)
-    out = form(band, LEAF, SH[LEAF], off=(3, 3), extra=stripes, hl=hl_dash(-38, -4, -26, -1, 3))
-    out += fringe + form(tail, LEAF, SH[LEAF], off=(2, 2), extra=tstripes)
-    out += form(smooth_closed(ellipse_pts(18, 5, 11, 9, 10)), "#6CC27C", SH[LEAF], off=(2, 2))
+    band = smooth_closed([(-44, -14), (-20, -6), (0, -4), (20, -6), (44, -14), (50, -4), (46, 10), (20, 16), (0, 18), (-20, 16), (-46, 10), (-50, -4)], tension=0.8)
+    stripes = "".join(stroke("M%s -24L%s 30" % (f(x), f(x + 2)), CREAM, 5) for x in (-34, -18, 22, 38))
+    tail = smooth_closed([(10, 8), (26, 6), (30, 30), (32, 46), (14, 48), (12, 30)], tension=0.5)
+    fringe = "".join(stroke("M%s 47L%s 55" % (f(x), f(x + 1)), SH[LEAF], 3.4) for x in (16, 21, 26, 30))
+    tstripes = stroke("M12 22L30 20", CREAM, 5) + stroke("M13 35L31 33", CREAM, 5)
+    out = fringe + form(tail, LEAF, SH[LEAF], off=(2, 2), extra=tstripes)
+    out = form(band, LEAF, SH[LEAF], off=(3, 3), extra=stripes, hl=hl_dash(-38, -6, -26, -2, 3)) + out
+    out += form(smooth_closed(ellipse_pts(19, 8, 12, 10, 10)), "#6CC27C", SH[LEAF], off=(2, 2), extra=stroke("M12 4L26 12", CREAM, 4))
     return out
 
 
@@ -255,60 +256,53 @@ def scarf_bandana():
     tri = smooth_closed([(-46, -8), (0, -2), (46, -8), (24, 16), (4, 40), (-4, 40), (-24, 16)], tension=0.55)
     dd = dots([(-26, 2), (-8, 8), (10, 4), (28, 0), (-12, 22), (6, 22), (0, 34)], 2.6, WHITE)
     out = form(tri, PLUM, SH[PLUM], off=(3, 3), extra=dd, hl=hl_dash(-34, -3, -22, 0, 3))
-    out += form(smooth_closed(ellipse_pts(-30, -8, 7, 6, 10)), "#A17CC0", SH[PLUM], off=(1.5, 1.5))
     return out
 
 
 # ---------------------------------------------------------------- shoes: origin the middle of the shoe, where the foot sits
-def shoe_body(col, top=-14, bottom=16, w=21):
-    return smooth_closed([(0, top), (w * 0.7, top + 2), (w, top + 12), (w + 1, bottom - 8), (w * 0.75, bottom), (0, bottom + 1),
-                          (-w * 0.75, bottom), (-w - 1, bottom - 8), (-w, top + 12), (-w * 0.7, top + 2)], tension=0.9)
+UPPER = smooth_closed([(-16, -19), (0, -21), (16, -19), (22, -6), (19, 8), (13, 18), (0, 21), (-13, 18), (-19, 8), (-22, -6)], tension=0.9)
+SOLE = smooth_closed([(0, -15), (11, -13), (16, -5), (13, 5), (9, 13), (0, 16), (-9, 13), (-13, 5), (-16, -5), (-11, -13)], tension=0.9)
+TOE_PAD = smooth_closed(ellipse_pts(0, -5, 12, 8, 10))
+HEEL_PAD = smooth_closed(ellipse_pts(0, 10, 7.5, 4.5, 10))
 
 
-def sole(w=22, y=10, h=8, col=WHITE, sh="#DCD3E6"):
-    d = "M%s %sQ0 %s %s %sL%s %sQ%s %s 0 %sQ%s %s %s %sZ" % (
-        f(-w), f(y), f(y + 5), f(w), f(y), f(w - 3), f(y + h - 2), f(w - 8), f(y + h + 2), f(y + h + 3), f(-w + 8), f(y + h + 2), f(-w + 3), f(y + h - 2))
-    return path(d, sh) + path(d, col, transform="translate(-1 -1)")
+def shoe(col, sole_col, sole_sh, tread, top=""):
+    """A little shoe as a sitting baby shows it, sole to the viewer: the upper round its rim, the sole with its tread,
+    and what of the top peeks over the toe."""
+    out = top
+    out += form(UPPER, col, SH[col], off=(2.5, 2.5), hl=hl_spot(-16, -8, 3, 1.6, rot=-60))
+    out += path(SOLE, sole_sh) + path(SOLE, sole_col, transform="translate(-1 -1)")
+    out += path(TOE_PAD, sole_sh, opacity="0.55") + path(HEEL_PAD, sole_sh, opacity="0.55") + tread
+    return out
 
 
 def shoe_sneaker():
-    body = shoe_body(CORAL)
-    cap = smooth_closed([(-14, 4), (0, 1), (14, 4), (16, 11), (0, 14), (-16, 11)], tension=0.8)
-    laces = "".join(stroke("M-8 %sL8 %s" % (f(y), f(y + 3)), WHITE, 2.4) + stroke("M8 %sL-8 %s" % (f(y), f(y + 3)), WHITE, 2.4) for y in (-10, -4))
-    out = form(body, CORAL, SH[CORAL], off=(2.5, 2.5), extra=path(cap, CREAM) + laces, hl=hl_spot(-14, -4, 3, 1.6, rot=-60))
-    out += sole()
-    return out
+    top = "".join(stroke("M%s -18Q%s -27 %s -25" % (f(s * 3), f(s * 9), f(s * 14)), WHITE, 3) for s in (1, -1))
+    tread = "".join(stroke("M-7 %sL7 %s" % (f(y), f(y)), WHITE, 2.2) for y in (-8, -4))
+    return shoe(CORAL, WHITE, "#DCD3E6", tread, top)
 
 
 def shoe_boot():
-    body = shoe_body(MARIGOLD, top=-22, bottom=16, w=20)
-    cuff = "M-20 -16Q0 -12 20 -16L20 -10Q0 -6 -20 -10Z"
-    out = form(body, MARIGOLD, SH[MARIGOLD], off=(2.5, 2.5), extra=path(cuff, SH[MARIGOLD]) + dots([(-8, 0), (7, -4), (0, 8)], 2.4, "#FCD06D"),
-               hl=hl_dash(-13, -14, -14, -2, 3))
-    out += stroke("M6 -22Q10 -30 14 -22", LEAF, 3)
-    out += sole(col=LEAF, sh=SH[LEAF])
-    return out
+    cuff = smooth_closed([(-13, -16), (13, -16), (14, -28), (0, -30), (-14, -28)], tension=0.6)
+    top = form(cuff, "#FBC558", SH[MARIGOLD], off=(1.5, 1.5), extra=dots([(-6, -24), (6, -24)], 2.2, "#FCD06D"))
+    tread = path(star_d(0, -5, 6.5, 3), "#8CCB8F")
+    return shoe(MARIGOLD, LEAF, SH[LEAF], tread, top)
 
 
 def shoe_maryjane():
-    body = shoe_body(ROSE, top=-10)
-    strap = "M-21 -4Q0 -10 21 -4L21 2Q0 -4 -21 2Z"
-    out = form(body, ROSE, SH[ROSE], off=(2.5, 2.5), extra=path(strap, SH[ROSE]) + circle(12, -2, 3.2, WHITE) + path(heart_d(-2, 7, 4.5), "#F7B9CE"),
-               hl=hl_spot(-13, 4, 3, 1.5, rot=-60))
-    out += sole(col=CREAM, sh=SAND)
-    return out
+    strap = smooth_closed([(-13, -17), (13, -17), (12, -25), (-12, -25)], tension=0.4)
+    top = form(strap, SH[ROSE], "#C55F80", off=(1, 1)) + circle(8, -21, 3, WHITE)
+    tread = path(heart_d(0, -5, 6), ROSE, opacity="0.6")
+    return shoe(ROSE, CREAM, SAND, tread, top)
 
 
 def shoe_frog():
-    body = shoe_body(LEAF, top=-8, bottom=16, w=22)
-    out = ""
-    for s in (1, -1):
-        out += form(smooth_closed(ellipse_pts(s * 10, -10, 8, 8, 10)), LEAF, SH[LEAF], off=(1.5, 1.5))
-        out += circle(s * 10, -10, 5, WHITE) + circle(s * 10 + 1, -9.5, 2.6, INK) + circle(s * 10, -11, 0.9, WHITE)
-    out = form(body, LEAF, SH[LEAF], off=(2.5, 2.5), extra=stroke("M-7 6Q0 10 7 6", INK_SOFT, 2.2) + ellipse(-13, 4, 3.2, 2, ROSE, opacity="0.8") + ellipse(13, 4, 3.2, 2, ROSE, opacity="0.8"),
-               hl=hl_spot(-15, 2, 2.6, 1.4, rot=-60)) + out
-    out += sole(col="#C9E7B8", sh="#A9D39E")
-    return out
+    top = ""
+    for x in (-10, 10):
+        top += form(smooth_closed(ellipse_pts(x, -21, 7.5, 7.5, 10)), LEAF, SH[LEAF], off=(1.5, 1.5))
+        top += circle(x, -22, 4.6, WHITE) + circle(x + 1, -21.5, 2.4, INK) + circle(x, -23, 0.9, WHITE)
+    tread = stroke("M-5 -3Q0 1 5 -3", SH[LEAF], 2.2) + ellipse(-8, -7, 2.6, 1.8, ROSE, opacity="0.8") + ellipse(8, -7, 2.6, 1.8, ROSE, opacity="0.8")
+    return shoe(LEAF, "#C9E7B8", "#A9D39E", tread, top)
 
 
 # ---------------------------------------------------------------- the bodysuit, in the body drawing's units about the hip
@@ -625,9 +619,9 @@ ITEMS = [
     ("shoe-4", shoe_frog, "A leaf frog slipper"),
 ]
 ITEM_VB = {"hat": (-60, -90, 120, 100), "glasses": (-60, -30, 120, 55), "bow": (-32, -22, 64, 50),
-           "scarf": (-56, -24, 112, 82), "shoe": (-26, -30, 52, 52)}
+           "scarf": (-56, -24, 112, 82), "shoe": (-27, -32, 54, 54)}
 WHERE = {"hat": "origin the middle of the brim's bottom edge", "glasses": "origin the bridge's centre, the lenses 0.26 to either side",
-         "bow": "origin the knot's centre", "scarf": "origin the middle of the neck", "shoe": "origin the middle of the shoe, where the foot sits"}
+         "bow": "origin the knot's centre", "scarf": "origin the middle of the neck", "shoe": "origin the middle of the sole, where the foot sits; the sole faces the viewer, as a sitting baby's do"}
 
 
 def main():
