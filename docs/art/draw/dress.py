@@ -48,9 +48,11 @@ def dots(cells, r, col, op=None):
     return "".join(circle(x, y, r, col, opacity=op) for (x, y) in cells)
 
 
-def item(name, body, vb, note):
+def item(name, body, vb, note, k=1.0):
+    """Writes one drawing; k scales it up inside the file, so that its curves are cut fine enough for its shown size."""
     set_clip_prefix(name + "-")
-    write(DIR + name + ".svg", group(body(), name), vb)
+    inner = body() if k == 1.0 else '<g transform="scale(%s)">%s</g>' % (f(k), body())
+    write(DIR + name + ".svg", group(inner, name), tuple(v * k for v in vb))
     p = os.path.join(ROOT, DIR + name + ".svg")
     s = open(p).read()
     open(p, "w").write("<!-- %s -->\n" % note + s)
@@ -319,7 +321,7 @@ def neck_d():
 
 
 def pattern(kind):
-    x0, y0, w, h = -170, -250, 340, 330
+    x0, y0, w, h = -200, -250, 400, 350
     base = {1: "#FBD27C", 2: "#8FCFD8", 3: "#F6B8CF", 4: "#B7DDA8", 5: "#C2A9DB"}[kind]
     out = path("M%s %sh%sv%sh%sZ" % (f(x0), f(y0), f(w), f(h), f(-w)), base)
     if kind == 1:   # marigold with white stars
@@ -494,7 +496,6 @@ def bookcase():
     for y in (HAT[1], GLASSES[1] + 52, BOWS[1] + 44):
         out += painted(x0 - 12, y, x1 - x0 + 24, 26, r=8)
     # what else lives on the shelves, at the sides
-    out += books(x0 + 34, GLASSES[1] + 52, [M_PLUM, M_LAGOON])
     out += jar(x1 - 92, BOWS[1] + 44, 54, 70, M_ROSE, "#F9E3EA")
     out += folded(x0 + 80, BOWS[1] + 44, 90, 34, M_LAGOON) + folded(x0 + 84, BOWS[1] + 10, 80, 30, M_GOLD)
     out += path(rrect_d(x0 + 20, TOP - 60, x1 - x0 - 40, 50, 10), PAINT_SH)
@@ -539,28 +540,26 @@ def coat_rail():
 def peg_board():
     """The row of pegs the scarves hang from."""
     x, y = SCARVES
-    out = painted(x - 120, y - 86, 240, 34, r=10)
+    out = painted(x - 120, y - 72, 240, 32, r=10)
     for dx in (-80, 0, 80):
-        out += circle(x + dx, y - 44, 15, WOOD_SH) + circle(x + dx - 2, y - 46, 11, WOOD)
+        out += circle(x + dx, y - 32, 15, WOOD_SH) + circle(x + dx - 2, y - 34, 11, WOOD)
     return out
 
 
 def shoe_bench():
-    """A low bench at the foot of the wall that the shoes stand on, a basket beside it."""
+    """A low bench at the foot of the wall that the shoes stand on, a basket of socks beside it."""
     x, y = SHOES
-    top = y + 38
+    top = y + 40
     out = ""
-    for dx in (-96, 88):
-        out += path(rrect_d(x + dx, top + 10, 18, 90, 6), WOOD_SH)
-    out += form(rrect_d(x - 120, top, 240, 24, 10), WOOD, WOOD_SH, off=(6, 5))
-    out += path(rrect_d(x - 104, top + 56, 208, 14, 6), WOOD_SH)
-    # a wicker basket of socks beyond the bench
-    bx = x + 210
-    out += form("M%s %sL%s %sL%s %sL%s %sZ" % (f(bx - 70), f(top + 10), f(bx + 70), f(top + 10), f(bx + 56), f(top + 110), f(bx - 56), f(top + 110)),
-                "#EDCFA2", "#D8B17F", off=(8, 4),
-                extra="".join(stroke("M%s %sL%s %s" % (f(bx - 90), f(yy), f(bx + 90), f(yy)), "#D8B17F", 5) for yy in (top + 40, top + 70, top + 100)))
-    for dx, col in ((-30, M_CORAL), (20, M_LAGOON)):
-        out += form(smooth_closed(ellipse_pts(bx + dx, top + 8, 30, 16, 10)), col, shade_of(col), off=(4, 3))
+    for dx in (-104, 80):
+        out += path(rrect_d(x + dx, top + 16, 24, 84, 8), WOOD_SH)
+    out += form(rrect_d(x - 126, top, 252, 32, 12), WOOD, WOOD_SH, off=(6, 6), hl=stroke("M%s %sH%s" % (f(x - 110), f(top + 8), f(x - 40)), WHITE, 5, opacity="0.45"))
+    bx, by = x + 200, TOP + 100
+    basket = smooth_closed([(bx - 66, by - 84), (bx + 66, by - 84), (bx + 56, by - 8), (bx + 40, by), (bx - 40, by), (bx - 56, by - 8)], tension=0.4)
+    weave = "".join(stroke("M%s %sL%s %s" % (f(bx - 80), f(yy), f(bx + 80), f(yy)), "#D8B17F", 6) for yy in (by - 58, by - 32))
+    for dx, col in ((-28, M_CORAL), (22, M_LAGOON), (-2, M_GOLD)):
+        out += form(smooth_closed(ellipse_pts(bx + dx, by - 86, 28, 18, 10)), col, shade_of(col), off=(4, 3))
+    out += form(basket, "#EDCFA2", "#D8B17F", off=(8, 4), extra=weave)
     return out
 
 
@@ -587,11 +586,11 @@ def backdrop():
         a = 2 * math.pi * k / 18
         rug += circle(1200 + 505 * math.cos(a), 910 + 82 * math.sin(a), 8, "#FFFFFF", opacity="0.7")
     floor += rug
-    dresser = form(rrect_d(1960, 560, 300, 260, 16), PAINT, PAINT_SH, off=(10, 8))
+    dresser = form(rrect_d(2010, 560, 290, 260, 16), PAINT, PAINT_SH, off=(10, 8))
     for yy in (600, 690):
-        dresser += path(rrect_d(1985, yy, 250, 70, 10), "#F3E6D3") + circle(2110, yy + 35, 9, WOOD_SH)
-    dresser += folded(2040, 560, 110, 34, M_PLUM) + folded(2044, 526, 96, 30, M_ROSE) + folded(2046, 496, 84, 28, M_LEAF)
-    dresser += plant(2190, 560, 0.7, pot=M_GOLD, pot_sh=shade_of(M_GOLD))
+        dresser += path(rrect_d(2030, yy, 250, 70, 10), "#F3E6D3") + circle(2155, yy + 35, 9, WOOD_SH)
+    dresser += folded(2085, 560, 110, 34, M_PLUM) + folded(2089, 526, 96, 30, M_ROSE) + folded(2091, 496, 84, 28, M_LEAF)
+    dresser += plant(2235, 560, 0.7, pot=M_GOLD, pot_sh=shade_of(M_GOLD))
     furniture = bookcase() + mirror() + coat_rail() + peg_board() + shoe_bench() + dresser
     return group(wall, "wall") + group(floor, "floor") + group(furniture, "furniture")
 
@@ -618,6 +617,7 @@ ITEMS = [
     ("shoe-3", shoe_maryjane, "A rose strap shoe"),
     ("shoe-4", shoe_frog, "A leaf frog slipper"),
 ]
+BIG = 2.5   # the items are designed 100 units to a scene unit and written 2.5 times larger: at the body drawing's scale
 ITEM_VB = {"hat": (-60, -90, 120, 100), "glasses": (-60, -30, 120, 55), "bow": (-32, -22, 64, 50),
            "scarf": (-56, -24, 112, 82), "shoe": (-27, -32, 54, 54)}
 WHERE = {"hat": "origin the middle of the brim's bottom edge", "glasses": "origin the bridge's centre, the lenses 0.26 to either side",
@@ -627,7 +627,7 @@ WHERE = {"hat": "origin the middle of the brim's bottom edge", "glasses": "origi
 def main():
     for name, fn, note in ITEMS:
         kind = name.split("-")[0]
-        item(name, fn, ITEM_VB[kind], "%s, 100 units to a scene unit at its worn size; %s." % (note, WHERE[kind]))
+        item(name, fn, ITEM_VB[kind], "%s, at the body drawing's scale (250 units to a scene unit) and its worn size; %s." % (note, WHERE[kind]), BIG)
     bvb = (-180, -260, 360, 350)
     item("bodysuit", lambda: path(bodysuit_d(), WHITE), bvb,
          "The bodysuit's outline as it hangs, drawn only into the stencil, in the body drawing's units: origin the hip")
@@ -639,10 +639,10 @@ def main():
     for b in BABIES:
         item("bodysuit-trim-" + b, lambda b=b: trim_worn(b), bvb,
              "What a bodysuit shows over its pattern once %s wears it, fitted to its torso; body drawing's units, origin the hip" % b.capitalize())
-    item("hanger", hanger, (-62, -14, 124, 66), "The hanger, 100 units to a scene unit: origin the hook's point; the bodysuit hangs from (0, 30)")
-    item("photo-button", photo_button, (-40, -40, 80, 84), "The photo button, 100 units to a scene unit: origin its centre")
-    item("photo-print", photo_print, (-140, -160, 285, 320), "The print's card, 100 units to a scene unit: origin the middle of the picture, which is 2.2 units square at (0, 0.13)")
-    item("flash", flash, (-600, -300, 1200, 600), "The camera's flash over the whole screen: origin its centre")
+    item("hanger", hanger, (-62, -14, 124, 66), "The hanger, 250 units to a scene unit: origin the hook's point; the bodysuit's shoulders hang from (0, 75)", BIG)
+    item("photo-button", photo_button, (-40, -40, 80, 84), "The photo button, 250 units to a scene unit: origin its centre", BIG)
+    item("photo-print", photo_print, (-140, -160, 285, 320), "The print's card, 250 units to a scene unit: origin the middle of the picture, which is 2.2 units square at (0, 0.13)", BIG)
+    item("flash", flash, (-600, -300, 1200, 600), "The camera's flash over the whole screen, 250 units to a scene unit: origin its centre", BIG)
     set_clip_prefix("dress-bd-")
     write(DIR + "backdrop.svg", backdrop(), (0, 0, CW, CH))
 
