@@ -461,8 +461,9 @@ from world import window, rect, box, books, jar, frame, plant, shade_of
 from props import cloud, flower
 
 CW, CH, TOP = 2400, 1000, 800
-# where the stashes stand, in backdrop units: a scene unit is 1 / 0.0042 of them, (0, 0) of the scene at (1200, 488)
-HAT, GLASSES, BOWS, SCARVES, SHOES, HOOK = (724, 214), (724, 452), (712, 667), (1676, 476), (1688, 774), (1652, 83)
+# where the stashes stand, in backdrop units (hats at (-2, 0.7), glasses (-2, -0.2), bows (-2.05, -0.95), scarves (2, 0.05),
+# shoes (2.05, -1.2) and the hanger's hook (1.9, 1.7) in the scene): a scene unit is 1 / 0.0042 of them, (0, 0) of the scene at (1200, 488)
+HAT, GLASSES, BOWS, SCARVES, SHOES, HOOK = (724, 321), (724, 536), (712, 714), (1676, 476), (1688, 774), (1652, 83)
 
 
 def painted(x, y, w, h, r=10):
@@ -491,16 +492,14 @@ def little_garment(x, y, col, kind):
 def bookcase():
     """The painted shelves on the left: hats on top, glasses in the middle, bows below."""
     x0, x1 = 560, 888
-    out = form(rrect_d(x0, 150, x1 - x0, TOP + 40 - 150, 18), PAINT, PAINT_SH, off=(10, 8))
-    out += rect(x0 + 24, 240, x1 - x0 - 48, TOP + 10 - 240, "#F3E6D3")
+    top = HAT[1] - 10
+    out = form(rrect_d(x0, top, x1 - x0, TOP + 40 - top, 18), PAINT, PAINT_SH, off=(10, 8))
+    out += rect(x0 + 24, top + 30, x1 - x0 - 48, TOP + 10 - top - 30, "#F3E6D3")
     for y in (HAT[1], GLASSES[1] + 52, BOWS[1] + 44):
         out += painted(x0 - 12, y, x1 - x0 + 24, 26, r=8)
     # what else lives on the shelves, at the sides
     out += jar(x1 - 92, BOWS[1] + 44, 54, 70, M_ROSE, "#F9E3EA")
     out += folded(x0 + 80, BOWS[1] + 44, 90, 34, M_LAGOON) + folded(x0 + 84, BOWS[1] + 10, 80, 30, M_GOLD)
-    out += path(rrect_d(x0 + 20, TOP - 60, x1 - x0 - 40, 50, 10), PAINT_SH)
-    for xx in (x0 + 120, x1 - 120):
-        out += circle(xx, TOP - 35, 9, WOOD_SH)
     return out
 
 
@@ -574,7 +573,7 @@ def backdrop():
     # the far left: a window with its curtains and a plant on the sill; the far right: a picture and a dresser
     wall += window(150, 170, 300, 300, M_LAGOON, shade_of(M_LAGOON))
     wall += plant(230, 530, 0.9)
-    wall += frame(2080, 250, 200, 170, M_GOLD, circle(2180, 345, 40, "#F7A999") + path("M2100 420Q2180 360 2260 420Z", "#9FD3A8"))
+    wall += frame(1990, 250, 200, 170, M_GOLD, circle(2090, 345, 40, "#F7A999") + path("M2010 420Q2090 360 2170 420Z", "#9FD3A8"))
     floor = rect(0, TOP - 20, CW, 30, PAINT) + rect(0, TOP, CW, CH - TOP, WOOD)
     for i, y in enumerate(range(TOP + 60, CH, 70)):
         floor += rect(0, y, CW, 5, WOOD_SH, opacity="0.6")
