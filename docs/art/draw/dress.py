@@ -573,7 +573,7 @@ def backdrop():
     # the far left: a window with its curtains and a plant on the sill; the far right: a picture and a dresser
     wall += window(150, 170, 300, 300, M_LAGOON, shade_of(M_LAGOON))
     wall += plant(230, 530, 0.9)
-    wall += frame(1990, 250, 200, 170, M_GOLD, circle(2090, 345, 40, "#F7A999") + path("M2010 420Q2090 360 2170 420Z", "#9FD3A8"))
+    wall += frame(1990, 286, 200, 164, M_GOLD, circle(2090, 376, 38, "#F7A999") + path("M2010 450Q2090 392 2170 450Z", "#9FD3A8"))
     floor = rect(0, TOP - 20, CW, 30, PAINT) + rect(0, TOP, CW, CH - TOP, WOOD)
     for i, y in enumerate(range(TOP + 60, CH, 70)):
         floor += rect(0, y, CW, 5, WOOD_SH, opacity="0.6")
