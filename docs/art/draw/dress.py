@@ -279,7 +279,10 @@ def shoe(col, sole_col, sole_sh, tread, top=""):
 
 
 def shoe_sneaker():
-    top = "".join(stroke("M%s -18Q%s -27 %s -25" % (f(s * 3), f(s * 9), f(s * 14)), WHITE, 3) for s in (1, -1))
+    # the laces' bow peeks over the toe: two loops and a knot
+    top = "".join(path(smooth_closed([(0, -23), (s * 6, -31), (s * 13, -30), (s * 12, -23), (s * 5, -21)], tension=0.8), "#DCD3E6") +
+                  path(smooth_closed([(0, -23), (s * 6, -31), (s * 13, -30), (s * 12, -23), (s * 5, -21)], tension=0.8), WHITE, transform="translate(-0.6 -0.8)")
+                  for s in (1, -1)) + circle(0, -23, 3, WHITE)
     tread = "".join(stroke("M-7 %sL7 %s" % (f(y), f(y)), WHITE, 2.2) for y in (-8, -4))
     return shoe(CORAL, WHITE, "#DCD3E6", tread, top)
 
