@@ -111,6 +111,8 @@ EXPRESSIONS = [
     Expr("Scared", "wide", "low", "tremble", "scared", "frightened by a swing pulled too high: wide eyes, a trembling lip",
          lift=2, eye_dy=2, eye_scale=(1.08, 1.12), droop=24, whisker=-16, mouth_dy=-2, mouth_scale=(0.85, 1.15),
          hair_scale=1.12),
+    Expr("Proud", "high", "very-high", "preen", "proud", "pleased with something new to wear: a happy sway, showing it off",
+         lift=4, droop=-10, whisker=14, mouth_scale=(1.06, 1.04), hair_turn=-4, hair_scale=1.06),
 ]
 
 # Further voice tracks of some expressions: one of an expression's tracks is drawn at random each time it plays in.
@@ -249,6 +251,13 @@ def loop_motion(kind, part):
             keys.append((f, ((0.9 if i % 2 == 0 else -0.9), 0, (side(part) * 3 if part.startswith(("ear", "whisker")) and i % 2 == 0 else 0), 1, 1)))
         keys.append((23, ZERO))
         return 24, keys, []
+    if kind == "preen":
+        # showing off what it wears: a slow sway to one side and the other, lifting a little at each end
+        right = by_part(part, (3, 2, 0, 1, 1), mouth=(3, 2, 0, 1.04, 1.04), ear=(1.5, 1, -s * 6, 1, 1),
+                        whisker=(3, 2, s * 6, 1, 1))
+        left = by_part(part, (-3, 2, 0, 1, 1), mouth=(-3, 2, 0, 1.04, 1.04), ear=(-1.5, 1, s * 6, 1, 1),
+                       whisker=(-3, 2, -s * 6, 1, 1))
+        return 48, [(0, ZERO), (12, right), (24, ZERO), (36, left), (47, ZERO)], [(40, 43)] if eye else []
     if kind == "sleep":
         d = by_part(part, (0, -3, 0, 1, 1), mouth=(0, -3, 0, 1.08, 1.12), ear=(0, -2, s * 3, 1, 1))
         return 90, [(0, ZERO), (45, d), (89, (0, -0.1, 0, 1, 1))], []
