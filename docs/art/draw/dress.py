@@ -464,9 +464,9 @@ from world import window, rect, box, books, jar, frame, plant, shade_of
 from props import cloud, flower
 
 CW, CH, TOP = 2400, 1000, 800
-# where the stashes stand, in backdrop units (hats at (-2, 0.7), glasses (-2, -0.2), bows (-2.05, -0.95), scarves (2, 0.05),
+# where the stashes stand, in backdrop units (hats at (-1.45, 1.2), glasses (-2, 0.15), bows (-2.05, -0.75), scarves (2, 0.05),
 # shoes (2.05, -1.2) and the hanger's hook (1.9, 1.7) in the scene): a scene unit is 1 / 0.0042 of them, (0, 0) of the scene at (1200, 488)
-HAT, GLASSES, BOWS, SCARVES, SHOES, HOOK = (724, 321), (724, 536), (712, 714), (1676, 476), (1688, 774), (1652, 83)
+HAT, GLASSES, BOWS, SCARVES, SHOES, HOOK = (855, 202), (724, 452), (712, 667), (1676, 476), (1688, 774), (1652, 83)
 
 
 def painted(x, y, w, h, r=10):
@@ -493,16 +493,24 @@ def little_garment(x, y, col, kind):
 
 
 def bookcase():
-    """The painted shelves on the left: hats on top, glasses in the middle, bows below."""
+    """The painted shelves on the left, glasses in the middle and bows below, and a little wall shelf for the hats above
+    them, clear of the home button in the corner."""
     x0, x1 = 560, 888
-    top = HAT[1] - 10
+    top = GLASSES[1] - 150
     out = form(rrect_d(x0, top, x1 - x0, TOP + 40 - top, 18), PAINT, PAINT_SH, off=(10, 8))
     out += rect(x0 + 24, top + 30, x1 - x0 - 48, TOP + 10 - top - 30, "#F3E6D3")
-    for y in (HAT[1], GLASSES[1] + 52, BOWS[1] + 44):
+    out += painted(x0 - 12, top, x1 - x0 + 24, 26, r=8)
+    for y in (GLASSES[1] + 52, BOWS[1] + 44):
         out += painted(x0 - 12, y, x1 - x0 + 24, 26, r=8)
     # what else lives on the shelves, at the sides
     out += jar(x1 - 92, BOWS[1] + 44, 54, 70, M_ROSE, "#F9E3EA")
     out += folded(x0 + 80, BOWS[1] + 44, 90, 34, M_LAGOON) + folded(x0 + 84, BOWS[1] + 10, 80, 30, M_GOLD)
+    out += plant(x0 + 70, top, 0.7, pot=M_LAGOON, pot_sh=shade_of(M_LAGOON))
+    # the hats' shelf on its two brackets
+    hx, hy = HAT
+    for bx, sd in ((hx - 96, 1), (hx + 96, -1)):
+        out += path("M%s %sL%s %sL%s %sZ" % (f(bx), f(hy + 20), f(bx + sd * 26), f(hy + 20), f(bx), f(hy + 58)), WOOD_SH)
+    out += painted(hx - 130, hy, 260, 24, r=8)
     return out
 
 
