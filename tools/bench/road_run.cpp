@@ -22,6 +22,10 @@
 #include "platform/scene/world.h"
 #include "pudlet/activities/bath/bath_scene_controller.h"
 #include "pudlet/activities/bath/bath_sponge.h"
+#include "pudlet/activities/dress/dress_item.h"
+#include "pudlet/activities/dress/dress_item_socket.h"
+#include "pudlet/activities/dress/dress_item_stash.h"
+#include "pudlet/activities/dress/dress_scene_controller.h"
 #include "pudlet/puppet/puppet.h"
 #include "pudlet/puppet/torso.h"
 #include "pudlet/world/activity_trigger.h"
@@ -42,6 +46,9 @@ constexpr int DRINK_ARRIVAL = 150;  // frames for the bottles to come in
 constexpr int BATH_ARRIVAL = 120;   // frames for the first toy to rise and settle
 constexpr int FOOD_ARRIVAL = 330;   // frames for the three bowls to slide in and their food to drop
 constexpr int DIAPER_ARRIVAL = 60;  // frames for the fade to end
+constexpr int DRESS_ARRIVAL = 200;  // frames for the stashes' first items to grow in
+constexpr int DRESS_CARRY = 40;     // frames to carry an item from its stash onto the baby
+constexpr int DRESS_HOLD = 20;      // frames it is held still over its place before letting go
 constexpr int HOME_GAP = 30;        // frames between the two taps on the house
 constexpr float HOUSE_INSET = 80;   // pixels of the house's middle from the top left corner
 constexpr int RUB_FRAMES = 12;      // frames of one stroke of the sponge across the chest
@@ -111,6 +118,50 @@ void Sweep(Drive::Driver& driver, int frame, int frames) {
     Engine::Vector2 at = size * 0.5f + Engine::Vector2(std::cos(angle), std::sin(angle)) * (size.y * 0.3f);
     using Kind = Engine::PointerEvent::Kind;
     driver.Feed(frame == 0 ? Kind::Down : frame == frames - 1 ? Kind::Up : Kind::Move, FINGER, at);
+}
+
+/// Dresses the baby: takes each stash's item in turn, carries it onto its place on the baby, holds it there and
+/// lets go, so that it snaps on, pushes out the one worn before and the stash grows its next.
+void DressUp(Drive::Driver& driver, int frame, int frames) {
+    using Kind = Engine::PointerEvent::Kind;
+    constexpr int ROUND = DRESS_CARRY + DRESS_HOLD + 2;
+    auto* dress =
+        dynamic_cast<Pudlet::Dress::DressSceneController*>(Pudlet::Activity::ActivitySceneController::Current());
+    Engine::Camera* camera = Engine::Camera::Main();
+    if (!dress || !camera)
+        return;
+    auto screen = [camera](Engine::Vector2 world) {
+        return Engine::Vector2(camera->WorldToScreenPoint(Engine::Vector3(world, 0)));
+    };
+    std::vector<Pudlet::Dress::DressItemStash*> stashes =
+        dress->GetNode().GetComponentsInChildren<Pudlet::Dress::DressItemStash>(true);
+    if (stashes.empty())
+        return;
+    Pudlet::Dress::DressItemStash* stash = stashes[static_cast<size_t>(frame / ROUND) % stashes.size()];
+    Pudlet::Dress::DressItem* item = stash->LatestItem();
+    Pudlet::Dress::DressItemSocket* socket = nullptr;
+    for (const auto& each : dress->Sockets())
+        if (item && each && each->GetNode().ActiveInHierarchy() &&
+            Pudlet::Dress::SharesSocketKey(item->SocketKeys, each->Key))
+            socket = each.Get();
+    int step = frame % ROUND;
+    if (!item || !socket || frame == frames - 1) {
+        if (step == ROUND - 1 || frame == frames - 1)
+            driver.Feed(Kind::Up, FINGER, screen({0, 0}));
+        return;
+    }
+    static Engine::Vector2 from{0.0f};
+    if (step == 0) {
+        from = item->Position();
+        driver.Feed(Kind::Down, FINGER, screen(from));
+    } else if (step <= DRESS_CARRY) {
+        float t = static_cast<float>(step) / DRESS_CARRY;
+        driver.Feed(Kind::Move, FINGER, screen(from + (socket->Position() - from) * t));
+    } else if (step < ROUND - 1) {
+        driver.Feed(Kind::Move, FINGER, screen(socket->Position()));
+    } else {
+        driver.Feed(Kind::Up, FINGER, screen(socket->Position()));
+    }
 }
 
 /// Takes the bath's sponge and rubs it to and fro across the baby's chest, fast enough for full lather.
@@ -267,6 +318,9 @@ bool Road(Drive::Driver& driver) {
     if (!GoHome(driver) || !EnterActivity(driver, "Diaper", DIAPER_ARRIVAL))
         return false;
     MeasureScene(driver, "Diaper", std::bind(&Sweep, std::ref(driver), _1, _2));
+    if (!GoHome(driver) || !EnterActivity(driver, "Dress", DRESS_ARRIVAL))
+        return false;
+    MeasureScene(driver, "Dress", std::bind(&DressUp, std::ref(driver), _1, _2));
     return true;
 }
 

@@ -1,9 +1,9 @@
 #include "pudlet/activities/dress/photo_preview_image.h"
 
+#include "platform/render/color32.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/render/primitive_shapes.h"
 #include "platform/render/shader.h"
 #include "platform/render/texture.h"
 #include "platform/scene/node.h"
@@ -14,6 +14,21 @@ namespace Pudlet::Dress {
 ENGINE_REGISTER(PhotoPreviewImage, "Pudlet.Dress.PhotoPreviewImage");
 
 constexpr const char* MAIN_TEXTURE = "_MainTex";
+
+namespace {
+
+// A unit square facing the camera, white, with the picture laid over it the right way up.
+std::shared_ptr<Engine::Mesh> PictureSquare() {
+    auto mesh = std::make_shared<Engine::Mesh>();
+    mesh->SetName("Photo Picture");
+    mesh->SetVertices({{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}});
+    mesh->SetColors(std::vector<Engine::Color32>(4, Engine::Color32{255, 255, 255, 255}));
+    mesh->SetUvs({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    mesh->SetIndices({0, 1, 2, 0, 2, 3});
+    return mesh;
+}
+
+}  // namespace
 
 void PhotoPreviewImage::Describe(Engine::Schema<PhotoPreviewImage>& schema) {
     schema.Base<Engine::Component>();
@@ -27,7 +42,7 @@ Engine::MeshRenderer* PhotoPreviewImage::Renderer() {
     if (!renderer)
         return nullptr;
     if (!renderer->GetMesh() || renderer->GetMesh()->Uvs().empty())
-        renderer->SetMesh(Engine::PrimitiveMesh(Engine::PrimitiveShape::Quad));
+        renderer->SetMesh(PictureSquare());
     const std::shared_ptr<Engine::Material>& shown = renderer->GetMaterial();
     if (!shown || !shown->HasProperty(MAIN_TEXTURE)) {
         auto textured = std::make_shared<Engine::Material>(Engine::Shader::Find("Engine/Textured"));
