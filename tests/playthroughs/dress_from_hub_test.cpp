@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "platform/device/device.h"
 #include "platform/math/math.h"
 #include "platform/render/camera.h"
+#include "platform/render/color32.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/texture.h"
@@ -301,6 +303,17 @@ TEST_P(DressFromHub, HatsBodysuitAndAPortraitForTheHub) {
     std::shared_ptr<Engine::Texture> taken = Pudlet::World::BabyPhoto::GetPhoto(baby);
     ASSERT_NE(taken, nullptr);
     EXPECT_EQ(taken->Width(), PhotoController::WorldPhotoSize());
+    // The picture was drawn: every pixel of a grid over it is opaque, and they show many colours, not one.
+    auto* picture = dynamic_cast<Engine::Texture2D*>(taken.get());
+    ASSERT_NE(picture, nullptr);
+    std::set<uint32_t> colours;
+    for (int gy = 1; gy < 10; ++gy)
+        for (int gx = 1; gx < 10; ++gx) {
+            Engine::Color32 p = picture->GetPixel(picture->Width() * gx / 10, picture->Height() * gy / 10);
+            EXPECT_EQ(p.a, 255);
+            colours.insert(static_cast<uint32_t>(p.r) << 16 | static_cast<uint32_t>(p.g) << 8 | p.b);
+        }
+    EXPECT_GT(colours.size(), 8u);
 
     // Left alone, the baby gets bored.
     bool bored = false;
