@@ -441,13 +441,15 @@ def photo_button():
 
 
 def photo_print():
+    """A cream card with a real hole where the picture shows through, a strip of tape on top and a heart below."""
     card = rrect_d(-130, -140, 260, 290, 10)
-    out = path(card, INK, opacity="0.12", transform="translate(5 7)")
-    out += path(card, "#EDE3D2") + path(rrect_d(-130, -140, 258, 287, 10), CREAM, transform="translate(-1 -1)")
-    out += path(rrect_d(-112, -125, 224, 224, 4), "#E4D8C3")
-    # a tape strip on top and a heart in the lower margin
+    hole = rrect_d(-110, -123, 220, 220, 4)   # the picture, 2.2 units square, 0.13 above the origin
+    out = path(card + hole, INK, opacity="0.12", fill_rule="evenodd", transform="translate(5 7)")
+    out += path(card + hole, "#EDE3D2", fill_rule="evenodd")
+    out += path(rrect_d(-130, -140, 258, 287, 10) + hole, CREAM, fill_rule="evenodd", transform="translate(-1 -1)")
+    out += path(hole, "none", stroke="#E4D8C3", stroke_width="3")
     out += path(rrect_d(-34, -152, 68, 24, 4), "#F6B8CF", opacity="0.85", transform="rotate(-4)")
-    out += path(heart_d(92, 126, 9), ROSE)
+    out += path(heart_d(92, 124, 9), ROSE)
     out += stroke("M-96 124L-40 124", "#E4D8C3", 6)
     return out
 
@@ -651,7 +653,7 @@ def main():
              "What a bodysuit shows over its pattern once %s wears it, fitted to its torso; body drawing's units, origin the hip" % b.capitalize())
     item("hanger", hanger, (-62, -14, 124, 66), "The hanger, 250 units to a scene unit: origin the hook's point; the bodysuit's shoulders hang from (0, 75)", BIG)
     item("photo-button", photo_button, (-40, -40, 80, 84), "The photo button, 250 units to a scene unit: origin its centre", BIG)
-    item("photo-print", photo_print, (-140, -160, 285, 320), "The print's card, 250 units to a scene unit: origin the middle of the picture, which is 2.2 units square at (0, 0.13)", BIG)
+    item("photo-print", photo_print, (-140, -160, 285, 320), "The print's card, 250 units to a scene unit, with a hole for the picture, which is 2.2 units square at (0, 0.13) from the origin", BIG)
     item("flash", flash, (-600, -300, 1200, 600), "The camera's flash over the whole screen, 250 units to a scene unit: origin its centre", BIG)
     set_clip_prefix("dress-bd-")
     write(DIR + "backdrop.svg", backdrop(), (0, 0, CW, CH))
