@@ -1,9 +1,11 @@
 #include "bench/app_figures.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "bench/child_run.h"
 #include "bench/launch_run.h"
@@ -19,13 +21,9 @@ constexpr double LOGIC_MS_P99 = 1.0;
 constexpr double FRAME_OF_PLAY_MS = 8.0;
 constexpr int HUB_DRAW_CALLS = 30;
 constexpr double HUB_LOAD_MS = 150;
-constexpr double BATH_LOAD_MS = 150;
-constexpr double BATH_FRAME_OF_PLAY_MS = 4.0;
-constexpr double FOOD_LOAD_MS = 150;
-constexpr double FOOD_FRAME_OF_PLAY_MS = 4.0;
+constexpr double ACTIVITY_LOAD_MS = 150;
+constexpr double ACTIVITY_FRAME_OF_PLAY_MS = 4.0;
 constexpr int ACTIVITY_DRAW_CALLS = 30;
-constexpr double DRESS_LOAD_MS = 150;
-constexpr double DRESS_FRAME_OF_PLAY_MS = 4.0;
 constexpr double PEAK_MB = 170;
 // A steady rate may lose a frame now and then to a busy machine; a fifth of a percent is the tolerance.
 constexpr double STEADY_SHARE = 0.998;
@@ -65,14 +63,13 @@ void PrintScene(Figures& f, const std::string& name) {
     double fps = f[name + "_fps"];
     double p99 = f[name + "_logic_ms_p99"];
     double worst = f[name + "_logic_ms_max"];
-    double worstAllowed = name == "Bath" || name == "Diaper" ? BATH_FRAME_OF_PLAY_MS
-                          : name == "Food"                   ? FOOD_FRAME_OF_PLAY_MS
-                          : name == "Dress"                  ? DRESS_FRAME_OF_PLAY_MS
-                                                             : FRAME_OF_PLAY_MS;
+    std::vector<std::string> activities = RoadActivities();
+    bool activity = std::find(activities.begin(), activities.end(), name) != activities.end();
+    double worstAllowed = activity ? ACTIVITY_FRAME_OF_PLAY_MS : FRAME_OF_PLAY_MS;
     bool ok = fps >= FRAMES_PER_SECOND * STEADY_SHARE && p99 <= LOGIC_MS_P99 && worst <= worstAllowed;
     if (name == "World")
         ok = ok && f[name + "_draw_calls"] <= HUB_DRAW_CALLS;
-    if (name == "Bath" || name == "Food" || name == "Diaper" || name == "Dress")
+    if (activity)
         ok = ok && f[name + "_draw_calls"] <= ACTIVITY_DRAW_CALLS;
     std::printf(
         "app, %-5s: %.1f frames a second (%.0f frames over %.1f ms), logic_ms_p99 %.3f, worst frame of play "
@@ -91,35 +88,18 @@ bool PrintRoad() {
                     f["World_arrival_ms"], HUB_LOAD_MS, Verdict(load < HUB_LOAD_MS));
     }
     PrintScene(f, "World");
-    PrintScene(f, "Drink");
-    if (f.contains("Bath_load_ms")) {
-        double load = f["Bath_load_ms"];
-        std::printf("app, Bath: loads in %.1f ms (%.0f ms from the entrance to its arrival); under %.0f ms: %s\n", load,
-                    f["Bath_arrival_ms"], BATH_LOAD_MS, Verdict(load < BATH_LOAD_MS));
+    for (const std::string& name : RoadActivities()) {
+        if (f.contains(name + "_load_ms")) {
+            double load = f[name + "_load_ms"];
+            std::printf("app, %s: loads in %.1f ms (%.0f ms from the entrance to its arrival); under %.0f ms: %s\n",
+                        name.c_str(), load, f[name + "_arrival_ms"], ACTIVITY_LOAD_MS,
+                        Verdict(load < ACTIVITY_LOAD_MS));
+        }
+        PrintScene(f, name);
     }
-    PrintScene(f, "Bath");
-    if (f.contains("Food_load_ms")) {
-        double load = f["Food_load_ms"];
-        std::printf("app, Food: loads in %.1f ms (%.0f ms from the entrance to its arrival); under %.0f ms: %s\n", load,
-                    f["Food_arrival_ms"], FOOD_LOAD_MS, Verdict(load < FOOD_LOAD_MS));
-    }
-    PrintScene(f, "Food");
-    if (f.contains("Diaper_load_ms")) {
-        double load = f["Diaper_load_ms"];
-        std::printf("app, Diaper: loads in %.1f ms (%.0f ms from the entrance to its arrival); under %.0f ms: %s\n",
-                    load, f["Diaper_arrival_ms"], BATH_LOAD_MS, Verdict(load < BATH_LOAD_MS));
-    }
-    PrintScene(f, "Diaper");
-    if (f.contains("Dress_load_ms")) {
-        double load = f["Dress_load_ms"];
-        std::printf("app, Dress: loads in %.1f ms (%.0f ms from the entrance to its arrival); under %.0f ms: %s\n",
-                    load, f["Dress_arrival_ms"], DRESS_LOAD_MS, Verdict(load < DRESS_LOAD_MS));
-    }
-    PrintScene(f, "Dress");
     if (f.contains("peak_mb"))
-        std::printf(
-            "app, peak memory through title, hub, drink, bath, food, diaper and dress: %.1f MB; at most %.0f MB: %s\n",
-            f["peak_mb"], PEAK_MB, Verdict(f["peak_mb"] <= PEAK_MB));
+        std::printf("app, peak memory through title, hub and every activity: %.1f MB; at most %.0f MB: %s\n",
+                    f["peak_mb"], PEAK_MB, Verdict(f["peak_mb"] <= PEAK_MB));
     if (f["errors"] > 0)
         std::printf("app, road: %.0f errors or exceptions logged; see %s\n", f["errors"], LogPath("road").c_str());
     if (!error.empty())

@@ -43,17 +43,13 @@ constexpr int DRAWN_FRAMES = 300;   // drawn and shown at the app's pace
 constexpr int SCENE_LIMIT = 1800;   // frames a scene may take to arrive
 constexpr int HINT_LIMIT = 240;     // frames for the drink entrance's hint to show
 constexpr int DRINK_ARRIVAL = 150;  // frames for the bottles to come in
-constexpr int BATH_ARRIVAL = 120;   // frames for the first toy to rise and settle
-constexpr int FOOD_ARRIVAL = 330;   // frames for the three bowls to slide in and their food to drop
-constexpr int DIAPER_ARRIVAL = 60;  // frames for the fade to end
-constexpr int DRESS_ARRIVAL = 200;  // frames for the stashes' first items to grow in
-constexpr int DRESS_CARRY = 40;     // frames to carry an item from its stash onto the baby
-constexpr int DRESS_HOLD = 20;      // frames it is held still over its place before letting go
 constexpr int HOME_GAP = 30;        // frames between the two taps on the house
 constexpr float HOUSE_INSET = 80;   // pixels of the house's middle from the top left corner
 constexpr int RUB_FRAMES = 12;      // frames of one stroke of the sponge across the chest
 constexpr float RUB_REACH = 0.9f;   // units either side of the chest
 constexpr int FINGER = 1;
+constexpr int DRESS_CARRY = 40;  // frames to carry an item from its stash onto the baby
+constexpr int DRESS_HOLD = 20;   // frames it is held still over its place before letting go
 constexpr double P99 = 0.99;
 
 double Milliseconds(Clock::duration d) {
@@ -186,6 +182,22 @@ void Rub(Drive::Driver& driver, int frame, int frames) {
     driver.Feed(frame == frames - 1 ? Kind::Up : Kind::Move, FINGER, screen(chest + Engine::Vector2(x, 0)));
 }
 
+/// An activity the road enters from the hub after the drink, in turn: its scene, the frames its props take to arrive
+/// once it is in, and how a finger plays it while it is measured.
+struct Visit {
+    const char* Scene;
+    int ArrivalFrames;
+    void (*Play)(Drive::Driver& driver, int frame, int frames);
+};
+
+constexpr Visit VISITS[] = {
+    {"Bath", 120, &Rub},       // the first toy rises and settles
+    {"Food", 330, &Sweep},     // the three bowls slide in and their food drops
+    {"Diaper", 60, &Sweep},    // the fade ends
+    {"Dress", 200, &DressUp},  // the stashes' first items grow in
+    {"Swing", 60, &Sweep},     // the fade ends; the finger takes the seat and swings it round
+};
+
 bool Fail(const std::string& what) {
     std::fprintf(stderr, "%s\n", what.c_str());
     return false;
@@ -198,24 +210,30 @@ bool Reach(Drive::Driver& driver, const std::string& scene) {
     return true;
 }
 
+/// Steps until a scene on its way in is the active one; reports the time of the frame in which it loaded and the
+/// whole way there from `begin`.
+void TimeArrival(Drive::Driver& driver, const std::string& name, Clock::time_point begin) {
+    Engine::World& world = Engine::World::Get();
+    double loadFrame = 0;
+    for (int i = 0; i < SCENE_LIMIT && world.ActiveScene().Name() != name; ++i) {
+        bool loaded = world.FindScene(name) != nullptr;
+        auto start = Clock::now();
+        driver.Step();
+        if (!loaded && world.FindScene(name))
+            loadFrame = Milliseconds(Clock::now() - start);
+    }
+    Report(name + "_load_ms", loadFrame);
+    Report(name + "_arrival_ms", Milliseconds(Clock::now() - begin));
+}
+
 /// Taps a menu button and times the frame in which the hub loads, and the whole way there.
 bool EnterHub(Drive::Driver& driver) {
-    Engine::World& world = Engine::World::Get();
     Drive::At button;
     button.Node = "Tazzle";
     auto begin = Clock::now();
     if (std::string error = driver.Tap(button); !error.empty())
         return Fail(error);
-    double loadFrame = 0;
-    for (int i = 0; i < SCENE_LIMIT && world.ActiveScene().Name() != "World"; ++i) {
-        bool loaded = world.FindScene("World") != nullptr;
-        auto start = Clock::now();
-        driver.Step();
-        if (!loaded && world.FindScene("World"))
-            loadFrame = Milliseconds(Clock::now() - start);
-    }
-    Report("World_load_ms", loadFrame);
-    Report("World_arrival_ms", Milliseconds(Clock::now() - begin));
+    TimeArrival(driver, "World", begin);
     return Reach(driver, "World");
 }
 
@@ -234,7 +252,9 @@ bool EnterDrink(Drive::Driver& driver) {
         driver.Step();
     if (!entrance->CanStartToNavigate())
         return Fail("the drink entrance never showed its hint");
+    auto begin = Clock::now();
     entrance->Navigate();
+    TimeArrival(driver, "Drink", begin);
     if (!Reach(driver, "Drink"))
         return false;
     driver.Wait(DRINK_ARRIVAL);
@@ -265,16 +285,7 @@ bool EnterActivity(Drive::Driver& driver, const std::string& name, int arrivalFr
         return Fail("the hub has no " + name + " entrance");
     auto begin = Clock::now();
     entrance->SetState(Pudlet::World::ActivityTriggerState::Navigate);
-    double loadFrame = 0;
-    for (int i = 0; i < SCENE_LIMIT && world.ActiveScene().Name() != name; ++i) {
-        bool loaded = world.FindScene(name) != nullptr;
-        auto start = Clock::now();
-        driver.Step();
-        if (!loaded && world.FindScene(name))
-            loadFrame = Milliseconds(Clock::now() - start);
-    }
-    Report(name + "_load_ms", loadFrame);
-    Report(name + "_arrival_ms", Milliseconds(Clock::now() - begin));
+    TimeArrival(driver, name, begin);
     if (!Reach(driver, name))
         return false;
     driver.Wait(arrivalFrames);
@@ -309,22 +320,22 @@ bool Road(Drive::Driver& driver) {
     if (!EnterDrink(driver))
         return false;
     MeasureScene(driver, "Drink", std::bind(&Sweep, std::ref(driver), _1, _2));
-    if (!GoHome(driver) || !EnterActivity(driver, "Bath", BATH_ARRIVAL))
-        return false;
-    MeasureScene(driver, "Bath", std::bind(&Rub, std::ref(driver), _1, _2));
-    if (!GoHome(driver) || !EnterActivity(driver, "Food", FOOD_ARRIVAL))
-        return false;
-    MeasureScene(driver, "Food", std::bind(&Sweep, std::ref(driver), _1, _2));
-    if (!GoHome(driver) || !EnterActivity(driver, "Diaper", DIAPER_ARRIVAL))
-        return false;
-    MeasureScene(driver, "Diaper", std::bind(&Sweep, std::ref(driver), _1, _2));
-    if (!GoHome(driver) || !EnterActivity(driver, "Dress", DRESS_ARRIVAL))
-        return false;
-    MeasureScene(driver, "Dress", std::bind(&DressUp, std::ref(driver), _1, _2));
+    for (const Visit& visit : VISITS) {
+        if (!GoHome(driver) || !EnterActivity(driver, visit.Scene, visit.ArrivalFrames))
+            return false;
+        MeasureScene(driver, visit.Scene, std::bind(visit.Play, std::ref(driver), _1, _2));
+    }
     return true;
 }
 
 }  // namespace
+
+std::vector<std::string> RoadActivities() {
+    std::vector<std::string> names{"Drink"};
+    for (const Visit& visit : VISITS)
+        names.emplace_back(visit.Scene);
+    return names;
+}
 
 int RunRoad() {
     std::string error;

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace Bench {
 
-/// A child run: the road a child takes, title, menu, hub, drink, bath and food, in the script driver with the window
-/// drawn and shown at the app's pace, reporting each scene's figures, the hub's load and the peak memory.
+/// A child run: the road a child takes, title, menu, hub and every activity in turn, in the script driver with the
+/// window drawn and shown at the app's pace, reporting each scene's figures, each load and the peak memory.
 int RunRoad();
+/// The activities the road visits, in order.
+std::vector<std::string> RoadActivities();
 
 }  // namespace Bench

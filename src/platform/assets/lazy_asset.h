@@ -97,4 +97,48 @@ struct FieldCodec<LazyAsset<T>> {
     static void Copy(const LazyAsset<T>& from, LazyAsset<T>& to, const CloneContext&) { to = from; }
 };
 
+/// A reference to a packed asset that is decoded when first asked for and then kept for as long as the reference
+/// lives. For what is needed again and again once it is used at all, but may well never be: the expressions of a
+/// baby that a scene holds but does not show, say. Unlike a lazy reference, a pointer it gave stays good.
+template <class T>
+class DeferredAsset {
+public:
+    DeferredAsset() = default;
+    DeferredAsset(std::shared_ptr<T> asset) : m_Lazy(asset), m_Kept(std::move(asset)) {}
+    explicit DeferredAsset(std::string_view guid) : m_Lazy(guid) {}
+
+    /// The asset, decoded now if it is not kept yet; none when the reference is empty or its bundle is gone.
+    const std::shared_ptr<T>& Get() const {
+        if (!m_Kept)
+            m_Kept = m_Lazy.Get();
+        return m_Kept;
+    }
+    T* get() const { return Get().get(); }
+    /// Whether it has been decoded and is kept.
+    bool IsLoaded() const { return m_Kept != nullptr; }
+    /// Whether it names nothing, without decoding it.
+    bool IsEmpty() const { return m_Lazy.IsEmpty(); }
+    explicit operator bool() const { return !IsEmpty(); }
+    std::string Guid() const { return m_Lazy.Guid(); }
+
+    bool operator==(const DeferredAsset& other) const { return m_Lazy == other.m_Lazy; }
+
+private:
+    friend struct FieldCodec<DeferredAsset<T>>;
+
+    LazyAsset<T> m_Lazy;
+    mutable std::shared_ptr<T> m_Kept;
+};
+
+/// Deferred references store as lazy ones do; a copy shares what the original has decoded.
+template <class T>
+struct FieldCodec<DeferredAsset<T>> {
+    static void Read(DeferredAsset<T>& out, const Data& value, LoadContext& context) {
+        out = DeferredAsset<T>();
+        FieldCodec<LazyAsset<T>>::Read(out.m_Lazy, value, context);
+    }
+    static void Write(const DeferredAsset<T>& in, Data& value) { FieldCodec<LazyAsset<T>>::Write(in.m_Lazy, value); }
+    static void Copy(const DeferredAsset<T>& from, DeferredAsset<T>& to, const CloneContext&) { to = from; }
+};
+
 }  // namespace Engine

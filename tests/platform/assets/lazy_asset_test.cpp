@@ -22,6 +22,15 @@ public:
 
 ENGINE_REGISTER(Book, "LazyTests.Book");
 
+/// The same pages, each kept once it has been read.
+class Album final : public Asset {
+public:
+    static void Describe(Schema<Album>& schema) { schema.Field("Pages", &Album::Pages); }
+    std::vector<DeferredAsset<TextAsset>> Pages;
+};
+
+ENGINE_REGISTER(Album, "LazyTests.Album");
+
 constexpr int PAGES = 10;
 constexpr size_t PAGE_BYTES = AssetLibrary::RECENT_BYTES_LIMIT / 6;  // each page alone is a sixth of what is kept
 
@@ -39,6 +48,7 @@ std::shared_ptr<AssetBundle> BookBundle() {
     }
     pages += R"(, {"guid": "n0ne"})";
     writer.AddAsset("Book.asset", "b00c", "LazyTests.Book", BytesOf(R"({"Pages": [)" + pages + "]}"));
+    writer.AddAsset("Album.asset", "a1b0", "LazyTests.Album", BytesOf(R"({"Pages": [)" + pages + "]}"));
     return AssetBundle::LoadFromBytes("book", *writer.ToBytes());
 }
 
@@ -142,4 +152,34 @@ TEST(LazyAsset, KeepsEveryGuidAsItWasWritten) {
     EXPECT_FALSE(LazyAsset<TextAsset>(texts[0]) == LazyAsset<TextAsset>(texts[2]));
     EXPECT_EQ(LazyAsset<TextAsset>("").Guid(), "");
     EXPECT_TRUE(LazyAsset<TextAsset>("").IsEmpty());
+}
+
+// A deferred page decodes on first read like a lazy one, but then stays: neither newer pages nor releasing unused
+// assets take it away, so the pointer it gave stays good for as long as the album lives.
+TEST(DeferredAsset, APageIsDecodedWhenFirstReadAndKeptAfter) {
+    auto bundle = BookBundle();
+    ASSERT_TRUE(bundle);
+    auto album = bundle->LoadAsset<Album>("Album.asset");
+    ASSERT_TRUE(album);
+    ASSERT_EQ(album->Pages.size(), static_cast<size_t>(PAGES + 1));
+    for (const auto& page : album->Pages) {
+        EXPECT_FALSE(page.IsLoaded()) << page.Guid();
+        EXPECT_TRUE(page);  // naming a page is not decoding it
+    }
+    const TextAsset* first = album->Pages[0].get();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->GetBytes().front(), 'a');
+    for (int page = 1; page < PAGES; ++page)
+        ASSERT_TRUE(album->Pages[static_cast<size_t>(page)].Get());
+    AssetLibrary::ReleaseUnused();
+    EXPECT_TRUE(album->Pages[0].IsLoaded());
+    EXPECT_EQ(album->Pages[0].get(), first);
+    EXPECT_EQ(first->GetBytes(), Bytes(PAGE_BYTES, 'a'));
+    // A copy shares what was decoded; a page no bundle has stays none.
+    std::vector<DeferredAsset<TextAsset>> copy = album->Pages;
+    EXPECT_EQ(copy[0].get(), first);
+    EXPECT_FALSE(album->Pages[PAGES].Get());
+    EXPECT_FALSE(DeferredAsset<TextAsset>());
+    album.reset();
+    bundle->Unload(true);
 }

@@ -6,18 +6,15 @@
 #include "animation/mesh/mesh_animator.h"
 #include "animation/mesh/mesh_animator_multiplexer.h"
 #include "foundation/math/easing.h"
-#include "foundation/touch/camera_utils.h"
 #include "platform/core/time.h"
 #include "platform/device/random.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
-#include "platform/render/camera.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/swing/swing.h"
-#include "pudlet/activities/swing/swing_background.h"
 #include "pudlet/activities/swing/swing_boxes.h"
-#include "pudlet/activities/swing/swing_scene_controller.h"
 
 namespace Pudlet::Swing {
 
@@ -39,45 +36,12 @@ constexpr float POP_IN_FROM = 0.5f;
 
 void SwingSquirrel::Describe(Engine::Schema<SwingSquirrel>&) {}
 
-Engine::Rigidbody2D* SwingSquirrel::Body() {
-    if (!m_Body)
-        m_Body = GetNode().GetComponent<Engine::Rigidbody2D>();
-    return m_Body.Get();
-}
-
 KavoMesh::MeshAnimatorMultiplexer* SwingSquirrel::Mux() {
-    if (!m_Mux)
-        m_Mux = GetNode().GetComponent<KavoMesh::MeshAnimatorMultiplexer>();
-    return m_Mux.Get();
-}
-
-Engine::Camera* SwingSquirrel::GetCamera() {
-    if (!m_Camera)
-        m_Camera = KavoTouch::CameraUtils::FindRootCamera(&GetNode());
-    return m_Camera.Get();
-}
-
-SwingSceneController* SwingSquirrel::SceneController() {
-    if (!m_SceneController)
-        m_SceneController = GetNode().GetComponentInParent<SwingSceneController>(true);
-    return m_SceneController.Get();
-}
-
-void SwingSquirrel::OnStart() {
-    RespawnPosition = GetNode().Position();
-    Respawn();
+    return Engine::CachedOnNode(m_Mux, GetNode());
 }
 
 void SwingSquirrel::ToggleDirection() {
     Direction = Direction == 0 ? 1 : -Direction;
-}
-
-void SwingSquirrel::MakeKinematic() {
-    if (Engine::Rigidbody2D* body = Body()) {
-        body->SetBodyType(Engine::RigidbodyType2D::Kinematic);
-        body->SetVelocity({0, 0});
-        body->SetAngularVelocity(0);
-    }
 }
 
 void SwingSquirrel::Respawn() {
@@ -163,24 +127,8 @@ Engine::Routine SwingSquirrel::ScaleAsync() {
 }
 
 Engine::Routine SwingSquirrel::UpdateAsync() {
-    co_await StartRoutine(ScaleAsync());
-    while (true) {
-        SwingSceneController* scene = SceneController();
-        SwingBackground* background = scene ? scene->GetBackground() : nullptr;
-        if (!background || !SwingBoxes::IsOverBackground(HitBounds(), background->Bounds()))
-            break;
-        co_await Engine::NextFrame();
-    }
-    MakeKinematic();
-    m_State = SwingSquirrelState::Respawn;
-    GetNode().SetPosition(PARKED);
-    while (true) {
-        Engine::Camera* camera = GetCamera();
-        if (!camera || !RespawnBounds().Intersects(SwingBoxes::CameraBounds(*camera)))
-            break;
-        co_await Engine::NextFrame();
-    }
-    Respawn();
+    co_await ScaleAsync();
+    co_await ReturnAsync();
 }
 
 }  // namespace Pudlet::Swing

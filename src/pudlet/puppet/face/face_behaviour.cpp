@@ -150,6 +150,16 @@ void FaceBehaviour::SetSpecialExpression(MoodKey mood, int index, std::shared_pt
     specials[static_cast<size_t>(index)] = std::move(expression);
 }
 
+void FaceBehaviour::OnWake() {
+    for (const auto& expression : m_Expressions)
+        if (expression)
+            expression->Load();
+    for (const FaceExpressionCollection& collection : m_SpecialExpressionCollections)
+        for (const auto& expression : collection.Values)
+            if (expression)
+                expression->Load();
+}
+
 void FaceBehaviour::OnActivate() {
     PuppetBehaviour::OnActivate();
     SetSpecialTimeElapsed(m_SpecialTimeElapsed + m_SpecialFrequency);

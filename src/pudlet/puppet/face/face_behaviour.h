@@ -54,6 +54,8 @@ public:
 
 protected:
     void OnLoaded() override { SetSpecialFrequency(m_SpecialFrequency); }
+    /// Decodes every expression it may show, once its baby is in play: a baby that stays hidden decodes none.
+    void OnWake() override;
 
 private:
     std::vector<std::shared_ptr<FaceExpression>> m_Expressions;

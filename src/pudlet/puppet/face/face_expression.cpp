@@ -28,7 +28,7 @@ const std::shared_ptr<KavoMesh::MeshAnimation>& FacePartAnimation::GetSharedMesh
     FacePartAnimationKey key) const {
     static const std::shared_ptr<KavoMesh::MeshAnimation> NONE;
     size_t index = static_cast<size_t>(key);
-    return index < MeshAnimations.size() ? MeshAnimations[index] : NONE;
+    return index < MeshAnimations.size() ? MeshAnimations[index].Get() : NONE;
 }
 
 void FacePartAnimation::SetMeshAnimation(FacePartAnimationKey key, std::shared_ptr<KavoMesh::MeshAnimation> animation) {
@@ -66,6 +66,13 @@ const BezierPath* FacePartAnimation::GetMarkerBezier(FacePartAnimationKey key) {
         found = m_MarkerPaths.emplace(key, std::move(path)).first;
     }
     return found->second ? &*found->second : nullptr;
+}
+
+void FacePartAnimation::Load() {
+    for (const auto& mesh : MeshAnimations)
+        mesh.Get();
+    for (const auto& marker : MarkerAnimations)
+        marker.Get();
 }
 
 void FaceExpression::Describe(Engine::Schema<FaceExpression>& schema) {
@@ -107,7 +114,7 @@ std::shared_ptr<KavoAudio::AudioAnimation> FaceExpression::GetAudioAnimation() c
     if (AudioAnimations.empty())
         return nullptr;
     int index = Engine::Random::Range(0, static_cast<int>(AudioAnimations.size()));
-    return AudioAnimations[static_cast<size_t>(index)];
+    return AudioAnimations[static_cast<size_t>(index)].Get();
 }
 
 float FaceExpression::TimeSinceEnabled() const {
@@ -116,6 +123,13 @@ float FaceExpression::TimeSinceEnabled() const {
 
 void FaceExpression::OnApply() {
     TimeEnabled = Engine::Time::Now();
+}
+
+void FaceExpression::Load() {
+    for (FacePartAnimation& part : FacePartAnimations)
+        part.Load();
+    for (const auto& voice : AudioAnimations)
+        voice.Get();
 }
 
 }  // namespace Pudlet::BabyPuppet

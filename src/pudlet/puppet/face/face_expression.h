@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/assets/asset.h"
+#include "platform/assets/lazy_asset.h"
 #include "platform/scene/schema.h"
 #include "pudlet/puppet/bezier_path.h"
 #include "pudlet/puppet/puppet_types.h"
@@ -20,10 +21,11 @@ class MeshAnimation;
 
 namespace Pudlet::BabyPuppet {
 
-/// One face part's in, loop and out drawings in an expression, each with the socket motion recorded with it.
+/// One face part's in, loop and out drawings in an expression, each with the socket motion recorded with it. Each
+/// is decoded when first asked for: a scene holds every baby's expressions but shows one baby.
 struct FacePartAnimation {
-    std::vector<std::shared_ptr<KavoMesh::MeshAnimation>> MeshAnimations{3};
-    std::vector<std::shared_ptr<KavoMesh::MarkerAnimation>> MarkerAnimations{3};
+    std::vector<Engine::DeferredAsset<KavoMesh::MeshAnimation>> MeshAnimations{3};
+    std::vector<Engine::DeferredAsset<KavoMesh::MarkerAnimation>> MarkerAnimations{3};
 
     static void Describe(Engine::Schema<FacePartAnimation>& schema);
 
@@ -34,6 +36,8 @@ struct FacePartAnimation {
     void SetMarkerAnimation(FacePartAnimationKey key, std::shared_ptr<KavoMesh::MarkerAnimation> animation);
     /// The path through the marker's positions, fitted on first request and kept; none without a marker.
     const BezierPath* GetMarkerBezier(FacePartAnimationKey key);
+    /// Decodes every drawing and marker now.
+    void Load();
 
 private:
     std::map<FacePartAnimationKey, std::optional<BezierPath>> m_MarkerPaths;
@@ -51,7 +55,7 @@ public:
     bool SkipOut = false;
     float ClampRotation = 0;  // 0 to 1
     std::vector<FacePartAnimation> FacePartAnimations{FACE_PART_COUNT};
-    std::vector<std::shared_ptr<KavoAudio::AudioAnimation>> AudioAnimations;
+    std::vector<Engine::DeferredAsset<KavoAudio::AudioAnimation>> AudioAnimations;
     float TimeEnabled = 0;  // seconds since start when it last started to play in
 
     /// None for an empty entry.
@@ -61,6 +65,8 @@ public:
     std::shared_ptr<KavoAudio::AudioAnimation> GetAudioAnimation() const;
     float TimeSinceEnabled() const;
     void OnApply();
+    /// Decodes every part's drawings and every voice now, so that showing the expression later decodes nothing.
+    void Load();
 
     void OnLoaded() override;
 };
