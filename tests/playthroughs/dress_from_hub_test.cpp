@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -50,15 +51,19 @@ namespace {
 constexpr const char* BABIES[] = {"Wubbin", "Tazzle", "Pomrik", "Flinny"};
 constexpr int FINGER = 1;
 
-class DressFromHub : public testing::TestWithParam<const char*> {
+class DressPlay : public testing::Test {
 protected:
-    void Enter() {
-        m_App.OpenContent();
-        m_App.Frames(60);
-        m_App.Run(std::string("tap ") + GetParam());
-        ASSERT_TRUE(m_App.Reach("World"));
-        m_App.Frames(30);
-        ShellPlay::EnterActivity(m_App, "Dress");
+    void Enter(const std::string& babyName, uint32_t seed = 1) {
+        Drive::Options options;
+        options.Seed = seed;
+        m_Own = std::make_unique<ShellPlay::App>(options);
+        ShellPlay::App& app = *m_Own;
+        app.OpenContent();
+        app.Frames(60);
+        app.Run("tap " + babyName);
+        ASSERT_TRUE(app.Reach("World"));
+        app.Frames(30);
+        ShellPlay::EnterActivity(app, "Dress");
         if (HasFatalFailure())
             return;
         m_Scene = dynamic_cast<DressSceneController*>(Pudlet::Activity::ActivitySceneController::Current());
@@ -67,7 +72,8 @@ protected:
         ASSERT_NE(m_Puppet, nullptr);
     }
 
-    Drive::Driver& Drive() { return *m_App.Driver; }
+    Drive::Driver& Drive() { return *m_Own->Driver; }
+    ShellPlay::App& App() { return *m_Own; }
     std::string Face() {
         auto* face = m_Puppet->FaceBehaviour();
         return face ? face->GetNode().Name() : std::string();
@@ -152,6 +158,20 @@ protected:
             backKey->SetEnabled(true);
     }
 
+    /// Whatever a storm left on the head is flung off, so that the next hat has a free place to show it snaps in.
+    void TakeOffTheHat() {
+        DressItemSocket* head = Socket(DressItemSocketKey::Hat);
+        ASSERT_NE(head, nullptr);
+        DressItem* worn = head->GetItem();
+        if (!worn)
+            return;
+        Press(worn->Position());
+        Hold(2);
+        DragTo({0, -1.9f}, 3);
+        Release();
+        Drive().Wait(200);
+    }
+
     /// A hat put slowly on the head snaps on, hides the hair and the stash shows the next hat.
     DressItem* PutOnAHat() {
         DressItemStash* hats = Stash("Stashes/Hats");
@@ -173,16 +193,24 @@ protected:
         return hat;
     }
 
-    ShellPlay::App m_App;
+    std::unique_ptr<ShellPlay::App> m_Own;
     DressSceneController* m_Scene = nullptr;
     Pudlet::BabyPuppet::Puppet* m_Puppet = nullptr;
     Vector2 m_Finger{0.0f};
 };
 
+class DressFromHub : public DressPlay, public testing::WithParamInterface<const char*> {};
+
+// An hour of random play on one seed, for the record rather than for every build: run it with
+// --gtest_also_run_disabled_tests.
+class DressLongStorm : public DressPlay, public testing::WithParamInterface<uint32_t> {};
+
+constexpr int HOUR_OF_FRAMES = 216000;
+
 }  // namespace
 
 TEST_P(DressFromHub, HatsBodysuitAndAPortraitForTheHub) {
-    Enter();
+    Enter(GetParam());
     if (HasFatalFailure())
         return;
     EXPECT_EQ(m_Puppet->GetNode().Name(), GetParam());
@@ -325,11 +353,11 @@ TEST_P(DressFromHub, HatsBodysuitAndAPortraitForTheHub) {
 
     // Two taps on the house within 3 s lead back to the hub, where the baby's frame shows the picture.
     Vector2 home{80, static_cast<float>(Engine::Device::ScreenSize().y) - 80};
-    m_App.Tap(home);
-    m_App.Frames(20);
-    m_App.Tap(home);
-    ASSERT_TRUE(m_App.Reach("World"));
-    m_App.Frames(30);
+    App().Tap(home);
+    App().Frames(20);
+    App().Tap(home);
+    ASSERT_TRUE(App().Reach("World"));
+    App().Frames(30);
     Pudlet::World::BabyPhoto* frame = nullptr;
     for (auto* each : Engine::World::Get().FindComponents<Pudlet::World::BabyPhoto>())
         if (each->GetBabyName() == baby)
@@ -342,24 +370,28 @@ TEST_P(DressFromHub, HatsBodysuitAndAPortraitForTheHub) {
 
 // After a storm of fingers there is always something to put on: a hat still snaps onto the head.
 TEST_P(DressFromHub, AfterAShortStormAHatStillGoesOn) {
-    Enter();
+    Enter(GetParam());
     if (HasFatalFailure())
         return;
     Storm(1500);
     if (HasFatalFailure())
         return;
-    DressItemSocket* head = Socket(DressItemSocketKey::Hat);
-    ASSERT_NE(head, nullptr);
-    // Whatever the storm left on the head comes off first, so that the hat has a free place to show it snaps in.
-    if (DressItem* worn = head->GetItem()) {
-        Press(worn->Position());
-        Hold(2);
-        DragTo({0, -1.9f}, 3);
-        Release();
-        Drive().Wait(200);
-    }
+    TakeOffTheHat();
     PutOnAHat();
 }
+
+TEST_P(DressLongStorm, DISABLED_AfterAnHourOfRandomPlayAHatStillGoesOn) {
+    Enter(BABIES[GetParam() % 4], GetParam());
+    if (HasFatalFailure())
+        return;
+    Storm(HOUR_OF_FRAMES);
+    if (HasFatalFailure())
+        return;
+    TakeOffTheHat();
+    PutOnAHat();
+}
+
+INSTANTIATE_TEST_SUITE_P(FiveSeeds, DressLongStorm, testing::Values(1u, 2u, 3u, 4u, 5u));
 
 INSTANTIATE_TEST_SUITE_P(EachBaby, DressFromHub, testing::ValuesIn(BABIES),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
