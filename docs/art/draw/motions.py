@@ -111,7 +111,7 @@ EXPRESSIONS = [
     Expr("Scared", "wide", "low", "tremble", "scared", "frightened by a swing pulled too high: wide eyes, a trembling lip",
          lift=2, eye_dy=2, eye_scale=(1.08, 1.12), droop=24, whisker=-16, mouth_dy=-2, mouth_scale=(0.85, 1.15),
          hair_scale=1.12),
-    Expr("Proud", "high", "very-high", "preen", "proud", "pleased with something new to wear: a happy sway, showing it off",
+    Expr("Pleased", "high", "very-high", "preen", "pleased", "pleased with something new to wear: a happy sway, showing it off",
          lift=4, droop=-10, whisker=14, mouth_scale=(1.06, 1.04), hair_turn=-4, hair_scale=1.06),
 ]
 
