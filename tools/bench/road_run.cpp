@@ -191,11 +191,12 @@ struct Visit {
 };
 
 constexpr Visit VISITS[] = {
-    {"Bath", 120, &Rub},       // the first toy rises and settles
-    {"Food", 330, &Sweep},     // the three bowls slide in and their food drops
-    {"Diaper", 60, &Sweep},    // the fade ends
-    {"Dress", 200, &DressUp},  // the stashes' first items grow in
-    {"Swing", 60, &Sweep},     // the fade ends; the finger takes the seat and swings it round
+    {"Bath", 120, &Rub},        // the first toy rises and settles
+    {"Food", 330, &Sweep},      // the three bowls slide in and their food drops
+    {"Diaper", 60, &Sweep},     // the fade ends
+    {"Dress", 200, &DressUp},   // the stashes' first items grow in
+    {"Swing", 60, &Sweep},      // the fade ends; the finger takes the seat and swings it round
+    {"Playtime", 240, &Sweep},  // the ropes lower their first toys; the finger drags them about
 };
 
 bool Fail(const std::string& what) {

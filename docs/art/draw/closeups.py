@@ -1,4 +1,5 @@
-"""The close-up backdrops of the activities other than the drink, the food and the dress-up (`drink.py`, `food.py`, `dress.py`), each 2400 x 1000: a wall, a floor and a few
+"""The close-up backdrops of the activities other than the drink, the food, the toy play and the dress-up (`drink.py`, `food.py`,
+`playtime.py`, `dress.py`), each 2400 x 1000: a wall, a floor and a few
 things of the room."""
 import math, os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -71,17 +72,6 @@ def cu_diaper():
     return group(wall, "wall") + group(mat, "mat")
 
 
-def cu_playtime():
-    wall = cu_wall(SAGE, "dots", "#C6DEB7") + window(1000, 110, 420, 360, M_GOLD, shade_of(M_GOLD))
-    wall += frame(1800, 180, 300, 240, M_LAGOON, path("M1840 380L1910 260L1980 380Z", "#F4A392") + path("M1930 380L2010 280L2080 380Z", "#9FD3A8"))
-    sh = box(160, 380, 560, 420, WOOD, WOOD_SH, r=20) + rect(190, 400, 500, 180, "#EBD2AC") + rect(190, 600, 500, 180, "#EBD2AC")
-    for (x, c) in ((220, M_CORAL), (310, M_LAGOON), (400, M_GOLD)):
-        sh += box(x, 500, 80, 80, c, shade_of(c), r=10, hl=False)
-    sh += circle(580, 520, 56, M_ROSE) + books(220, 780, [M_CORAL, M_GOLD, M_LAGOON, M_PLUM, M_ROSE])
-    floor = cu_boards() + ellipse(1200, 960, 1100, 160, "#D9EEDD") + ellipse(1200, 960, 860, 120, "none", stroke="#9FD3A8", stroke_width="12")
-    return group(wall + sh, "wall") + group(floor, "floor")
-
-
 def cu_swing():
     sky = rect(0, 0, CW, CH, MIST) + circle(1950, 200, 90, "#FCE0A0") + circle(1950, 200, 130, "#FBEBC2", opacity="0.6")
     sky += cloud(500, 250, 90) + cloud(1400, 180, 70)
@@ -132,7 +122,7 @@ def cu_dance():
 
 
 def main():
-    for name, fn in (("bath", cu_bath), ("diaper", cu_diaper), ("playtime", cu_playtime), ("swing", cu_swing),
+    for name, fn in (("bath", cu_bath), ("diaper", cu_diaper), ("swing", cu_swing),
                      ("birthday", cu_birthday), ("dance", cu_dance)):
         # diaper.py draws the diaper's backdrop through this one and lays the room's own things over it
         if (sys.argv[1:] and name not in sys.argv[1:]) or (not sys.argv[1:] and name == "diaper"):

@@ -629,6 +629,7 @@ ITEMS = [
     ("shoe-3", shoe_maryjane, "A rose strap shoe"),
     ("shoe-4", shoe_frog, "A leaf frog slipper"),
 ]
+SHOE_SCALE = 0.82   # a shoe a little wider than the foot, so that the sitting baby's short leg still shows above it
 BIG = 2.5   # the items are designed 100 units to a scene unit and written 2.5 times larger: at the body drawing's scale
 ITEM_VB = {"hat": (-60, -90, 120, 100), "glasses": (-60, -30, 120, 55), "bow": (-32, -22, 64, 50),
            "scarf": (-56, -24, 112, 82), "shoe": (-27, -32, 54, 54)}
@@ -639,7 +640,8 @@ WHERE = {"hat": "origin the middle of the brim's bottom edge", "glasses": "origi
 def main():
     for name, fn, note in ITEMS:
         kind = name.split("-")[0]
-        item(name, fn, ITEM_VB[kind], "%s, at the body drawing's scale (250 units to a scene unit) and its worn size; %s." % (note, WHERE[kind]), BIG)
+        draw = fn if kind != "shoe" else (lambda fn=fn: '<g transform="scale(%s)">%s</g>' % (f(SHOE_SCALE), fn()))
+        item(name, draw, ITEM_VB[kind], "%s, at the body drawing's scale (250 units to a scene unit) and its worn size; %s." % (note, WHERE[kind]), BIG)
     bvb = (-180, -260, 360, 350)
     item("bodysuit", lambda: path(bodysuit_d(), WHITE), bvb,
          "The bodysuit's outline as it hangs, drawn only into the stencil, in the body drawing's units: origin the hip")

@@ -111,7 +111,15 @@ EXPRESSIONS = [
     Expr("Scared", "wide", "low", "tremble", "scared", "frightened by a swing pulled too high: wide eyes, a trembling lip",
          lift=2, eye_dy=2, eye_scale=(1.08, 1.12), droop=24, whisker=-16, mouth_dy=-2, mouth_scale=(0.85, 1.15),
          hair_scale=1.12),
-    Expr("Proud", "high", "very-high", "preen", "proud", "pleased with something new to wear: a happy sway, showing it off",
+    Expr("Amazed", "wide", "o", "bounce", "amazed", "amazed at a toy that pops or fires: wide eyes, a big round ooh",
+         lift=8, eye_dx=2, eye_dy=3, eye_scale=(1.16, 1.16), droop=-20, whisker=18, mouth_dy=1, mouth_scale=(1.4, 1.6),
+         hair_scale=1.18),
+    Expr("Proud", "very-high", "high", "giggle", "proud", "proud of a toy in each hand: a beaming, wriggly laugh",
+         lift=5, droop=-14, whisker=18, mouth_scale=(1.18, 1.12), hair_turn=-4, hair_scale=1.12),
+    Expr("UhOh", "wide", "low", None, "uhoh", "UhOh: a toy gone off the screen, a single take that ends by itself",
+         lift=-2, eye_dy=1, eye_scale=(1.06, 1.1), tilt=4, droop=18, whisker=-12, mouth_dy=-1, mouth_scale=(0.9, 1.1),
+         hair_turn=4, hair_scale=0.95),
+    Expr("Pleased", "high", "very-high", "preen", "pleased", "pleased with something new to wear: a happy sway, showing it off",
          lift=4, droop=-10, whisker=14, mouth_scale=(1.06, 1.04), hair_turn=-4, hair_scale=1.06),
 ]
 
@@ -355,7 +363,7 @@ SAY = (0, -1, 0, 0.95, 1.16)
 SAY_SOFT = (0, -0.5, 0, 0.98, 1.07)
 # Faces that do not loop play in over TAKE_FRAMES: the face is done (and the activity moves on) only then.
 TAKE_FRAMES = 30
-TAKE_BLINKS = {"Poked": [(22, 24)], "Surprised": [(23, 25)], "Unimpressed": [(17, 22)]}
+TAKE_BLINKS = {"Poked": [(22, 24)], "Surprised": [(23, 25)], "Unimpressed": [(17, 22)], "UhOh": [(21, 24)]}
 # In motions that beat rather than hold (a single take's whole In, or a looping face's way in): their length, what
 # beats, and the frames on which it beats and rests in turn.
 TAKE_BEATS = {"Chomp": (46, "chew", [14, 20, 26, 32, 38, 45]), "Yum": (36, "smack", [14, 18, 22, 26, 35])}
@@ -380,6 +388,8 @@ def take_drift(e, part):
         return (-4, -1, 0, 1, 1) if part.startswith("eye") else (-1.5, -1, 0, 1, 1)
     if e.name == "Wince":
         return (0, -2, -s * 3 if part.startswith("ear") else 0, 1.02, 0.96)
+    if e.name == "UhOh":
+        return (0, -2, -s * 6 if part.startswith("ear") else 0, 1, 1)
     if part.startswith("ear"):
         return (0, 1, -s * 4, 1, 1)
     return (0, 1.5, 0, 1, 1)

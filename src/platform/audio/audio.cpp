@@ -250,7 +250,7 @@ void Audio::Mix() {
     std::vector<AudioSource*> sources = mixer.Sources;
     for (AudioSource* source : sources)
         if (IsTracked(mixer, source)) {
-            if (source->m_Pending)
+            if (source->m_Pending && mixer.Clock >= source->m_PlayAt)
                 source->Flush();
             source->Feed();
         }

@@ -90,10 +90,17 @@ void AudioSource::Play() {
     m_State = State::Playing;
     m_Pending = true;
     m_StartOffset = 0;
+    m_PlayAt = 0;
     if (!m_Tracked) {
         Audio::Track(*this);
         m_Tracked = true;
     }
+}
+
+void AudioSource::PlayDelayed(float seconds) {
+    Play();
+    if (m_State == State::Playing && std::isfinite(seconds))
+        m_PlayAt = Audio::Clock() + std::max(seconds, 0.0f);
 }
 
 void AudioSource::Stop() {

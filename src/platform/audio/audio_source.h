@@ -39,6 +39,9 @@ public:
 
     /// Plays the clip from its start; a playing source starts over.
     void Play();
+    /// Plays the clip from its start once this many seconds of sound time have passed; it counts as playing
+    /// from now. A later Play or PlayDelayed replaces the wait.
+    void PlayDelayed(float seconds);
     /// Stops and rewinds; raises OnCompleted when it was playing or paused.
     void Stop();
     void Pause();
@@ -88,6 +91,7 @@ private:
     bool m_VoiceLoaded = false;  // the mixer's voice holds this play, running or paused
     float m_StartOffset = 0;     // seconds into the clip at the next flush
     double m_SilentStart = 0;    // sound clock when a play began, without a mixer voice
+    double m_PlayAt = 0;         // sound clock before which a pending play waits
     unsigned m_Voice = 0;
     uint64_t m_VoiceGeneration = 0;
 };

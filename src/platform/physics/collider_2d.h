@@ -75,6 +75,7 @@ private:
     Matrix4 m_BuiltFrame{1.0f};  // node space to body space, as last built
     uint32_t m_SeenVersion = UINT32_MAX;
     uint32_t m_SeenAttachEpoch = 0;
+    int m_FilteredLayer = 0;  // the node's layer when the solver last filtered this collider's contacts
     bool m_Changed = true;
     bool m_ReportedRefusal = false;  // a shape of it was refused and logged
     bool m_Registered = false;

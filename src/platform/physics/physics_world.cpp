@@ -235,6 +235,7 @@ void PhysicsWorld::Build(Collider2D& collider) {
     ShapeBuilder::Build(collider.Shapes(), collider.m_BuiltFrame, emit, refuse);
     collider.m_SeenVersion = node.TransformVersion();
     collider.m_SeenAttachEpoch = m_AttachEpoch;
+    collider.m_FilteredLayer = node.Layer();
     collider.m_Changed = false;
     if (attached)
         ApplyMass(*attached);
@@ -246,6 +247,12 @@ void PhysicsWorld::Sync(Collider2D& collider) {
     Node& node = collider.GetNode();
     if (Rigidbody2D* body = collider.m_Attached)
         SyncBody(*body);
+    if (node.Layer() != collider.m_FilteredLayer) {
+        // The solver keeps its contacts until told to filter them again under the new layer.
+        collider.m_FilteredLayer = node.Layer();
+        for (b2Fixture* fixture : collider.m_Fixtures)
+            fixture->Refilter();
+    }
     if (!collider.m_Changed && node.TransformVersion() == collider.m_SeenVersion &&
         m_AttachEpoch == collider.m_SeenAttachEpoch)
         return;
@@ -348,9 +355,9 @@ void PhysicsWorld::SyncBody(Rigidbody2D& body) {
     body.m_Body->SetAwake(true);
 }
 
-void PhysicsWorld::WriteBack(Rigidbody2D& body) {
+void PhysicsWorld::WriteBack(Rigidbody2D& body, bool evenAsleep) {
     b2Body* solver = body.m_Body;
-    if (!solver || solver->GetType() == b2_staticBody || !solver->IsEnabled() || !solver->IsAwake())
+    if (!solver || solver->GetType() == b2_staticBody || !solver->IsEnabled() || (!solver->IsAwake() && !evenAsleep))
         return;
     Node& node = body.GetNode();
     b2Transform was = PoseOf(node);
@@ -377,8 +384,12 @@ void PhysicsWorld::ApplyMoves(float seconds) {
             b2Vec2 target(body->m_MoveTarget->x, body->m_MoveTarget->y);
             solver->SetLinearVelocity((1.0f / seconds) * (target - solver->GetPosition()));
         }
-        if (body->m_RotateTarget)
-            solver->SetAngularVelocity((glm::radians(*body->m_RotateTarget) - solver->GetAngle()) / seconds);
+        if (body->m_RotateTarget) {
+            // The solver's angle runs on past a full turn: the goal is the nearest angle that looks like the target.
+            float turn = std::remainder(glm::radians(*body->m_RotateTarget) - solver->GetAngle(), 2.0f * b2_pi);
+            body->m_RotateTarget = glm::degrees(solver->GetAngle() + turn);
+            solver->SetAngularVelocity(turn / seconds);
+        }
         solver->SetAwake(true);
     }
 }
@@ -388,12 +399,15 @@ void PhysicsWorld::EndMoves() {
         b2Body* solver = body->m_Body;
         if (!solver || (!body->m_MoveTarget && !body->m_RotateTarget))
             continue;
-        // A kinematic body meets nothing on the way, so it lands exactly where it was sent.
+        // A kinematic body meets nothing on the way, so it lands exactly where it was sent; a body whose rotation
+        // is frozen is turned by nothing else, so it lands exactly on the angle it was sent to.
         if (solver->GetType() == b2_kinematicBody) {
             b2Vec2 position =
                 body->m_MoveTarget ? b2Vec2(body->m_MoveTarget->x, body->m_MoveTarget->y) : solver->GetPosition();
             float angle = body->m_RotateTarget ? glm::radians(*body->m_RotateTarget) : solver->GetAngle();
             solver->SetTransform(position, angle);
+        } else if (body->m_RotateTarget && solver->IsFixedRotation()) {
+            solver->SetTransform(solver->GetPosition(), glm::radians(*body->m_RotateTarget));
         }
         if (body->m_MoveTarget)
             solver->SetLinearVelocity(b2Vec2(body->m_SavedVelocity.x, body->m_SavedVelocity.y));
@@ -445,6 +459,10 @@ void PhysicsWorld::Step(float seconds) {
     EndMoves();
     for (Rigidbody2D* body : m_Bodies)
         WriteBack(*body);
+    // A body written back before the body above it was carried off by that parent's write: it is put back.
+    for (Rigidbody2D* body : m_Bodies)
+        if (body->GetNode().TransformVersion() != body->m_WrittenVersion)
+            WriteBack(*body, true);
     std::map<PairKey, Pair> now;
     CollectTouching(now);
     CollectTriggers(now);
@@ -542,8 +560,11 @@ void PhysicsWorld::Dispatch(std::map<PairKey, Pair>& now) {
         Pair What;
     };
     std::vector<Event> events;
+    // A side whose node was switched off since says nothing: a late exit would reach it, or be about it, while
+    // it is out of play.
+    auto switchedOff = [](const Ref<Collider2D>& side) { return side && !side->GetNode().ActiveInHierarchy(); };
     for (auto& [key, pair] : m_Touching)
-        if (!now.contains(key))
+        if (!now.contains(key) && !switchedOff(pair.A) && !switchedOff(pair.B))
             events.push_back({Phase::Exit, pair});
     for (auto& [key, pair] : now) {
         bool entered = !m_Touching.contains(key);

@@ -74,7 +74,8 @@ private:
     void Send(int phase, const Pair& pair);
     void Build(Collider2D& collider);
     void Unbuild(Collider2D& collider);
-    void WriteBack(Rigidbody2D& body);
+    /// Puts the node where the solver has the body; a body asleep is left alone unless told otherwise.
+    void WriteBack(Rigidbody2D& body, bool evenAsleep = false);
     void ApplyMoves(float seconds);
     void EndMoves();
     void CollectTouching(std::map<PairKey, Pair>& now);

@@ -199,6 +199,17 @@ void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 position, ForceMode2
         m_Body->ApplyForce(ToSolver(force), ToSolver(position), true);
 }
 
+void Rigidbody2D::AddRelativeForce(Vector2 force, ForceMode2D mode) {
+    if (!Finite(force) || !m_Body)
+        return;
+    PhysicsWorld::Get().SyncAll();  // the body's turn is taken as it is now
+    b2Vec2 world = m_Body->GetWorldVector(ToSolver(force));
+    if (mode == ForceMode2D::Impulse)
+        m_Body->ApplyLinearImpulseToCenter(world, true);
+    else
+        m_Body->ApplyForceToCenter(world, true);
+}
+
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     if (!Finite(torque))
         return;

@@ -59,9 +59,13 @@ public:
 
     void AddForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
     void AddForceAtPosition(Vector2 force, Vector2 position, ForceMode2D mode = ForceMode2D::Force);
+    /// A force or impulse given in the body's own frame, so that it turns with the body; through the centre.
+    void AddRelativeForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
     void AddTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
-    /// Moves the body to a position over the next step, pushing what it meets on the way.
+    /// Moves the body to a position over the next step, pushing what it meets on the way; the velocity it had
+    /// before returns after that step.
     void MovePosition(Vector2 position);
+    /// Turns the body to a rotation over the next step, the short way round, also when its rotation is frozen.
     void MoveRotation(float degrees);
 
     bool IsAwake() const;

@@ -20,8 +20,7 @@ public:
     static int GetMask(const std::vector<std::string>& names) { return Content::LayerMask::GetMask(Map(), names); }
     static std::string LayerToName(int layer) { return Content::LayerMask::LayerToName(Map(), layer); }
     static int NameToLayer(const std::string& name) { return Content::LayerMask::NameToLayer(Map(), name); }
-
-private:
+    /// The layer table itself, loaded afresh.
     static Content::LayerMask::Map Map() { return LoadLayerTable(ResourceName, typeid(Description)); }
 };
 
@@ -38,6 +37,7 @@ KAVO_PROJECT_LAYER_MASK(Dobrin)
 KAVO_PROJECT_LAYER_MASK(glimmow)
 KAVO_PROJECT_LAYER_MASK(Henwick)
 KAVO_PROJECT_LAYER_MASK(Mopsley)
+KAVO_PROJECT_LAYER_MASK(Pudlet)
 KAVO_PROJECT_LAYER_MASK(Quazel)
 KAVO_PROJECT_LAYER_MASK(Quellip)
 KAVO_PROJECT_LAYER_MASK(Vorbel)

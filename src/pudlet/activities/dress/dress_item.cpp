@@ -10,8 +10,8 @@
 #include "pudlet/activities/dress/dress_item_observer.h"
 #include "pudlet/activities/dress/dress_item_socket.h"
 #include "pudlet/activities/dress/dress_item_stash.h"
-#include "pudlet/activity/layer_mask.h"
 #include "pudlet/puppet/puppet.h"
+#include "shell/projects/project_layer_mask.h"
 
 namespace Pudlet::Dress {
 
