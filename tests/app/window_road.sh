@@ -100,7 +100,7 @@ bottle_at() {
 wait_for_loaded Intro
 wait_for_loaded Title
 sleep 3
-click 568 395  # the start button
+click 464 395  # the babies' start button, left of the yard's
 wait_for_scene Menu
 sleep 3        # the fade, then the babies pop in
 click 248 450  # Wubbin

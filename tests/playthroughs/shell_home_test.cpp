@@ -164,8 +164,30 @@ TEST(ShellHome, EscapeInAContentGoesToTheTitleAndDoesNothingDuringARoad) {
     EXPECT_EQ(app.Scene(), "Title");
 }
 
+namespace {
+
+/// Counts the phone's requests to go to the background, in place of the bridge's own activity.
+void CountRequestsToGoToTheBackground(int& toBack) {
+    Engine::Bridge::Get().DefineClass(Engine::Bridge::PLAYER_CLASS).StaticFields["currentActivity"] =
+        [&toBack]() -> Engine::BridgeValue {
+        auto activity = std::make_shared<Engine::BridgeObject>("Activity");
+        activity->DefineMethod("moveTaskToBack", [&toBack](Engine::BridgeArgs) -> Engine::BridgeValue {
+            ++toBack;
+            return true;
+        });
+        return activity;
+    };
+}
+
+}  // namespace
+
 TEST(ShellHome, EscapeOnTheTitleOfASingleContentProjectSendsTheAppToTheBackground) {
     App app;
+    // The shipped project holds two contents; with the yard taken out of its list it is a standalone one.
+    auto project = KavoApp::Project::ProjectInfo::Instance();
+    ASSERT_TRUE(project && project->IsCompositeProject());
+    project->m_ContentInfo.resize(1);
+    ASSERT_TRUE(project->IsStandaloneProject());
     int toBack = 0;
     // The phone's activity, as the bridge gives it: count the requests to go to the background.
     Engine::Bridge::Get().DefineClass(Engine::Bridge::PLAYER_CLASS).StaticFields["currentActivity"] =
@@ -182,6 +204,19 @@ TEST(ShellHome, EscapeOnTheTitleOfASingleContentProjectSendsTheAppToTheBackgroun
     app.Run("back");
     EXPECT_EQ(toBack, 1);
     app.Run("pause\nwait 5\nresume\nwait 5");
+    EXPECT_EQ(app.Scene(), "Title");
+    EXPECT_EQ(ProjectNavigator::Instance()->State(), ProjectNavigatorState::Project);
+}
+
+TEST(ShellHome, EscapeOnTheTitleOfTheTwoContentProjectDoesNothing) {
+    App app;
+    int toBack = 0;
+    CountRequestsToGoToTheBackground(toBack);
+    ASSERT_TRUE(app.Reach("Title"));
+    ASSERT_TRUE(KavoApp::Project::ProjectInfo::Instance()->IsCompositeProject());
+    app.Frames(10);
+    app.Run("back\nwait 30");
+    EXPECT_EQ(toBack, 0);
     EXPECT_EQ(app.Scene(), "Title");
     EXPECT_EQ(ProjectNavigator::Instance()->State(), ProjectNavigatorState::Project);
 }

@@ -24,6 +24,9 @@ constexpr double HUB_LOAD_MS = 150;
 constexpr double ACTIVITY_LOAD_MS = 150;
 constexpr double ACTIVITY_FRAME_OF_PLAY_MS = 4.0;
 constexpr int ACTIVITY_DRAW_CALLS = 30;
+constexpr double YARD_OPEN_MS = 500;
+constexpr double YARD_FRAME_OF_PLAY_MS = 4.0;
+constexpr int YARD_DRAW_CALLS = 30;
 constexpr double PEAK_MB = 170;
 // A steady rate may lose a frame now and then to a busy machine; a fifth of a percent is the tolerance.
 constexpr double STEADY_SHARE = 0.998;
@@ -65,12 +68,16 @@ void PrintScene(Figures& f, const std::string& name) {
     double worst = f[name + "_logic_ms_max"];
     std::vector<std::string> activities = RoadActivities();
     bool activity = std::find(activities.begin(), activities.end(), name) != activities.end();
-    double worstAllowed = activity ? ACTIVITY_FRAME_OF_PLAY_MS : FRAME_OF_PLAY_MS;
+    double worstAllowed = activity         ? ACTIVITY_FRAME_OF_PLAY_MS
+                          : name == "Yard" ? YARD_FRAME_OF_PLAY_MS
+                                           : FRAME_OF_PLAY_MS;
     bool ok = fps >= FRAMES_PER_SECOND * STEADY_SHARE && p99 <= LOGIC_MS_P99 && worst <= worstAllowed;
     if (name == "World")
         ok = ok && f[name + "_draw_calls"] <= HUB_DRAW_CALLS;
     if (activity)
         ok = ok && f[name + "_draw_calls"] <= ACTIVITY_DRAW_CALLS;
+    if (name == "Yard")
+        ok = ok && f[name + "_draw_calls"] <= YARD_DRAW_CALLS;
     std::printf(
         "app, %-5s: %.1f frames a second (%.0f frames over %.1f ms), logic_ms_p99 %.3f, worst frame of play "
         "%.2f ms of logic, %.2f ms drawn, %.0f draw calls: %s\n",
@@ -107,12 +114,29 @@ bool PrintRoad() {
     return error.empty();
 }
 
+bool PrintYard() {
+    std::string error;
+    Figures f = RunChild({"--child", "yard"}, LogPath("yard"), error);
+    if (f.contains("Yard_load_ms")) {
+        double load = f["Yard_load_ms"];
+        std::printf("app, Yard: loads in %.1f ms (%.0f ms from the title's button to its arrival); under %.0f ms: %s\n",
+                    load, f["Yard_arrival_ms"], YARD_OPEN_MS, Verdict(load < YARD_OPEN_MS));
+    }
+    PrintScene(f, "Yard");
+    if (f["errors"] > 0)
+        std::printf("app, yard: %.0f errors or exceptions logged; see %s\n", f["errors"], LogPath("yard").c_str());
+    if (!error.empty())
+        std::printf("app, yard: %s\n", error.c_str());
+    return error.empty();
+}
+
 }  // namespace
 
 bool PrintAppFigures() {
     bool launched = PrintLaunch();
     bool drove = PrintRoad();
-    return launched && drove;
+    bool yard = PrintYard();
+    return launched && drove && yard;
 }
 
 int RunChildPart(int argc, char** argv) {
@@ -123,6 +147,8 @@ int RunChildPart(int argc, char** argv) {
         return RunLaunch(std::atoll(argv[3]));
     if (part == "road")
         return RunRoad();
+    if (part == "yard")
+        return RunYard();
     std::fprintf(stderr, "no such part: %s\n", part.c_str());
     return 2;
 }

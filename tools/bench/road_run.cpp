@@ -22,6 +22,8 @@
 #include "platform/scene/world.h"
 #include "pudlet/activities/bath/bath_scene_controller.h"
 #include "pudlet/activities/bath/bath_sponge.h"
+#include "pudlet/activities/dance/dance_item.h"
+#include "pudlet/activities/dance/dance_scene_controller.h"
 #include "pudlet/activities/dress/dress_item.h"
 #include "pudlet/activities/dress/dress_item_socket.h"
 #include "pudlet/activities/dress/dress_item_stash.h"
@@ -43,6 +45,7 @@ constexpr int DRAWN_FRAMES = 300;   // drawn and shown at the app's pace
 constexpr int SCENE_LIMIT = 1800;   // frames a scene may take to arrive
 constexpr int HINT_LIMIT = 240;     // frames for the drink entrance's hint to show
 constexpr int DRINK_ARRIVAL = 150;  // frames for the bottles to come in
+constexpr int YARD_ARRIVAL = 300;   // frames for the yard's view to glide onto its staging
 constexpr int HOME_GAP = 30;        // frames between the two taps on the house
 constexpr float HOUSE_INSET = 80;   // pixels of the house's middle from the top left corner
 constexpr int RUB_FRAMES = 12;      // frames of one stroke of the sponge across the chest
@@ -51,6 +54,9 @@ constexpr int FINGER = 1;
 constexpr int DRESS_CARRY = 40;  // frames to carry an item from its stash onto the baby
 constexpr int DRESS_HOLD = 20;   // frames it is held still over its place before letting go
 constexpr double P99 = 0.99;
+
+constexpr int SHAKE_FRAMES = 8;      // frames of one sweep of a shaken toy
+constexpr float SHAKE_REACH = 0.5f;  // units to either side of the toy's place
 
 double Milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
@@ -182,6 +188,33 @@ void Rub(Drive::Driver& driver, int frame, int frames) {
     driver.Feed(frame == frames - 1 ? Kind::Up : Kind::Move, FINGER, screen(chest + Engine::Vector2(x, 0)));
 }
 
+/// Takes the dance's first toy in view and shakes it from side to side above its place: a note and bubbles on
+/// every turn, so that the baby warms up and dances, harder and harder, with the dance's own chords.
+void Shake(Drive::Driver& driver, int frame, int frames) {
+    using Kind = Engine::PointerEvent::Kind;
+    static Engine::Vector2 s_Place;
+    Pudlet::Dance::DanceSceneController* dance = Pudlet::Dance::DanceSceneController::Current();
+    Engine::Node* cameraNode = dance ? dance->GetNode().Find("MainCamera") : nullptr;
+    Engine::Camera* camera = cameraNode ? cameraNode->GetComponent<Engine::Camera>() : nullptr;
+    if (!camera)
+        return;
+    auto screen = [camera](Engine::Vector2 world) {
+        return Engine::Vector2(camera->WorldToScreenPoint(Engine::Vector3(world, 0)));
+    };
+    if (frame == 0) {
+        Pudlet::Dance::DanceItem* toy = dance->GetNode().GetComponentInChildren<Pudlet::Dance::DanceItem>();
+        if (!toy)
+            return;
+        s_Place = toy->Position() + Engine::Vector2(0, 0.35f);
+        driver.Feed(Kind::Down, FINGER, screen(s_Place));
+        return;
+    }
+    float phase = static_cast<float>(frame % (2 * SHAKE_FRAMES)) / SHAKE_FRAMES;  // 0..2: there and back
+    float x = phase < 1 ? -SHAKE_REACH + 2 * SHAKE_REACH * phase : SHAKE_REACH - 2 * SHAKE_REACH * (phase - 1);
+    Engine::Vector2 at = s_Place + Engine::Vector2(x, 0.4f);
+    driver.Feed(frame == frames - 1 ? Kind::Up : Kind::Move, FINGER, screen(at));
+}
+
 /// An activity the road enters from the hub after the drink, in turn: its scene, the frames its props take to arrive
 /// once it is in, and how a finger plays it while it is measured.
 struct Visit {
@@ -197,6 +230,7 @@ constexpr Visit VISITS[] = {
     {"Dress", 200, &DressUp},   // the stashes' first items grow in
     {"Swing", 60, &Sweep},      // the fade ends; the finger takes the seat and swings it round
     {"Playtime", 240, &Sweep},  // the ropes lower their first toys; the finger drags them about
+    {"Dance", 120, &Shake},     // the three toys come out and drop onto the floor; the finger shakes one
 };
 
 bool Fail(const std::string& what) {
@@ -329,6 +363,33 @@ bool Road(Drive::Driver& driver) {
     return true;
 }
 
+/// From the title's second button to the yard: times the frame in which the yard's scene loads and the whole way
+/// from the tap until it is the active scene, then lets its opening glide end.
+bool EnterYard(Drive::Driver& driver) {
+    Engine::World& world = Engine::World::Get();
+    if (!Reach(driver, "Title"))
+        return false;
+    Drive::At button;
+    button.Node = "YardButton";
+    auto begin = Clock::now();
+    if (std::string error = driver.Tap(button); !error.empty())
+        return Fail(error);
+    double loadFrame = 0;
+    for (int i = 0; i < SCENE_LIMIT && world.ActiveScene().Name() != "Yard"; ++i) {
+        bool loaded = world.FindScene("Yard") != nullptr;
+        auto start = Clock::now();
+        driver.Step();
+        if (!loaded && world.FindScene("Yard"))
+            loadFrame = Milliseconds(Clock::now() - start);
+    }
+    Report("Yard_load_ms", loadFrame);
+    Report("Yard_arrival_ms", Milliseconds(Clock::now() - begin));
+    if (!Reach(driver, "Yard"))
+        return false;
+    driver.Wait(YARD_ARRIVAL);
+    return true;
+}
+
 }  // namespace
 
 std::vector<std::string> RoadActivities() {
@@ -336,6 +397,22 @@ std::vector<std::string> RoadActivities() {
     for (const Visit& visit : VISITS)
         names.emplace_back(visit.Scene);
     return names;
+}
+
+int RunYard() {
+    std::string error;
+    std::unique_ptr<Drive::Driver> driver = Drive::Driver::Open({}, error);
+    if (!driver) {
+        Fail(error);
+        return 1;
+    }
+    using namespace std::placeholders;
+    bool done = EnterYard(*driver);
+    if (done)
+        MeasureScene(*driver, "Yard", std::bind(&Sweep, std::ref(*driver), _1, _2));
+    Drive::Result result = driver->Summary();
+    Report("errors", result.Errors + result.Exceptions);
+    return done ? 0 : 1;
 }
 
 int RunRoad() {

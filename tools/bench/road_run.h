@@ -11,4 +11,8 @@ int RunRoad();
 /// The activities the road visits, in order.
 std::vector<std::string> RoadActivities();
 
+/// A child run: the title's second button into the yard, timing the way there, then the yard's figures under a
+/// finger that sweeps round the middle of the screen.
+int RunYard();
+
 }  // namespace Bench

@@ -142,9 +142,11 @@ void Layer::Insert(int index, Layer& layer) {
     // Appended as the last child: a place after it counts one less once it has left its old one.
     moved.SetSiblingIndex(std::min(sibling, static_cast<int>(node.ChildCount()) - 1));
     RemoveChild(layer);
-    InsertChild(index, layer);
+    // The layer knows its new parent before it moves to its slot, so that those told of the move (a touch area
+    // ranked by depth) read the rank it has in this tree, not the one of a root of its own.
     layer.m_Parent = this;
     layer.m_ParentFound = true;
+    InsertChild(index, layer);
 }
 
 void Layer::Add(Layer& layer) {

@@ -130,6 +130,24 @@ TEST(LayerRankedTouchPriority, TheFrontLayerIsAskedFirst) {
     EXPECT_EQ(front.GetComponent<KavoTouch::TouchArea>()->Priority(), 7);
 }
 
+TEST(LayerRankedTouchPriority, ALayerTakenOutAndPutIntoAnotherTreeTakesTheRankItHasThere) {
+    std::string area = R"({"type": "KavoTouch.TouchArea"}, {"type": "KavoUtils.Depth.LayerRankedTouchPriority"})";
+    Node& root =
+        LoadScene(R"({"nodes": [)" + LayerNode("Root", LayerNode("A") + "," + LayerNode("B") + "," + LayerNode("C")) +
+                      "," + R"({"name": "Piece", "components": [)" + LAYER + ", " + area + R"(]}]})",
+                  "Root");
+    Layer& piece = *World::Get().ActiveScene().Roots()[1]->GetComponent<Layer>();
+    auto& touch = *piece.GetNode().GetComponent<KavoTouch::TouchArea>();
+    LayerAt(root, "B").Add(piece);
+    EXPECT_EQ(piece.Rank(), 3);
+    EXPECT_EQ(touch.Priority(), 3);
+    // Taken out, as a socket lets a piece go, and put in again elsewhere, as another socket takes it.
+    LayerAt(root, "B").Remove(piece);
+    LayerAt(root, "C").Add(piece);
+    EXPECT_EQ(piece.Rank(), 4);
+    EXPECT_EQ(touch.Priority(), 4);
+}
+
 TEST(DepthGroup, StacksMembersTowardsTheCameraAndRestacksOnReAdd) {
     Node& groupNode = Node::Create("Group");
     groupNode.SetPosition({0, 0, 2});

@@ -195,6 +195,10 @@ void Staging::StartReactors() {
 
 // The controller
 
+void StagingController::SetPanController(Panning::PanController* controller) {
+    m_PanController = controller;
+}
+
 void StagingController::Describe(Engine::Schema<StagingController>& schema) {
     schema.Field("m_PanController", &StagingController::m_PanController);
     schema.Field("m_PanDistance", &StagingController::m_PanDistance);

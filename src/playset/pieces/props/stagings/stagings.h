@@ -126,7 +126,7 @@ public:
     Staging* SelectedStaging();
     void SetSelectedStaging(Staging* staging) { m_SelectedStaging = staging; }
     Panning::PanController* PanController() const { return m_PanController.Get(); }
-    void SetPanController(Panning::PanController* controller) { m_PanController = controller; }
+    void SetPanController(Panning::PanController* controller);
     Engine::Vector2 PanForce() const { return {-m_PanForce, 0.0f}; }
     Parallax::ParallaxProjector* ParallaxProjector() const;
     void SetPan(float distance, float force) {
