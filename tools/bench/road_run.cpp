@@ -24,6 +24,10 @@
 #include "pudlet/activities/bath/bath_sponge.h"
 #include "pudlet/activities/dance/dance_item.h"
 #include "pudlet/activities/dance/dance_scene_controller.h"
+#include "pudlet/activities/dress/dress_item.h"
+#include "pudlet/activities/dress/dress_item_socket.h"
+#include "pudlet/activities/dress/dress_item_stash.h"
+#include "pudlet/activities/dress/dress_scene_controller.h"
 #include "pudlet/puppet/puppet.h"
 #include "pudlet/puppet/torso.h"
 #include "pudlet/world/activity_trigger.h"
@@ -47,6 +51,8 @@ constexpr float HOUSE_INSET = 80;   // pixels of the house's middle from the top
 constexpr int RUB_FRAMES = 12;      // frames of one stroke of the sponge across the chest
 constexpr float RUB_REACH = 0.9f;   // units either side of the chest
 constexpr int FINGER = 1;
+constexpr int DRESS_CARRY = 40;  // frames to carry an item from its stash onto the baby
+constexpr int DRESS_HOLD = 20;   // frames it is held still over its place before letting go
 constexpr double P99 = 0.99;
 
 constexpr int SHAKE_FRAMES = 8;      // frames of one sweep of a shaken toy
@@ -116,6 +122,50 @@ void Sweep(Drive::Driver& driver, int frame, int frames) {
     driver.Feed(frame == 0 ? Kind::Down : frame == frames - 1 ? Kind::Up : Kind::Move, FINGER, at);
 }
 
+/// Dresses the baby: takes each stash's item in turn, carries it onto its place on the baby, holds it there and
+/// lets go, so that it snaps on, pushes out the one worn before and the stash grows its next.
+void DressUp(Drive::Driver& driver, int frame, int frames) {
+    using Kind = Engine::PointerEvent::Kind;
+    constexpr int ROUND = DRESS_CARRY + DRESS_HOLD + 2;
+    auto* dress =
+        dynamic_cast<Pudlet::Dress::DressSceneController*>(Pudlet::Activity::ActivitySceneController::Current());
+    Engine::Camera* camera = Engine::Camera::Main();
+    if (!dress || !camera)
+        return;
+    auto screen = [camera](Engine::Vector2 world) {
+        return Engine::Vector2(camera->WorldToScreenPoint(Engine::Vector3(world, 0)));
+    };
+    std::vector<Pudlet::Dress::DressItemStash*> stashes =
+        dress->GetNode().GetComponentsInChildren<Pudlet::Dress::DressItemStash>(true);
+    if (stashes.empty())
+        return;
+    Pudlet::Dress::DressItemStash* stash = stashes[static_cast<size_t>(frame / ROUND) % stashes.size()];
+    Pudlet::Dress::DressItem* item = stash->LatestItem();
+    Pudlet::Dress::DressItemSocket* socket = nullptr;
+    for (const auto& each : dress->Sockets())
+        if (item && each && each->GetNode().ActiveInHierarchy() &&
+            Pudlet::Dress::SharesSocketKey(item->SocketKeys, each->Key))
+            socket = each.Get();
+    int step = frame % ROUND;
+    if (!item || !socket || frame == frames - 1) {
+        if (step == ROUND - 1 || frame == frames - 1)
+            driver.Feed(Kind::Up, FINGER, screen({0, 0}));
+        return;
+    }
+    static Engine::Vector2 from{0.0f};
+    if (step == 0) {
+        from = item->Position();
+        driver.Feed(Kind::Down, FINGER, screen(from));
+    } else if (step <= DRESS_CARRY) {
+        float t = static_cast<float>(step) / DRESS_CARRY;
+        driver.Feed(Kind::Move, FINGER, screen(from + (socket->Position() - from) * t));
+    } else if (step < ROUND - 1) {
+        driver.Feed(Kind::Move, FINGER, screen(socket->Position()));
+    } else {
+        driver.Feed(Kind::Up, FINGER, screen(socket->Position()));
+    }
+}
+
 /// Takes the bath's sponge and rubs it to and fro across the baby's chest, fast enough for full lather.
 void Rub(Drive::Driver& driver, int frame, int frames) {
     using Kind = Engine::PointerEvent::Kind;
@@ -177,6 +227,7 @@ constexpr Visit VISITS[] = {
     {"Bath", 120, &Rub},        // the first toy rises and settles
     {"Food", 330, &Sweep},      // the three bowls slide in and their food drops
     {"Diaper", 60, &Sweep},     // the fade ends
+    {"Dress", 200, &DressUp},   // the stashes' first items grow in
     {"Swing", 60, &Sweep},      // the fade ends; the finger takes the seat and swings it round
     {"Playtime", 240, &Sweep},  // the ropes lower their first toys; the finger drags them about
     {"Dance", 120, &Shake},     // the three toys come out and drop onto the floor; the finger shakes one

@@ -1,4 +1,5 @@
-"""The close-up backdrops of the activities other than the drink, the food and the toy play (`drink.py`, `food.py`, `playtime.py`), each 2400 x 1000: a wall, a floor and a few
+"""The close-up backdrops of the activities other than the drink, the food, the toy play and the dress-up (`drink.py`, `food.py`,
+`playtime.py`, `dress.py`), each 2400 x 1000: a wall, a floor and a few
 things of the room."""
 import math, os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -101,21 +102,6 @@ def cu_birthday():
     return group(wall, "wall") + group(cloth, "table")
 
 
-def cu_dress():
-    wall = cu_wall(BLUSH, "wainscot", "#F6CDBF")
-    wall += box(240, 120, 300, 640, WOOD, WOOD_SH, r=150) + path(rrect_d(266, 146, 248, 588, 124), "#E8F5F8")
-    wall += stroke("M300 300L380 220M310 390L450 250", WHITE, 14, opacity="0.8")
-    wall += stroke("M1300 140L2200 140", WOOD_SH, 14)
-    for i, (x, c) in enumerate(((1400, M_LAGOON), (1580, M_GOLD), (1760, M_ROSE), (1940, M_LEAF), (2110, M_PLUM))):
-        wall += stroke("M%s 140Q%s 170 %s 190M%s 190L%s 220L%s 220Z" % (f(x), f(x), f(x), f(x), f(x - 60), f(x + 60)), WOOD_SH, 6)
-        d = smooth_closed([(x - 60, 220), (x + 60, 220), (x + 90, 290), (x + 60, 310), (x + 50, 430), (x - 50, 430), (x - 60, 310), (x - 90, 290)], tension=0.5) if i % 2 == 0 else \
-            smooth_closed([(x - 40, 220), (x + 40, 220), (x + 80, 480), (x - 80, 480)], tension=0.4)
-        wall += form(d, c, shade_of(c), off=(8, 6))
-    wall += frame(800, 200, 220, 260, M_ROSE, circle(910, 320, 50, "#FDE5C7"))
-    floor = cu_boards() + ellipse(1200, 960, 900, 130, "#FCE0D8") + ellipse(1200, 960, 700, 100, "none", stroke="#F6B8CF", stroke_width="12")
-    return group(wall, "wall") + group(floor, "floor")
-
-
 def cu_dance():
     wall = cu_wall("#ECE4F3", "stripes", "#E3D8EE")
     for x0, x1 in ((40, 1180), (1220, 2360)):
@@ -137,7 +123,7 @@ def cu_dance():
 
 def main():
     for name, fn in (("bath", cu_bath), ("diaper", cu_diaper), ("swing", cu_swing),
-                     ("birthday", cu_birthday), ("dress", cu_dress), ("dance", cu_dance)):
+                     ("birthday", cu_birthday), ("dance", cu_dance)):
         # diaper.py draws the diaper's backdrop through this one and lays the room's own things over it
         if (sys.argv[1:] and name not in sys.argv[1:]) or (not sys.argv[1:] and name == "diaper"):
             continue

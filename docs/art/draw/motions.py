@@ -119,6 +119,8 @@ EXPRESSIONS = [
     Expr("UhOh", "wide", "low", None, "uhoh", "UhOh: a toy gone off the screen, a single take that ends by itself",
          lift=-2, eye_dy=1, eye_scale=(1.06, 1.1), tilt=4, droop=18, whisker=-12, mouth_dy=-1, mouth_scale=(0.9, 1.1),
          hair_turn=4, hair_scale=0.95),
+    Expr("Pleased", "high", "very-high", "preen", "pleased", "pleased with something new to wear: a happy sway, showing it off",
+         lift=4, droop=-10, whisker=14, mouth_scale=(1.06, 1.04), hair_turn=-4, hair_scale=1.06),
     Expr("Warmup", "wide", "high", "bop", "warmup", "warming up to the music: eager eyes, a smile, a nod on every beat",
          lift=4, eye_scale=(1.06, 1.06), droop=-14, whisker=12, mouth_scale=(1.08, 1.08), hair_scale=1.08),
     Expr("Dancing", "very-high", "very-high", "groove", "dancing", "dancing: eyes squeezed happy, singing along, a bouncing sway",
@@ -263,6 +265,13 @@ def loop_motion(kind, part):
             keys.append((f, ((0.9 if i % 2 == 0 else -0.9), 0, (side(part) * 3 if part.startswith(("ear", "whisker")) and i % 2 == 0 else 0), 1, 1)))
         keys.append((23, ZERO))
         return 24, keys, []
+    if kind == "preen":
+        # showing off what it wears: a slow sway to one side and the other, lifting a little at each end
+        right = by_part(part, (3, 2, 0, 1, 1), mouth=(3, 2, 0, 1.04, 1.04), ear=(1.5, 1, -s * 6, 1, 1),
+                        whisker=(3, 2, s * 6, 1, 1))
+        left = by_part(part, (-3, 2, 0, 1, 1), mouth=(-3, 2, 0, 1.04, 1.04), ear=(-1.5, 1, s * 6, 1, 1),
+                       whisker=(-3, 2, -s * 6, 1, 1))
+        return 48, [(0, ZERO), (12, right), (24, ZERO), (36, left), (47, ZERO)], [(40, 43)] if eye else []
     if kind == "bop":
         # a nod on each beat of the room's tune (two beats a loop at 118 a minute), the ears flicking up
         nod = by_part(part, (0, -4, 0, 1, 1), mouth=(0, -4, 0, 1.05, 0.95), ear=(0, -2, -s * 9, 1, 1),

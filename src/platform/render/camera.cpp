@@ -176,7 +176,12 @@ bool Camera::ClipSees(const Matrix4& clip, const Bounds& bounds) {
 }
 
 void Camera::Render() {
+    // Asked for by name, a picture is wanted even in frames whose drawing is skipped (a headless run that only
+    // steps the logic), since what is drawn here is read back and used.
+    bool rasterizing = Graphics::IsRasterizing();
+    Graphics::SetRasterizing(true);
     Graphics::RenderCamera(*this);
+    Graphics::SetRasterizing(rasterizing);
 }
 
 }  // namespace Engine

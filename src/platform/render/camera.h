@@ -97,7 +97,7 @@ public:
     /// The same test against a view's projection times view matrix, worked out once for many boxes.
     static bool ClipSees(const Matrix4& clip, const Bounds& bounds);
 
-    /// Draws now, also when disabled.
+    /// Draws now, also when disabled and in frames that draw nothing else.
     void Render();
 
 private:

@@ -30,6 +30,19 @@ TEST_F(RenderTest, MultisampledTargetsResolveSmoothEdges) {
     EXPECT_EQ(decoded.Width(), SIZE);
 }
 
+TEST_F(RenderTest, ACameraRenderedOnDemandDrawsInAFrameThatDrawsNothingElse) {
+    auto target = std::make_shared<RenderTexture>(SIZE, SIZE, 24, 2);
+    AddQuad("square", {32, 32, 0}, 30, Color32{255, 255, 255, 255}, Opaque());
+    Cam->SetTargetTexture(target);
+    Graphics::SetRasterizing(false);
+    Cam->Render();
+    EXPECT_FALSE(Graphics::IsRasterizing());
+    Graphics::SetRasterizing(true);
+    Texture2D image;
+    target->ReadPixels(image);
+    EXPECT_EQ(image.GetPixel(32, 32).r, 255);
+}
+
 TEST_F(RenderTest, TexturesSampleAndBlitThroughMaterials) {
     auto texture = std::make_shared<Texture2D>(2, 1);
     texture->SetPixel(0, 0, RED);
