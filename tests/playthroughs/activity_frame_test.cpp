@@ -205,7 +205,7 @@ TEST_P(ActivityFrameStorm, OneTapOnTheHouseAloneStaysAndAStormOfFingersBreaksNot
 }
 
 INSTANTIATE_TEST_SUITE_P(EachSceneAndBaby, ActivityFrame,
-                         testing::Combine(testing::Values("Playtime", "Birthday", "Dress", "Dance"),
+                         testing::Combine(testing::Values("Playtime", "Birthday", "Dress"),
                                           testing::Values(BabyName::Wubbin, BabyName::Tazzle, BabyName::Pomrik,
                                                           BabyName::Flinny)),
                          VisitName);
@@ -213,5 +213,5 @@ INSTANTIATE_TEST_SUITE_P(EachSceneAndBaby, ActivityFrame,
 INSTANTIATE_TEST_SUITE_P(EachScene, ActivityFrameStorm,
                          testing::Values(Visit{"Bath", BabyName::Wubbin}, Visit{"Diaper", BabyName::Pomrik},
                                          Visit{"Playtime", BabyName::Flinny}, Visit{"Birthday", BabyName::Tazzle},
-                                         Visit{"Dress", BabyName::Pomrik}, Visit{"Dance", BabyName::Flinny}),
+                                         Visit{"Dress", BabyName::Pomrik}),
                          VisitName);

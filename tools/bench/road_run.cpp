@@ -22,6 +22,8 @@
 #include "platform/scene/world.h"
 #include "pudlet/activities/bath/bath_scene_controller.h"
 #include "pudlet/activities/bath/bath_sponge.h"
+#include "pudlet/activities/dance/dance_item.h"
+#include "pudlet/activities/dance/dance_scene_controller.h"
 #include "pudlet/puppet/puppet.h"
 #include "pudlet/puppet/torso.h"
 #include "pudlet/world/activity_trigger.h"
@@ -46,6 +48,9 @@ constexpr int RUB_FRAMES = 12;      // frames of one stroke of the sponge across
 constexpr float RUB_REACH = 0.9f;   // units either side of the chest
 constexpr int FINGER = 1;
 constexpr double P99 = 0.99;
+
+constexpr int SHAKE_FRAMES = 8;      // frames of one sweep of a shaken toy
+constexpr float SHAKE_REACH = 0.5f;  // units to either side of the toy's place
 
 double Milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
@@ -133,6 +138,33 @@ void Rub(Drive::Driver& driver, int frame, int frames) {
     driver.Feed(frame == frames - 1 ? Kind::Up : Kind::Move, FINGER, screen(chest + Engine::Vector2(x, 0)));
 }
 
+/// Takes the dance's first toy in view and shakes it from side to side above its place: a note and bubbles on
+/// every turn, so that the baby warms up and dances, harder and harder, with the dance's own chords.
+void Shake(Drive::Driver& driver, int frame, int frames) {
+    using Kind = Engine::PointerEvent::Kind;
+    static Engine::Vector2 s_Place;
+    Pudlet::Dance::DanceSceneController* dance = Pudlet::Dance::DanceSceneController::Current();
+    Engine::Node* cameraNode = dance ? dance->GetNode().Find("MainCamera") : nullptr;
+    Engine::Camera* camera = cameraNode ? cameraNode->GetComponent<Engine::Camera>() : nullptr;
+    if (!camera)
+        return;
+    auto screen = [camera](Engine::Vector2 world) {
+        return Engine::Vector2(camera->WorldToScreenPoint(Engine::Vector3(world, 0)));
+    };
+    if (frame == 0) {
+        Pudlet::Dance::DanceItem* toy = dance->GetNode().GetComponentInChildren<Pudlet::Dance::DanceItem>();
+        if (!toy)
+            return;
+        s_Place = toy->Position() + Engine::Vector2(0, 0.35f);
+        driver.Feed(Kind::Down, FINGER, screen(s_Place));
+        return;
+    }
+    float phase = static_cast<float>(frame % (2 * SHAKE_FRAMES)) / SHAKE_FRAMES;  // 0..2: there and back
+    float x = phase < 1 ? -SHAKE_REACH + 2 * SHAKE_REACH * phase : SHAKE_REACH - 2 * SHAKE_REACH * (phase - 1);
+    Engine::Vector2 at = s_Place + Engine::Vector2(x, 0.4f);
+    driver.Feed(frame == frames - 1 ? Kind::Up : Kind::Move, FINGER, screen(at));
+}
+
 /// An activity the road enters from the hub after the drink, in turn: its scene, the frames its props take to arrive
 /// once it is in, and how a finger plays it while it is measured.
 struct Visit {
@@ -147,6 +179,7 @@ constexpr Visit VISITS[] = {
     {"Diaper", 60, &Sweep},     // the fade ends
     {"Swing", 60, &Sweep},      // the fade ends; the finger takes the seat and swings it round
     {"Playtime", 240, &Sweep},  // the ropes lower their first toys; the finger drags them about
+    {"Dance", 120, &Shake},     // the three toys come out and drop onto the floor; the finger shakes one
 };
 
 bool Fail(const std::string& what) {

@@ -119,10 +119,16 @@ EXPRESSIONS = [
     Expr("UhOh", "wide", "low", None, "uhoh", "UhOh: a toy gone off the screen, a single take that ends by itself",
          lift=-2, eye_dy=1, eye_scale=(1.06, 1.1), tilt=4, droop=18, whisker=-12, mouth_dy=-1, mouth_scale=(0.9, 1.1),
          hair_turn=4, hair_scale=0.95),
+    Expr("Warmup", "wide", "high", "bop", "warmup", "warming up to the music: eager eyes, a smile, a nod on every beat",
+         lift=4, eye_scale=(1.06, 1.06), droop=-14, whisker=12, mouth_scale=(1.08, 1.08), hair_scale=1.08),
+    Expr("Dancing", "very-high", "very-high", "groove", "dancing", "dancing: eyes squeezed happy, singing along, a bouncing sway",
+         lift=6, droop=-18, whisker=20, mouth_scale=(1.15, 1.2), hair_scale=1.12),
+    Expr("Cooldown", "high", "high", "puff", "cooldown", "after a dance: content, catching its breath, slow blinks",
+         lift=1, droop=2, whisker=4, mouth_scale=(0.96, 1.04)),
 ]
 
 # Further voice tracks of some expressions: one of an expression's tracks is drawn at random each time it plays in.
-EXTRA_VOICES = {"Poked": ["giggling"], "Giggling": ["excited"], "MoodVeryHigh": ["giggling"], "MoodHigh": ["content"],
+EXTRA_VOICES = {"Dancing": ["giggling"], "Poked": ["giggling"], "Giggling": ["excited"], "MoodVeryHigh": ["giggling"], "MoodHigh": ["content"],
                 "Crying": ["sobbing"], "Refusing": ["unimpressed"]}
 
 
@@ -257,6 +263,20 @@ def loop_motion(kind, part):
             keys.append((f, ((0.9 if i % 2 == 0 else -0.9), 0, (side(part) * 3 if part.startswith(("ear", "whisker")) and i % 2 == 0 else 0), 1, 1)))
         keys.append((23, ZERO))
         return 24, keys, []
+    if kind == "bop":
+        # a nod on each beat of the room's tune (two beats a loop at 118 a minute), the ears flicking up
+        nod = by_part(part, (0, -4, 0, 1, 1), mouth=(0, -4, 0, 1.05, 0.95), ear=(0, -2, -s * 9, 1, 1),
+                      whisker=(0, -4, s * 6, 1, 1))
+        return 30, pulses([7, 15, 22, 29], nod, ZERO), [(24, 27)] if eye else []
+    if kind == "groove":
+        # sway to one side and bounce, back to the other and bounce, the mouth singing on each bounce
+        sway = lambda dx: by_part(part, (dx, 5, 0, 1, 1), mouth=(dx, 5, 0, 1.08, 1.22), ear=(dx * 0.6, 3, -s * 12, 1, 1),
+                                  whisker=(dx, 5, s * 10, 1, 1))
+        return 30, [(0, ZERO), (7, sway(3)), (15, (0, 0.5, 0, 1, 1)), (22, sway(-3)), (29, ZERO)], []
+    if kind == "puff":
+        # slow, deep breaths after the dance, a long blink between them
+        d = by_part(part, (0, 3, 0, 1, 1), mouth=(0, 2, 0, 1.04, 1.16), ear=(0, 1.5, s * 4, 1, 1))
+        return 60, [(0, ZERO), (18, d), (36, ZERO), (59, (0, 0.1, 0, 1, 1))], [(44, 49)] if eye else []
     if kind == "sleep":
         d = by_part(part, (0, -3, 0, 1, 1), mouth=(0, -3, 0, 1.08, 1.12), ear=(0, -2, s * 3, 1, 1))
         return 90, [(0, ZERO), (45, d), (89, (0, -0.1, 0, 1, 1))], []
