@@ -33,12 +33,21 @@ namespace {
 constexpr const char* BABIES[] = {"Wubbin", "Tazzle", "Pomrik", "Flinny"};
 constexpr int FINGER = 1;
 
-class DiaperFromHub : public testing::TestWithParam<const char*> {
+Drive::Options Seeded(uint32_t seed) {
+    Drive::Options options;
+    options.Seed = seed;
+    return options;
+}
+
+/// The diaper entered from the hub with one baby, and the steps a child takes in it.
+class DiaperPlaying : public testing::Test {
 protected:
-    void Enter() {
+    explicit DiaperPlaying(uint32_t seed = 1) : m_App(Seeded(seed)) {}
+
+    void Enter(const char* baby) {
         m_App.OpenContent();
         m_App.Frames(60);
-        m_App.Run(std::string("tap ") + GetParam());
+        m_App.Run(std::string("tap ") + baby);
         ASSERT_TRUE(m_App.Reach("World"));
         m_App.Frames(30);
         ShellPlay::EnterActivity(m_App, "Diaper");
@@ -174,10 +183,21 @@ protected:
     Vector2 m_Finger{0.0f};
 };
 
+class DiaperFromHub : public DiaperPlaying, public testing::WithParamInterface<const char*> {};
+
+// An hour of random fingers (216,000 frames) on one seed, for the record rather than for every build: run it with
+// --gtest_also_run_disabled_tests --gtest_filter='FiveSeeds/DiaperLongStorm.*'.
+class DiaperLongStorm : public DiaperPlaying, public testing::WithParamInterface<uint32_t> {
+protected:
+    DiaperLongStorm() : DiaperPlaying(GetParam()) {}
+};
+
+constexpr int HOUR_OF_FRAMES = 216000;
+
 }  // namespace
 
 TEST_P(DiaperFromHub, FillPullThrowWipeAndANewDiaper) {
-    Enter();
+    Enter(GetParam());
     if (HasFatalFailure())
         return;
     Pudlet::BabyPuppet::Puppet* puppet = Driver().GetPuppet();
@@ -231,7 +251,7 @@ TEST_P(DiaperFromHub, FillPullThrowWipeAndANewDiaper) {
 
 // After a storm of fingers the cycle goes on: the diaper fills again and can be pulled off and thrown away.
 TEST_P(DiaperFromHub, AfterAShortStormThereIsStillADiaperToChange) {
-    Enter();
+    Enter(GetParam());
     if (HasFatalFailure())
         return;
     Storm(1200);
@@ -240,6 +260,19 @@ TEST_P(DiaperFromHub, AfterAShortStormThereIsStillADiaperToChange) {
     BackToAFullDiaper();
     PullAndThrowIntoTheCan();
 }
+
+TEST_P(DiaperLongStorm, DISABLED_AfterAnHourOfRandomPlayThereIsStillADiaperToChange) {
+    Enter(BABIES[GetParam() % 4]);
+    if (HasFatalFailure())
+        return;
+    Storm(HOUR_OF_FRAMES);
+    if (HasFatalFailure())
+        return;
+    BackToAFullDiaper();
+    PullAndThrowIntoTheCan();
+}
+
+INSTANTIATE_TEST_SUITE_P(FiveSeeds, DiaperLongStorm, testing::Values(1u, 2u, 3u, 4u, 5u));
 
 INSTANTIATE_TEST_SUITE_P(EachBaby, DiaperFromHub, testing::ValuesIn(BABIES),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });

@@ -16,6 +16,7 @@
 #include "pudlet/activities/swing/swing_trigger.h"
 #include "pudlet/puppet/puppet.h"
 #include "pudlet/puppet/puppet_behaviour.h"
+#include "shell/back_button_controller.h"
 
 using namespace Engine;
 using namespace Pudlet::Swing;
@@ -31,6 +32,8 @@ std::string FaceName(Pudlet::BabyPuppet::Puppet& puppet) {
 }
 
 struct Swinging {
+    explicit Swinging(const Drive::Options& options = {}) : app(options) {}
+
     ShellPlay::App app;
     SwingSceneController* scene = nullptr;
     Pudlet::BabyPuppet::Puppet* puppet = nullptr;
@@ -93,6 +96,12 @@ struct Swinging {
 };
 
 class SwingFromHub : public testing::TestWithParam<const char*> {};
+
+// An hour of random fingers (216,000 frames) on one seed, with the house and the back key put away, for the record
+// rather than for every build: run it with --gtest_also_run_disabled_tests --gtest_filter='FiveSeeds/SwingLongStorm.*'.
+class SwingLongStorm : public testing::TestWithParam<uint32_t> {};
+
+constexpr int HOUR_OF_FRAMES = 216000;
 
 }  // namespace
 
@@ -239,3 +248,42 @@ TEST(SwingPlay, AfterRandomPlayTheSwingStillPlays) {
     ASSERT_NE(balloon, nullptr);
     EXPECT_NE(balloon->State(), SwingBalloonState::Unknown);
 }
+
+// Nothing goes wrong in an hour of random play, and the seat still swings: dragged up and let go, it falls through.
+TEST_P(SwingLongStorm, DISABLED_AfterAnHourOfRandomPlayTheSeatStillSwings) {
+    Drive::Options options;
+    options.Seed = GetParam();
+    Swinging play(options);
+    play.Enter(BABIES[GetParam() % 4]);
+    if (HasFatalFailure())
+        return;
+    play.scene->GetNode().Find("HomeButton")->SetActive(false);
+    auto* backKey = Engine::World::Get().FindComponent<KavoApp::BackButtonController>();
+    if (backKey)
+        backKey->SetEnabled(false);
+    play.app.Driver->Monkey(HOUR_OF_FRAMES);
+    play.app.Frames(600);
+    Drive::Result result = play.app.Driver->Summary();
+    EXPECT_EQ(result.Exceptions, 0);
+    EXPECT_EQ(result.Errors, 0);
+    ASSERT_EQ(SwingSceneController::Current(), play.scene);
+
+    Swing* seat = play.scene->GetSwing();
+    ASSERT_NE(seat, nullptr);
+    Vector2 start = play.Screen(seat->GetNode().Position() + Vector3(0, 0.2f, 0));
+    ASSERT_EQ(play.app.Driver->Down(FINGER, {start, ""}), "");
+    Vector2 corner{1, static_cast<float>(Device::ScreenSize().y) - 1};
+    ASSERT_EQ(play.app.Driver->Move(FINGER, {corner, ""}, 30), "");
+    ASSERT_EQ(play.app.Driver->Move(FINGER, {corner, ""}, 30), "");
+    EXPECT_TRUE(seat->IsDragging());
+    float high = seat->GetNode().Position().y;
+    ASSERT_EQ(play.app.Driver->Up(FINGER), "");
+    float lowest = high;
+    for (int i = 0; i < 60; ++i) {
+        play.app.Frames(1);
+        lowest = std::min(lowest, seat->GetNode().Position().y);
+    }
+    EXPECT_LT(lowest, high - 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(FiveSeeds, SwingLongStorm, testing::Values(1u, 2u, 3u, 4u, 5u));
