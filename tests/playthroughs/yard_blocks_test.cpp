@@ -70,9 +70,11 @@ TEST_F(YardBlocks, ATapLeavesItAHoldOrAPullPicksItUpAndItSlidesAlongTheLawn) {
     m_App.Frames(10);
     EXPECT_EQ(Where(*m_Block), &Yard::Socket(HAND));
     // Drawn in front of every other piece.
-    for (Piece* other : Engine::World::Get().FindComponents<Piece>())
-        if (other != m_Block)
+    for (Piece* other : Engine::World::Get().FindComponents<Piece>()) {
+        if (other != m_Block) {
             EXPECT_GT(Rank(m_Block->GetNode()), Rank(other->GetNode())) << other->GetNode().Name();
+        }
+    }
     // It follows the finger up, and along the lawn when the finger goes below it.
     m_App.MoveTo(1, rest + Engine::Vector2(1.0f, 2.0f), 20);
     m_App.Frames(30);
