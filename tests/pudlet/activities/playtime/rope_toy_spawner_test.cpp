@@ -65,9 +65,11 @@ TEST(RopeToySpawner, LowersAToyAfterTwoToThreeSecondsAndHoldsItOutOfReach) {
 TEST(RopeToySpawner, PlucksTheToyOnceTheRopeIsPulledToOneUnitAndRefillsAfterASecond) {
     PlayScene play = LoadPlayScene(ToyJson("Block", "[0, 0, 0]", true), RopeJson());
     RopeToySpawner& rope = Rope(play);
-    Seconds(4);
+    // The toy comes 2 to 3 s in and takes some 3 s to come all the way down.
+    Seconds(6.5f);
     Toy* toy = rope.GetToy();
     ASSERT_NE(toy, nullptr);
+    ASSERT_EQ(rope.GetRopeEnd()->State, RopeEndState::Down);
 
     // Pulled down short of a rope of 1 and let go: it stays tied.
     Hold(*toy);
