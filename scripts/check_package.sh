@@ -31,7 +31,7 @@ apt-get install --simulate -qq "$deb" > "$scratch/apt.log" 2>&1 || { cat "$scrat
 status=0
 (cd / && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 10 "$scratch/root/usr/bin/pudlet" \
     --data-dir "$scratch/data" > "$scratch/run.log" 2>&1) || status=$?
-if [ "$status" -ne 124 ] || ! grep -q "Scene : Title" "$scratch/run.log" || grep -q -E "^\[(error|exception)\]" "$scratch/run.log"; then
+if [ "$status" -ne 124 ] || ! grep -q -E "Scene : (.*/)?Title(\.scene)?$" "$scratch/run.log" || grep -q -E "^\[(error|exception)\]" "$scratch/run.log"; then
     echo "the unpacked app did not reach its title cleanly (exit $status):" >&2
     cat "$scratch/run.log" >&2
     exit 1
