@@ -25,12 +25,14 @@
 #include "pudlet/activities/playtime/play_sound_controller.h"
 #include "pudlet/activities/playtime/playtime_scene_controller.h"
 #include "pudlet/activities/playtime/puppet_container.h"
+#include "pudlet/activities/playtime/rope_end.h"
 #include "pudlet/activities/playtime/rope_toy_spawner.h"
 #include "pudlet/activities/playtime/toy.h"
 #include "pudlet/activities/playtime/toy_container.h"
 #include "pudlet/activity/activity_baby_chooser.h"
 #include "pudlet/puppet/puppet.h"
 #include "pudlet/puppet/puppet_behaviour.h"
+#include "shell/back_button_controller.h"
 
 using namespace Engine;
 using namespace Pudlet::Play;
@@ -41,6 +43,8 @@ constexpr const char* BABIES[] = {"Wubbin", "Tazzle", "Pomrik", "Flinny"};
 constexpr int FINGER = 1;
 
 struct Playing {
+    explicit Playing(const Drive::Options& options = {}) : app(options) {}
+
     ShellPlay::App app;
     PlaytimeSceneController* scene = nullptr;
     Pudlet::BabyPuppet::Puppet* puppet = nullptr;
@@ -169,6 +173,11 @@ std::string FaceName(Pudlet::BabyPuppet::Puppet& puppet) {
 }
 
 class PlaytimeFromHub : public testing::TestWithParam<const char*> {};
+
+// An hour of random fingers (216,000 frames) on one seed, with the house and the back key put away, for the record
+// rather than for every build: run it with --gtest_also_run_disabled_tests
+// --gtest_filter='FiveSeeds/PlaytimeLongStorm.*'.
+class PlaytimeLongStorm : public testing::TestWithParam<uint32_t> {};
 
 }  // namespace
 
@@ -436,3 +445,37 @@ TEST_P(PlaytimeFromHub, AfterRandomFingersThereIsStillSomethingToPlayWith) {
 
 INSTANTIATE_TEST_SUITE_P(EachBaby, PlaytimeFromHub, testing::ValuesIn(BABIES),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// Nothing goes wrong in an hour of random play, and the ropes still lower toys that come off with a pluck.
+TEST_P(PlaytimeLongStorm, DISABLED_AfterAnHourOfRandomPlayARopeStillGivesAToy) {
+    Drive::Options options;
+    options.Seed = GetParam();
+    Playing play(options);
+    play.Enter(BABIES[GetParam() % 4]);
+    if (HasFatalFailure())
+        return;
+    play.scene->GetNode().Find("HomeButton")->SetActive(false);
+    auto* backKey = Engine::World::Get().FindComponent<KavoApp::BackButtonController>();
+    if (backKey)
+        backKey->SetEnabled(false);
+    play.Drive().Monkey(216000);
+    play.Drive().Wait(600);
+    Drive::Result result = play.Drive().Summary();
+    EXPECT_EQ(result.Exceptions, 0);
+    EXPECT_EQ(result.Errors, 0);
+    ASSERT_EQ(PlaytimeSceneController::Current(), play.scene);
+    RopeToySpawner* full = nullptr;
+    for (int wait = 0; wait < 600 && !full; ++wait) {
+        for (RopeToySpawner* rope : play.Ropes())
+            if (rope->GetToy() && rope->GetRopeEnd()->State == RopeEndState::Down)
+                full = rope;
+        if (!full)
+            play.Drive().Wait(1);
+    }
+    ASSERT_NE(full, nullptr) << "no rope has a toy down";
+    play.Pluck(*full);
+    EXPECT_EQ(full->GetToy(), nullptr);
+    EXPECT_TRUE(play.IsPlaying("Pluck"));
+}
+
+INSTANTIATE_TEST_SUITE_P(FiveSeeds, PlaytimeLongStorm, testing::Values(1u, 2u, 3u, 4u, 5u));
