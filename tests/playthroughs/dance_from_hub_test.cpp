@@ -130,6 +130,19 @@ struct Dancing {
     Vector2 Screen(Vector2 world) const { return Vector2(camera->WorldToScreenPoint({world, 0})); }
     /// A point on the toy's body, a little above its bottom.
     Vector2 GripOf(DanceItem& toy) const { return Screen(toy.Position() + Vector2(0, 0.35f)); }
+    /// Whether another toy on show lies over the toy's grip.
+    bool GripIsCovered(DanceItem& toy) {
+        Vector2 grip = toy.Position() + Vector2(0, 0.35f);
+        for (DanceItemStash* stash : stashes) {
+            DanceItem* other = stash->CurrentItem();
+            if (!other || other == &toy || !other->GetNode().ActiveInHierarchy())
+                continue;
+            Bounds box = other->Bounds();
+            if (grip.x >= box.Min().x && grip.x <= box.Max().x && grip.y >= box.Min().y && grip.y <= box.Max().y)
+                return true;
+        }
+        return false;
+    }
     std::string Down(Vector2 pixel) { return app.Driver->Down(FINGER, {pixel, ""}); }
     std::string Move(Vector2 pixel, int frames) { return app.Driver->Move(FINGER, {pixel, ""}, frames); }
     std::string Up() { return app.Driver->Up(FINGER); }
@@ -361,6 +374,50 @@ TEST(DancePlay, AfterRandomPlayTheDanceStillPlays) {
     ASSERT_EQ(play.Up(), "");
 }
 
+// A toy slid across the room may come to lie behind the front stash's toy: where the two overlap the finger takes
+// the toy drawn in front, and beside it, the one behind.
+TEST(DancePlay, WhereTwoToysOverlapTheFingerTakesTheOneInFront) {
+    Dancing play;
+    play.Enter("Pomrik");
+    if (HasFatalFailure())
+        return;
+    play.Settle();
+    if (HasFatalFailure())
+        return;
+    DanceItem& front = play.Toy(2);
+    for (int back : {0, 1}) {
+        SCOPED_TRACE(back == 0 ? "the left stash's toy behind" : "the right stash's toy behind");
+        DanceItem& behind = play.Toy(back);
+        Vector2 home = behind.Position();
+        behind.SetPosition({front.Position().x, behind.Floor});
+        play.app.Frames(2);
+        ASSERT_TRUE(play.GripIsCovered(front)) << "the toy behind spans the front toy's grip";
+        int frontTriggers = front.TriggerCount;
+        int behindTriggers = behind.TriggerCount;
+        ASSERT_EQ(play.Down(play.GripOf(front)), "");
+        play.app.Frames(1);
+        EXPECT_TRUE(front.IsGrabbed());
+        EXPECT_FALSE(behind.IsGrabbed());
+        EXPECT_EQ(front.TriggerCount, frontTriggers + 1);
+        EXPECT_EQ(behind.TriggerCount, behindTriggers);
+        ASSERT_EQ(play.Up(), "");
+        play.app.Frames(60);
+
+        // Above the front toy's top only the toy behind is under the finger.
+        Vector2 above{front.Position().x, front.Bounds().Max().y + 0.05f};
+        ASSERT_LT(above.y, behind.Bounds().Max().y);
+        ASSERT_EQ(play.Down(play.Screen(above)), "");
+        play.app.Frames(1);
+        EXPECT_TRUE(behind.IsGrabbed());
+        EXPECT_FALSE(front.IsGrabbed());
+        ASSERT_EQ(play.Up(), "");
+        play.app.Frames(60);
+        behind.SetPosition(home);
+        behind.Velocity = {0, 0};
+        play.app.Frames(30);
+    }
+}
+
 // An hour of random fingers (216,000 frames) in the dance, with the house and the back key put away: nothing goes
 // wrong, and the first playthrough still holds: three toys show and a grab sounds a note and puffs bubbles. Some
 // minutes a seed, so it is run by hand: --gtest_also_run_disabled_tests --gtest_filter='FiveSeeds/DanceLongStorm.*'.
@@ -382,18 +439,24 @@ TEST_P(DanceLongStorm, DISABLED_AfterAnHourOfRandomPlayAGrabStillSoundsANote) {
     auto* backKey = Engine::World::Get().FindComponent<KavoApp::BackButtonController>();
     if (backKey)
         backKey->SetEnabled(false);
+    float entering = play.app.Driver->Summary().LogicMsMax;
     play.app.Driver->Monkey(HOUR);
     play.app.Frames(600);
     Drive::Result result = play.app.Driver->Summary();
     EXPECT_EQ(result.Exceptions, 0);
     EXPECT_EQ(result.Errors, 0);
     ASSERT_EQ(DanceSceneController::Current(), play.scene);
-    std::printf("seed %u: %d frames, %zu nodes, logic p99 %.3f ms, worst %.2f ms\n", seed, result.Frames, result.Nodes,
-                result.LogicMsP99, result.LogicMsMax);
+    std::printf("seed %u: %d frames, %zu nodes, logic p99 %.3f ms, worst %.2f ms (%.2f ms before the storm)\n", seed,
+                result.Frames, result.Nodes, result.LogicMsP99, result.LogicMsMax, entering);
     if (backKey)
         backKey->SetEnabled(true);
     EXPECT_EQ(play.Shown(), 3);
-    DanceItem& toy = play.Toy(static_cast<int>(seed % 3));
+    // A child grabs a toy where it shows: when another toy lies over this seed's toy's grip, the front stash's toy,
+    // which is drawn over the others.
+    int chosen = static_cast<int>(seed % 3);
+    if (play.GripIsCovered(play.Toy(chosen)))
+        chosen = 2;
+    DanceItem& toy = play.Toy(chosen);
     int triggers = toy.TriggerCount;
     int bubbles = play.Bubbles();
     ASSERT_EQ(play.Down(play.GripOf(toy)), "");
