@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "platform/physics/joint_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "playthroughs/entrances.h"
 #include "pudlet/activities/playtime/bomb_top.h"
@@ -121,6 +124,26 @@ struct Playing {
     }
 
     std::vector<RopeToySpawner*> Ropes() { return scene->RopeToySpawners(); }
+    /// A rope with a toy lowered on it, if any.
+    RopeToySpawner* FullRope() {
+        for (RopeToySpawner* rope : Ropes())
+            if (rope->GetToy() && rope->GetRopeEnd()->State == RopeEndState::Down)
+                return rope;
+        return nullptr;
+    }
+    /// Flings the free toy nearest a side of the screen out past that side, as a child clears the floor.
+    void ThrowOffScreen() {
+        Toy* outermost = nullptr;
+        for (Toy* toy : scene->GetToyContainer()->Toys())
+            if (!toy->IsDragging() && toy->Renderer() && toy->Renderer()->IsVisible() &&
+                (!outermost || std::fabs(toy->GetNode().Position().x) > std::fabs(outermost->GetNode().Position().x)))
+                outermost = toy;
+        ASSERT_NE(outermost, nullptr) << "no free toy in sight to throw";
+        Vector3 at = outermost->GetNode().Position();
+        Down(*outermost);
+        DragTo({at.x + (at.x < 0 ? -3.0f : 3.0f), 0.8f}, 4);
+        Up();
+    }
     /// Pulls the toy of a rope straight down until it comes off; the finger stays down.
     void Pluck(RopeToySpawner& rope) {
         Toy* toy = rope.GetToy();
@@ -458,21 +481,38 @@ TEST_P(PlaytimeLongStorm, DISABLED_AfterAnHourOfRandomPlayARopeStillGivesAToy) {
     auto* backKey = Engine::World::Get().FindComponent<KavoApp::BackButtonController>();
     if (backKey)
         backKey->SetEnabled(false);
+    float entering = play.Drive().Summary().LogicMsMax;
     play.Drive().Monkey(216000);
     play.Drive().Wait(600);
     Drive::Result result = play.Drive().Summary();
     EXPECT_EQ(result.Exceptions, 0);
     EXPECT_EQ(result.Errors, 0);
     ASSERT_EQ(PlaytimeSceneController::Current(), play.scene);
+    std::printf("seed %u: %d frames, %zu nodes, logic p99 %.3f ms, worst %.2f ms (%.2f ms before the storm)\n",
+                GetParam(), result.Frames, result.Nodes, result.LogicMsP99, result.LogicMsMax, entering);
+    // The ropes wait while the toy limit's worth of toys lies about; a child then throws one away, and a rope
+    // lowers a new toy once it is gone.
     RopeToySpawner* full = nullptr;
-    for (int wait = 0; wait < 600 && !full; ++wait) {
-        for (RopeToySpawner* rope : play.Ropes())
-            if (rope->GetToy() && rope->GetRopeEnd()->State == RopeEndState::Down)
-                full = rope;
-        if (!full)
-            play.Drive().Wait(1);
+    int throws = 0;
+    for (int wait = 0; wait < 600 * 4 && !full; ++wait) {
+        full = play.FullRope();
+        if (full)
+            break;
+        if (wait % 240 == 239 && play.scene->ToyCount() >= play.scene->ToyLimit()) {
+            play.ThrowOffScreen();
+            if (HasFatalFailure())
+                return;
+            ++throws;
+        }
+        play.Drive().Wait(1);
     }
+    std::printf("seed %u: %d free toys of %d at the end, %d thrown away before a rope gave a toy\n", GetParam(),
+                static_cast<int>(play.scene->GetToyContainer()->Toys().size()), play.scene->ToyLimit(), throws);
     ASSERT_NE(full, nullptr) << "no rope has a toy down";
+    // The new toy takes some 3 s to come all the way down.
+    for (int wait = 0; wait < 360 && full->RopeLength() < 0.9f * full->GetRopeEnd()->InitialDistance; ++wait)
+        play.Drive().Wait(1);
+    play.Drive().Wait(60);
     play.Pluck(*full);
     EXPECT_EQ(full->GetToy(), nullptr);
     EXPECT_TRUE(play.IsPlaying("Pluck"));
