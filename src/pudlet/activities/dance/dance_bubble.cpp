@@ -2,6 +2,7 @@
 
 #include "animation/mesh/mesh_animator.h"
 #include "platform/device/random.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 
@@ -14,9 +15,7 @@ void DanceBubble::Describe(Engine::Schema<DanceBubble>& schema) {
 }
 
 KavoMesh::MeshAnimator* DanceBubble::Animator() {
-    if (!m_Animator)
-        m_Animator = GetNode().GetComponent<KavoMesh::MeshAnimator>();
-    return m_Animator.Get();
+    return Engine::CachedOnNode(m_Animator, GetNode());
 }
 
 int DanceBubble::RandomFrame() {

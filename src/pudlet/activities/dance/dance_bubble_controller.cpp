@@ -1,5 +1,6 @@
 #include "pudlet/activities/dance/dance_bubble_controller.h"
 
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/dance/dance_bubble.h"
@@ -14,9 +15,7 @@ void DanceBubbleController::Describe(Engine::Schema<DanceBubbleController>& sche
 }
 
 DanceBubblePool* DanceBubbleController::Pool() {
-    if (!m_Pool)
-        m_Pool = GetNode().GetComponentInChildren<DanceBubblePool>(true);
-    return m_Pool.Get();
+    return Engine::CachedInChildren(m_Pool, GetNode(), true);
 }
 
 void DanceBubbleController::OnStart() {

@@ -5,6 +5,7 @@
 #include "foundation/touch/touch_area.h"
 #include "platform/math/math.h"
 #include "platform/render/camera.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/dance/dance_bubble_controller.h"
@@ -36,21 +37,15 @@ void DanceItem::Describe(Engine::Schema<DanceItem>& schema) {
 // ---- Lookups
 
 KavoTouch::TouchArea* DanceItem::GetTouchArea() {
-    if (!m_TouchArea)
-        m_TouchArea = GetNode().GetComponent<KavoTouch::TouchArea>();
-    return m_TouchArea.Get();
+    return Engine::CachedOnNode(m_TouchArea, GetNode());
 }
 
 DanceItemContent* DanceItem::Content() {
-    if (!m_Content)
-        m_Content = GetNode().GetComponentInChildren<DanceItemContent>(true);
-    return m_Content.Get();
+    return Engine::CachedInChildren(m_Content, GetNode(), true);
 }
 
 DanceItemInstrument* DanceItem::Instrument() {
-    if (!m_Instrument)
-        m_Instrument = GetNode().GetComponent<DanceItemInstrument>();
-    return m_Instrument.Get();
+    return Engine::CachedOnNode(m_Instrument, GetNode());
 }
 
 std::vector<DanceBubbleEmitter*> DanceItem::Emitters() {
@@ -67,9 +62,7 @@ std::vector<DanceBubbleEmitter*> DanceItem::Emitters() {
 }
 
 IDanceItemObserver* DanceItem::Observer() {
-    if (!m_Observer)
-        m_Observer = GetNode().GetComponentInParent<IDanceItemObserver>(true);
-    return m_Observer.Get();
+    return Engine::CachedInParent(m_Observer, GetNode());
 }
 
 DanceItemStash* DanceItem::Stash() const {

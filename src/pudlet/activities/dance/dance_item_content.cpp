@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/render/renderer.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 
@@ -29,9 +30,7 @@ float DanceItemContent::SquishEnergy() const {
 }
 
 Engine::Renderer* DanceItemContent::GetRenderer() {
-    if (!m_Renderer)
-        m_Renderer = GetNode().GetComponent<Engine::Renderer>();
-    return m_Renderer.Get();
+    return Engine::CachedOnNode(m_Renderer, GetNode());
 }
 
 Engine::Bounds DanceItemContent::Bounds() {

@@ -6,6 +6,7 @@
 #include "platform/core/time.h"
 #include "platform/device/random.h"
 #include "platform/math/math.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/dance/dance_item.h"
@@ -55,21 +56,15 @@ std::shared_ptr<Pose> DanceMoveController::CurrentPose() {
 }
 
 DanceItemInstrument* DanceMoveController::Instrument() {
-    if (!m_Instrument)
-        m_Instrument = GetNode().GetComponent<DanceItemInstrument>();
-    return m_Instrument.Get();
+    return Engine::CachedOnNode(m_Instrument, GetNode());
 }
 
 PoseAdapter* DanceMoveController::GetPoseAdapter() {
-    if (!m_PoseAdapter)
-        m_PoseAdapter = GetNode().GetComponent<PoseAdapter>();
-    return m_PoseAdapter.Get();
+    return Engine::CachedOnNode(m_PoseAdapter, GetNode());
 }
 
 BabyPuppet::Puppet* DanceMoveController::GetPuppet() {
-    if (!m_Puppet)
-        m_Puppet = GetNode().Root().GetComponentInChildren<BabyPuppet::Puppet>();
-    return m_Puppet.Get();
+    return Engine::CachedInChildren(m_Puppet, GetNode().Root());
 }
 
 // ---- Derived values

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/dance/dance_item.h"
@@ -21,9 +22,7 @@ DanceSceneController* DanceSceneController::Current() {
 }
 
 DanceMoveController* DanceSceneController::GetDanceMoveController() {
-    if (!m_DanceMoveController)
-        m_DanceMoveController = GetNode().GetComponentInChildren<DanceMoveController>(true);
-    return m_DanceMoveController.Get();
+    return Engine::CachedInChildren(m_DanceMoveController, GetNode(), true);
 }
 
 void DanceSceneController::OnSceneDidTransitionIn(KavoNavigation::SceneController* sceneController,

@@ -1,5 +1,6 @@
 #include "pudlet/activities/playtime/arm_overlay.h"
 
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "pudlet/activities/playtime/hand_overlay.h"
 #include "pudlet/puppet/body_part.h"
@@ -13,9 +14,7 @@ void ArmOverlay::Describe(Engine::Schema<ArmOverlay>& schema) {
 }
 
 HandOverlay* ArmOverlay::Hand() {
-    if (!m_Hand)
-        m_Hand = GetNode().GetComponentInChildren<HandOverlay>(true);
-    return m_Hand.Get();
+    return Engine::CachedInChildren(m_Hand, GetNode(), true);
 }
 
 }  // namespace Pudlet::Play

@@ -1,6 +1,7 @@
 #include "pudlet/activities/playtime/bomb_bottom.h"
 
 #include "animation/mesh/mesh_animator.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 
@@ -11,9 +12,7 @@ ENGINE_REGISTER(BombBottom, "Pudlet.Play.BombBottom");
 void BombBottom::Describe(Engine::Schema<BombBottom>&) {}
 
 KavoMesh::MeshAnimator* BombBottom::Animator() {
-    if (!m_Animator)
-        m_Animator = GetNode().GetComponentInChildren<KavoMesh::MeshAnimator>(true);
-    return m_Animator.Get();
+    return Engine::CachedInChildren(m_Animator, GetNode(), true);
 }
 
 }  // namespace Pudlet::Play

@@ -6,6 +6,7 @@
 #include "foundation/math/easing.h"
 #include "platform/core/time.h"
 #include "platform/physics/joint_2d.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/playtime/bomb_bottom.h"
@@ -28,15 +29,11 @@ void BombToy::Describe(Engine::Schema<BombToy>& schema) {
 }
 
 BombBottom* BombToy::Bottom() {
-    if (!m_Bottom)
-        m_Bottom = GetNode().GetComponentInChildren<BombBottom>(true);
-    return m_Bottom.Get();
+    return Engine::CachedInChildren(m_Bottom, GetNode(), true);
 }
 
 BombMiddle* BombToy::Middle() {
-    if (!m_Middle)
-        m_Middle = GetNode().GetComponentInChildren<BombMiddle>(true);
-    return m_Middle.Get();
+    return Engine::CachedInChildren(m_Middle, GetNode(), true);
 }
 
 void BombToy::OnWake() {

@@ -5,6 +5,7 @@
 #include "foundation/math/easing.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/playtime/playtime_scene_controller.h"
@@ -25,15 +26,11 @@ const Engine::Vector3 BOTTOM_LEFT{0, 0, 0};
 void CameraController::Describe(Engine::Schema<CameraController>&) {}
 
 Engine::Camera* CameraController::GetCamera() {
-    if (!m_Camera)
-        m_Camera = GetNode().GetComponent<Engine::Camera>();
-    return m_Camera.Get();
+    return Engine::CachedOnNode(m_Camera, GetNode());
 }
 
 PlaytimeSceneController* CameraController::Scene() {
-    if (!m_Scene)
-        m_Scene = GetNode().GetComponentInParent<PlaytimeSceneController>(true);
-    return m_Scene.Get();
+    return Engine::CachedInParent(m_Scene, GetNode());
 }
 
 float CameraController::OrthographicSize() {

@@ -6,6 +6,7 @@
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/playtime/cannon_toy.h"
@@ -19,21 +20,15 @@ void CannonBall::Describe(Engine::Schema<CannonBall>& schema) {
 }
 
 Engine::Rigidbody2D* CannonBall::Body() {
-    if (!m_Body)
-        m_Body = GetNode().GetComponent<Engine::Rigidbody2D>();
-    return m_Body.Get();
+    return Engine::CachedOnNode(m_Body, GetNode());
 }
 
 Engine::Collider2D* CannonBall::Collider() {
-    if (!m_Collider)
-        m_Collider = GetNode().GetComponent<Engine::Collider2D>();
-    return m_Collider.Get();
+    return Engine::CachedOnNode(m_Collider, GetNode());
 }
 
 Engine::Renderer* CannonBall::Renderer() {
-    if (!m_Renderer)
-        m_Renderer = GetNode().GetComponentInChildren<Engine::Renderer>(true);
-    return m_Renderer.Get();
+    return Engine::CachedInChildren(m_Renderer, GetNode(), true);
 }
 
 Engine::Camera* CannonBall::GetCamera() {

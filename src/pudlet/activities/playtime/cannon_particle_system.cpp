@@ -1,6 +1,7 @@
 #include "pudlet/activities/playtime/cannon_particle_system.h"
 
 #include "platform/render/particle_system.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 
@@ -11,9 +12,7 @@ ENGINE_REGISTER(CannonParticleSystem, "Pudlet.Play.CannonParticleSystem");
 void CannonParticleSystem::Describe(Engine::Schema<CannonParticleSystem>&) {}
 
 Engine::ParticleSystem* CannonParticleSystem::System() {
-    if (!m_System)
-        m_System = GetNode().GetComponent<Engine::ParticleSystem>();
-    return m_System.Get();
+    return Engine::CachedOnNode(m_System, GetNode());
 }
 
 void CannonParticleSystem::Play() {

@@ -8,6 +8,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/renderer.h"
 #include "platform/routines/next_fixed_step.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/playtime/cannon_ball.h"
@@ -60,9 +61,7 @@ int CannonToy::ToyLayer() {
 }
 
 KavoMesh::MeshAnimator* CannonToy::Animator() {
-    if (!m_Animator)
-        m_Animator = GetNode().GetComponentInChildren<KavoMesh::MeshAnimator>(true);
-    return m_Animator.Get();
+    return Engine::CachedInChildren(m_Animator, GetNode(), true);
 }
 
 void CannonToy::OnWake() {

@@ -4,6 +4,7 @@
 
 #include "platform/core/time.h"
 #include "platform/device/random.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/playtime/camera_controller.h"
@@ -53,9 +54,7 @@ float PlaytimeSceneController::ReachStrength(int level) {
 // Parts of the scene
 
 CameraController* PlaytimeSceneController::GetCameraController() {
-    if (!m_CameraController)
-        m_CameraController = GetNode().GetComponentInChildren<CameraController>();
-    return m_CameraController.Get();
+    return Engine::CachedInChildren(m_CameraController, GetNode());
 }
 
 PuppetContainer* PlaytimeSceneController::GetPuppetContainer() {
@@ -67,15 +66,11 @@ PuppetContainer* PlaytimeSceneController::GetPuppetContainer() {
 }
 
 ToyContainer* PlaytimeSceneController::GetToyContainer() {
-    if (!m_ToyContainer)
-        m_ToyContainer = GetNode().GetComponentInChildren<ToyContainer>();
-    return m_ToyContainer.Get();
+    return Engine::CachedInChildren(m_ToyContainer, GetNode());
 }
 
 ToyPool* PlaytimeSceneController::GetToyPool() {
-    if (!m_ToyPool)
-        m_ToyPool = GetNode().GetComponentInChildren<ToyPool>();
-    return m_ToyPool.Get();
+    return Engine::CachedInChildren(m_ToyPool, GetNode());
 }
 
 std::vector<RopeToySpawner*> PlaytimeSceneController::RopeToySpawners() {

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/playtime/arm_overlay.h"
@@ -62,9 +63,7 @@ std::array<HandOverlay*, 2> PuppetContainer::Hands() {
 }
 
 BabyPuppet::Puppet* PuppetContainer::Puppet() {
-    if (!m_Puppet)
-        m_Puppet = GetNode().GetComponentInChildren<BabyPuppet::Puppet>(true);
-    return m_Puppet.Get();
+    return Engine::CachedInChildren(m_Puppet, GetNode(), true);
 }
 
 bool PuppetContainer::HandsFull() {

@@ -2,6 +2,7 @@
 
 #include "platform/physics/joint_2d.h"
 #include "platform/physics/rigidbody_2d.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/playtime/rope_toy_spawner.h"
@@ -20,15 +21,11 @@ constexpr Engine::Vector2 PICKED_UP_ANCHOR{0, 1};  // in the top's own frame
 void RopeEnd::Describe(Engine::Schema<RopeEnd>&) {}
 
 Engine::Rigidbody2D* RopeEnd::Body() {
-    if (!m_Body)
-        m_Body = GetNode().GetComponent<Engine::Rigidbody2D>();
-    return m_Body.Get();
+    return Engine::CachedOnNode(m_Body, GetNode());
 }
 
 Engine::SpringJoint2D* RopeEnd::Joint() {
-    if (!m_Joint)
-        m_Joint = GetNode().GetComponent<Engine::SpringJoint2D>();
-    return m_Joint.Get();
+    return Engine::CachedOnNode(m_Joint, GetNode());
 }
 
 Engine::Node* RopeEnd::ConnectedTransform() {
@@ -41,9 +38,7 @@ Engine::Node* RopeEnd::ConnectedTransform() {
 }
 
 RopeToySpawner* RopeEnd::Spawner() {
-    if (!m_Spawner)
-        m_Spawner = GetNode().GetComponentInParent<RopeToySpawner>(true);
-    return m_Spawner.Get();
+    return Engine::CachedInParent(m_Spawner, GetNode());
 }
 
 void RopeEnd::OnWake() {

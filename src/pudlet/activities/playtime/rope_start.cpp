@@ -1,6 +1,7 @@
 #include "pudlet/activities/playtime/rope_start.h"
 
 #include "platform/physics/rigidbody_2d.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 
@@ -11,9 +12,7 @@ ENGINE_REGISTER(RopeStart, "Pudlet.Play.RopeStart");
 void RopeStart::Describe(Engine::Schema<RopeStart>&) {}
 
 Engine::Rigidbody2D* RopeStart::Body() {
-    if (!m_Body)
-        m_Body = GetNode().GetComponent<Engine::Rigidbody2D>();
-    return m_Body.Get();
+    return Engine::CachedOnNode(m_Body, GetNode());
 }
 
 }  // namespace Pudlet::Play

@@ -5,6 +5,7 @@
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/playtime/camera_controller.h"
@@ -40,21 +41,15 @@ Engine::Renderer* RopeToySpawner::GetRenderer() {
 }
 
 RopeEnd* RopeToySpawner::GetRopeEnd() {
-    if (!m_RopeEnd)
-        m_RopeEnd = GetNode().GetComponentInChildren<RopeEnd>(true);
-    return m_RopeEnd.Get();
+    return Engine::CachedInChildren(m_RopeEnd, GetNode(), true);
 }
 
 RopeStart* RopeToySpawner::GetRopeStart() {
-    if (!m_RopeStart)
-        m_RopeStart = GetNode().GetComponentInChildren<RopeStart>(true);
-    return m_RopeStart.Get();
+    return Engine::CachedInChildren(m_RopeStart, GetNode(), true);
 }
 
 PlaytimeSceneController* RopeToySpawner::Scene() {
-    if (!m_Scene)
-        m_Scene = GetNode().GetComponentInParent<PlaytimeSceneController>(true);
-    return m_Scene.Get();
+    return Engine::CachedInParent(m_Scene, GetNode());
 }
 
 Engine::Camera* RopeToySpawner::GetCamera() {
@@ -108,9 +103,7 @@ Engine::Routine RopeToySpawner::WaitForRoomAsync(float delay) {
 
 Engine::Routine RopeToySpawner::AddToyAsyncFirst(float delay) {
     co_await WaitForRoomAsync(delay);
-    if (!m_Audio)
-        m_Audio = GetNode().GetComponent<Engine::AudioSource>();
-    if (Engine::AudioSource* audio = m_Audio.Get())
+    if (Engine::AudioSource* audio = Engine::CachedOnNode(m_Audio, GetNode()))
         audio->PlayDelayed(SOUND_DELAY);
     if (Engine::Renderer* renderer = GetRenderer())
         renderer->SetEnabled(true);

@@ -11,6 +11,7 @@
 #include "platform/physics/joint_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/playtime/hand_overlay.h"
@@ -55,9 +56,7 @@ void Toy::Describe(Engine::Schema<Toy>& schema) {
 // Parts
 
 Engine::Rigidbody2D* Toy::Body() {
-    if (!m_Body)
-        m_Body = GetNode().GetComponent<Engine::Rigidbody2D>();
-    return m_Body.Get();
+    return Engine::CachedOnNode(m_Body, GetNode());
 }
 
 Engine::Camera* Toy::GetCamera() {
@@ -67,27 +66,19 @@ Engine::Camera* Toy::GetCamera() {
 }
 
 Utils::RigidbodyDrag2D* Toy::Drag() {
-    if (!m_Drag)
-        m_Drag = GetNode().GetComponent<Utils::RigidbodyDrag2D>();
-    return m_Drag.Get();
+    return Engine::CachedOnNode(m_Drag, GetNode());
 }
 
 Engine::MeshRenderer* Toy::Renderer() {
-    if (!m_Renderer)
-        m_Renderer = GetNode().GetComponentInChildren<Engine::MeshRenderer>();
-    return m_Renderer.Get();
+    return Engine::CachedInChildren(m_Renderer, GetNode());
 }
 
 PlaytimeSceneController* Toy::Scene() {
-    if (!m_Scene)
-        m_Scene = GetNode().GetComponentInParent<PlaytimeSceneController>(true);
-    return m_Scene.Get();
+    return Engine::CachedInParent(m_Scene, GetNode());
 }
 
 ToyShape* Toy::Shape() {
-    if (!m_Shape)
-        m_Shape = GetNode().GetComponentInChildren<ToyShape>(true);
-    return m_Shape.Get();
+    return Engine::CachedInChildren(m_Shape, GetNode(), true);
 }
 
 bool Toy::IsDragging() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/render/camera.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/playtime/camera_controller.h"
@@ -16,9 +17,7 @@ ENGINE_REGISTER(ToyContainer, "Pudlet.Play.ToyContainer");
 void ToyContainer::Describe(Engine::Schema<ToyContainer>&) {}
 
 PlaytimeSceneController* ToyContainer::Scene() {
-    if (!m_Scene)
-        m_Scene = GetNode().GetComponentInParent<PlaytimeSceneController>(true);
-    return m_Scene.Get();
+    return Engine::CachedInParent(m_Scene, GetNode());
 }
 
 std::vector<Toy*> ToyContainer::Toys() {

@@ -2,6 +2,7 @@
 
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/collision_2d.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/playtime/play_sound_controller.h"
@@ -28,9 +29,7 @@ bool IsFloor(const Engine::Collision2D& collision) {
 void ToyShape::Describe(Engine::Schema<ToyShape>&) {}
 
 Toy* ToyShape::GetToy() {
-    if (!m_Toy)
-        m_Toy = GetNode().GetComponentInParent<Toy>(true);
-    return m_Toy.Get();
+    return Engine::CachedInParent(m_Toy, GetNode());
 }
 
 void ToyShape::Prune(std::map<uint64_t, Touching>& touching) {

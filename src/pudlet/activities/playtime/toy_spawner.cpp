@@ -1,5 +1,6 @@
 #include "pudlet/activities/playtime/toy_spawner.h"
 
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/playtime/playtime_scene_controller.h"
@@ -14,9 +15,7 @@ ENGINE_REGISTER(ToySpawner, "Pudlet.Play.ToySpawner");
 void ToySpawner::Describe(Engine::Schema<ToySpawner>&) {}
 
 PlaytimeSceneController* ToySpawner::Scene() {
-    if (!m_Scene)
-        m_Scene = GetNode().GetComponentInParent<PlaytimeSceneController>(true);
-    return m_Scene.Get();
+    return Engine::CachedInParent(m_Scene, GetNode());
 }
 
 void ToySpawner::SpawnToy() {
