@@ -6,8 +6,7 @@ namespace Engine {
 
 /// The name that an enumeration's ENGINE_ENUM table gives a value, or an empty text for a value it does not name.
 template <class E>
-    requires EnumNames<E>::Defined
-const char* EnumName(E value) {
+requires EnumNames<E>::Defined const char* EnumName(E value) {
     for (const auto& [name, named] : EnumNames<E>::Values())
         if (named == value)
             return name;
