@@ -1,7 +1,6 @@
 #pragma once
 
-#include <array>
-#include <string>
+#include "platform/scene/enum_name.h"
 
 namespace Pudlet::Play {
 
@@ -23,24 +22,28 @@ enum class PlaytimeEvent {
     OnToyThrownOffScreen = 12,
 };
 
+}  // namespace Pudlet::Play
+
+ENGINE_ENUM(Pudlet::Play::PlaytimeEvent,
+            {{"Idle", Pudlet::Play::PlaytimeEvent::Idle},
+             {"OnBored", Pudlet::Play::PlaytimeEvent::OnBored},
+             {"OnBombFired", Pudlet::Play::PlaytimeEvent::OnBombFired},
+             {"OnHandsFull", Pudlet::Play::PlaytimeEvent::OnHandsFull},
+             {"OnPoke", Pudlet::Play::PlaytimeEvent::OnPoke},
+             {"OnReachForToy", Pudlet::Play::PlaytimeEvent::OnReachForToy},
+             {"OnToyAddedToHand", Pudlet::Play::PlaytimeEvent::OnToyAddedToHand},
+             {"OnToyDraggedFromFloor", Pudlet::Play::PlaytimeEvent::OnToyDraggedFromFloor},
+             {"OnToyDraggedFromHand", Pudlet::Play::PlaytimeEvent::OnToyDraggedFromHand},
+             {"OnToyDraggedFromSpawner", Pudlet::Play::PlaytimeEvent::OnToyDraggedFromSpawner},
+             {"OnToyDroppedFromHand", Pudlet::Play::PlaytimeEvent::OnToyDroppedFromHand},
+             {"OnToyRemovedFromSpawner", Pudlet::Play::PlaytimeEvent::OnToyRemovedFromSpawner},
+             {"OnToyThrownOffScreen", Pudlet::Play::PlaytimeEvent::OnToyThrownOffScreen}});
+
+namespace Pudlet::Play {
+
 /// The face behaviour's name for an event: the event's own name.
-inline const std::string& GetFaceBehaviourName(PlaytimeEvent event) {
-    static const std::array<std::string, 13> names = {
-        "Idle",
-        "OnBored",
-        "OnBombFired",
-        "OnHandsFull",
-        "OnPoke",
-        "OnReachForToy",
-        "OnToyAddedToHand",
-        "OnToyDraggedFromFloor",
-        "OnToyDraggedFromHand",
-        "OnToyDraggedFromSpawner",
-        "OnToyDroppedFromHand",
-        "OnToyRemovedFromSpawner",
-        "OnToyThrownOffScreen",
-    };
-    return names[static_cast<size_t>(event)];
+inline const char* GetFaceBehaviourName(PlaytimeEvent event) {
+    return Engine::EnumName(event);
 }
 
 }  // namespace Pudlet::Play

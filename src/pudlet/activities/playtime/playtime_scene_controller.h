@@ -42,7 +42,7 @@ public:
     /// The current scene's controller when it is the toy play's, else none.
     static PlaytimeSceneController* Current();
     /// The name of the puppet's face behaviour for an event: the event's own name.
-    static const std::string& GetFaceBehaviourName(PlaytimeEvent event) { return Play::GetFaceBehaviourName(event); }
+    static const char* GetFaceBehaviourName(PlaytimeEvent event) { return Play::GetFaceBehaviourName(event); }
     /// The reach strength of a reach level 0..3 (0 for any other level).
     static float ReachStrength(int level);
 
