@@ -16,6 +16,7 @@
 #include "platform/core/time.h"
 #include "platform/device/device.h"
 #include "platform/render/camera.h"
+#include "playthroughs/entrances.h"
 #include "playthroughs/shell_fixture.h"
 #include "pudlet/activities/dance/dance_bubble.h"
 #include "pudlet/activities/dance/dance_item.h"
@@ -435,10 +436,7 @@ TEST_P(DanceLongStorm, DISABLED_AfterAnHourOfRandomPlayAGrabStillSoundsANote) {
     play.Settle();
     if (HasFatalFailure())
         return;
-    play.scene->GetNode().Find("HomeButton")->SetActive(false);
-    auto* backKey = Engine::World::Get().FindComponent<KavoApp::BackButtonController>();
-    if (backKey)
-        backKey->SetEnabled(false);
+    KavoApp::BackButtonController* backKey = ShellPlay::PutAwayTheWaysOut(play.scene->GetNode());
     float entering = play.app.Driver->Summary().LogicMsMax;
     play.app.Driver->Monkey(HOUR);
     play.app.Frames(600);

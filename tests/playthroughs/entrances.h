@@ -8,6 +8,7 @@
 #include "playthroughs/shell_fixture.h"
 #include "pudlet/world/activity_trigger.h"
 #include "pudlet/world/world_baby.h"
+#include "shell/back_button_controller.h"
 
 namespace ShellPlay {
 
@@ -28,6 +29,17 @@ inline void EnterActivity(App& app, const std::string& activity) {
     ASSERT_TRUE(entrance->CanStartToNavigate()) << "the entrance to " << activity << " will not start";
     entrance->Navigate();
     ASSERT_TRUE(app.Reach(activity));
+}
+
+/// For a storm of random fingers that is to stay in the activity: puts away its house and switches the back key
+/// off, the two ways out. Returns the back key, if any, to be switched on again afterwards.
+inline KavoApp::BackButtonController* PutAwayTheWaysOut(Engine::Node& activity) {
+    if (Engine::Node* house = activity.Find("HomeButton"))
+        house->SetActive(false);
+    auto* backKey = Engine::World::Get().FindComponent<KavoApp::BackButtonController>();
+    if (backKey)
+        backKey->SetEnabled(false);
+    return backKey;
 }
 
 }  // namespace ShellPlay

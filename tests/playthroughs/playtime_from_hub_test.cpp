@@ -35,7 +35,6 @@
 #include "pudlet/activity/activity_baby_chooser.h"
 #include "pudlet/puppet/puppet.h"
 #include "pudlet/puppet/puppet_behaviour.h"
-#include "shell/back_button_controller.h"
 
 using namespace Engine;
 using namespace Pudlet::Play;
@@ -477,10 +476,7 @@ TEST_P(PlaytimeLongStorm, DISABLED_AfterAnHourOfRandomPlayARopeStillGivesAToy) {
     play.Enter(BABIES[GetParam() % 4]);
     if (HasFatalFailure())
         return;
-    play.scene->GetNode().Find("HomeButton")->SetActive(false);
-    auto* backKey = Engine::World::Get().FindComponent<KavoApp::BackButtonController>();
-    if (backKey)
-        backKey->SetEnabled(false);
+    ShellPlay::PutAwayTheWaysOut(play.scene->GetNode());
     float entering = play.Drive().Summary().LogicMsMax;
     play.Drive().Monkey(216000);
     play.Drive().Wait(600);
