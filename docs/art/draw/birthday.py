@@ -406,6 +406,20 @@ def strawberry():
     return group(out, "food-strawberry")
 
 
+def food_anim(name, bottom):
+    """The food sits up, asking to be picked: a soft squash and stretch on its bottom and a little lean; it loops."""
+    g = "food-" + name
+    keys = ["  - {group: %s, frame: 0, scale: 1, turn: 0}" % g,
+            "  - {group: %s, frame: 8, scale: [1.05, 0.95], turn: 0, ease: in-out}" % g,
+            "  - {group: %s, frame: 16, scale: [0.97, 1.04], turn: 3, ease: out}" % g,
+            "  - {group: %s, frame: 26, scale: 1, turn: 0, ease: in-out}" % g,
+            "  - {group: %s, frame: 34, scale: [1.04, 0.96], turn: 0, ease: in-out}" % g,
+            "  - {group: %s, frame: 42, scale: [0.98, 1.03], turn: -3, ease: out}" % g,
+            "  - {group: %s, frame: 47, scale: [0.995, 1.004], turn: -0.5, ease: in-out}" % g]
+    return ("# The %s waiting on the table: it squashes and stretches on its bottom and leans a little, as if to say \"me!\"; it loops.\n"
+            "name: food-%s\nart: food-%s.svg\nframes: 48\nfps: 24\npivots: {%s: [0, %s]}\nkeys:\n%s\n" % (name, name, name, g, f(bottom), "\n".join(keys)))
+
+
 def crumbs(kind):
     """A few bits for the food's burst, about their middle: sprinkles, crumbs or seeds and juice."""
     if kind == "cupcake":
@@ -562,12 +576,13 @@ def main():
     write(DIR + "toy-bunny.svg", group(bunny(), "toy-bunny"), (-70, -130, 140, 140))
     write_text(DIR + "toy-bunny.anim.yaml", bunny_anim())
     set_clip_prefix("tp-")
-    write(DIR + "toy-top.svg", group(spin_top(), "toy-top"), (-70, -110, 140, 120))
+    write(DIR + "toy-top.svg", group(spin_top(), "toy-top"), (-80, -110, 160, 120))
     write_text(DIR + "toy-top.anim.yaml", top_anim())
     for name, fn, vb in (("cupcake", cupcake, (-40, -66, 80, 104)), ("cake", cake_slice, (-44, -56, 88, 92)), ("strawberry", strawberry, (-38, -50, 76, 90))):
         set_clip_prefix("fd-%s-" % name)
         write(DIR + "food-%s.svg" % name, fn(), vb)
         write(DIR + "crumb-%s.svg" % name, crumbs(name), (-8, -8, 16, 16))
+        write_text(DIR + "food-%s.anim.yaml" % name, food_anim(name, {"cupcake": 34, "cake": 30, "strawberry": 34}[name]))
     for name, col in (("coral", CORAL), ("lagoon", LAGOON), ("marigold", MARIGOLD), ("plum", PLUM)):
         set_clip_prefix("bl-%s-" % name)
         write(DIR + "balloon-%s.svg" % name, balloon(col), (-46, -48, 92, 172))
