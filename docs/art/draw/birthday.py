@@ -24,6 +24,7 @@ from entrances import SH
 DIR = "activities/birthday/"
 CW, CH, TOP = 2400, 1000, 690     # the backdrop's size, and where its floor begins (the baby sits at about y 770)
 
+LIGHT_M = {M_ROSE: "#FBD9E5", M_GOLD: "#FDE6B4", M_LAGOON: "#C4E8EC", M_CORAL: "#F9C9BE", M_LEAF: "#C9E8CF", M_PLUM: "#DCCDEB"}
 LIGHT = {CORAL: "#F8A597", MARIGOLD: "#FCD27E", LEAF: "#94D4A0", LAGOON: "#7FCFD9", PLUM: "#B897D3", ROSE: "#F7BCD1", WHITE: WHITE}
 
 
@@ -56,6 +57,19 @@ def wall_balloon(x, y, col, tilt=0):
     d = smooth_closed([(x, y - 74), (x + 52, y - 52), (x + 62, y - 4), (x + 38, y + 50), (x, y + 72), (x - 38, y + 50), (x - 62, y - 4), (x - 52, y - 52)])
     out += '<g transform="rotate(%s %s %s)">%s</g>' % (f(tilt), f(x), f(y + 70), form(d, col, shade_of(col), off=(8, 8), hl=hl_spot(x - 26, y - 36, 9, 17, rot=20)) +
                                                         path("M%s %sl11 13h-22Z" % (f(x), f(y + 68)), shade_of(col)))
+    return out
+
+
+def rosette(x, y, r, col):
+    """A pleated paper fan pinned to the wall: a ring of rounded pleats about a button."""
+    out = circle(x + 6, y + 6, r, shade_of(col), opacity="0.6")
+    n = 16
+    for k in range(n):
+        a0 = 2 * math.pi * k / n
+        a1 = 2 * math.pi * (k + 1) / n
+        c = col if k % 2 == 0 else LIGHT_M.get(col, PAINT)
+        out += path("M%s %sL%s %sL%s %sZ" % (f(x), f(y), f(x + r * math.cos(a0)), f(y + r * math.sin(a0)), f(x + r * math.cos(a1)), f(y + r * math.sin(a1))), c)
+    out += circle(x, y, r * 0.26, PAINT) + circle(x, y, r * 0.14, shade_of(col))
     return out
 
 
@@ -116,8 +130,10 @@ def party_backdrop():
     deco = bunting(-20, 1210, 40, 90, [M_CORAL, M_GOLD, M_LAGOON, M_ROSE, M_LEAF, M_PLUM])
     deco += bunting(1190, 2420, 40, 90, [M_GOLD, M_LAGOON, M_ROSE, M_LEAF, M_PLUM, M_CORAL])
     deco += paper_lantern(140, 300, 60, M_GOLD) + paper_lantern(2300, 330, 56, M_LAGOON)
-    for (x, y, c, t) in ((440, 330, M_LAGOON, -10), (520, 300, M_CORAL, 6), (480, 380, M_GOLD, -2), (1400, 250, M_LEAF, 8), (1470, 290, M_PLUM, -6)):
+    for (x, y, c, t) in ((1400, 250, M_LEAF, 8), (1470, 290, M_PLUM, -6)):
         deco += wall_balloon(x, y, c, t)
+    for (x, y, r, c) in ((470, 300, 70, M_ROSE), (560, 400, 46, M_GOLD)):
+        deco += rosette(x, y, r, c)
     # the sideboard with the cake stand, and a stack of presents at the far right (the gift table fills the left)
     mid = sideboard(1480, TOP + 30, 340, 190) + '<g transform="translate(1650 %s) scale(0.78)">%s</g>' % (f(TOP - 180), cake_stand(0, 0))
     for (x, w, h, c, rb) in ((1990, 170, 130, M_LAGOON, M_GOLD), (2150, 190, 150, M_GOLD, M_CORAL), (2270, 120, 90, M_PLUM, M_ROSE)):
@@ -146,28 +162,37 @@ def party_backdrop():
 
 # ---------------------------------------------------------------- the table
 def table():
-    """A long low party table under a cloth; origin the top-right corner of its top, where the gifts' tabletop ends."""
+    """A long low party table under a cloth that falls nearly to the floor; origin the top-right corner of its top,
+    where the gifts' tabletop ends."""
     L = 520
     out = ""
-    # legs (the cloth hides their tops)
-    for x in (-40, -240, -440):
-        out += form(rrect_d(x - 11, 20, 22, 74, 9), WOOD, WOOD_SH, off=(5, 2))
-        out += ellipse(x + 2, 95, 22, 5, INK, opacity="0.12")
-    # the top, seen a little from above, and the cloth over it with a scalloped hem
+    # the feet, peeking out under the cloth, and their shadows on the floor
+    for x in (-34, -250, -470):
+        out += ellipse(x + 4, 96, 30, 6, INK, opacity="0.12")
+        out += form(rrect_d(x - 12, 70, 24, 26, 9), WOOD, WOOD_SH, off=(5, 2))
+    # the top, seen a little from above
     out += path(rrect_d(-L, -14, L + 8, 22, 8), "#EAF5F7")
-    d = "M8 -2L8 34"
-    for k in range(16):
-        x0 = 8 - k * (L + 18) / 16
-        x1 = x0 - (L + 18) / 16
-        d += "Q%s %s %s %s" % (f((x0 + x1) / 2), f(52), f(x1), f(34))
+    # the cloth: a scalloped hem just above the floor, soft folds, a marigold trim and white dots
+    n = 16
+    step = (L + 18) / n
+    d = "M8 -2L10 74"
+    for k in range(n):
+        x0 = 8 - k * step
+        x1 = x0 - step
+        d += "Q%s %s %s %s" % (f((x0 + x1) / 2), f(92), f(x1), f(74))
     d += "L%s -2Z" % f(8 - (L + 18))
-    trim = ""
-    for k in range(16):
-        x0 = 8 - k * (L + 18) / 16
-        x1 = x0 - (L + 18) / 16
-        trim += path("M%s 34Q%s 52 %s 34Q%s 44 %s 34Z" % (f(x0), f((x0 + x1) / 2), f(x1), f((x0 + x1) / 2), f(x0)), M_GOLD)
+    trim, folds = "", ""
+    for k in range(n):
+        x0 = 8 - k * step
+        x1 = x0 - step
+        trim += path("M%s 74Q%s 92 %s 74Q%s 84 %s 74Z" % (f(x0), f((x0 + x1) / 2), f(x1), f((x0 + x1) / 2), f(x0)), M_GOLD)
         trim += circle((x0 + x1) / 2, 20, 5.5, WHITE, opacity="0.85")
-    out += form(d, "#CFE7EC", "#AFD3DC", off=(5, 4), extra=trim)
+        if k % 2 == 1:
+            trim += circle(x0, 48, 5.5, WHITE, opacity="0.85")
+    for k in range(1, n, 3):
+        x0 = 8 - k * step
+        folds += stroke("M%s 12Q%s 44 %s 80" % (f(x0 + 4), f(x0 - 6), f(x0 + 2)), "#B9DAE1", 4, opacity="0.8")
+    out += form(d, "#CFE7EC", "#AFD3DC", off=(5, 4), extra=folds + trim)
     out += path("M8 -2L8 6L%s 6L%s -2Z" % (f(8 - (L + 18)), f(8 - (L + 18))), "#E2F1F4")
     out += hl_dash(-40, 1, -160, 1, 3, op="0.8")
     return group(out, "table")
