@@ -238,7 +238,7 @@ def box_drawing(paper, ribbon, print_):
 
 def paper_bits(paper, ribbon):
     """Scraps of the box's paper and ribbon, each its own group about the box's middle, for the burst."""
-    rnd = random.Random(hash(paper) & 0xffff)
+    rnd = random.Random(sum(map(ord, paper)))
     out = ""
     for k in range(12):
         c = [paper, LIGHT[paper], ribbon, paper, WHITE, ribbon][k % 6]
