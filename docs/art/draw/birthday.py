@@ -553,7 +553,19 @@ def cloud_art():
     stars = ""
     for k, (x, y, c) in enumerate(STARS):
         stars += group(form(star_d(0, 0, 22, 10), c, SH[c], off=(3, 3), hl=circle(-5, -6, 2.5, WHITE, opacity="0.8")), "star-%d" % (k + 1), x, y)
-    return group(out, "puffs") + group(stars, "stars")
+    # speed marks that whirl round the heap, and scraps of confetti thrown out of it
+    marks = ""
+    for k, (a0, r) in enumerate(((200, 164), (320, 164), (80, 164))):
+        a1 = a0 + 34
+        p0 = (r * math.cos(math.radians(a0)), r * math.sin(math.radians(a0)))
+        p1 = (r * math.cos(math.radians(a1)), r * math.sin(math.radians(a1)))
+        marks += stroke("M%s %sA%s %s 0 0 1 %s %s" % (f(p0[0]), f(p0[1]), f(r), f(r), f(p1[0]), f(p1[1])), "#C9DCE6", 9)
+    # (in threes a third of a turn apart, so that the loop's third of a turn brings each scrap onto its neighbour)
+    for k in range(6):
+        a = math.radians((20 if k < 3 else 75) + 120 * (k % 3))
+        r, c = (156, MARIGOLD) if k < 3 else (146, ROSE)
+        marks += '<g transform="translate(%s %s) rotate(%s)">%s</g>' % (f(r * math.cos(a)), f(r * math.sin(a)), f(math.degrees(a) + 30), path(rrect_d(-10, -5, 20, 10, 3), c))
+    return '<g transform="scale(0.86)">%s</g>' % (group(out, "puffs") + group(marks, "swirl") + group(stars, "stars"))
 
 
 def cloud_anim():
@@ -576,7 +588,9 @@ def cloud_anim():
             stars.append("  - {group: star-%d, frame: %d, move: [%s, %s], turn: %s, scale: %s, ease: linear}" %
                          (k + 1, fr, f(14 * math.cos(a + ph)), f(14 * math.sin(a + ph)), f(-15 * fr), "%.3f" % (1 + 0.25 * math.sin(2 * a + ph))))
     out = keys
-    return ("# The cloud the baby dances in while a gift is unwrapped: its puffs churn, stars whirl round it; it loops.\n"
+    swirl = ["  - {group: swirl, frame: 0, turn: 0}", "  - {group: swirl, frame: %d, turn: %s, ease: linear}" % (n - 1, f(-120 * (n - 1) / n))]
+    out = out + swirl
+    return ("# The cloud the baby dances in while a gift is unwrapped: its puffs churn, stars and speed marks whirl round it; it loops.\n"
             "name: cloud\nart: cloud.svg\nframes: %d\nfps: 24\nkeys:\n%s\n" % (n, "\n".join(out + stars)))
 
 
