@@ -88,9 +88,9 @@ void OpenGiftAnimator::Step() {
     }
 }
 
-void OpenGiftAnimator::Reset() {
+void OpenGiftAnimator::Reset(float intensity) {
     if (Dance::PoseAdapter* adapter = GetPoseAdapter()) {
-        adapter->Intensity = RestIntensity;
+        adapter->Intensity = intensity;
         adapter->Clear();
     }
 }

@@ -48,8 +48,9 @@ public:
     void SetMove(const std::string& name);
     /// One pose on, a little stronger.
     void Step();
-    /// The pose let go, and the strength back to where a dance starts.
-    void Reset();
+    /// The pose let go, and the strength back to where a dance starts. Run-time work: its own signature keeps it
+    /// apart from the component's authoring reset, which runs while the scene is still being built.
+    void Reset(float intensity = RestIntensity);
 
 private:
     void OnStart() override;
