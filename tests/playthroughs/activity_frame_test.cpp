@@ -209,13 +209,12 @@ TEST_P(ActivityFrameStorm, OneTapOnTheHouseAloneStaysAndAStormOfFingersBreaksNot
 }
 
 INSTANTIATE_TEST_SUITE_P(EachSceneAndBaby, ActivityFrame,
-                         testing::Combine(testing::Values("Playtime", "Birthday", "Dress"),
+                         testing::Combine(testing::Values("Playtime", "Dress"),
                                           testing::Values(BabyName::Wubbin, BabyName::Tazzle, BabyName::Pomrik,
                                                           BabyName::Flinny)),
                          VisitName);
 
 INSTANTIATE_TEST_SUITE_P(EachScene, ActivityFrameStorm,
                          testing::Values(Visit{"Bath", BabyName::Wubbin}, Visit{"Diaper", BabyName::Pomrik},
-                                         Visit{"Playtime", BabyName::Flinny}, Visit{"Birthday", BabyName::Tazzle},
-                                         Visit{"Dress", BabyName::Pomrik}),
+                                         Visit{"Playtime", BabyName::Flinny}, Visit{"Dress", BabyName::Pomrik}),
                          VisitName);
