@@ -125,18 +125,19 @@ def party_backdrop():
     # the window at the right, with the garden in it
     wall += window(650, 140, 280, 230, M_LAGOON, shade_of(M_LAGOON))
     wall += picture(1890, 160, 170, 140, M_GOLD, "sun") + picture(1560, 150, 110, 100, M_LEAF, "star")
-    wall += picture(2120, 200, 150, 180, M_PLUM, "star") + picture(240, 170, 190, 150, M_CORAL, "sun")
+    wall += picture(2076, 190, 130, 160, M_PLUM, "star") + picture(240, 170, 190, 150, M_CORAL, "sun")
     # the garlands under the ceiling
     deco = bunting(-20, 1210, 40, 90, [M_CORAL, M_GOLD, M_LAGOON, M_ROSE, M_LEAF, M_PLUM])
     deco += bunting(1190, 2420, 40, 90, [M_GOLD, M_LAGOON, M_ROSE, M_LEAF, M_PLUM, M_CORAL])
-    deco += paper_lantern(140, 300, 60, M_GOLD) + paper_lantern(2300, 330, 56, M_LAGOON)
+    deco += paper_lantern(176, 300, 60, M_GOLD) + paper_lantern(2252, 330, 52, M_LAGOON)
     for (x, y, c, t) in ((1400, 250, M_LEAF, 8), (1470, 290, M_PLUM, -6)):
         deco += wall_balloon(x, y, c, t)
     for (x, y, r, c) in ((470, 300, 70, M_ROSE), (560, 400, 46, M_GOLD)):
         deco += rosette(x, y, r, c)
     # the sideboard with the cake stand, and a stack of presents at the far right (the gift table fills the left)
     mid = sideboard(1480, TOP + 30, 340, 190) + '<g transform="translate(1650 %s) scale(0.78)">%s</g>' % (f(TOP - 180), cake_stand(0, 0))
-    for (x, w, h, c, rb) in ((1990, 170, 130, M_LAGOON, M_GOLD), (2150, 190, 150, M_GOLD, M_CORAL), (2270, 120, 90, M_PLUM, M_ROSE)):
+    # (beyond the edge of a 16:9 screen, and inside that of a 21:9 one, so that no screen cuts one in half)
+    for (x, w, h, c, rb) in ((2072, 110, 96, M_LAGOON, M_GOLD), (2160, 140, 130, M_GOLD, M_CORAL), (2222, 80, 60, M_PLUM, M_ROSE)):
         by = TOP + 40
         mid += form(rrect_d(x, by - h, w, h, 12), c, shade_of(c), off=(7, 7))
         mid += rect(x + w / 2 - 11, by - h, 22, h, rb) + rect(x, by - h * 0.58, w, 18, rb)
