@@ -10,6 +10,7 @@
 #include "animation/mesh/mesh_animator.h"
 #include "content/navigation/fade_transition.h"
 #include "content/navigation/scene_navigator.h"
+#include "foundation/audio/audio_set.h"
 #include "platform/device/device.h"
 #include "platform/render/camera.h"
 #include "playthroughs/entrances.h"
@@ -20,6 +21,10 @@
 #include "pudlet/activities/birthday/cloud_controller.h"
 #include "pudlet/activities/birthday/food_gift.h"
 #include "pudlet/activities/birthday/gift.h"
+#include "pudlet/activities/birthday/gift_controller.h"
+#include "pudlet/activities/birthday/open_gift_animator.h"
+#include "pudlet/activities/dance/pose.h"
+#include "pudlet/activities/dance/pose_adapter.h"
 #include "pudlet/activities/dress/dress_item_socket.h"
 #include "pudlet/activities/dress/hat.h"
 #include "pudlet/puppet/puppet.h"
@@ -132,6 +137,11 @@ struct Party {
                 CarryToBaby(*food);
                 if (food->IsWanted()) {
                     EXPECT_GE(WaitForFace("OnEat", 240), 0);
+                    // Eaten, it stays where it vanished; the next gift comes 2 s later.
+                    app.Frames(112);
+                    EXPECT_EQ(GiftInPlay(), nullptr);
+                    app.Frames(12);
+                    EXPECT_NE(GiftInPlay(), nullptr);
                 } else {
                     // Never given: it falls, and a fling sends it out of view.
                     EXPECT_TRUE(food->GetTouchArea() != nullptr);
@@ -154,19 +164,36 @@ struct Party {
                     app.Frames(1);
             }
             ASSERT_GE(landed, 0) << "the gift never reached the baby";
+            ASSERT_NE(wrapped->Sounds(), nullptr);
+            EXPECT_TRUE(wrapped->Sounds()->IsPlaying("Land"));
             std::string face = FaceName(*puppet);
             EXPECT_TRUE(face == "OnUnwrapGift" || face == "OnUnwrapGiftLookUp") << face;
             auto* cloud = scene->GetCloudController();
             ASSERT_NE(cloud, nullptr);
-            app.Frames(74);
+            // The baby dances a pose each quarter second: about 14 before the gift opens.
+            auto* adapter = scene->GetOpenGiftAnimator()->GetPoseAdapter();
+            ASSERT_NE(adapter, nullptr);
+            int poses = 0;
+            const Pudlet::Dance::Pose* last = nullptr;
+            auto step = [&] {
+                app.Frames(1);
+                if (adapter->TargetPose && adapter->TargetPose.get() != last) {
+                    last = adapter->TargetPose.get();
+                    ++poses;
+                }
+            };
+            for (int i = 0; i < 74; ++i)
+                step();
             EXPECT_NEAR(cloud->Scale(), 1.0f, 1e-3f);  // full 1.2 s after the landing
             int opened = -1;
             for (int i = 0; i < 240 && opened < 0; ++i) {
                 if (!wrapped || wrapped->WasOpened)
                     opened = i;
                 else
-                    app.Frames(1);
+                    step();
             }
+            EXPECT_GE(poses, 12);
+            EXPECT_LE(poses, 14);
             ASSERT_GE(opened, 0);
             EXPECT_NEAR(74 + opened, 210, 4);  // 3.5 s of dance
             EXPECT_EQ(FaceName(*puppet), "OnOpenGift");
@@ -274,6 +301,23 @@ TEST(BirthdayPlay, AGiftFlungOutOfViewIsReplaced) {
     party.Enter("Pomrik");
     if (HasFatalFailure())
         return;
+    // The first gift comes within 2 s, and the supply announces it half a second later.
+    int came = -1;
+    for (int i = 0; i < 300 && came < 0; ++i) {
+        if (party.GiftInPlay())
+            came = i;
+        else
+            party.app.Frames(1);
+    }
+    // The scene starts while it still fades in, a little before it is the active one.
+    EXPECT_GE(came, 0);
+    EXPECT_LE(came, 125);
+    KavoAudio::AudioSet* supply = party.scene->GetGiftController()->Sounds();
+    ASSERT_NE(supply, nullptr);
+    party.app.Frames(25);
+    EXPECT_FALSE(supply->IsPlaying("New Gift"));
+    party.app.Frames(8);
+    EXPECT_TRUE(supply->IsPlaying("New Gift"));
     ASSERT_GE(party.WaitForGift(900), 0);
     Gift* gift = party.GiftInPlay();
     ASSERT_NE(gift, nullptr);
