@@ -22,6 +22,8 @@
 #include "platform/scene/world.h"
 #include "pudlet/activities/bath/bath_scene_controller.h"
 #include "pudlet/activities/bath/bath_sponge.h"
+#include "pudlet/activities/birthday/birthday_scene_controller.h"
+#include "pudlet/activities/birthday/gift.h"
 #include "pudlet/activities/dance/dance_item.h"
 #include "pudlet/activities/dance/dance_scene_controller.h"
 #include "pudlet/activities/dress/dress_item.h"
@@ -55,6 +57,8 @@ constexpr int DRESS_CARRY = 40;  // frames to carry an item from its stash onto 
 constexpr int DRESS_HOLD = 20;   // frames it is held still over its place before letting go
 constexpr double P99 = 0.99;
 
+constexpr int GIFT_CARRY = 40;       // frames to carry a gift from the table to the baby
+constexpr int GIFT_ROUND = 60;       // frames of one carry, with the hold and the let-go
 constexpr int SHAKE_FRAMES = 8;      // frames of one sweep of a shaken toy
 constexpr float SHAKE_REACH = 0.5f;  // units to either side of the toy's place
 
@@ -188,6 +192,48 @@ void Rub(Drive::Driver& driver, int frame, int frames) {
     driver.Feed(frame == frames - 1 ? Kind::Up : Kind::Move, FINGER, screen(chest + Engine::Vector2(x, 0)));
 }
 
+/// Gives the party's gifts: whenever one rests in play, picks it up, carries it slowly to the baby and lets go, so
+/// that it flies over, the baby dances behind the cloud and the gift opens.
+void Give(Drive::Driver& driver, int frame, int frames) {
+    using Kind = Engine::PointerEvent::Kind;
+    static Engine::Vector2 s_From{0.0f};
+    static bool s_Carrying = false;
+    static int s_Start = 0;
+    Pudlet::Birthday::BirthdaySceneController* party = Pudlet::Birthday::BirthdaySceneController::Current();
+    Engine::Camera* camera = Engine::Camera::Main();
+    if (!party || !camera)
+        return;
+    auto screen = [camera](Engine::Vector2 world) {
+        return Engine::Vector2(camera->WorldToScreenPoint(Engine::Vector3(world, 0)));
+    };
+    Engine::Vector2 near{-0.9f, -0.2f};
+    if (s_Carrying) {
+        int step = frame - s_Start;
+        if (step >= GIFT_ROUND || frame == frames - 1) {
+            driver.Feed(Kind::Up, FINGER, screen(near));
+            s_Carrying = false;
+        } else {
+            float t = std::min(1.0f, static_cast<float>(step) / GIFT_CARRY);
+            driver.Feed(Kind::Move, FINGER, screen(s_From + (near - s_From) * t));
+        }
+        return;
+    }
+    if (frame >= frames - GIFT_ROUND)
+        return;
+    Engine::Node& root = party->GetNode();
+    for (size_t i = 0; i < root.ChildCount(); ++i) {
+        auto* gift = root.Child(i).GetComponent<Pudlet::Birthday::Gift>();
+        if (!gift || !gift->Enabled() || gift->WasOpened || gift->IsOpening || root.Child(i).IsMarkedForDestroy() ||
+            std::abs(gift->Velocity.y) > 1e-3f || gift->Position().y > 0.5f)
+            continue;
+        s_From = gift->Position() + Engine::Vector2(0, 0.3f);
+        driver.Feed(Kind::Down, FINGER, screen(s_From));
+        s_Carrying = true;
+        s_Start = frame;
+        return;
+    }
+}
+
 /// Takes the dance's first toy in view and shakes it from side to side above its place: a note and bubbles on
 /// every turn, so that the baby warms up and dances, harder and harder, with the dance's own chords.
 void Shake(Drive::Driver& driver, int frame, int frames) {
@@ -231,6 +277,7 @@ constexpr Visit VISITS[] = {
     {"Swing", 60, &Sweep},      // the fade ends; the finger takes the seat and swings it round
     {"Playtime", 240, &Sweep},  // the ropes lower their first toys; the finger drags them about
     {"Dance", 120, &Shake},     // the three toys come out and drop onto the floor; the finger shakes one
+    {"Birthday", 180, &Give},   // the first gift drops onto the table; the finger gives each gift to the baby
 };
 
 bool Fail(const std::string& what) {

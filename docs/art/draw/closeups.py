@@ -1,5 +1,5 @@
-"""The close-up backdrops of the activities other than the drink, the food, the toy play and the dress-up (`drink.py`, `food.py`,
-`playtime.py`, `dress.py`), each 2400 x 1000: a wall, a floor and a few
+"""The close-up backdrops of the activities other than the drink, the food, the toy play, the dress-up and the birthday
+(`drink.py`, `food.py`, `playtime.py`, `dress.py`, `birthday.py`), each 2400 x 1000: a wall, a floor and a few
 things of the room."""
 import math, os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -86,22 +86,6 @@ def cu_swing():
     return group(sky, "sky") + group(far, "far") + group(lawn, "lawn") + group(branch, "branch")
 
 
-def cu_birthday():
-    wall = cu_wall(CREAM, "dots", "#F7E2C4") + bunting(60, 1180, 80, 70, [M_CORAL, M_GOLD, M_LAGOON, M_ROSE, M_LEAF, M_PLUM])
-    wall += bunting(1220, 2340, 80, 70, [M_GOLD, M_LAGOON, M_ROSE, M_LEAF, M_PLUM, M_CORAL])
-    for (x, y, c) in ((240, 360, M_CORAL), (330, 300, M_LAGOON), (2080, 340, M_GOLD), (2180, 290, M_ROSE)):
-        wall += stroke("M%s %sQ%s %s %s %s" % (f(x), f(y + 80), f(x + 20), f(y + 200), f(x - 10), f(y + 330)), WOOD_SH, 4)
-        wall += form(smooth_closed(ellipse_pts(x, y, 62, 76, 10)), c, shade_of(c), off=(8, 8), hl=ellipse(x - 24, y - 30, 10, 18, WHITE, opacity="0.6"))
-    wall += window(1000, 200, 400, 320, M_CORAL, shade_of(M_CORAL))
-    cloth = rect(0, TOP, CW, CH - TOP, WHITE)
-    for x in range(0, CW, 100):
-        cloth += rect(x, TOP, 50, CH - TOP, "#F6B8CF", opacity="0.45")
-    for y in range(TOP, CH, 60):
-        cloth += rect(0, y, CW, 30, "#F6B8CF", opacity="0.35")
-    cloth += rect(0, TOP - 10, CW, 14, "#E6E0EC")
-    return group(wall, "wall") + group(cloth, "table")
-
-
 def cu_dance():
     wall = cu_wall("#ECE4F3", "stripes", "#E3D8EE")
     for x0, x1 in ((40, 1180), (1220, 2360)):
@@ -123,7 +107,7 @@ def cu_dance():
 
 def main():
     for name, fn in (("bath", cu_bath), ("diaper", cu_diaper), ("swing", cu_swing),
-                     ("birthday", cu_birthday), ("dance", cu_dance)):
+                     ("dance", cu_dance)):
         # diaper.py draws the diaper's backdrop through this one and lays the room's own things over it
         if (sys.argv[1:] and name not in sys.argv[1:]) or (not sys.argv[1:] and name == "diaper"):
             continue

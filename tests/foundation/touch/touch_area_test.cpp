@@ -306,3 +306,23 @@ TEST_F(TouchAreaTest, AMeshAreaHitsOnItsTrianglesInItsOwnSpace) {
     area.SetCamera(nullptr);
     EXPECT_FALSE(area.HitTest(screen({1.25f, 0.25f})));
 }
+
+TEST_F(TouchAreaTest, AnAreaSwitchedOffInsideItsOwnCallbackFinishesThatTouchAndTakesNoMore) {
+    // A thing handed over on release switches its own area off from within the release: the other area under
+    // the finger still hears the end, and neither the switched-off area nor a stale record of it takes the next.
+    Node& root = AreaScene({Area("Gift", 5, true), Area("Under", 1, false)});
+    TouchArea* gift = root.Find("Gift")->GetComponent<TouchArea>();
+    root.Find("Gift")->GetComponent<AreaRecorder>()->OnUp = [gift] { gift->SetEnabled(false); };
+    Pointer(PointerEvent::Kind::Down, 1, CENTER);
+    Frame();
+    Pointer(PointerEvent::Kind::Up, 1, CENTER);
+    Frame();
+    EXPECT_EQ(Joined(), "Gift:down Under:down Gift:up(tap) Under:up(tap)");
+    Pointer(PointerEvent::Kind::Down, 2, CENTER);
+    Frame();
+    Pointer(PointerEvent::Kind::Move, 2, CENTER + Vector2(60, 0));
+    Frame();
+    Pointer(PointerEvent::Kind::Up, 2, CENTER + Vector2(60, 0));
+    Frame();
+    EXPECT_EQ(Joined(), "Under:down Under:up");
+}

@@ -137,3 +137,53 @@ TEST(Routines, WaitingOnNoHandleIsOneFrameAndOnAFinishedOneGoesOn) {
     Frame();
     EXPECT_EQ(waiter.Resumed, frame + 1);
 }
+
+TEST(Routines, AWaiterGoesOnWhenTheAwaitedRoutineEndsByDestroyingItsHostOrHadEnded) {
+    struct Target : Component {
+        Routine DestroySelf(int frames) {
+            for (int i = 0; i < frames; ++i)
+                co_await NextFrame();
+            Node::Destroy(GetNode());
+        }
+        Routine Forever() {
+            while (true)
+                co_await NextFrame();
+        }
+    };
+    struct Waiter : Component {
+        int Resumed = -1;
+        Routine Wait(RoutineHandle handle) {
+            co_await handle;
+            Resumed = Time::FrameCount();
+        }
+    };
+    Waiter& waiter = Node::Create("Waiter").AddComponent<Waiter>();
+
+    // The awaited routine's last act is to destroy its own host.
+    Target& first = Node::Create("First").AddComponent<Target>();
+    RoutineHandle ending = first.StartRoutine(first.DestroySelf(2));
+    waiter.StartRoutine(waiter.Wait(ending));
+
+    for (int i = 0; i < 4 && waiter.Resumed < 0; ++i)
+        Frame();
+    EXPECT_GE(waiter.Resumed, 0);
+    EXPECT_FALSE(ending.IsRunning());
+
+    // The host goes from outside while the routine still runs.
+    waiter.Resumed = -1;
+    Target& second = Node::Create("Second").AddComponent<Target>();
+    RoutineHandle endless = second.StartRoutine(second.Forever());
+    waiter.StartRoutine(waiter.Wait(endless));
+    Frame();
+    EXPECT_EQ(waiter.Resumed, -1);
+    Node::Destroy(second.GetNode());
+    for (int i = 0; i < 3 && waiter.Resumed < 0; ++i)
+        Frame();
+    EXPECT_GE(waiter.Resumed, 0);
+
+    // Waiting on one that has ended already goes on at once.
+    waiter.Resumed = -1;
+    int frame = Time::FrameCount();
+    waiter.StartRoutine(waiter.Wait(ending));
+    EXPECT_EQ(waiter.Resumed, frame);
+}

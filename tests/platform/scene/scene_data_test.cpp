@@ -233,3 +233,23 @@ TEST(SceneData, OperationsByNameGiveBackTheirResults) {
     EXPECT_FALSE(type->Call("IsFast", &node)->has_value());
     EXPECT_FALSE(type->Call("IsFast", nullptr)->has_value());
 }
+
+TEST(SceneData, ACloneOfASwitchedOffTreeWakesWhenSwitchedOnWithItsInnerReferencesItsOwn) {
+    Scene& scene = World::Get().LoadScene("Assets/Test/Three.scene", Parse(SCENE));
+    Node& root = scene.Root(0);
+    Node& outside = Node::Create("Outside");
+    Sample* a = root.Find("A")->GetComponent<Sample>();
+    a->Target = Ref<Node>(&outside);
+    root.SetActive(false);
+
+    Node& copy = Node::Clone(root);
+    EXPECT_FALSE(copy.ActiveSelf());
+    Sample* copiedA = copy.Find("A")->GetComponent<Sample>();
+    Sample* copiedB = copy.Find("B")->GetComponent<Sample>();
+    EXPECT_EQ(copiedA->Peers[0].Get(), copiedB);
+    EXPECT_EQ(copiedA->Target.Get(), &outside);
+    EXPECT_EQ(copiedA->Journal.find("wake"), std::string::npos);  // asleep while switched off
+    copy.SetActive(true);
+    EXPECT_NE(copiedA->Journal.find("wake"), std::string::npos);
+    EXPECT_FALSE(root.ActiveSelf());
+}

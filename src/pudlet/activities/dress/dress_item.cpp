@@ -201,6 +201,9 @@ void DressItem::AttachToSocket(DressItemSocket& socket) {
     node.SetParent(socket.ItemContainer(), false);
     node.SetLocalPosition(Engine::Vector3(0.0f));
     node.SetLocalRotation(Engine::Quaternion(1, 0, 0, 0));
+    // Worn, the item rests at full size: without a target of 1 an item attached by code (the party hat) would
+    // spring back to the 0 it was left at.
+    ScaleTarget = 1;
     if (BounceOnAttach) {
         ScaleVelocity -= ScaleStrength;
     } else {
