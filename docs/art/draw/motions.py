@@ -11,7 +11,8 @@ through their world.svg. Voice tracks are per baby (each has its own voice): a s
 sound cues, baked to a `.audio` beside a `.anim` of the resting mouth that nothing shows.
 
 It is safe to run at any time: it rewrites only the files that its tables name and deletes nothing else, so the
-motions drawn by hand beside them (the Pushing face of the diaper and its voice tracks) stay as they are.
+motions made elsewhere beside them (the diaper's Pushing face and its voice tracks, which diaper.py derives from the
+Straining face) stay as they are.
 """
 import math
 import os
@@ -944,7 +945,7 @@ def main():
 
 def clear_old_files(ws):
     """Deletes what an earlier run wrote for the motions in the tables, so that a part or a track dropped from one of
-    them does not linger; files of motions that the tables do not name were made by hand and are kept."""
+    them does not linger; files of motions that the tables do not name are made elsewhere and are kept."""
     folders = [os.path.join(FACE_DIR, kebab(e.name)) for e in EXPRESSIONS] + [os.path.join(FACE_DIR, "rest")]
     for d in folders:
         if os.path.isdir(d):
