@@ -37,12 +37,12 @@ T* CachedInParent(Ref<T>& cache, const Node& node) {
     return cache.Get();
 }
 
-/// On the node or its active descendants.
+/// On the node or its active descendants, or all of its descendants when includeInactive is set.
 template <class T>
-T* CachedInChildren(Ref<T>& cache, const Node& node) {
+T* CachedInChildren(Ref<T>& cache, const Node& node, bool includeInactive = false) {
     if (T* alive = cache.Get())
         return alive;
-    cache = node.GetComponentInChildren<T>();
+    cache = node.GetComponentInChildren<T>(includeInactive);
     return cache.Get();
 }
 
