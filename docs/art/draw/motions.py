@@ -9,6 +9,10 @@ motion (place, turn, scale) is keyed on `socket-<part>` and baked as that group'
 and the mesh never moves twice. World motions: one file per animation of the hub figure, shared by the four babies
 through their world.svg. Voice tracks are per baby (each has its own voice): a short key list whose only use is its
 sound cues, baked to a `.audio` beside a `.anim` of the resting mouth that nothing shows.
+
+It is safe to run at any time: it rewrites only the files that its tables name and deletes nothing else, so the
+motions made elsewhere beside them (the diaper's Pushing face and its voice tracks, which diaper.py derives from the
+Straining face) stay as they are.
 """
 import math
 import os
@@ -128,6 +132,21 @@ EXPRESSIONS = [
     Expr("Cooldown", "high", "high", "puff", "cooldown", "after a dance: content, catching its breath, slow blinks",
          lift=1, droop=2, whisker=4, mouth_scale=(0.96, 1.04)),
 ]
+
+# Face voice tracks that last longer than the in motion, with sounds beyond the voice clip: (frames, what the track
+# adds to the comment, line by line, and its cues as (frame, sound under assets/, volume, pitch or None)). The
+# drinking voice lasts as long as a drink may, swallowing every three quarters of a second.
+GULP = "activities/drink/gulp.sound.yaml"
+BUBBLE = "activities/drink/bubble.sound.yaml"
+LONG_VOICES = {
+    "Drinking": (150, ["A happy hum as the teat comes in, then a",
+                       "swallow every three quarters of a second for as long as a drink lasts, with air bubbling up in "
+                       "the bottle",
+                       "after every other one."],
+                 [(27, GULP, 0.8, None), (35, BUBBLE, 0.5, None), (49, GULP, 0.75, 0.94), (71, GULP, 0.8, None),
+                  (79, BUBBLE, 0.45, 1.12), (93, GULP, 0.75, 0.94), (115, GULP, 0.8, None), (123, BUBBLE, 0.5, 0.95),
+                  (137, GULP, 0.75, 0.94)]),
+}
 
 # Further voice tracks of some expressions: one of an expression's tracks is drawn at random each time it plays in.
 EXTRA_VOICES = {"Dancing": ["giggling"], "Poked": ["giggling"], "Giggling": ["excited"], "MoodVeryHigh": ["giggling"], "MoodHigh": ["content"],
@@ -352,10 +371,11 @@ def show_keys(group, shows, default):
 
 
 def write_anim(path, header, keys, layers=None, markers=None, sounds=None, comment=None):
+    """comment: one line, or a list of lines. sounds: (frame, sound, volume) or (frame, sound, volume, pitch)."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
     lines = []
     if comment:
-        lines.append("# " + comment)
+        lines += ["# " + c for c in ([comment] if isinstance(comment, str) else comment)]
     lines += header
     if layers:
         lines.append("layers: [%s]" % ", ".join(layers))
@@ -366,8 +386,9 @@ def write_anim(path, header, keys, layers=None, markers=None, sounds=None, comme
         lines += [key_line(k) for k in keys]
     if sounds:
         lines.append("sounds:")
-        for frame, sound, volume in sounds:
-            lines.append("  - {frame: %d, sound: %s, volume: %s}" % (frame, sound, num(volume)))
+        for frame, sound, volume, *pitch in sounds:
+            tune = ", pitch: %s" % num(pitch[0]) if pitch and pitch[0] is not None else ""
+            lines.append("  - {frame: %d, sound: %s, volume: %s%s}" % (frame, sound, num(volume), tune))
     open(path, "w").write("\n".join(lines) + "\n")
 
 
@@ -506,12 +527,15 @@ def rest_files(parts_by_baby):
     return records
 
 
-def voice_track(baby, folder_rel, name, frames, cues, comment, fps=FPS):
-    """A per-baby sound track: its cues, beside a mesh (the resting mouth) that nothing shows."""
+def voice_track(baby, folder_rel, name, frames, cues, comment, fps=FPS, more_cues=()):
+    """A per-baby sound track: its cues (clips of the baby's voice), then more_cues (sounds under assets/, with a
+    pitch), beside a mesh (the resting mouth) that nothing shows."""
     folder = os.path.join(CHARS, baby.lower(), "voice", folder_rel)
     rel = os.path.relpath(os.path.join(CHARS, baby.lower()), folder)
+    assets = os.path.relpath(os.path.dirname(CHARS), folder)
     header = ['name: "%s"' % name, "art: %s/face-parts.svg" % rel, "frames: %d" % frames, "fps: %d" % fps]
     sounds = [(f, "%s/voice/%s.sound.yaml" % (rel, s), v) for f, s, v in cues]
+    sounds += [(f, "%s/%s" % (assets, s), v, p) for f, s, v, p in more_cues]
     path = os.path.join(folder, name + ".anim.yaml")
     write_anim(path, header, [], layers=["mouth"], sounds=sounds, comment=comment)
     return os.path.relpath(path, REPO)
@@ -887,14 +911,8 @@ def merge_keys(keys):
 
 def main():
     parts_by_baby = {b: parts_of(b) for b in BABIES}
-    for d in (FACE_DIR, WORLD_DIR):
-        if os.path.isdir(d):
-            shutil.rmtree(d)
-    for b in BABIES:
-        for sub in ("face", "world"):
-            d = os.path.join(CHARS, b.lower(), "voice", sub)
-            if os.path.isdir(d):
-                shutil.rmtree(d)
+    ws = world_motions()
+    clear_old_files(ws)
     rest = rest_files(parts_by_baby)
     face = []
     for e in EXPRESSIONS:
@@ -905,11 +923,14 @@ def main():
             names = []
             for i, clip in enumerate([e.voice] + EXTRA_VOICES.get(e.name, [])):
                 name = "%s%sVoice%s" % (b, e.name, str(i + 1) if i else "")
-                voice_track(b, "face", name, IN_FRAMES, [(2, clip, 1)],
-                            "%s's voice for the %s face: only its sound cues are used." % (b, e.name))
+                comment = "%s's voice for the %s face: only its sound cues are used." % (b, e.name)
+                frames, more_cues = IN_FRAMES, ()
+                if not i and e.name in LONG_VOICES:
+                    frames, lines, more_cues = LONG_VOICES[e.name]
+                    comment = [comment + " " + lines[0]] + lines[1:]
+                voice_track(b, "face", name, frames, [(2, clip, 1)], comment, more_cues=more_cues)
                 names.append(name)
             face_voice[(b, e.name)] = names
-    ws = world_motions()
     world = world_files(ws)
     world_voice = {}
     for b in BABIES:
@@ -920,6 +941,24 @@ def main():
                     b, "world", name, w.frames, [(frame, sound, vol)],
                     "%s's voice track %d for the hub animation %s." % (b, i + 1, w.name), w.fps)))
     write_index(rest, face, face_voice, world, world_voice, parts_by_baby)
+
+
+def clear_old_files(ws):
+    """Deletes what an earlier run wrote for the motions in the tables, so that a part or a track dropped from one of
+    them does not linger; files of motions that the tables do not name are made elsewhere and are kept."""
+    folders = [os.path.join(FACE_DIR, kebab(e.name)) for e in EXPRESSIONS] + [os.path.join(FACE_DIR, "rest")]
+    for d in folders:
+        if os.path.isdir(d):
+            shutil.rmtree(d)
+    world_names = {w.name.replace("{0}", "") for w in ws}
+    voice = re.compile(r"(%s)(%s)Voice\d*\.anim\.yaml$" % ("|".join(BABIES), "|".join(
+        sorted({e.name for e in EXPRESSIONS} | world_names, key=len, reverse=True))))
+    for b in BABIES:
+        for sub in ("face", "world"):
+            d = os.path.join(CHARS, b.lower(), "voice", sub)
+            for name in os.listdir(d) if os.path.isdir(d) else []:
+                if voice.match(name):
+                    os.remove(os.path.join(d, name))
 
 
 def write_index(rest, face, face_voice, world, world_voice, parts_by_baby):
@@ -1003,6 +1042,9 @@ def write_index(rest, face, face_voice, world, world_voice, parts_by_baby):
     w("`<Baby><Expression>Voice.audio` (a `KavoAudio.AudioAnimation`, %d frames at %d fps, the clip on frame 2, as" % (IN_FRAMES, FPS))
     w("the in motion's anticipation ends) beside a mesh animation (the resting mouth) that nothing shows. Where an")
     w("expression has two tracks, both go into its `AudioAnimations`, and one is drawn each time it plays in.")
+    for name, (frames, _, cues) in LONG_VOICES.items():
+        w("The first `%s` track lasts %d frames and carries %d more sounds (%s)." % (
+            name, frames, len(cues), ", ".join("`%s`" % s for s in sorted({c[1] for c in cues}))))
     w("")
     w("| expression | Wubbin | Tazzle | Pomrik | Flinny |")
     w("|---|---|---|---|---|")

@@ -6,93 +6,26 @@ peeking eye, the balloons, the pinecone and the squirrel, with the key lists of 
 Drawn at 100 file units a scene unit, shown at scale 1, each file's origin where its node stands (the backdrop and
 the fence about their middles, the bushes at their feet). Light comes from the upper left: each form is its shade
 tone with the base tone shifted up and left over it, clipped to the outline, and one small highlight."""
+import functools
 import math
 import os
 import random
 
+import shapes
+from shapes import f, smooth, ellipse_pts, blob, flat, rrect, ell, svg, g, mix
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 out = os.path.normpath(os.path.join(HERE, "..", "..", "..", "assets", "activities", "swing"))
 
-_ids = [0]
-def nid(p):
-    _ids[0] += 1
-    return f"{p}-{_ids[0]}"
-
-def f(v):
-    s = f"{v:.1f}"
-    if s.endswith(".0"): s = s[:-2]
-    if s == "-0": s = "0"
-    return s
-
-def smooth(pts, closed=True, t=0.5):
-    """Closed Catmull-Rom spline through pts as a cubic path."""
-    n = len(pts)
-    d = f"M{f(pts[0][0])} {f(pts[0][1])}"
-    rng = range(n) if closed else range(n - 1)
-    for i in rng:
-        p0 = pts[(i - 1) % n] if closed or i > 0 else pts[i]
-        p1 = pts[i]; p2 = pts[(i + 1) % n]
-        p3 = pts[(i + 2) % n] if closed or i + 2 < n else p2
-        c1 = (p1[0] + (p2[0] - p0[0]) * t / 3, p1[1] + (p2[1] - p0[1]) * t / 3)
-        c2 = (p2[0] - (p3[0] - p1[0]) * t / 3, p2[1] - (p3[1] - p1[1]) * t / 3)
-        d += f"C{f(c1[0])} {f(c1[1])} {f(c2[0])} {f(c2[1])} {f(p2[0])} {f(p2[1])}"
-    return d + ("Z" if closed else "")
-
-def ellipse_pts(cx, cy, rx, ry, n=12, wob=0.0, seed=0, rot=0):
-    import random
-    r = random.Random(seed)
-    out = []
-    for i in range(n):
-        a = 2 * math.pi * i / n
-        k = 1 + (r.uniform(-wob, wob) if wob else 0)
-        x, y = rx * k * math.cos(a), ry * k * math.sin(a)
-        c, s = math.cos(math.radians(rot)), math.sin(math.radians(rot))
-        out.append((cx + x * c - y * s, cy + x * s + y * c))
-    return out
-
-def blob(cx, cy, rx, ry, n=10, wob=0.08, seed=0, rot=0):
-    return smooth(ellipse_pts(cx, cy, rx, ry, n, wob, seed, rot))
-
-def form(d, main, shade, off=(-6, -8), hl=None, hlcol="#FFFFFF", hlop=0.55, extra=""):
-    """A cut-paper form: a shade tone showing at its lower right, the face in main colour, one small highlight."""
-    cid = nid("c")
-    s = f'<path d="{d}" fill="{shade}"/>\n'
-    s += f'<clipPath id="{cid}"><path d="{d}"/></clipPath>\n'
-    s += f'<g clip-path="url(#{cid})"><path d="{d}" fill="{main}" transform="translate({f(off[0])} {f(off[1])})"/>{extra}</g>\n'
-    if hl:
-        s += f'<path d="{hl}" fill="{hlcol}" opacity="{hlop}"/>\n'
-    return s
-
-def flat(d, col, op=None):
-    o = f' opacity="{op}"' if op is not None else ""
-    return f'<path d="{d}" fill="{col}"{o}/>\n'
-
-def rrect(x, y, w, h, r):
-    r = min(r, w / 2, h / 2)
-    return (f"M{f(x+r)} {f(y)}H{f(x+w-r)}Q{f(x+w)} {f(y)} {f(x+w)} {f(y+r)}V{f(y+h-r)}Q{f(x+w)} {f(y+h)} {f(x+w-r)} {f(y+h)}"
-            f"H{f(x+r)}Q{f(x)} {f(y+h)} {f(x)} {f(y+h-r)}V{f(y+r)}Q{f(x)} {f(y)} {f(x+r)} {f(y)}Z")
-
-def ell(cx, cy, rx, ry):
-    return (f"M{f(cx-rx)} {f(cy)}A{f(rx)} {f(ry)} 0 1 0 {f(cx+rx)} {f(cy)}A{f(rx)} {f(ry)} 0 1 0 {f(cx-rx)} {f(cy)}Z")
-
-def svg(vb, body):
-    x, y, w, h = vb
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{f(x)} {f(y)} {f(w)} {f(h)}" width="{f(w)}" height="{f(h)}">\n'
-            + body + "</svg>\n")
-
-def g(id_, body, transform=None, extra=""):
-    t = f' transform="{transform}"' if transform else ""
-    return f'<g id="{id_}"{t}{extra}>\n{body}</g>\n'
-
-def mix(a, b, t):
-    a = [int(a[i:i+2], 16) for i in (1, 3, 5)]; b = [int(b[i:i+2], 16) for i in (1, 3, 5)]
-    return "#" + "".join(f"{round(x + (y - x) * t):02X}" for x, y in zip(a, b))
+shapes.ids = shapes.ClipIds("c", "-")
+# The swing's highlights are a little fainter than the yard's.
+form = functools.partial(shapes.form, hlop=0.55)
 
 
 # ---------------------------------------------------------------------------------------------------------------
 # The garden: pale sky, far hills, the yards beyond the fence with a shed and a washing line, the big tree whose
 # limb holds the swing, and the lawn.
-_ids[0] = 0
+shapes.ids.restart()
 R = random.Random(7)
 W0, H0, W, H = -1100, -550, 2200, 1100
 b = ""
@@ -227,7 +160,7 @@ b += g("Tree", tree_s)
 lawn = ""
 lawn_d = f"M{W0} 175Q-600 160 0 172Q600 184 1100 168V550H{W0}Z"
 lawn += flat(lawn_d, "#D5E8C8")
-cid = nid("c")
+cid = shapes.ids.next()
 lawn += f'<clipPath id="{cid}"><path d="{lawn_d}"/></clipPath>\n<g clip-path="url(#{cid})">\n'
 for i in range(-6, 7):
     x = i * 180
@@ -270,7 +203,7 @@ open(f"{out}/backdrop.svg", "w").write(svg((W0, H0, W, H), b))
 
 # ---------------------------------------------------------------------------------------------------------------
 # The fence, the branch with its rope lashings, the seat and the shadow.
-_ids[0] = 0
+shapes.ids.restart()
 def write(name, vb, body):
     open(f"{out}/{name}", "w").write(svg(vb, body))
 
@@ -324,7 +257,7 @@ write("shadow.svg", (-152, -42, 304, 84), g("Shadow", sh))
 
 # ---------------------------------------------------------------------------------------------------------------
 # The four bushes with their sway, rustle and shake, and the peeking eye.
-_ids[0] = 0
+shapes.ids.restart()
 # four bushes, ~1.6 x 1.1 units, origin at the bottom centre; groups: Bush (whole, sways about its foot), Top (the crown
 # lobes, which shiver), Blooms (the flowers or berries)
 kinds = {
@@ -426,7 +359,7 @@ open(f"{out}/eye-pupil.svg", "w").write(svg((-6, -5, 12, 12), g("Pupil", pup)))
 
 # ---------------------------------------------------------------------------------------------------------------
 # The balloons in four colours, the pinecone and the squirrel, with their motions.
-_ids[0] = 0
+shapes.ids.restart()
 def W(name, text): open(f"{out}/{name}", "w").write(text)
 cols = {"coral": ("#F2705B", "#D65644", "#FBB7A8"), "lagoon": ("#2FA9B8", "#1E8A99", "#9ADBE2"),
         "marigold": ("#F9B535", "#DE9624", "#FFE2A0"), "plum": ("#8E63B0", "#744A96", "#C8ACDD")}

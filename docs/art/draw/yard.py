@@ -11,6 +11,9 @@ import math
 import os
 import random
 
+import shapes
+from shapes import f, ell, ellipse_pts, blob, rrect, poly, form, flat, line, clipped, g, svg, mix
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 OUT = os.path.join(ROOT, "assets", "yard", "art")
@@ -30,119 +33,10 @@ PALEWOOD, PALEWOOD_SH = "#E8CBA2", "#D3B084"
 
 GROUND = 300  # file y of the ground line in the backdrops (scene y -3)
 
-_ids = [0]
-
-
-def nid(p="c"):
-    _ids[0] += 1
-    return f"{p}{_ids[0]}"
-
-
-def f(v):
-    s = f"{v:.1f}"
-    if s.endswith(".0"):
-        s = s[:-2]
-    if s == "-0":
-        s = "0"
-    return s
-
 
 def smooth(pts, closed=True, t=0.5):
-    """A Catmull-Rom spline through pts, as a cubic path. t 0.5 is the true spline (its handles a sixth of the chord
-    between a point's neighbours); smaller values pull the curve tighter at the points; larger ones are taken as 0.5,
-    since longer handles cross over and kink the outline."""
-    t = min(t, 0.5)
-    n = len(pts)
-    d = f"M{f(pts[0][0])} {f(pts[0][1])}"
-    rng = range(n) if closed else range(n - 1)
-    for i in rng:
-        p0 = pts[(i - 1) % n] if closed or i > 0 else pts[i]
-        p1 = pts[i]
-        p2 = pts[(i + 1) % n]
-        p3 = pts[(i + 2) % n] if closed or i + 2 < n else p2
-        c1 = (p1[0] + (p2[0] - p0[0]) * t / 3, p1[1] + (p2[1] - p0[1]) * t / 3)
-        c2 = (p2[0] - (p3[0] - p1[0]) * t / 3, p2[1] - (p3[1] - p1[1]) * t / 3)
-        d += f"C{f(c1[0])} {f(c1[1])} {f(c2[0])} {f(c2[1])} {f(p2[0])} {f(p2[1])}"
-    return d + ("Z" if closed else "")
-
-
-def ellipse_pts(cx, cy, rx, ry, n=12, wob=0.0, seed=0, rot=0):
-    r = random.Random(seed)
-    out = []
-    c, s = math.cos(math.radians(rot)), math.sin(math.radians(rot))
-    for i in range(n):
-        a = 2 * math.pi * i / n
-        k = 1 + (r.uniform(-wob, wob) if wob else 0)
-        x, y = rx * k * math.cos(a), ry * k * math.sin(a)
-        out.append((cx + x * c - y * s, cy + x * s + y * c))
-    return out
-
-
-def blob(cx, cy, rx, ry, n=10, wob=0.08, seed=0, rot=0):
-    return smooth(ellipse_pts(cx, cy, rx, ry, n, wob, seed, rot))
-
-
-def ell(cx, cy, rx, ry):
-    return (f"M{f(cx-rx)} {f(cy)}A{f(rx)} {f(ry)} 0 1 0 {f(cx+rx)} {f(cy)}"
-            f"A{f(rx)} {f(ry)} 0 1 0 {f(cx-rx)} {f(cy)}Z")
-
-
-def rrect(x, y, w, h, r):
-    r = min(r, w / 2, h / 2)
-    return (f"M{f(x+r)} {f(y)}H{f(x+w-r)}Q{f(x+w)} {f(y)} {f(x+w)} {f(y+r)}V{f(y+h-r)}"
-            f"Q{f(x+w)} {f(y+h)} {f(x+w-r)} {f(y+h)}H{f(x+r)}Q{f(x)} {f(y+h)} {f(x)} {f(y+h-r)}"
-            f"V{f(y+r)}Q{f(x)} {f(y)} {f(x+r)} {f(y)}Z")
-
-
-def poly(pts):
-    return "M" + "L".join(f"{f(x)} {f(y)}" for x, y in pts) + "Z"
-
-
-def form(d, main, shade, off=(-6, -8), hl=None, hlcol=WHITE, hlop=0.6, extra=""):
-    """A cut-paper form: the shade tone showing at its lower right, the face in the main colour, one highlight."""
-    cid = nid()
-    s = f'<path d="{d}" fill="{shade}"/>\n'
-    s += f'<clipPath id="{cid}"><path d="{d}"/></clipPath>\n'
-    s += (f'<g clip-path="url(#{cid})"><path d="{d}" fill="{main}" '
-          f'transform="translate({f(off[0])} {f(off[1])})"/>{extra}</g>\n')
-    if hl:
-        s += f'<path d="{hl}" fill="{hlcol}" opacity="{hlop}"/>\n'
-    return s
-
-
-def flat(d, col, op=None):
-    o = f' opacity="{op}"' if op is not None else ""
-    return f'<path d="{d}" fill="{col}"{o}/>\n'
-
-
-def line(d, col, w, op=None):
-    o = f' opacity="{op}"' if op is not None else ""
-    return (f'<path d="{d}" fill="none" stroke="{col}" stroke-width="{f(w)}" stroke-linecap="round" '
-            f'stroke-linejoin="round"{o}/>\n')
-
-
-def clipped(d, body):
-    cid = nid()
-    return f'<clipPath id="{cid}"><path d="{d}"/></clipPath>\n<g clip-path="url(#{cid})">\n{body}</g>\n'
-
-
-def g(id_, body, transform=None, hidden=False):
-    t = f' transform="{transform}"' if transform else ""
-    h = ' display="none"' if hidden else ""
-    i = f' id="{id_}"' if id_ else ""
-    return f"<g{i}{t}{h}>\n{body}</g>\n"
-
-
-def svg(vb, body):
-    x, y, w, h = vb
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{f(x)} {f(y)} {f(w)} {f(h)}" '
-            f'width="{f(w)}" height="{f(h)}">\n' + body + "</svg>\n")
-
-
-def mix(a, b, t):
-    a = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
-    b = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join(f"{round(x + (y - x) * t):02X}" for x, y in zip(a, b))
+    """shapes.smooth with t at most 0.5: longer handles cross over and kink the outline."""
+    return shapes.smooth(pts, closed, min(t, 0.5))
 
 
 def write_ground(name, vb, body):
@@ -180,7 +74,7 @@ def write_text(name, text, folder=OUT):
 
 def start(prefix):
     """Each file numbers its clip paths from one, so that a redraw writes the same bytes."""
-    _ids[0] = 0
+    shapes.ids.restart()
 
 
 def foot_shadow(rx, x=0):

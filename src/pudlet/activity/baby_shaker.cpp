@@ -2,6 +2,7 @@
 
 #include "platform/input/input.h"
 #include "platform/math/math.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "pudlet/puppet/body_part.h"
 #include "pudlet/puppet/pull_body_part_controller.h"
@@ -15,9 +16,7 @@ namespace Pudlet::Activity {
 ENGINE_REGISTER(BabyShaker, "Pudlet.Activity.BabyShaker");
 
 BabyPuppet::Puppet* BabyShaker::Puppet() {
-    if (!m_Puppet)
-        m_Puppet = GetNode().GetComponentInChildren<BabyPuppet::Puppet>();
-    return m_Puppet.Get();
+    return Engine::CachedInChildren(m_Puppet, GetNode());
 }
 
 Engine::Vector2 BabyShaker::ShakeTarget(Engine::Vector2 endPoint, Engine::Vector2 restingEndPoint, Engine::Vector2 a,

@@ -10,6 +10,7 @@
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/world.h"
 #include "pudlet/activity/world_navigation.h"
@@ -82,21 +83,15 @@ Engine::Node* ContinueButton::Continue() {
 }
 
 KavoTouch::TouchArea* ContinueButton::TouchArea() {
-    if (!m_TouchArea)
-        m_TouchArea = GetNode().GetComponentInChildren<KavoTouch::TouchArea>(true);
-    return m_TouchArea.Get();
+    return Engine::CachedInChildren(m_TouchArea, GetNode(), true);
 }
 
 KavoTouch::TouchAreaObserver* ContinueButton::TouchAreaObserver() {
-    if (!m_TouchAreaObserver)
-        m_TouchAreaObserver = GetNode().GetComponentInChildren<KavoTouch::TouchAreaObserver>(true);
-    return m_TouchAreaObserver.Get();
+    return Engine::CachedInChildren(m_TouchAreaObserver, GetNode(), true);
 }
 
 KavoLayout::SizeInPoints* ContinueButton::SizeInPoints() {
-    if (!m_SizeInPoints)
-        m_SizeInPoints = GetNode().GetComponentInChildren<KavoLayout::SizeInPoints>(true);
-    return m_SizeInPoints.Get();
+    return Engine::CachedInChildren(m_SizeInPoints, GetNode(), true);
 }
 
 KavoTouch::TouchArea* ContinueButton::DismissArea() {

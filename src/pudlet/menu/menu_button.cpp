@@ -3,6 +3,7 @@
 #include "animation/mesh/mesh_animator_multiplexer.h"
 #include "foundation/audio/audio_set.h"
 #include "foundation/behaviours/bounce_scale_behaviour.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "pudlet/menu/menu_scene_controller.h"
 
@@ -23,27 +24,19 @@ void MenuButton::SetScale(float scale) {
 }
 
 KavoUtils::BounceScaleBehaviour* MenuButton::Bounce() {
-    if (!m_Bounce)
-        m_Bounce = GetComponent<KavoUtils::BounceScaleBehaviour>();
-    return m_Bounce.Get();
+    return Engine::CachedOnNode(m_Bounce, GetNode());
 }
 
 KavoMesh::MeshAnimatorMultiplexer* MenuButton::AnimationSwitcher() {
-    if (!m_AnimationSwitcher)
-        m_AnimationSwitcher = GetComponent<KavoMesh::MeshAnimatorMultiplexer>();
-    return m_AnimationSwitcher.Get();
+    return Engine::CachedOnNode(m_AnimationSwitcher, GetNode());
 }
 
 KavoAudio::AudioSet* MenuButton::AudioSet() {
-    if (!m_AudioSet)
-        m_AudioSet = GetNode().GetComponentInChildren<KavoAudio::AudioSet>(true);
-    return m_AudioSet.Get();
+    return Engine::CachedInChildren(m_AudioSet, GetNode(), true);
 }
 
 MenuSceneController* MenuButton::Scene() {
-    if (!m_Scene)
-        m_Scene = GetNode().GetComponentInParent<MenuSceneController>(true);
-    return m_Scene.Get();
+    return Engine::CachedInParent(m_Scene, GetNode());
 }
 
 void MenuButton::OnStart() {

@@ -4,6 +4,7 @@
 
 #include "foundation/math/math_util.h"
 #include "platform/core/time.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "pudlet/puppet/body_animation.h"
 #include "pudlet/puppet/body_part.h"
@@ -108,9 +109,7 @@ void BodyAnimator::ResetRestingState() {
 }
 
 BodyPart* BodyPartAnimator::GetBodyPart() {
-    if (!m_BodyPart)
-        m_BodyPart = GetNode().GetComponent<BodyPart>();
-    return m_BodyPart.Get();
+    return Engine::CachedOnNode(m_BodyPart, GetNode());
 }
 
 void BodyPartAnimator::OnWake() {

@@ -1,5 +1,6 @@
 #include "pudlet/puppet/body_part_handle.h"
 
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "pudlet/puppet/body_part.h"
 
@@ -13,9 +14,7 @@ void BodyPartHandle::Describe(Engine::Schema<BodyPartHandle>& schema) {
 }
 
 BodyPart* BodyPartHandle::GetBodyPart() {
-    if (!m_BodyPart)
-        m_BodyPart = GetNode().GetComponent<BodyPart>();
-    return m_BodyPart.Get();
+    return Engine::CachedOnNode(m_BodyPart, GetNode());
 }
 
 Engine::Vector3 BodyPartHandle::Position() const {

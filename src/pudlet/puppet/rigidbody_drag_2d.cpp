@@ -6,6 +6,7 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/camera.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/type_info.h"
 
@@ -44,9 +45,7 @@ Engine::Camera* RigidbodyDrag2D::Camera() {
 }
 
 Engine::Rigidbody2D* RigidbodyDrag2D::Rigidbody() {
-    if (!m_Rigidbody)
-        m_Rigidbody = GetNode().GetComponent<Engine::Rigidbody2D>();
-    return m_Rigidbody.Get();
+    return Engine::CachedOnNode(m_Rigidbody, GetNode());
 }
 
 void RigidbodyDrag2D::OnEnable() {

@@ -7,6 +7,7 @@
 #include "platform/math/math.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "pudlet/world/world_baby.h"
 #include "pudlet/world/world_scene_controller.h"
@@ -53,15 +54,11 @@ void ActivityHint::SetScale(const Engine::Vector3& scale) {
 }
 
 Engine::MeshRenderer* ActivityHint::MeshRenderer() {
-    if (!m_MeshRenderer)
-        m_MeshRenderer = GetNode().GetComponentInChildren<Engine::MeshRenderer>(true);
-    return m_MeshRenderer.Get();
+    return Engine::CachedInChildren(m_MeshRenderer, GetNode(), true);
 }
 
 KavoAudio::AudioSet* ActivityHint::AudioSet() {
-    if (!m_AudioSet)
-        m_AudioSet = GetNode().GetComponentInChildren<KavoAudio::AudioSet>(true);
-    return m_AudioSet.Get();
+    return Engine::CachedInChildren(m_AudioSet, GetNode(), true);
 }
 
 WorldSceneController* ActivityHint::Scene() {

@@ -14,6 +14,7 @@
 #include "platform/device/random.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/camera.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "pudlet/activity/activity_baby_chooser.h"
 #include "pudlet/activity/world_navigation.h"
@@ -84,9 +85,7 @@ void ActivityTrigger::SetDropCollider(Engine::Collider2D* collider) {
 }
 
 Engine::Collider2D* ActivityTrigger::TouchCollider() {
-    if (!m_TouchCollider)
-        m_TouchCollider = GetComponent<Engine::Collider2D>();
-    return m_TouchCollider.Get();
+    return Engine::CachedOnNode(m_TouchCollider, GetNode());
 }
 
 ActivityHint* ActivityTrigger::Hint() {
@@ -96,15 +95,11 @@ ActivityHint* ActivityTrigger::Hint() {
 }
 
 KavoMesh::MeshAnimatorMultiplexer* ActivityTrigger::Mux() {
-    if (!m_Mux)
-        m_Mux = GetNode().GetComponentInChildren<KavoMesh::MeshAnimatorMultiplexer>(true);
-    return m_Mux.Get();
+    return Engine::CachedInChildren(m_Mux, GetNode(), true);
 }
 
 WorldSceneController* ActivityTrigger::Scene() {
-    if (!m_Scene)
-        m_Scene = GetNode().GetComponentInParent<WorldSceneController>(true);
-    return m_Scene.Get();
+    return Engine::CachedInParent(m_Scene, GetNode());
 }
 
 CameraController* ActivityTrigger::GetCameraController() {

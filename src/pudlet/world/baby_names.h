@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/scene/enum_name.h"
 #include "pudlet/puppet/puppet_types.h"
 
 namespace Pudlet::World {
@@ -10,9 +11,8 @@ constexpr int BABY_NAME_COUNT = 4;
 
 /// A baby's enumerator name, as world-state keys spell it.
 inline std::string BabyNameText(BabyPuppet::BabyName name) {
-    for (const auto& [text, value] : Engine::EnumNames<BabyPuppet::BabyName>::Values())
-        if (value == name)
-            return text;
+    if (const char* text = Engine::EnumName(name); *text)
+        return text;
     return std::to_string(static_cast<int>(name));
 }
 

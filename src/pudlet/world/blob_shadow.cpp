@@ -7,6 +7,7 @@
 #include "platform/math/math.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "pudlet/world/world_baby.h"
 
@@ -30,15 +31,11 @@ void BlobShadow::Reset() {
 }
 
 WorldBaby* BlobShadow::Baby() {
-    if (!m_Baby)
-        m_Baby = GetNode().GetComponentInParent<WorldBaby>(true);
-    return m_Baby.Get();
+    return Engine::CachedInParent(m_Baby, GetNode());
 }
 
 Engine::MeshRenderer* BlobShadow::Renderer() {
-    if (!m_Renderer)
-        m_Renderer = GetNode().GetComponentInChildren<Engine::MeshRenderer>(true);
-    return m_Renderer.Get();
+    return Engine::CachedInChildren(m_Renderer, GetNode(), true);
 }
 
 std::shared_ptr<Engine::Material> BlobShadow::Material() {

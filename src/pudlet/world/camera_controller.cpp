@@ -5,6 +5,7 @@
 #include "platform/math/math.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/camera.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "pudlet/world/activity_trigger.h"
 #include "pudlet/world/game.h"
@@ -31,15 +32,11 @@ void CameraController::Reset() {
 }
 
 Engine::Camera* CameraController::GetCamera() {
-    if (!m_Camera)
-        m_Camera = GetComponent<Engine::Camera>();
-    return m_Camera.Get();
+    return Engine::CachedOnNode(m_Camera, GetNode());
 }
 
 WorldSceneController* CameraController::Scene() {
-    if (!m_Scene)
-        m_Scene = GetNode().GetComponentInParent<WorldSceneController>(true);
-    return m_Scene.Get();
+    return Engine::CachedInParent(m_Scene, GetNode());
 }
 
 void CameraController::SetState(CameraControllerState state) {

@@ -3,6 +3,7 @@
 #include "content/resources/resource_reference_loader.h"
 #include "platform/assets/template.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 
 namespace Pudlet::World {
@@ -15,9 +16,7 @@ void LoadOnDemand::Describe(Engine::Schema<LoadOnDemand>& schema) {
 }
 
 Engine::MeshRenderer* LoadOnDemand::Renderer() {
-    if (!m_Renderer)
-        m_Renderer = GetComponent<Engine::MeshRenderer>();
-    return m_Renderer.Get();
+    return Engine::CachedOnNode(m_Renderer, GetNode());
 }
 
 void LoadOnDemand::OnBecameVisible() {

@@ -9,6 +9,7 @@
 #include "platform/math/math.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "pudlet/world/camera_controller.h"
 #include "pudlet/world/game.h"
@@ -29,9 +30,7 @@ void MirrorballProjection::Describe(Engine::Schema<MirrorballProjection>& schema
 }
 
 Engine::MeshRenderer* MirrorballProjection::MeshRenderer() {
-    if (!m_MeshRenderer)
-        m_MeshRenderer = GetNode().GetComponentInChildren<Engine::MeshRenderer>(true);
-    return m_MeshRenderer.Get();
+    return Engine::CachedInChildren(m_MeshRenderer, GetNode(), true);
 }
 
 std::shared_ptr<Engine::Material> MirrorballProjection::Material() {

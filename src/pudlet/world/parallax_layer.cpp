@@ -2,6 +2,7 @@
 
 #include "platform/math/math.h"
 #include "platform/render/camera.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "pudlet/world/camera_controller.h"
 #include "pudlet/world/game.h"
@@ -23,9 +24,7 @@ void ParallaxLayer::Reset() {
 }
 
 WrapController* ParallaxLayer::GetWrapController() {
-    if (!m_WrapController)
-        m_WrapController = GetNode().GetComponentInParent<WrapController>(true);
-    return m_WrapController.Get();
+    return Engine::CachedInParent(m_WrapController, GetNode());
 }
 
 Engine::Node* ParallaxLayer::CameraNode() {

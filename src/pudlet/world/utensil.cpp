@@ -8,6 +8,7 @@
 #include "platform/core/time.h"
 #include "platform/math/math.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "pudlet/world/world_scene_controller.h"
 
@@ -37,15 +38,11 @@ void Utensil::Reset() {
 }
 
 Engine::Collider2D* Utensil::Collider() {
-    if (!m_Collider)
-        m_Collider = GetNode().GetComponentInChildren<Engine::Collider2D>(true);
-    return m_Collider.Get();
+    return Engine::CachedInChildren(m_Collider, GetNode(), true);
 }
 
 KavoAudio::AudioSet* Utensil::AudioSet() {
-    if (!m_AudioSet)
-        m_AudioSet = GetNode().GetComponentInChildren<KavoAudio::AudioSet>(true);
-    return m_AudioSet.Get();
+    return Engine::CachedInChildren(m_AudioSet, GetNode(), true);
 }
 
 void Utensil::PlayUtensilSound() {

@@ -17,6 +17,7 @@
 #include "platform/gui/gui.h"
 #include "platform/math/math.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "pudlet/activity/activity_baby_chooser.h"
 #include "pudlet/world/activity_trigger.h"
@@ -245,21 +246,15 @@ void WorldBaby::SetTilt(float degrees) {
 }
 
 KavoMesh::MeshAnimatorMultiplexer* WorldBaby::Mux() {
-    if (!m_Mux)
-        m_Mux = GetNode().GetComponentInChildren<KavoMesh::MeshAnimatorMultiplexer>(true);
-    return m_Mux.Get();
+    return Engine::CachedInChildren(m_Mux, GetNode(), true);
 }
 
 World::Wrap* WorldBaby::GetWrap() {
-    if (!m_Wrap)
-        m_Wrap = GetComponent<World::Wrap>();
-    return m_Wrap.Get();
+    return Engine::CachedOnNode(m_Wrap, GetNode());
 }
 
 WrapController* WorldBaby::GetWrapController() {
-    if (!m_WrapController)
-        m_WrapController = GetNode().GetComponentInParent<WrapController>(true);
-    return m_WrapController.Get();
+    return Engine::CachedInParent(m_WrapController, GetNode());
 }
 
 Engine::Node& WorldBaby::CarryOffset() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/device/random.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "pudlet/activity/activity_baby_chooser.h"
 #include "pudlet/world/camera_controller.h"
@@ -27,21 +28,15 @@ void WorldSceneController::Reset() {
 }
 
 KavoApp::ProjectHomeButtonHandler* WorldSceneController::HomeButtonHandler() {
-    if (!m_HomeButton)
-        m_HomeButton = GetComponent<KavoApp::ProjectHomeButtonHandler>();
-    return m_HomeButton.Get();
+    return Engine::CachedOnNode(m_HomeButton, GetNode());
 }
 
 CameraController* WorldSceneController::GetCameraController() {
-    if (!m_CameraController)
-        m_CameraController = GetNode().GetComponentInChildren<CameraController>(true);
-    return m_CameraController.Get();
+    return Engine::CachedInChildren(m_CameraController, GetNode(), true);
 }
 
 WrapController* WorldSceneController::GetWrapController() {
-    if (!m_WrapController)
-        m_WrapController = GetNode().GetComponentInChildren<WrapController>(true);
-    return m_WrapController.Get();
+    return Engine::CachedInChildren(m_WrapController, GetNode(), true);
 }
 
 void WorldSceneController::SetState(SceneControllerState state) {

@@ -1,5 +1,6 @@
 #include "pudlet/world/wrap.h"
 
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "pudlet/world/world_scene_controller.h"
 #include "pudlet/world/wrap_controller.h"
@@ -37,9 +38,7 @@ void Wrap::RefreshPosition() {
 }
 
 WorldSceneController* Wrap::Scene() {
-    if (!m_Scene)
-        m_Scene = GetNode().GetComponentInParent<WorldSceneController>(true);
-    return m_Scene.Get();
+    return Engine::CachedInParent(m_Scene, GetNode());
 }
 
 WrapController* Wrap::FindWrapController() {

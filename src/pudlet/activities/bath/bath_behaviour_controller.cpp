@@ -2,6 +2,7 @@
 
 #include "platform/core/time.h"
 #include "platform/device/random.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/bath/bath_item.h"
@@ -26,9 +27,7 @@ void BathBehaviourController::Describe(Engine::Schema<BathBehaviourController>& 
 }
 
 BabyPuppet::Puppet* BathBehaviourController::GetPuppet() {
-    if (!m_Puppet)
-        m_Puppet = GetNode().GetComponentInChildren<BabyPuppet::Puppet>();
-    return m_Puppet.Get();
+    return Engine::CachedInChildren(m_Puppet, GetNode());
 }
 
 // ---- Guards

@@ -34,7 +34,7 @@ public:
 
     bool CanChangeFaceExpression();
     bool CanChangeFaceBehaviour();
-    static const std::string& BehaviourName(BathEvent event) { return Bath::BehaviourName(event); }
+    static const char* BehaviourName(BathEvent event) { return Bath::BehaviourName(event); }
     bool IsCurrentFaceBehaviour(BathEvent event);
     void SetFaceBehaviour(BathEvent event, bool retrigger = false);
     bool IsBored();

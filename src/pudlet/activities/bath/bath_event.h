@@ -1,7 +1,6 @@
 #pragma once
 
-#include <array>
-#include <string>
+#include "platform/scene/enum_name.h"
 
 namespace Pudlet::Bath {
 
@@ -14,10 +13,19 @@ enum class BathEvent {
     OnPoke = 4,
 };
 
+}  // namespace Pudlet::Bath
+
+ENGINE_ENUM(Pudlet::Bath::BathEvent, {{"OnGrabItem", Pudlet::Bath::BathEvent::OnGrabItem},
+                                      {"OnSplashItem", Pudlet::Bath::BathEvent::OnSplashItem},
+                                      {"OnWash", Pudlet::Bath::BathEvent::OnWash},
+                                      {"OnWashEnd", Pudlet::Bath::BathEvent::OnWashEnd},
+                                      {"OnPoke", Pudlet::Bath::BathEvent::OnPoke}});
+
+namespace Pudlet::Bath {
+
 /// The face behaviour's name for an event.
-inline const std::string& BehaviourName(BathEvent event) {
-    static const std::array<std::string, 5> names = {"OnGrabItem", "OnSplashItem", "OnWash", "OnWashEnd", "OnPoke"};
-    return names[static_cast<size_t>(event)];
+inline const char* BehaviourName(BathEvent event) {
+    return Engine::EnumName(event);
 }
 
 }  // namespace Pudlet::Bath

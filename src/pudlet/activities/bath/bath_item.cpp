@@ -3,6 +3,7 @@
 #include "foundation/touch/touch_area.h"
 #include "platform/math/math.h"
 #include "platform/render/camera.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "platform/scene/world.h"
@@ -31,21 +32,15 @@ void BathItem::Describe(Engine::Schema<BathItem>& schema) {
 // ---- Lookups
 
 BathItemBottomMarker* BathItem::BottomMarker() {
-    if (!m_BottomMarker)
-        m_BottomMarker = GetNode().GetComponentInChildren<BathItemBottomMarker>(true);
-    return m_BottomMarker.Get();
+    return Engine::CachedInChildren(m_BottomMarker, GetNode(), true);
 }
 
 IBathItemObserver* BathItem::Observer() {
-    if (!m_Observer)
-        m_Observer = GetNode().GetComponentInParent<IBathItemObserver>(true);
-    return m_Observer.Get();
+    return Engine::CachedInParent(m_Observer, GetNode());
 }
 
 KavoTouch::TouchArea* BathItem::GetTouchArea() {
-    if (!m_TouchArea)
-        m_TouchArea = GetNode().GetComponent<KavoTouch::TouchArea>();
-    return m_TouchArea.Get();
+    return Engine::CachedOnNode(m_TouchArea, GetNode());
 }
 
 Tub* BathItem::GetTub() {

@@ -4,6 +4,7 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_2d.h"
 #include "platform/render/camera.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/bath/bath_behaviour_controller.h"
@@ -44,33 +45,23 @@ BathSceneController* BathSceneController::Current() {
 // ---- Lookups
 
 BathBehaviourController* BathSceneController::BehaviourController() {
-    if (!m_BehaviourController)
-        m_BehaviourController = GetNode().GetComponent<BathBehaviourController>();
-    return m_BehaviourController.Get();
+    return Engine::CachedOnNode(m_BehaviourController, GetNode());
 }
 
 TubBubbleController* BathSceneController::BubbleController() {
-    if (!m_BubbleController)
-        m_BubbleController = GetNode().GetComponentInChildren<TubBubbleController>(true);
-    return m_BubbleController.Get();
+    return Engine::CachedInChildren(m_BubbleController, GetNode(), true);
 }
 
 HoseNozzle* BathSceneController::GetHoseNozzle() {
-    if (!m_HoseNozzle)
-        m_HoseNozzle = GetNode().GetComponentInChildren<HoseNozzle>(true);
-    return m_HoseNozzle.Get();
+    return Engine::CachedInChildren(m_HoseNozzle, GetNode(), true);
 }
 
 BathSponge* BathSceneController::Sponge() {
-    if (!m_Sponge)
-        m_Sponge = GetNode().GetComponentInChildren<BathSponge>(true);
-    return m_Sponge.Get();
+    return Engine::CachedInChildren(m_Sponge, GetNode(), true);
 }
 
 BathToyStash* BathSceneController::ToyStash() {
-    if (!m_ToyStash)
-        m_ToyStash = GetNode().GetComponentInChildren<BathToyStash>(true);
-    return m_ToyStash.Get();
+    return Engine::CachedInChildren(m_ToyStash, GetNode(), true);
 }
 
 Engine::Camera* BathSceneController::GetCamera() {

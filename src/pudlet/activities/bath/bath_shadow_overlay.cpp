@@ -1,6 +1,7 @@
 #include "pudlet/activities/bath/bath_shadow_overlay.h"
 
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 
 namespace Pudlet::Bath {
@@ -12,9 +13,7 @@ void BathShadowOverlay::Describe(Engine::Schema<BathShadowOverlay>& schema) {
 }
 
 Engine::MeshRenderer* BathShadowOverlay::MeshFilter() {
-    if (!m_MeshFilter)
-        m_MeshFilter = GetNode().GetComponentInChildren<Engine::MeshRenderer>(true);
-    return m_MeshFilter.Get();
+    return Engine::CachedInChildren(m_MeshFilter, GetNode(), true);
 }
 
 }  // namespace Pudlet::Bath

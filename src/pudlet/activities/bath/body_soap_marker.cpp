@@ -1,6 +1,7 @@
 #include "pudlet/activities/bath/body_soap_marker.h"
 
 #include "platform/render/renderer.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 
@@ -22,9 +23,7 @@ void BodySoapMarker::SetScale(float scale) {
 }
 
 Engine::Renderer* BodySoapMarker::GetRenderer() {
-    if (!m_Renderer)
-        m_Renderer = GetNode().GetComponent<Engine::Renderer>();
-    return m_Renderer.Get();
+    return Engine::CachedOnNode(m_Renderer, GetNode());
 }
 
 void BodySoapMarker::ApplyInspectorProperties() {

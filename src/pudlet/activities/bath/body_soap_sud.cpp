@@ -7,6 +7,7 @@
 #include "platform/math/math.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/bath/bath_math.h"
@@ -27,9 +28,7 @@ void BodySoapSud::Describe(Engine::Schema<BodySoapSud>& schema) {
 }
 
 Engine::MeshRenderer* BodySoapSud::MeshRenderer() {
-    if (!m_MeshRenderer)
-        m_MeshRenderer = GetNode().GetComponent<Engine::MeshRenderer>();
-    return m_MeshRenderer.Get();
+    return Engine::CachedOnNode(m_MeshRenderer, GetNode());
 }
 
 void BodySoapSud::SetScaleProgress(float progress) {

@@ -1,6 +1,7 @@
 #include "pudlet/activities/bath/head_collider_overlay.h"
 
 #include "platform/physics/collider_2d.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 
 namespace Pudlet::Bath {
@@ -12,9 +13,7 @@ void HeadColliderOverlay::Describe(Engine::Schema<HeadColliderOverlay>& schema) 
 }
 
 Engine::Collider2D* HeadColliderOverlay::Collider() {
-    if (!m_Collider)
-        m_Collider = GetNode().GetComponent<Engine::Collider2D>();
-    return m_Collider.Get();
+    return Engine::CachedOnNode(m_Collider, GetNode());
 }
 
 }  // namespace Pudlet::Bath

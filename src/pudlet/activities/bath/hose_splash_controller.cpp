@@ -2,6 +2,7 @@
 
 #include "foundation/math/math_util.h"
 #include "platform/device/random.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/bath/particle_pools.h"
@@ -17,9 +18,7 @@ void HoseSplashController::Describe(Engine::Schema<HoseSplashController>& schema
 }
 
 HoseSplashParticlePool* HoseSplashController::ParticlePool() {
-    if (!m_ParticlePool)
-        m_ParticlePool = GetNode().GetComponentInChildren<HoseSplashParticlePool>(true);
-    return m_ParticlePool.Get();
+    return Engine::CachedInChildren(m_ParticlePool, GetNode(), true);
 }
 
 void HoseSplashController::OnStart() {

@@ -5,6 +5,7 @@
 #include "foundation/math/math_util.h"
 #include "platform/core/time.h"
 #include "platform/device/random.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/bath/bath_math.h"
@@ -25,9 +26,7 @@ void HoseSprayController::Describe(Engine::Schema<HoseSprayController>& schema) 
 }
 
 HoseSprayParticlePool* HoseSprayController::ParticlePool() {
-    if (!m_ParticlePool)
-        m_ParticlePool = GetNode().GetComponentInChildren<HoseSprayParticlePool>(true);
-    return m_ParticlePool.Get();
+    return Engine::CachedInChildren(m_ParticlePool, GetNode(), true);
 }
 
 void HoseSprayController::OnStart() {

@@ -7,6 +7,7 @@
 #include "platform/core/time.h"
 #include "platform/device/random.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "platform/scene/world.h"
@@ -41,15 +42,11 @@ HeadColliderOverlay* HoseStreamController::GetHeadColliderOverlay() {
 }
 
 IHoseStreamObserver* HoseStreamController::Observer() {
-    if (!m_Observer)
-        m_Observer = GetNode().GetComponentInParent<IHoseStreamObserver>(true);
-    return m_Observer.Get();
+    return Engine::CachedInParent(m_Observer, GetNode());
 }
 
 HoseStreamParticlePool* HoseStreamController::ParticlePool() {
-    if (!m_ParticlePool)
-        m_ParticlePool = GetNode().GetComponentInChildren<HoseStreamParticlePool>(true);
-    return m_ParticlePool.Get();
+    return Engine::CachedInChildren(m_ParticlePool, GetNode(), true);
 }
 
 void HoseStreamController::OnStart() {

@@ -5,6 +5,7 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 
@@ -23,9 +24,7 @@ void HoseStreamParticle::Describe(Engine::Schema<HoseStreamParticle>& schema) {
 }
 
 Engine::MeshRenderer* HoseStreamParticle::MeshFilter() {
-    if (!m_MeshFilter)
-        m_MeshFilter = GetNode().GetComponent<Engine::MeshRenderer>();
-    return m_MeshFilter.Get();
+    return Engine::CachedOnNode(m_MeshFilter, GetNode());
 }
 
 float HoseStreamParticle::MeshExtentX() {

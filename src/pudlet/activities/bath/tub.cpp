@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/bath/tub_bubble_controller.h"
@@ -17,15 +18,11 @@ void Tub::Describe(Engine::Schema<Tub>& schema) {
 }
 
 TubBubbleController* Tub::BubbleController() {
-    if (!m_BubbleController)
-        m_BubbleController = GetNode().GetComponentInChildren<TubBubbleController>(true);
-    return m_BubbleController.Get();
+    return Engine::CachedInChildren(m_BubbleController, GetNode(), true);
 }
 
 TubSplashController* Tub::SplashController() {
-    if (!m_SplashController)
-        m_SplashController = GetNode().GetComponentInChildren<TubSplashController>(true);
-    return m_SplashController.Get();
+    return Engine::CachedInChildren(m_SplashController, GetNode(), true);
 }
 
 const std::vector<Engine::Ref<TubFoamSurfaceMarker>>& Tub::SurfaceMarkers() {

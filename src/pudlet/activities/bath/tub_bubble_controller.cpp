@@ -1,5 +1,6 @@
 #include "pudlet/activities/bath/tub_bubble_controller.h"
 
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/bath/bath_item.h"
@@ -19,9 +20,7 @@ void TubBubbleController::Describe(Engine::Schema<TubBubbleController>& schema) 
 }
 
 TubBubblePool* TubBubbleController::BubblePool() {
-    if (!m_BubblePool)
-        m_BubblePool = GetNode().GetComponentInChildren<TubBubblePool>(true);
-    return m_BubblePool.Get();
+    return Engine::CachedInChildren(m_BubblePool, GetNode(), true);
 }
 
 void TubBubbleController::OnStart() {

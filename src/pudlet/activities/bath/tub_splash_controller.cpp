@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/math/math.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/bath/bath_item.h"
@@ -24,9 +25,7 @@ void TubSplashController::Describe(Engine::Schema<TubSplashController>& schema) 
 }
 
 TubSplashParticlePool* TubSplashController::ParticlePool() {
-    if (!m_ParticlePool)
-        m_ParticlePool = GetNode().GetComponentInChildren<TubSplashParticlePool>(true);
-    return m_ParticlePool.Get();
+    return Engine::CachedInChildren(m_ParticlePool, GetNode(), true);
 }
 
 void TubSplashController::OnStart() {

@@ -1,6 +1,7 @@
 #include "pudlet/activities/diaper/diaper_scene_controller.h"
 
 #include "platform/assets/template.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/diaper/diaper_overlay.h"
@@ -57,15 +58,11 @@ Trashcan* DiaperSceneController::GetTrashcan() {
 
 // The worn diaper and the stain ride on the active baby: an inactive baby's are never the scene's.
 DiaperOverlay* DiaperSceneController::GetDiaperOverlay() {
-    if (!m_DiaperOverlay)
-        m_DiaperOverlay = GetNode().GetComponentInChildren<DiaperOverlay>();
-    return m_DiaperOverlay.Get();
+    return Engine::CachedInChildren(m_DiaperOverlay, GetNode());
 }
 
 StainController* DiaperSceneController::GetStainController() {
-    if (!m_StainController)
-        m_StainController = GetNode().GetComponentInChildren<StainController>();
-    return m_StainController.Get();
+    return Engine::CachedInChildren(m_StainController, GetNode());
 }
 
 void DiaperSceneController::OnWake() {

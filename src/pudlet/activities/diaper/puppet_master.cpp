@@ -4,6 +4,7 @@
 
 #include "platform/core/time.h"
 #include "platform/render/particle_system.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/diaper/timer_start.h"
@@ -41,15 +42,11 @@ void PuppetMaster::Describe(Engine::Schema<PuppetMaster>& schema) {
 }
 
 BabyPuppet::Puppet* PuppetMaster::GetPuppet() {
-    if (!m_Puppet)
-        m_Puppet = GetNode().GetComponentInChildren<BabyPuppet::Puppet>();
-    return m_Puppet.Get();
+    return Engine::CachedInChildren(m_Puppet, GetNode());
 }
 
 Engine::ParticleSystem* PuppetMaster::GetSparkle() {
-    if (!m_Sparkle)
-        m_Sparkle = GetNode().GetComponentInChildren<Engine::ParticleSystem>(true);
-    return m_Sparkle.Get();
+    return Engine::CachedInChildren(m_Sparkle, GetNode(), true);
 }
 
 void PuppetMaster::SetFace(const std::string& name) {

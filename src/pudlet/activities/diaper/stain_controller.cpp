@@ -6,6 +6,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/diaper/diaper_scene_controller.h"
@@ -32,9 +33,7 @@ DiaperSceneController* StainController::Scene() {
 }
 
 Engine::MeshRenderer* StainController::GetRenderer() {
-    if (!m_Renderer)
-        m_Renderer = GetNode().GetComponentInChildren<Engine::MeshRenderer>(true);
-    return m_Renderer.Get();
+    return Engine::CachedInChildren(m_Renderer, GetNode(), true);
 }
 
 void StainController::OnStart() {

@@ -8,6 +8,7 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/diaper/diaper_scene_controller.h"
@@ -38,9 +39,7 @@ void Tissue::Describe(Engine::Schema<Tissue>& schema) {
 }
 
 DiaperSceneController* Tissue::Scene() {
-    if (!m_SceneController)
-        m_SceneController = GetNode().GetComponentInParent<DiaperSceneController>(true);
-    return m_SceneController.Get();
+    return Engine::CachedInParent(m_SceneController, GetNode());
 }
 
 Engine::Renderer* Tissue::CrumpleRenderer() const {

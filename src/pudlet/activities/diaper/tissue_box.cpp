@@ -7,6 +7,7 @@
 #include "foundation/touch/touch_area_observer.h"
 #include "platform/core/log.h"
 #include "platform/math/math.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/diaper/diaper_scene_controller.h"
@@ -34,9 +35,7 @@ DiaperSceneController* TissueBox::Scene() {
 }
 
 void TissueBox::OnStart() {
-    if (!m_TouchAreaObserver)
-        m_TouchAreaObserver = GetNode().GetComponent<KavoTouch::TouchAreaObserver>();
-    if (KavoTouch::TouchAreaObserver* observer = m_TouchAreaObserver.Get())
+    if (KavoTouch::TouchAreaObserver* observer = Engine::CachedOnNode(m_TouchAreaObserver, GetNode()))
         observer->TouchDownDelegate = [this](KavoTouch::TouchArea&, const std::shared_ptr<KavoTouch::Touch>& touch) {
             OnBoxTouchDown(touch);
         };

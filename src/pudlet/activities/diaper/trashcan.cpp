@@ -7,6 +7,7 @@
 #include "foundation/touch/touch_area_observer.h"
 #include "platform/math/math.h"
 #include "platform/physics/box_collider_2d.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/diaper/diaper_scene_controller.h"
@@ -29,9 +30,7 @@ void Trashcan::Describe(Engine::Schema<Trashcan>& schema) {
 }
 
 Engine::BoxCollider2D* Trashcan::Box() {
-    if (!m_Box)
-        m_Box = GetNode().GetComponent<Engine::BoxCollider2D>();
-    return m_Box.Get();
+    return Engine::CachedOnNode(m_Box, GetNode());
 }
 
 bool Trashcan::BoxContains(Engine::Vector2 point) {

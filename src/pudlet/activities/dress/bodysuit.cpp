@@ -5,6 +5,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/dress/bodysuit_hanger.h"
@@ -48,21 +49,15 @@ std::set<int>& Bodysuit::StencilRefValues() {
 }
 
 BodysuitProp* Bodysuit::Prop() {
-    if (!m_Prop)
-        m_Prop = GetNode().GetComponentInChildren<BodysuitProp>(true);
-    return m_Prop.Get();
+    return Engine::CachedInChildren(m_Prop, GetNode(), true);
 }
 
 BodysuitPattern* Bodysuit::Pattern() {
-    if (!m_Pattern)
-        m_Pattern = GetNode().GetComponentInChildren<BodysuitPattern>(true);
-    return m_Pattern.Get();
+    return Engine::CachedInChildren(m_Pattern, GetNode(), true);
 }
 
 BodysuitStencil* Bodysuit::Stencil() {
-    if (!m_Stencil)
-        m_Stencil = GetNode().GetComponentInChildren<BodysuitStencil>(true);
-    return m_Stencil.Get();
+    return Engine::CachedInChildren(m_Stencil, GetNode(), true);
 }
 
 int Bodysuit::StencilRef() {

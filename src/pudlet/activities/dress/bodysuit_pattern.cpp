@@ -1,6 +1,7 @@
 #include "pudlet/activities/dress/bodysuit_pattern.h"
 
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 
@@ -13,9 +14,7 @@ void BodysuitPattern::Describe(Engine::Schema<BodysuitPattern>& schema) {
 }
 
 Engine::MeshRenderer* BodysuitPattern::Renderer() {
-    if (!m_Renderer)
-        m_Renderer = GetComponent<Engine::MeshRenderer>();
-    return m_Renderer.Get();
+    return Engine::CachedOnNode(m_Renderer, GetNode());
 }
 
 }  // namespace Pudlet::Dress

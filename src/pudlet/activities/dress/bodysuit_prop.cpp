@@ -1,6 +1,7 @@
 #include "pudlet/activities/dress/bodysuit_prop.h"
 
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/dress/bodysuit.h"
@@ -17,15 +18,11 @@ void BodysuitProp::Describe(Engine::Schema<BodysuitProp>& schema) {
 }
 
 Bodysuit* BodysuitProp::GetBodysuit() {
-    if (!m_Bodysuit)
-        m_Bodysuit = GetNode().GetComponentInParent<Bodysuit>(true);
-    return m_Bodysuit.Get();
+    return Engine::CachedInParent(m_Bodysuit, GetNode());
 }
 
 Engine::MeshRenderer* BodysuitProp::Renderer() {
-    if (!m_Renderer)
-        m_Renderer = GetComponent<Engine::MeshRenderer>();
-    return m_Renderer.Get();
+    return Engine::CachedOnNode(m_Renderer, GetNode());
 }
 
 const std::vector<Engine::Ref<Utils::BabyNameMeshPair>>& BodysuitProp::BabyNameMeshPairs() {

@@ -1,6 +1,7 @@
 #include "pudlet/activities/dress/bodysuit_stencil.h"
 
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/dress/bodysuit.h"
@@ -16,21 +17,15 @@ void BodysuitStencil::Describe(Engine::Schema<BodysuitStencil>& schema) {
 }
 
 Bodysuit* BodysuitStencil::GetBodysuit() {
-    if (!m_Bodysuit)
-        m_Bodysuit = GetNode().GetComponentInParent<Bodysuit>(true);
-    return m_Bodysuit.Get();
+    return Engine::CachedInParent(m_Bodysuit, GetNode());
 }
 
 Engine::MeshRenderer* BodysuitStencil::Renderer() {
-    if (!m_Renderer)
-        m_Renderer = GetComponent<Engine::MeshRenderer>();
-    return m_Renderer.Get();
+    return Engine::CachedOnNode(m_Renderer, GetNode());
 }
 
 BabyPuppet::Puppet* BodysuitStencil::Puppet() {
-    if (!m_Puppet)
-        m_Puppet = GetNode().Root().GetComponentInChildren<BabyPuppet::Puppet>();
-    return m_Puppet.Get();
+    return Engine::CachedInChildren(m_Puppet, GetNode().Root());
 }
 
 void BodysuitStencil::OnReveal() {

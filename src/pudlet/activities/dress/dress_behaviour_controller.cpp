@@ -6,6 +6,7 @@
 #include "foundation/math/easing.h"
 #include "platform/device/random.h"
 #include "platform/math/math.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/dress/dress_item.h"
@@ -18,24 +19,6 @@ namespace Pudlet::Dress {
 
 ENGINE_REGISTER(DressBehaviourController, "Pudlet.Dress.DressBehaviourController");
 
-const char* DressEventName(DressEvent event) {
-    switch (event) {
-        case DressEvent::OnGrabItem:
-            return "OnGrabItem";
-        case DressEvent::OnDiscardItem:
-            return "OnDiscardItem";
-        case DressEvent::OnAttachItem:
-            return "OnAttachItem";
-        case DressEvent::OnRemoveItem:
-            return "OnRemoveItem";
-        case DressEvent::OnPoke:
-            return "OnPoke";
-        case DressEvent::OnBored:
-            return "OnBored";
-    }
-    return "";
-}
-
 void DressBehaviourController::Describe(Engine::Schema<DressBehaviourController>& schema) {
     schema.Base<Engine::Component>();
     schema.Field("MinExpressionDuration", &DressBehaviourController::MinExpressionDuration);
@@ -45,9 +28,7 @@ void DressBehaviourController::Describe(Engine::Schema<DressBehaviourController>
 }
 
 BabyPuppet::Puppet* DressBehaviourController::GetPuppet() {
-    if (!m_Puppet)
-        m_Puppet = GetNode().GetComponentInChildren<BabyPuppet::Puppet>();
-    return m_Puppet.Get();
+    return Engine::CachedInChildren(m_Puppet, GetNode());
 }
 
 // ---- Guards and setters

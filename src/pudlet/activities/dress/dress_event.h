@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/scene/enum_name.h"
+
 namespace Pudlet::Dress {
 
 /// What happens to the baby in the dress-up; each name is also the name of one of the puppet's face behaviours.
@@ -14,7 +16,20 @@ enum class DressEvent : int32_t {
     OnBored = 5,
 };
 
+}  // namespace Pudlet::Dress
+
+ENGINE_ENUM(Pudlet::Dress::DressEvent, {{"OnGrabItem", Pudlet::Dress::DressEvent::OnGrabItem},
+                                        {"OnDiscardItem", Pudlet::Dress::DressEvent::OnDiscardItem},
+                                        {"OnAttachItem", Pudlet::Dress::DressEvent::OnAttachItem},
+                                        {"OnRemoveItem", Pudlet::Dress::DressEvent::OnRemoveItem},
+                                        {"OnPoke", Pudlet::Dress::DressEvent::OnPoke},
+                                        {"OnBored", Pudlet::Dress::DressEvent::OnBored}});
+
+namespace Pudlet::Dress {
+
 /// The event's name, which is the face behaviour's.
-const char* DressEventName(DressEvent event);
+inline const char* DressEventName(DressEvent event) {
+    return Engine::EnumName(event);
+}
 
 }  // namespace Pudlet::Dress

@@ -5,6 +5,7 @@
 #include "platform/device/random.h"
 #include "platform/math/math.h"
 #include "platform/render/camera.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/dress/dress_item_observer.h"
@@ -49,21 +50,15 @@ void DressItem::Describe(Engine::Schema<DressItem>& schema) {
 // ---- Lookups
 
 KavoMesh::MeshAnimator* DressItem::MeshAnimator() {
-    if (!m_MeshAnimator)
-        m_MeshAnimator = GetComponent<KavoMesh::MeshAnimator>();
-    return m_MeshAnimator.Get();
+    return Engine::CachedOnNode(m_MeshAnimator, GetNode());
 }
 
 KavoTouch::TouchArea* DressItem::GetTouchArea() {
-    if (!m_TouchArea)
-        m_TouchArea = GetNode().GetComponentInChildren<KavoTouch::TouchArea>(true);
-    return m_TouchArea.Get();
+    return Engine::CachedInChildren(m_TouchArea, GetNode(), true);
 }
 
 IDressItemObserver* DressItem::Observer() {
-    if (!m_Observer)
-        m_Observer = GetNode().GetComponentInParent<IDressItemObserver>(true);
-    return m_Observer.Get();
+    return Engine::CachedInParent(m_Observer, GetNode());
 }
 
 // ---- Derived properties

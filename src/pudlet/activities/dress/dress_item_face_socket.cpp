@@ -1,5 +1,6 @@
 #include "pudlet/activities/dress/dress_item_face_socket.h"
 
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/puppet/face/face.h"
@@ -14,9 +15,7 @@ void DressItemFaceSocket::Describe(Engine::Schema<DressItemFaceSocket>& schema) 
 }
 
 BabyPuppet::FaceOverlay* DressItemFaceSocket::GetFaceOverlay() {
-    if (!m_FaceOverlay)
-        m_FaceOverlay = GetNode().GetComponentInParent<BabyPuppet::FaceOverlay>(true);
-    return m_FaceOverlay.Get();
+    return Engine::CachedInParent(m_FaceOverlay, GetNode());
 }
 
 BabyPuppet::Face* DressItemFaceSocket::GetFace() {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "foundation/depth/depth_group.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/dress/bodysuit.h"
@@ -35,15 +36,11 @@ void DressSceneController::Describe(Engine::Schema<DressSceneController>& schema
 }
 
 DressBehaviourController* DressSceneController::BehaviourController() {
-    if (!m_BehaviourController)
-        m_BehaviourController = GetComponent<DressBehaviourController>();
-    return m_BehaviourController.Get();
+    return Engine::CachedOnNode(m_BehaviourController, GetNode());
 }
 
 Dress::PhotoController* DressSceneController::GetPhotoController() {
-    if (!m_PhotoController)
-        m_PhotoController = GetNode().GetComponentInChildren<Dress::PhotoController>(true);
-    return m_PhotoController.Get();
+    return Engine::CachedInChildren(m_PhotoController, GetNode(), true);
 }
 
 const std::vector<Engine::Ref<DressItemSocket>>& DressSceneController::Sockets() {

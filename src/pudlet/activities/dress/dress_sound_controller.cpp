@@ -1,5 +1,6 @@
 #include "pudlet/activities/dress/dress_sound_controller.h"
 
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/puppet/face/face_animator.h"
@@ -30,9 +31,7 @@ DressSoundController* DressSoundController::Instance() {
 }
 
 BabyPuppet::Puppet* DressSoundController::GetPuppet() {
-    if (!m_Puppet)
-        m_Puppet = GetNode().GetComponentInChildren<BabyPuppet::Puppet>();
-    return m_Puppet.Get();
+    return Engine::CachedInChildren(m_Puppet, GetNode());
 }
 
 void DressSoundController::GrabItem() {

@@ -3,6 +3,7 @@
 #include "platform/render/graphics.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/texture.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 
@@ -15,9 +16,7 @@ void PhotoCamera::Describe(Engine::Schema<PhotoCamera>& schema) {
 }
 
 Engine::Camera* PhotoCamera::GetCamera() {
-    if (!m_Camera)
-        m_Camera = GetComponent<Engine::Camera>();
-    return m_Camera.Get();
+    return Engine::CachedOnNode(m_Camera, GetNode());
 }
 
 void PhotoCamera::TakePhoto(int size, PhotoCallback callback) {

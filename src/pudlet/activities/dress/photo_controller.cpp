@@ -2,6 +2,7 @@
 
 #include "platform/device/device.h"
 #include "platform/render/texture.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/dress/photo_button.h"
@@ -20,27 +21,19 @@ void PhotoController::Describe(Engine::Schema<PhotoController>& schema) {
 }
 
 PhotoButton* PhotoController::Button() {
-    if (!m_Button)
-        m_Button = GetNode().GetComponentInChildren<PhotoButton>(true);
-    return m_Button.Get();
+    return Engine::CachedInChildren(m_Button, GetNode(), true);
 }
 
 Dress::PhotoCamera* PhotoController::Camera() {
-    if (!m_Camera)
-        m_Camera = GetNode().GetComponentInChildren<Dress::PhotoCamera>(true);
-    return m_Camera.Get();
+    return Engine::CachedInChildren(m_Camera, GetNode(), true);
 }
 
 PhotoPreview* PhotoController::Preview() {
-    if (!m_Preview)
-        m_Preview = GetNode().GetComponentInChildren<PhotoPreview>(true);
-    return m_Preview.Get();
+    return Engine::CachedInChildren(m_Preview, GetNode(), true);
 }
 
 PhotoFlash* PhotoController::Flash() {
-    if (!m_Flash)
-        m_Flash = GetNode().GetComponentInChildren<PhotoFlash>(true);
-    return m_Flash.Get();
+    return Engine::CachedInChildren(m_Flash, GetNode(), true);
 }
 
 BabyPuppet::BabyName PhotoController::ActiveBaby() {

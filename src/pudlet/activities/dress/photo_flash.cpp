@@ -5,6 +5,7 @@
 #include "platform/math/math.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 
@@ -18,9 +19,7 @@ void PhotoFlash::Describe(Engine::Schema<PhotoFlash>& schema) {
 }
 
 Engine::Renderer* PhotoFlash::Renderer() {
-    if (!m_Renderer)
-        m_Renderer = GetComponent<Engine::Renderer>();
-    return m_Renderer.Get();
+    return Engine::CachedOnNode(m_Renderer, GetNode());
 }
 
 float PhotoFlash::Alpha() {

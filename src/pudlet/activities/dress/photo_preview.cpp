@@ -5,6 +5,7 @@
 #include "platform/core/time.h"
 #include "platform/math/math.h"
 #include "platform/render/texture.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/dress/dress_sound_controller.h"
@@ -20,15 +21,11 @@ void PhotoPreview::Describe(Engine::Schema<PhotoPreview>& schema) {
 }
 
 PhotoPreviewImage* PhotoPreview::Image() {
-    if (!m_Image)
-        m_Image = GetNode().GetComponentInChildren<PhotoPreviewImage>(true);
-    return m_Image.Get();
+    return Engine::CachedInChildren(m_Image, GetNode(), true);
 }
 
 KavoTouch::TouchArea* PhotoPreview::GetTouchArea() {
-    if (!m_TouchArea)
-        m_TouchArea = GetComponent<KavoTouch::TouchArea>();
-    return m_TouchArea.Get();
+    return Engine::CachedOnNode(m_TouchArea, GetNode());
 }
 
 Engine::Vector2 PhotoPreview::Position() const {

@@ -18,6 +18,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/drink/drink_scene_controller.h"
@@ -115,21 +116,15 @@ void Bottle::SetTentacle(Tentacle* tentacle) {
 }
 
 Engine::MeshRenderer* Bottle::MeshRenderer() {
-    if (!m_MeshRenderer)
-        m_MeshRenderer = GetNode().GetComponentInChildren<Engine::MeshRenderer>(true);
-    return m_MeshRenderer.Get();
+    return Engine::CachedInChildren(m_MeshRenderer, GetNode(), true);
 }
 
 Engine::Rigidbody2D* Bottle::Rigidbody() {
-    if (!m_Rigidbody)
-        m_Rigidbody = GetNode().GetComponent<Engine::Rigidbody2D>();
-    return m_Rigidbody.Get();
+    return Engine::CachedOnNode(m_Rigidbody, GetNode());
 }
 
 Engine::Collider2D* Bottle::TouchCollider() {
-    if (!m_TouchCollider)
-        m_TouchCollider = GetNode().GetComponentInChildren<Engine::Collider2D>(true);
-    return m_TouchCollider.Get();
+    return Engine::CachedInChildren(m_TouchCollider, GetNode(), true);
 }
 
 Engine::Collider2D* Bottle::PhysicsCollider() {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <array>
-#include <string>
+#include "platform/scene/enum_name.h"
 
 namespace Pudlet::Drink {
 
@@ -18,12 +17,23 @@ enum class DrinkEvent {
     OnBored = 8,
 };
 
+}  // namespace Pudlet::Drink
+
+ENGINE_ENUM(Pudlet::Drink::DrinkEvent, {{"OnPickupBottle", Pudlet::Drink::DrinkEvent::OnPickupBottle},
+                                        {"OnDropBottle", Pudlet::Drink::DrinkEvent::OnDropBottle},
+                                        {"OnGiveBottle", Pudlet::Drink::DrinkEvent::OnGiveBottle},
+                                        {"OnDrink", Pudlet::Drink::DrinkEvent::OnDrink},
+                                        {"OnDrinkEndByBaby", Pudlet::Drink::DrinkEvent::OnDrinkEndByBaby},
+                                        {"OnDrinkEndByEmpty", Pudlet::Drink::DrinkEvent::OnDrinkEndByEmpty},
+                                        {"OnDrinkEndByPlayer", Pudlet::Drink::DrinkEvent::OnDrinkEndByPlayer},
+                                        {"OnPoke", Pudlet::Drink::DrinkEvent::OnPoke},
+                                        {"OnBored", Pudlet::Drink::DrinkEvent::OnBored}});
+
+namespace Pudlet::Drink {
+
 /// The face behaviour's name for an event.
-inline const std::string& BehaviourName(DrinkEvent event) {
-    static const std::array<std::string, 9> names = {
-        "OnPickupBottle",    "OnDropBottle",       "OnGiveBottle", "OnDrink", "OnDrinkEndByBaby",
-        "OnDrinkEndByEmpty", "OnDrinkEndByPlayer", "OnPoke",       "OnBored"};
-    return names[static_cast<size_t>(event)];
+inline const char* BehaviourName(DrinkEvent event) {
+    return Engine::EnumName(event);
 }
 
 }  // namespace Pudlet::Drink

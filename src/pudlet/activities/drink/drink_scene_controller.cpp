@@ -8,6 +8,7 @@
 #include "platform/device/random.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/drink/bottle.h"
@@ -70,15 +71,11 @@ void DrinkSceneController::Reset() {
 }
 
 Engine::Camera* DrinkSceneController::GetCamera() {
-    if (!m_Camera)
-        m_Camera = GetNode().GetComponentInChildren<Engine::Camera>(true);
-    return m_Camera.Get();
+    return Engine::CachedInChildren(m_Camera, GetNode(), true);
 }
 
 PuppetMaster* DrinkSceneController::GetPuppetMaster() {
-    if (!m_PuppetMaster)
-        m_PuppetMaster = GetNode().GetComponentInChildren<PuppetMaster>(true);
-    return m_PuppetMaster.Get();
+    return Engine::CachedInChildren(m_PuppetMaster, GetNode(), true);
 }
 
 void DrinkSceneController::OnStart() {

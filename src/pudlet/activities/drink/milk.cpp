@@ -8,6 +8,7 @@
 #include "platform/math/math.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 
@@ -29,9 +30,7 @@ void Milk::Describe(Engine::Schema<Milk>& schema) {
 }
 
 Engine::MeshRenderer* Milk::Renderer() {
-    if (!m_Renderer)
-        m_Renderer = GetNode().GetComponent<Engine::MeshRenderer>();
-    return m_Renderer.Get();
+    return Engine::CachedOnNode(m_Renderer, GetNode());
 }
 
 // What an editor would have baked: a milk body whose vertex 0 is the bottom middle, 1 to 13 the surface row

@@ -4,6 +4,7 @@
 
 #include "platform/core/time.h"
 #include "platform/render/particle_system.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 
@@ -22,9 +23,7 @@ int64_t MilkParticles::GetCurrentTimeInMilliseconds() {
 }
 
 Engine::ParticleSystem* MilkParticles::Emitter() {
-    if (!m_Emitter)
-        m_Emitter = GetNode().GetComponent<Engine::ParticleSystem>();
-    return m_Emitter.Get();
+    return Engine::CachedOnNode(m_Emitter, GetNode());
 }
 
 void MilkParticles::Play() {

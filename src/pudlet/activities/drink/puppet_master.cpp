@@ -6,6 +6,7 @@
 #include "platform/device/random.h"
 #include "platform/math/math.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/drink/bottle.h"
@@ -62,15 +63,11 @@ DrinkSceneController* PuppetMaster::Scene() const {
 }
 
 BabyPuppet::Puppet* PuppetMaster::GetPuppet() {
-    if (!m_Puppet)
-        m_Puppet = GetNode().GetComponentInChildren<BabyPuppet::Puppet>();
-    return m_Puppet.Get();
+    return Engine::CachedInChildren(m_Puppet, GetNode());
 }
 
 Engine::Collider2D* PuppetMaster::GiveBottleCollider() {
-    if (!m_GiveBottleCollider)
-        m_GiveBottleCollider = GetNode().GetComponent<Engine::Collider2D>();
-    return m_GiveBottleCollider.Get();
+    return Engine::CachedOnNode(m_GiveBottleCollider, GetNode());
 }
 
 Engine::Node* PuppetMaster::MouthTransform() {

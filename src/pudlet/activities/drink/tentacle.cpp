@@ -13,6 +13,7 @@
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/drink/bottle.h"
@@ -113,9 +114,7 @@ bool Tentacle::IsHoldingBottle() const {
 }
 
 Engine::Animator* Tentacle::GetAnimator() {
-    if (!m_Animator)
-        m_Animator = GetNode().GetComponent<Engine::Animator>();
-    return m_Animator.Get();
+    return Engine::CachedOnNode(m_Animator, GetNode());
 }
 
 void Tentacle::SetAnimatorEnabled(bool enabled) {

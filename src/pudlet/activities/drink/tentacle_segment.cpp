@@ -1,6 +1,7 @@
 #include "pudlet/activities/drink/tentacle_segment.h"
 
 #include "platform/render/line_renderer.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 
@@ -13,9 +14,7 @@ void TentacleSegment::Describe(Engine::Schema<TentacleSegment>& schema) {
 }
 
 Engine::LineRenderer* TentacleSegment::GetLineRenderer() {
-    if (!m_LineRenderer)
-        m_LineRenderer = GetNode().GetComponent<Engine::LineRenderer>();
-    return m_LineRenderer.Get();
+    return Engine::CachedOnNode(m_LineRenderer, GetNode());
 }
 
 }  // namespace Pudlet::Drink

@@ -9,6 +9,7 @@
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/food/blob_drip.h"
@@ -103,9 +104,7 @@ bool FoodBlob::WillEatFood() const {
 }
 
 Engine::Rigidbody2D* FoodBlob::Body() {
-    if (!m_Body)
-        m_Body = GetNode().GetComponent<Engine::Rigidbody2D>();
-    return m_Body.Get();
+    return Engine::CachedOnNode(m_Body, GetNode());
 }
 
 void FoodBlob::Raise(const BlobDelegate& event) {

@@ -10,6 +10,7 @@
 #include "platform/device/random.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/food/bowl_controller.h"
@@ -41,21 +42,15 @@ FoodSceneController* FoodSceneController::Current() {
 }
 
 PuppetMaster* FoodSceneController::GetPuppetMaster() {
-    if (!m_PuppetMaster)
-        m_PuppetMaster = GetNode().GetComponentInChildren<PuppetMaster>();
-    return m_PuppetMaster.Get();
+    return Engine::CachedInChildren(m_PuppetMaster, GetNode());
 }
 
 FaceFoodOverlay* FoodSceneController::GetFaceFoodOverlay() {
-    if (!m_FaceFoodOverlay)
-        m_FaceFoodOverlay = GetNode().GetComponentInChildren<FaceFoodOverlay>();
-    return m_FaceFoodOverlay.Get();
+    return Engine::CachedInChildren(m_FaceFoodOverlay, GetNode());
 }
 
 FoodSplatsController* FoodSceneController::GetFoodSplatsController() {
-    if (!m_FoodSplatsController)
-        m_FoodSplatsController = GetNode().GetComponentInChildren<FoodSplatsController>();
-    return m_FoodSplatsController.Get();
+    return Engine::CachedInChildren(m_FoodSplatsController, GetNode());
 }
 
 // ---- Dealing

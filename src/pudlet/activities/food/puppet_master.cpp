@@ -4,6 +4,7 @@
 
 #include "platform/core/time.h"
 #include "platform/device/random.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/food/bowl_controller.h"
@@ -54,9 +55,7 @@ void PuppetMaster::Describe(Engine::Schema<PuppetMaster>& schema) {
 }
 
 BabyPuppet::Puppet* PuppetMaster::GetPuppet() {
-    if (!m_Puppet)
-        m_Puppet = GetNode().GetComponentInChildren<BabyPuppet::Puppet>();
-    return m_Puppet.Get();
+    return Engine::CachedInChildren(m_Puppet, GetNode());
 }
 
 // ---- Steering

@@ -8,6 +8,7 @@
 #include "platform/core/time.h"
 #include "platform/math/math.h"
 #include "platform/render/camera.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/swing/swing_event.h"
@@ -43,9 +44,7 @@ Engine::Camera* Swing::GetCamera() {
 }
 
 SwingSceneController* Swing::SceneController() {
-    if (!m_SceneController)
-        m_SceneController = GetNode().GetComponentInParent<SwingSceneController>(true);
-    return m_SceneController.Get();
+    return Engine::CachedInParent(m_SceneController, GetNode());
 }
 
 Utils::RollingValue<Engine::Vector2>& Swing::History() {

@@ -15,6 +15,7 @@
 #include "platform/device/random.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/camera.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/swing/swing_background.h"
@@ -62,9 +63,7 @@ void SwingBalloon::Describe(Engine::Schema<SwingBalloon>& schema) {
 }
 
 KavoMesh::MeshAnimatorMultiplexer* SwingBalloon::Mux() {
-    if (!m_Mux)
-        m_Mux = GetNode().GetComponentInChildren<KavoMesh::MeshAnimatorMultiplexer>(true);
-    return m_Mux.Get();
+    return Engine::CachedInChildren(m_Mux, GetNode(), true);
 }
 
 Engine::Node* SwingBalloon::Shape() {
@@ -80,9 +79,7 @@ Engine::Camera* SwingBalloon::GetCamera() {
 }
 
 SwingSceneController* SwingBalloon::SceneController() {
-    if (!m_SceneController)
-        m_SceneController = GetNode().GetComponentInParent<SwingSceneController>(true);
-    return m_SceneController.Get();
+    return Engine::CachedInParent(m_SceneController, GetNode());
 }
 
 Engine::Bounds SwingBalloon::FenceBounds() {

@@ -5,6 +5,7 @@
 #include "foundation/math/easing.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/swing/swing.h"
@@ -72,15 +73,11 @@ Engine::Vector3 SwingCamera::Pan::Step(const Engine::Bounds& view, const Engine:
 }
 
 Engine::Camera* SwingCamera::GetCamera() {
-    if (!m_Camera)
-        m_Camera = GetNode().GetComponent<Engine::Camera>();
-    return m_Camera.Get();
+    return Engine::CachedOnNode(m_Camera, GetNode());
 }
 
 SwingSceneController* SwingCamera::SceneController() {
-    if (!m_SceneController)
-        m_SceneController = GetNode().GetComponentInParent<SwingSceneController>(true);
-    return m_SceneController.Get();
+    return Engine::CachedInParent(m_SceneController, GetNode());
 }
 
 float SwingCamera::ZoomFactor() const {

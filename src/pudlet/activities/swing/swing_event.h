@@ -1,7 +1,6 @@
 #pragma once
 
-#include <array>
-#include <string>
+#include "platform/scene/enum_name.h"
 
 namespace Pudlet::Swing {
 
@@ -17,12 +16,22 @@ enum class SwingEvent {
     OnTriggerTouchBegan = 7,
 };
 
+}  // namespace Pudlet::Swing
+
+ENGINE_ENUM(Pudlet::Swing::SwingEvent, {{"OnSwingTouchBegan", Pudlet::Swing::SwingEvent::OnSwingTouchBegan},
+                                        {"OnSwingTapEnded", Pudlet::Swing::SwingEvent::OnSwingTapEnded},
+                                        {"OnSwingDragEnded", Pudlet::Swing::SwingEvent::OnSwingDragEnded},
+                                        {"OnSwingSlow", Pudlet::Swing::SwingEvent::OnSwingSlow},
+                                        {"OnSwingStop", Pudlet::Swing::SwingEvent::OnSwingStop},
+                                        {"OnSwingTimeout", Pudlet::Swing::SwingEvent::OnSwingTimeout},
+                                        {"OnTriggerEnter", Pudlet::Swing::SwingEvent::OnTriggerEnter},
+                                        {"OnTriggerTouchBegan", Pudlet::Swing::SwingEvent::OnTriggerTouchBegan}});
+
+namespace Pudlet::Swing {
+
 /// The face behaviour's name for an event.
-inline const std::string& GetFaceBehaviourName(SwingEvent event) {
-    static const std::array<std::string, 8> names = {"OnSwingTouchBegan", "OnSwingTapEnded",    "OnSwingDragEnded",
-                                                     "OnSwingSlow",       "OnSwingStop",        "OnSwingTimeout",
-                                                     "OnTriggerEnter",    "OnTriggerTouchBegan"};
-    return names[static_cast<size_t>(event)];
+inline const char* GetFaceBehaviourName(SwingEvent event) {
+    return Engine::EnumName(event);
 }
 
 }  // namespace Pudlet::Swing

@@ -6,6 +6,7 @@
 #include "platform/core/time.h"
 #include "platform/device/random.h"
 #include "platform/math/math.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/swing/swing.h"
@@ -52,9 +53,7 @@ Engine::Node* SwingEye::Shape() {
 }
 
 SwingSceneController* SwingEye::SceneController() {
-    if (!m_SceneController)
-        m_SceneController = GetNode().GetComponentInParent<SwingSceneController>(true);
-    return m_SceneController.Get();
+    return Engine::CachedInParent(m_SceneController, GetNode());
 }
 
 void SwingEye::OnStart() {

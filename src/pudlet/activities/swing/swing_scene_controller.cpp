@@ -5,6 +5,7 @@
 #include "foundation/math/easing.h"
 #include "platform/core/time.h"
 #include "platform/math/math.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/swing/swing.h"
@@ -49,27 +50,19 @@ SwingSceneController* SwingSceneController::Current() {
 }
 
 Swing* SwingSceneController::GetSwing() {
-    if (!m_Swing)
-        m_Swing = GetNode().GetComponentInChildren<Swing>(true);
-    return m_Swing.Get();
+    return Engine::CachedInChildren(m_Swing, GetNode(), true);
 }
 
 KavoPhysics* SwingSceneController::GetRopes() {
-    if (!m_Ropes)
-        m_Ropes = GetNode().GetComponentInChildren<KavoPhysics>(true);
-    return m_Ropes.Get();
+    return Engine::CachedInChildren(m_Ropes, GetNode(), true);
 }
 
 SwingBackground* SwingSceneController::GetBackground() {
-    if (!m_Background)
-        m_Background = GetNode().GetComponentInChildren<SwingBackground>(true);
-    return m_Background.Get();
+    return Engine::CachedInChildren(m_Background, GetNode(), true);
 }
 
 SwingFence* SwingSceneController::GetFence() {
-    if (!m_Fence)
-        m_Fence = GetNode().GetComponentInChildren<SwingFence>(true);
-    return m_Fence.Get();
+    return Engine::CachedInChildren(m_Fence, GetNode(), true);
 }
 
 Engine::Node* SwingSceneController::LookTarget() {

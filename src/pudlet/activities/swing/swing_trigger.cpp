@@ -9,6 +9,7 @@
 #include "foundation/touch/touch_dispatcher.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/camera.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/activities/swing/swing_scene_controller.h"
@@ -28,27 +29,19 @@ void SwingTrigger::Describe(Engine::Schema<SwingTrigger>& schema) {
 }
 
 Engine::Collider2D* SwingTrigger::Collider() {
-    if (!m_Collider)
-        m_Collider = GetNode().GetComponent<Engine::Collider2D>();
-    return m_Collider.Get();
+    return Engine::CachedOnNode(m_Collider, GetNode());
 }
 
 KavoMesh::MeshAnimatorMultiplexer* SwingTrigger::Mux() {
-    if (!m_Mux)
-        m_Mux = GetNode().GetComponent<KavoMesh::MeshAnimatorMultiplexer>();
-    return m_Mux.Get();
+    return Engine::CachedOnNode(m_Mux, GetNode());
 }
 
 KavoMesh::MeshAnimatorPool* SwingTrigger::Pool() {
-    if (!m_Pool)
-        m_Pool = GetNode().GetComponent<KavoMesh::MeshAnimatorPool>();
-    return m_Pool.Get();
+    return Engine::CachedOnNode(m_Pool, GetNode());
 }
 
 SwingSceneController* SwingTrigger::SceneController() {
-    if (!m_SceneController)
-        m_SceneController = GetNode().GetComponentInParent<SwingSceneController>(true);
-    return m_SceneController.Get();
+    return Engine::CachedInParent(m_SceneController, GetNode());
 }
 
 void SwingTrigger::OnEnable() {

@@ -1,5 +1,6 @@
 #include "pudlet/puppet/face/face.h"
 
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "pudlet/puppet/face/face_animator.h"
 #include "pudlet/puppet/face/face_expression.h"
@@ -63,9 +64,7 @@ FacePartSocket* Face::GetSocket(FacePartKey key) {
 }
 
 FaceAnimator* Face::Animator() {
-    if (!m_Animator)
-        m_Animator = GetNode().GetComponent<FaceAnimator>();
-    return m_Animator.Get();
+    return Engine::CachedOnNode(m_Animator, GetNode());
 }
 
 FaceExpression* Face::Expression() {

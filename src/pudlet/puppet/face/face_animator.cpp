@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "pudlet/puppet/face/face_audio_animator.h"
 #include "pudlet/puppet/face/face_expression.h"
@@ -21,9 +22,7 @@ void FaceAnimator::OnStart() {
 }
 
 FaceAudioAnimator* FaceAnimator::AudioAnimator() {
-    if (!m_AudioAnimator)
-        m_AudioAnimator = GetNode().GetComponent<FaceAudioAnimator>();
-    return m_AudioAnimator.Get();
+    return Engine::CachedOnNode(m_AudioAnimator, GetNode());
 }
 
 const std::vector<FacePartAnimator*>& FaceAnimator::Animators() {

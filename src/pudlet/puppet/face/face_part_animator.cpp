@@ -39,21 +39,15 @@ Face* FacePartAnimator::GetFace() {
 }
 
 FacePart* FacePartAnimator::GetFacePart() {
-    if (!m_FacePart)
-        m_FacePart = GetNode().GetComponent<FacePart>();
-    return m_FacePart.Get();
+    return Engine::CachedOnNode(m_FacePart, GetNode());
 }
 
 KavoMesh::MeshAnimator* FacePartAnimator::MeshAnimator() {
-    if (!m_MeshAnimator)
-        m_MeshAnimator = GetNode().GetComponent<KavoMesh::MeshAnimator>();
-    return m_MeshAnimator.Get();
+    return Engine::CachedOnNode(m_MeshAnimator, GetNode());
 }
 
 KavoMesh::MeshAnimationSource* FacePartAnimator::MeshAnimationSource() {
-    if (!m_MeshAnimationSource)
-        m_MeshAnimationSource = GetNode().GetComponent<KavoMesh::MeshAnimationSource>();
-    return m_MeshAnimationSource.Get();
+    return Engine::CachedOnNode(m_MeshAnimationSource, GetNode());
 }
 
 KavoMesh::MeshAnimation* FacePartAnimator::MeshAnimation() {

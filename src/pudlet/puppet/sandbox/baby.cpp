@@ -8,6 +8,7 @@
 #include "platform/math/math.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "pudlet/puppet/body_part.h"
 #include "pudlet/puppet/face/face.h"
@@ -55,9 +56,8 @@ void Baby::SetDepth(float depth) {
 }
 
 Engine::Camera* Baby::Camera() {
-    if (!m_TouchArea)
-        m_TouchArea = GetNode().GetComponent<KavoTouch::TouchArea>();
-    return m_TouchArea ? m_TouchArea->GetCamera() : nullptr;
+    KavoTouch::TouchArea* area = Engine::CachedOnNode(m_TouchArea, GetNode());
+    return area ? area->GetCamera() : nullptr;
 }
 
 Engine::Vector2 Baby::TouchPosition(const KavoTouch::Touch& touch) {
@@ -70,21 +70,15 @@ Engine::Vector2 Baby::TouchPosition(const KavoTouch::Touch& touch) {
 }
 
 BabyPuppet::Puppet* Baby::GetPuppet() {
-    if (!m_Puppet)
-        m_Puppet = GetNode().GetComponentInChildren<BabyPuppet::Puppet>();
-    return m_Puppet.Get();
+    return Engine::CachedInChildren(m_Puppet, GetNode());
 }
 
 BabyBehaviourController* Baby::BehaviourController() {
-    if (!m_BehaviourController)
-        m_BehaviourController = GetNode().GetComponent<BabyBehaviourController>();
-    return m_BehaviourController.Get();
+    return Engine::CachedOnNode(m_BehaviourController, GetNode());
 }
 
 PuppetWorldController* Baby::WorldController() {
-    if (!m_WorldController)
-        m_WorldController = GetNode().GetComponentInParent<PuppetWorldController>(true);
-    return m_WorldController.Get();
+    return Engine::CachedInParent(m_WorldController, GetNode());
 }
 
 void Baby::OnStart() {

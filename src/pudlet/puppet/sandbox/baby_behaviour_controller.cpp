@@ -1,5 +1,6 @@
 #include "pudlet/puppet/sandbox/baby_behaviour_controller.h"
 
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "pudlet/puppet/puppet.h"
 
@@ -10,9 +11,7 @@ ENGINE_REGISTER(BabyBehaviourController, "Pudlet.PuppetWorld.BabyBehaviourContro
 void BabyBehaviourController::Describe(Engine::Schema<BabyBehaviourController>&) {}
 
 BabyPuppet::Puppet* BabyBehaviourController::GetPuppet() {
-    if (!m_Puppet)
-        m_Puppet = GetNode().GetComponentInChildren<BabyPuppet::Puppet>();
-    return m_Puppet.Get();
+    return Engine::CachedInChildren(m_Puppet, GetNode());
 }
 
 void BabyBehaviourController::OnGrab() {

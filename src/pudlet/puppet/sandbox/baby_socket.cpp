@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "pudlet/puppet/sandbox/baby.h"
 #include "pudlet/puppet/sandbox/baby_socket_hint.h"
@@ -17,9 +18,7 @@ void BabySocket::Describe(Engine::Schema<BabySocket>& schema) {
 }
 
 BabySocketHint* BabySocket::Hint() {
-    if (!m_Hint)
-        m_Hint = GetNode().GetComponentInChildren<BabySocketHint>();
-    return m_Hint.Get();
+    return Engine::CachedInChildren(m_Hint, GetNode());
 }
 
 bool BabySocket::CanAttachBaby(Baby& baby) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/touch/touch_dispatcher.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "pudlet/puppet/sandbox/baby.h"
 #include "pudlet/puppet/sandbox/baby_socket.h"
@@ -21,9 +22,7 @@ void PuppetWorldController::Describe(Engine::Schema<PuppetWorldController>& sche
 }
 
 PuppetWorld* PuppetWorldController::World() {
-    if (!m_World)
-        m_World = GetNode().GetComponent<PuppetWorld>();
-    return m_World.Get();
+    return Engine::CachedOnNode(m_World, GetNode());
 }
 
 void PuppetWorldController::OnEnable() {

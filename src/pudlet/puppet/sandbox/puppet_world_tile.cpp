@@ -1,5 +1,6 @@
 #include "pudlet/puppet/sandbox/puppet_world_tile.h"
 
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "pudlet/puppet/sandbox/baby_socket.h"
 
@@ -10,9 +11,7 @@ ENGINE_REGISTER(PuppetWorldTile, "Pudlet.PuppetWorld.PuppetWorldTile");
 void PuppetWorldTile::Describe(Engine::Schema<PuppetWorldTile>&) {}
 
 BabySocket* PuppetWorldTile::Socket() {
-    if (!m_Socket)
-        m_Socket = GetNode().GetComponentInChildren<BabySocket>();
-    return m_Socket.Get();
+    return Engine::CachedInChildren(m_Socket, GetNode());
 }
 
 Engine::Vector2 PuppetWorldTile::Center() const {
