@@ -1,6 +1,7 @@
 #include "pudlet/activities/birthday/animating_gift.h"
 
 #include "animation/mesh/mesh_animator.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/puppet/marker_animator.h"
@@ -14,15 +15,11 @@ void AnimatingGift::Describe(Engine::Schema<AnimatingGift>& schema) {
 }
 
 KavoMesh::MeshAnimator* AnimatingGift::GetMeshAnimator() {
-    if (!m_MeshAnimator)
-        m_MeshAnimator = GetNode().GetComponentInChildren<KavoMesh::MeshAnimator>(true);
-    return m_MeshAnimator.Get();
+    return Engine::CachedInChildren(m_MeshAnimator, GetNode(), true);
 }
 
 Utils::MarkerAnimator* AnimatingGift::GetMarkerAnimator() {
-    if (!m_MarkerAnimator)
-        m_MarkerAnimator = GetNode().GetComponentInChildren<Utils::MarkerAnimator>(true);
-    return m_MarkerAnimator.Get();
+    return Engine::CachedInChildren(m_MarkerAnimator, GetNode(), true);
 }
 
 void AnimatingGift::ActivateContents() {

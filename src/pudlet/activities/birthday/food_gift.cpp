@@ -5,6 +5,7 @@
 #include "platform/device/random.h"
 #include "platform/math/math.h"
 #include "platform/render/particle_system.h"
+#include "platform/scene/cached_lookup.h"
 #include "platform/scene/node.h"
 #include "platform/scene/schema.h"
 #include "pudlet/puppet/face/face.h"
@@ -33,9 +34,7 @@ void FoodGift::Describe(Engine::Schema<FoodGift>& schema) {
 }
 
 KavoMesh::MeshAnimator* FoodGift::GetMeshAnimator() {
-    if (!m_MeshAnimator)
-        m_MeshAnimator = GetNode().GetComponentInChildren<KavoMesh::MeshAnimator>(true);
-    return m_MeshAnimator.Get();
+    return Engine::CachedInChildren(m_MeshAnimator, GetNode(), true);
 }
 
 std::string FoodGift::FaceReaction() {

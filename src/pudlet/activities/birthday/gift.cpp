@@ -36,15 +36,11 @@ KavoTouch::TouchArea* Gift::GetTouchArea() {
 }
 
 Engine::ParticleSystem* Gift::ParticleEffect() {
-    if (!m_ParticleEffect)
-        m_ParticleEffect = GetNode().GetComponentInChildren<Engine::ParticleSystem>(true);
-    return m_ParticleEffect.Get();
+    return Engine::CachedInChildren(m_ParticleEffect, GetNode(), true);
 }
 
 KavoAudio::AudioSet* Gift::Sounds() {
-    if (!m_Sounds)
-        m_Sounds = GetNode().GetComponentInChildren<KavoAudio::AudioSet>(true);
-    if (KavoAudio::AudioSet* sounds = m_Sounds.Get()) {
+    if (KavoAudio::AudioSet* sounds = Engine::CachedInChildren(m_Sounds, GetNode(), true)) {
         sounds->GetNode().SetActive(true);
         return sounds;
     }
