@@ -2,6 +2,7 @@
 // writes them into the folder PUDLET_PICTURE_FOLDER names, to be looked at and copied into docs/pictures/.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -17,10 +18,11 @@ namespace {
 /// picked up, carried and put down, and then a moment for them to settle.
 constexpr int PLAY_FRAMES = 900;
 constexpr int SETTLE_FRAMES = 90;
-constexpr uint32_t SEED = 2;
+constexpr uint32_t SEED = 2;  // PUDLET_PICTURE_SEED asks for other moments
 
-// The title and the menu are taken as they open: every finger there chooses something and leaves.
-const std::set<std::string> UNPLAYED = {"Title", "Menu"};
+// The title and the menu are taken as they open, as every finger there chooses something and leaves; the hub as it
+// opens too, with the entrances of the kitchen in sight.
+const std::set<std::string> UNPLAYED = {"Title", "Menu", "World"};
 
 }  // namespace
 
@@ -29,12 +31,15 @@ TEST(ReadmePictures, DISABLED_OneOfEachScene) {
     ShellPlay::FolderNamedBy("PUDLET_PICTURE_FOLDER", folder);
     if (HasFatalFailure())
         return;
-    App app(ShellPlay::Seeded(SEED));
+    const char* seed = std::getenv("PUDLET_PICTURE_SEED");
+    App app(ShellPlay::Seeded(seed ? static_cast<uint32_t>(std::atoi(seed)) : SEED));
     ASSERT_TRUE(app.Reach("Title"));
     auto shoot = [&](const std::string& scene) {
         if (!UNPLAYED.contains(scene)) {
-            ShellPlay::StayInTheScene stay;
-            app.Driver->Monkey(PLAY_FRAMES);
+            {
+                ShellPlay::StayInTheScene stay;
+                app.Driver->Monkey(PLAY_FRAMES);
+            }
             app.Frames(SETTLE_FRAMES);
         }
         std::string name = scene == "World" ? "hub" : scene;

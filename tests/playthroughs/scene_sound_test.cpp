@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "platform/audio/audio.h"
@@ -20,7 +21,7 @@ constexpr uint32_t SEED = 3;
 /// Records the scene for a minute into FOLDER/SCENE.wav: quiet first, then played with unless told not to.
 void Record(App& app, const std::filesystem::path& folder, const std::string& scene, bool play) {
     ASSERT_EQ(app.Scene(), scene);
-    ShellPlay::StayInTheScene stay;
+    auto stay = std::make_unique<ShellPlay::StayInTheScene>();
     std::string error;
     ASSERT_TRUE(Engine::Audio::StartCapture((folder / (scene + ".wav")).string(), &error)) << error;
     app.Frames(QUIET_FRAMES);
@@ -30,6 +31,8 @@ void Record(App& app, const std::filesystem::path& folder, const std::string& sc
         app.Frames(PLAY_FRAMES);
     Engine::Audio::StopCapture();
     EXPECT_EQ(app.Scene(), scene) << "the fingers left the scene during its recording";
+    stay.reset();
+    app.Frames(ShellPlay::SETTLE_FRAMES);
 }
 
 }  // namespace

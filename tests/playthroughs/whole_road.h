@@ -25,13 +25,16 @@ inline const std::vector<std::string> ACTIVITIES = {"Drink", "Food",     "Bath",
 constexpr int SETTLE_FRAMES = 120;  // lets what a scene starts in its first seconds come and go
 
 /// Puts away, while it lives, what would lead a finger out of the scene (the home button, the back key, the hub's
-/// entrances and the title's start buttons), and brings it back afterwards.
+/// entrances and the title's start buttons), and brings it back afterwards: the home button springs in again over
+/// some frames.
 class StayInTheScene {
 public:
     StayInTheScene() {
         Engine::World& world = Engine::World::Get();
-        for (auto* button : world.FindComponents<KavoApp::HomeButton>())
-            Hide(button->GetNode());
+        for (auto* button : world.FindComponents<KavoApp::HomeButton>()) {
+            button->HideImmediate();
+            m_HomeButtons.emplace_back(button);
+        }
         for (auto* key : world.FindComponents<KavoApp::BackButtonController>())
             Disable(*key);
         for (auto* entrance : world.FindComponents<Pudlet::World::ActivityTrigger>())
@@ -41,6 +44,9 @@ public:
                 Hide(*node);
     }
     ~StayInTheScene() {
+        for (auto& button : m_HomeButtons)
+            if (button)
+                button->Show();
         for (auto& node : m_Hidden)
             if (node)
                 node->SetActive(true);
@@ -59,6 +65,7 @@ private:
         m_Disabled.emplace_back(&component);
     }
 
+    std::vector<Engine::Ref<KavoApp::HomeButton>> m_HomeButtons;
     std::vector<Engine::Ref<Engine::Node>> m_Hidden;
     std::vector<Engine::Ref<Engine::Component>> m_Disabled;
 };

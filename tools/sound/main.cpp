@@ -57,8 +57,10 @@ std::string Lufs(double value) {
     return std::isfinite(value) ? fmt::format("{:.1f}", value) : "silent";
 }
 
+constexpr double MOSTLY_SILENT = 0.5;  // of its 400 ms blocks
+
 /// One line a recording, then whether they all pass: no clipped sample, no click, and integrated loudness within
-/// spread of each other (none when spread is not above 0).
+/// spread of each other (none when spread is not above 0) for those that are not mostly silence.
 int MeterCommand(const std::vector<std::string>& recordings, double spread) {
     int failed = 0;
     double quietest = std::numeric_limits<double>::infinity();
@@ -81,7 +83,11 @@ int MeterCommand(const std::vector<std::string>& recordings, double spread) {
                    Lufs(reading.integratedLufs), Lufs(reading.momentaryMaxLufs), Lufs(reading.shortTermMaxLufs),
                    reading.peakDbfs, reading.clippedSamples, 100.0 * reading.silentShare, clicks);
         failed += reading.clippedSamples > 0 || !reading.clickTimes.empty() ? 1 : 0;
-        if (std::isfinite(reading.integratedLufs)) {
+        // A scene of short sounds in silence (no music under them) is not compared: its figure is that of the
+        // sounds alone.
+        if (reading.silentShare > MOSTLY_SILENT) {
+            fmt::print("{}: mostly silence, left out of the spread\n", path);
+        } else if (std::isfinite(reading.integratedLufs)) {
             quietest = std::min(quietest, reading.integratedLufs);
             loudest = std::max(loudest, reading.integratedLufs);
         }
