@@ -25,8 +25,9 @@ constexpr int ROUNDS = 12;                    // PUDLET_GROWTH_ROUNDS asks for m
 constexpr GLuint GL_NAMES_PROBED = 1u << 16;  // far more than the app ever holds
 // What the heap may gain after the second round while keeping nothing a round: the renderer's upload buffers
 // grow to the largest mesh drawn so far (some 9 KiB in the third to fifth rounds), and a record mapped on its own
-// is rounded up to whole pages. Over 50 rounds, with glibc's per-thread caches of freed blocks off as the test
-// runs, the heap stayed within 14 KiB of the second round. A leak of 3 KiB a round goes past it in twelve.
+// is rounded up to whole pages. Over 50 rounds of the whole road, with glibc's per-thread caches of freed blocks off
+// as the test runs, the heap stayed within 21 KiB of the second round. A leak of 3 KiB a round goes past it in
+// twelve.
 constexpr size_t HEAP_SLACK_BYTES = 32u << 10;
 // The developer console keeps the latest log lines (500 by default), some twenty a round: so few that they are
 // all there by the second round, and the heap then shows only what the rounds themselves keep.
