@@ -29,8 +29,10 @@ void GoTo(App& app, const std::string& start) {
         return;
     }
     ShellPlay::EnterTheHub(app);
-    if (start != "World" && !::testing::Test::HasFatalFailure())
-        ShellPlay::EnterActivity(app, start);
+    if (start == "World" || ::testing::Test::HasFatalFailure())
+        return;
+    app.Frames(ShellPlay::SETTLE_FRAMES);  // as the road does, before the first entrance
+    ShellPlay::EnterActivity(app, start);
 }
 
 }  // namespace
