@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A storm of seeded random fingers, then a scripted road that must still be answered. Any error, exception or
 # sanitizer report fails the run.
-#   storm.sh DRIVE launch|Menu|World|Drink|Bath|Food|Dance|Swing|Birthday SEED FRAMES
+#   storm.sh DRIVE launch|Menu|World|Yard|ACTIVITY SEED FRAMES
+# where ACTIVITY is the name of one of the nine activity scenes.
 set -uo pipefail
 drive=$1
 start=$2
@@ -22,7 +23,13 @@ case $start in
         printf "${road}"'monkey %s\nwait 240\nback\nuntil Title 1200\nwait 30\ntap StartButton\nuntil Menu 1200\n' "$frames" \
             >"$work/script"
         ;;
-    Drink | Bath | Food | Dance | Swing | Birthday)
+    Yard)
+        # The yard is opened by the title's second button; back leads out to the title again.
+        scene=()
+        printf 'until Title 1200\nwait 30\ntap YardButton\nuntil Yard 1200\nmonkey %s\nwait 240\nback\nuntil Title 1200\n' \
+            "$frames" >"$work/script"
+        ;;
+    Drink | Bath | Food | Diaper | Playtime | Dress | Birthday | Dance | Swing)
         # The house in the top left corner takes two taps; the hub gets a storm of its own.
         scene=(--scene "$start")
         printf 'monkey %s\ntap 80,560\nwait 30\ntap 80,560\nuntil World 1200\nmonkey %s\n' "$frames" "$frames" \

@@ -1,5 +1,5 @@
 // Damaged files on the disk, and an app killed while writing: the next start plays on, or shows the error scene.
-// Nothing crashes, throws or hangs on the way.
+// Nothing crashes, throws or hangs on the way, and no photo already saved is lost.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -13,7 +13,9 @@
 #include <thread>
 #include <vector>
 
+#include "animation/photo/camera_roll.h"
 #include "platform/core/log.h"
+#include "platform/render/texture.h"
 #include "platform/storage/paths.h"
 #include "platform/storage/preferences.h"
 #include "shell_fixture.h"
@@ -227,23 +229,150 @@ TEST(DamagedPreferences, AKillDuringASaveLeavesTheLastGoodFile) {
     EXPECT_EQ(Engine::Log::ErrorCount(), 0);
 }
 
-TEST(DamagedDownload, AKillDuringADownloadIsFollowedByAWholeOne) {
-    Disk disk;
-    BundleHost host(ReadFile(disk.Resources / "pudlet_resources"));
-    fs::path settings = disk.Root / "settings.json";
-    WriteFile(settings, R"({"hosts": {"bundles": ")" + host.Url() + R"("}})");
+namespace {
+
+/// The shipped bundles with the content's resources served by a bundle host on loopback, and settings naming it.
+struct HostedDisk : Disk {
+    BundleHost Host{ReadFile(Resources / "pudlet_resources")};
+    fs::path Settings = Root / "settings.json";
+
+    HostedDisk() { WriteFile(Settings, R"({"hosts": {"bundles": ")" + Host.Url() + R"("}})"); }
+    std::string Start() { return StartAndPressStart(Data, Settings.string(), HostTheContent); }
+};
+
+/// Starts the app in a child and kills it once half of the slow download has come.
+void KillHalfwayThroughTheDownload(HostedDisk& disk) {
     pid_t child = ::fork();
     if (child == 0) {
-        StartAndPressStart(disk.Data, settings.string(), HostTheContent);
+        disk.Start();
         ::_exit(0);
     }
-    for (int i = 0; i < 20000 && host.Sent < host.Size() / 2; ++i)
+    for (int i = 0; i < 20000 && disk.Host.Sent < disk.Host.Size() / 2; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_LT(host.Sent, host.Size()) << "the download ended before the kill";
+    bool cut = disk.Host.Sent < disk.Host.Size();
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ASSERT_TRUE(cut) << "the download ended before the kill";
+    disk.Host.Slow = false;
+}
+
+}  // namespace
+
+TEST(DamagedDownload, AKillDuringADownloadIsFollowedByAWholeOne) {
+    HostedDisk disk;
+    KillHalfwayThroughTheDownload(disk);
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(disk.Start(), "content");
+    EXPECT_EQ(Engine::Log::ExceptionCount(), 0);
+}
+
+namespace {
+
+/// Every file of the download cache whose path holds the given part ("/.downloading/" for partial downloads, the
+/// bundle extension for finished ones).
+std::vector<fs::path> CacheFiles(const fs::path& data, const std::string& part) {
+    std::vector<fs::path> found;
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(data / "cache", error); it != fs::recursive_directory_iterator();
+         it.increment(error))
+        if (it->is_regular_file() && it->path().string().find(part) != std::string::npos)
+            found.push_back(it->path());
+    return found;
+}
+
+}  // namespace
+
+// Each start runs in a child of its own: one process opens the app once.
+TEST(DamagedCache, ADamagedDownloadedBundleIsFetchedAgain) {
+    for (Damage damage : {Damage::Truncate, Damage::FlipBytes, Damage::Empty}) {
+        SCOPED_TRACE(DamageName(damage));
+        HostedDisk disk;
+        disk.Host.Slow = false;
+        ASSERT_EQ(Testing::RunInChild([&] { return disk.Start(); }), "content");
+        std::vector<fs::path> cached = CacheFiles(disk.Data, ".bundle");
+        ASSERT_EQ(cached.size(), 1u);
+        Spoil(cached.front(), damage);
+        EXPECT_EQ(Testing::RunInChild(
+                      [&] { return disk.Start() + (Engine::Log::ExceptionCount() == 0 ? "" : " with exceptions"); }),
+                  "content");
+    }
+}
+
+TEST(DamagedCache, ADamagedPartialDownloadEndsInAWholeOne) {
+    HostedDisk disk;
+    KillHalfwayThroughTheDownload(disk);
+    if (HasFatalFailure())
+        return;
+    std::vector<fs::path> partial = CacheFiles(disk.Data, "/.downloading/");
+    ASSERT_FALSE(partial.empty()) << "the cut download left nothing to continue";
+    for (const fs::path& file : partial)
+        Spoil(file, Damage::FlipBytes);
+
+    // The continued download cannot match its digest: that start may end in the error scene, but the one after
+    // it must not meet the same damage again.
+    std::string first = Testing::RunInChild([&] { return disk.Start(); });
+    EXPECT_TRUE(first == "content" || first == "NavigateToError") << first;
+    EXPECT_EQ(disk.Start(), "content");
+    EXPECT_EQ(Engine::Log::ExceptionCount(), 0);
+}
+
+namespace {
+
+constexpr int PHOTO_SIDE = 2048;  // a large photo, so that each save takes long enough for a kill to land inside it
+
+bool IsWholePng(const std::string& bytes) {
+    static const std::string SIGNATURE = "\x89PNG\r\n\x1a\n";
+    static const std::string END = std::string("IEND\xae\x42\x60\x82", 8);
+    return bytes.size() > SIGNATURE.size() + END.size() && bytes.starts_with(SIGNATURE) && bytes.ends_with(END);
+}
+
+}  // namespace
+
+// A photo saved again and again, into the data folder and from there into the pictures album, until a kill lands
+// in the middle of a save, as soon as the data folder's copy of the second photo is in place and the album's is
+// being written: the photos already saved are all whole in both places, and the one cut off is whole or not there.
+TEST(PhotoSave, AKillInTheMiddleOfASaveLeavesEveryPhotoWhole) {
+    Disk disk;
+    fs::path home = disk.Root / "home";
+    fs::create_directories(home);
+    ::setenv("HOME", home.c_str(), 1);
+    ::unsetenv("XDG_CONFIG_HOME");
+    fs::path album = home / "Pictures" / "Pudlet";
+    pid_t child = ::fork();
+    if (child == 0) {
+        Engine::Paths::SetDataFolder(disk.Data.string());
+        Engine::Texture2D photo(PHOTO_SIDE, PHOTO_SIDE);
+        std::vector<Engine::Color32> noise(static_cast<size_t>(PHOTO_SIDE) * PHOTO_SIDE);
+        uint32_t state = 12345;
+        for (Engine::Color32& pixel : noise) {
+            state = state * 1664525u + 1013904223u;
+            pixel = {static_cast<uint8_t>(state >> 24), static_cast<uint8_t>(state >> 16),
+                     static_cast<uint8_t>(state >> 8), 255};
+        }
+        photo.SetPixels(std::move(noise));
+        for (int i = 0;; ++i)
+            KavoPhoto::CameraRoll::Save(photo, "photo-" + std::to_string(i) + ".png");
+    }
+    for (int i = 0; i < 600000 && !fs::exists(disk.Data / "photo-1.png"); ++i)
+        ::usleep(100);
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
 
-    host.Slow = false;
-    EXPECT_EQ(StartAndPressStart(disk.Data, settings.string(), HostTheContent), "content");
-    EXPECT_EQ(Engine::Log::ExceptionCount(), 0);
+    // Compared as sizes and a flag, so that a failure does not print megabytes of picture.
+    auto same = [](const fs::path& one, const fs::path& other) {
+        std::string a = ReadFile(one), b = ReadFile(other);
+        return testing::AssertionResult(a == b)
+               << one << " holds " << a.size() << " bytes, " << other << " " << b.size();
+    };
+    EXPECT_TRUE(IsWholePng(ReadFile(disk.Data / "photo-0.png")));
+    EXPECT_TRUE(same(album / "photo-0.png", disk.Data / "photo-0.png")) << "the first photo in the album is not whole";
+    EXPECT_TRUE(IsWholePng(ReadFile(disk.Data / "photo-1.png")));
+    if (fs::exists(album / "photo-1.png")) {
+        EXPECT_TRUE(same(album / "photo-1.png", disk.Data / "photo-1.png")) << "half a photo in the album";
+    }
+    for (const auto& item : fs::directory_iterator(album)) {
+        EXPECT_TRUE(item.path().filename().string().starts_with(".") || IsWholePng(ReadFile(item.path())))
+            << item.path();
+    }
 }

@@ -1,4 +1,5 @@
-// Rounds of title, menu, hub, drink and back: after the second round nothing that a round makes may pile up.
+// Rounds of the whole road, through the hub, every activity and the yard: after the second round nothing that a
+// round makes may pile up.
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
@@ -14,21 +15,19 @@
 #include "platform/assets/asset_library.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
-#include "platform/device/device.h"
-#include "playthroughs/entrances.h"
+#include "playthroughs/whole_road.h"
 
-using KavoApp::Project::ProjectNavigator;
 using ShellPlay::App;
 
 namespace {
 
 constexpr int ROUNDS = 12;                    // PUDLET_GROWTH_ROUNDS asks for more
-constexpr int SETTLE_FRAMES = 120;            // lets what a scene starts in its first seconds come and go
 constexpr GLuint GL_NAMES_PROBED = 1u << 16;  // far more than the app ever holds
 // What the heap may gain after the second round while keeping nothing a round: the renderer's upload buffers
 // grow to the largest mesh drawn so far (some 9 KiB in the third to fifth rounds), and a record mapped on its own
-// is rounded up to whole pages. Over 50 rounds, with glibc's per-thread caches of freed blocks off as the test
-// runs, the heap stayed within 14 KiB of the second round. A leak of 3 KiB a round goes past it in twelve.
+// is rounded up to whole pages. Over 50 rounds of the whole road, with glibc's per-thread caches of freed blocks off
+// as the test runs, the heap stayed within 21 KiB of the second round. A leak of 3 KiB a round goes past it in
+// twelve.
 constexpr size_t HEAP_SLACK_BYTES = 32u << 10;
 // The developer console keeps the latest log lines (500 by default), some twenty a round: so few that they are
 // all there by the second round, and the heap then shows only what the rounds themselves keep.
@@ -81,40 +80,16 @@ int Rounds() {
     return asked ? std::atoi(asked) : ROUNDS;
 }
 
-/// Title, menu, hub, drink, hub, title, the way a child goes; a picture is drawn in each scene so that drawing's
-/// objects are made too.
+/// The whole road once, the way a child goes: the menu, the hub, every activity and back, the title, the yard and
+/// the title again. A picture is drawn in each scene so that drawing's objects are made too.
 void PlayRound(App& app, const std::string& shot) {
     ASSERT_TRUE(app.Reach("Title"));
-    app.Frames(30);
-    app.Run("tap StartButton");
-    ASSERT_TRUE(app.Reach("Menu"));
-    app.Frames(60);
-    app.Run("tap Tazzle");
-    ASSERT_TRUE(app.Reach("World"));
-    app.Frames(SETTLE_FRAMES);
-    app.Run("shot " + shot);
-
-    ShellPlay::EnterActivity(app, "Drink");
-    if (::testing::Test::HasFatalFailure())
-        return;
-    app.Frames(SETTLE_FRAMES);
-    app.Run("shot " + shot);
-
-    Engine::Vector2 home{80, static_cast<float>(Engine::Device::ScreenSize().y) - 80};
-    app.Tap(home);
-    app.Frames(20);
-    app.Tap(home);
-    ASSERT_TRUE(app.Reach("World"));
-    app.Frames(SETTLE_FRAMES);
-    ProjectNavigator::Instance()->NavigateToProject();
-    ASSERT_TRUE(app.Reach("Title"));
-    app.Frames(SETTLE_FRAMES);
-    app.Run("shot " + shot);
+    ShellPlay::WalkEveryScene(app, [&](const std::string&) { app.Run("shot " + shot); });
 }
 
 }  // namespace
 
-TEST(Growth, RoundsOfTitleHubAndDrinkLeaveNothingBehind) {
+TEST(Growth, RoundsThroughEverySceneLeaveNothingBehind) {
     const char* tunables = std::getenv("GLIBC_TUNABLES");
     if (!tunables || std::string_view(tunables).find("tcache_count=0") == std::string_view::npos)
         std::cout << "glibc's per-thread caches are on: over many rounds they alone may fill past the heap's slack\n";

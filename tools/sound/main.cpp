@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 
+#include "meter.h"
 #include "sound.h"
 
 namespace {
@@ -51,6 +53,55 @@ int CheckCommand(const std::vector<std::string>& sources) {
     return failed == 0 ? 0 : 1;
 }
 
+std::string Lufs(double value) {
+    return std::isfinite(value) ? fmt::format("{:.1f}", value) : "silent";
+}
+
+constexpr double MOSTLY_SILENT = 0.5;  // of its 400 ms blocks
+
+/// One line a recording, then whether they all pass: no clipped sample, no click, and integrated loudness within
+/// spread of each other (none when spread is not above 0) for those that are not mostly silence.
+int MeterCommand(const std::vector<std::string>& recordings, double spread) {
+    int failed = 0;
+    double quietest = std::numeric_limits<double>::infinity();
+    double loudest = -quietest;
+    fmt::print("{:<28} {:>6} {:>10} {:>10} {:>10} {:>9} {:>7} {:>6} {:>6}\n", "recording", "s", "LUFS", "max 400ms",
+               "max 3s", "peak dBFS", "clipped", "silent", "clicks");
+    for (const std::string& path : recordings) {
+        Sound::Recording recording;
+        std::string error;
+        if (!Sound::ReadRecording(path, &recording, &error)) {
+            fmt::print(stderr, "{}\n", error);
+            ++failed;
+            continue;
+        }
+        const Sound::Reading reading = Sound::Measure(recording);
+        std::string clicks = std::to_string(reading.clickTimes.size());
+        for (size_t i = 0; i < std::min<size_t>(reading.clickTimes.size(), 5); ++i)
+            clicks += fmt::format(" {:.3f}", reading.clickTimes[i]);
+        fmt::print("{:<28} {:>6.1f} {:>10} {:>10} {:>10} {:>9.1f} {:>7} {:>5.0f}% {:>6}\n", path, recording.Seconds(),
+                   Lufs(reading.integratedLufs), Lufs(reading.momentaryMaxLufs), Lufs(reading.shortTermMaxLufs),
+                   reading.peakDbfs, reading.clippedSamples, 100.0 * reading.silentShare, clicks);
+        failed += reading.clippedSamples > 0 || !reading.clickTimes.empty() ? 1 : 0;
+        // A scene of short sounds in silence (no music under them) is not compared: its figure is that of the
+        // sounds alone.
+        if (reading.silentShare > MOSTLY_SILENT) {
+            fmt::print("{}: mostly silence, left out of the spread\n", path);
+        } else if (std::isfinite(reading.integratedLufs)) {
+            quietest = std::min(quietest, reading.integratedLufs);
+            loudest = std::max(loudest, reading.integratedLufs);
+        }
+    }
+    if (std::isfinite(loudest)) {
+        fmt::print("spread {:.1f} LU, from {:.1f} to {:.1f} LUFS\n", loudest - quietest, quietest, loudest);
+        if (spread > 0 && loudest - quietest > spread) {
+            fmt::print(stderr, "the recordings are more than {:.1f} LU apart\n", spread);
+            ++failed;
+        }
+    }
+    return failed == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,9 +114,19 @@ int main(int argc, char** argv) {
     std::vector<std::string> sources;
     CLI::App* check = app.add_subcommand("check", "render sources and report their problems");
     check->add_option("sources", sources, "the source files")->required();
+    std::vector<std::string> recordings;
+    double spread = 0;
+    CLI::App* meter = app.add_subcommand(
+        "meter", "measure recordings (pudlet-drive --wav): loudness in LUFS, peaks, clipping and clicks");
+    meter->add_option("recordings", recordings, "the recordings, WAV")->required();
+    meter->add_option("--spread", spread, "fail when their loudness lies more than this many LU apart")
+        ->type_name("LU");
     CLI11_PARSE(app, argc, argv);
     if (render->parsed()) {
         return RenderCommand(in, out);
+    }
+    if (meter->parsed()) {
+        return MeterCommand(recordings, spread);
     }
     return CheckCommand(sources);
 }

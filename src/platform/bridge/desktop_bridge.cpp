@@ -63,9 +63,17 @@ void DesktopBridge::SaveImage(const std::string& name, const std::string& pngPat
         throw BridgeError("SaveImage: no image at " + pngPath);
     fs::path folder = fs::path(Paths::Pictures()) / album;
     fs::create_directories(folder, error);
-    fs::copy_file(pngPath, folder / name, fs::copy_options::overwrite_existing, error);
-    if (error)
+    // Copied under a hidden name beside the photo and renamed over it, so that a save cut short (the app killed,
+    // the disk full) never leaves half a picture in the album under the photo's own name.
+    fs::path part = folder / ("." + name + ".part");
+    fs::copy_file(pngPath, part, fs::copy_options::overwrite_existing, error);
+    if (!error)
+        fs::rename(part, folder / name, error);
+    if (error) {
+        std::error_code ignored;
+        fs::remove(part, ignored);
         throw BridgeError("SaveImage: cannot write " + (folder / name).string() + ": " + error.message());
+    }
 }
 
 void DesktopBridge::MoveToBackground() {
