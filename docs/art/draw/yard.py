@@ -1014,16 +1014,26 @@ keys:
         b += form(rrect(x - 10, -240, 20, 130, 6), "#8C6A55", "#735644", off=(-3, 0))
     b += form(rrect(-220, -130, 440, 30, 12), "#6CC27C", LEAF_SH, off=(-6, -6), hl=rrect(-204, -126, 60, 6, 3), hlcol=LEAF_HL, hlop=0.9)
     write_scaled("bench.svg", (-224, -274, 448, 278), g("bench", b), 0.62)
+    # The cushion: a plump plum pillow with cream polka dots and two tufted buttons, so that it reads as something
+    # soft to sit on and never as one of the yellow bakes; sat on, it squashes wider and dips in the middle.
     for name, sq in (("bench-cushion", 1.0), ("bench-cushion-sat", 0.7)):
         h = 44 * sq
         w = 90 + (1 - sq) * 24  # a sat-on cushion squashes wider
-        d = smooth([(-w, -4), (-w + 6, -h * 0.8), (-w * 0.5, -h), (0, -h * 0.94), (w * 0.5, -h), (w - 6, -h * 0.8),
+        dip = 0.94 if sq == 1.0 else 0.62
+        d = smooth([(-w, -4), (-w + 6, -h * 0.8), (-w * 0.5, -h), (0, -h * dip), (w * 0.5, -h), (w - 6, -h * 0.8),
                     (w, -4), (w * 0.5, 0), (-w * 0.5, 0)], t=0.5)
-        stripes = "".join(flat(rrect(x - 5, -h - 4, 10, h + 8, 0), "#F9D48A") for x in (-60, -20, 20, 60))
-        p = form(d, "#FBE3A3", "#EFCB7C", off=(-5, -5), extra=stripes,
-                 hl=blob(-w * 0.55, -h * 0.72, 14, 4, 6, 0, 1, -8), hlop=0.7)
-        for x in (-w * 0.4, w * 0.4):  # two buttoned dimples
-            p += flat(ell(x, -h * 0.5, 5, 4), "#E2B45E")
+        dots = ""
+        for row, y in enumerate((-h * 0.28, -h * 0.7)):
+            x = -w + 14 + row * 14
+            while x < w - 8:
+                dots += flat(ell(x, y, 5.5, 5 * (0.8 + 0.2 * sq)), CREAM, 0.9)
+                x += 28
+        p = form(d, PLUM, PLUM_SH, off=(-5, -5), extra=dots,
+                 hl=blob(-w * 0.55, -h * 0.74, 14, 4, 6, 0, 1, -8), hlcol=PLUM_HL, hlop=0.8)
+        for x in (-w * 0.42, w * 0.42):  # two tufted buttons, each pulling in little creases
+            p += flat(ell(x, -h * 0.5, 5, 3.5), PLUM_SH)
+            for k in (-1, 1):
+                p += line(f"M{f(x + k * 7)} {f(-h * 0.5)}L{f(x + k * 13)} {f(-h * 0.5 - 3)}", PLUM_SH, 2.5)
         write(f"{name}.svg", (-118, -48, 236, 52), g(name, p))
 
     # The perch: a post with a little roof and a crossbar; the bird's feet at (0, -300).
@@ -1172,7 +1182,8 @@ keys:
     lp += form(ell(0, -478, 12, 12), "#6E6C74", "#56545C", off=(-2, -2))
     write_scaled("lamp.svg", (-78, -494, 156, 510), g("lamp", lp), 0.85)
     write("lamp-glow.svg", (-130, -130, 260, 260),
-          g("lamp-glow", flat(ell(0, 0, 128, 128), "#FCE7A8", 0.25) + flat(ell(0, 0, 92, 92), "#FCE7A8", 0.35)))
+          # rings that fade outwards, so the light is soft at its edge and warm over the night sky too
+          g("lamp-glow", "".join(flat(ell(0, 0, r, r), "#FFD978", 0.1) for r in (128, 112, 97, 83, 70, 58))))
     pics = {
         "star": form(smooth([(0, -40), (11, -14), (40, -12), (18, 6), (26, 36), (0, 20), (-26, 36), (-18, 6), (-40, -12), (-11, -14)], t=0.25), MARIGOLD, MARIGOLD_SH, off=(-3, -3)),
         "heart": form("M0 34C-30 14 -40 -4 -38 -18C-36 -34 -16 -40 0 -24C16 -40 36 -34 38 -18C40 -4 30 14 0 34Z", CORAL, CORAL_SH, off=(-3, -3)),
