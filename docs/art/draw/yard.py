@@ -1061,12 +1061,14 @@ keys:
     s += form(rrect(-18, -60, 36, 60, 16), "#8FC7CF", "#74B2BC", off=(-3, 0))
     s += form(ell(0, -200, 16, 16), "#CFE8EE", "#B5D8E1", off=(-2, -2))
     write_scaled("fan-stand.svg", (-74, -354, 148, 358), g("fan-stand", s), 0.9)
+    # Each sail is a bright canvas of its own colour on a wooden spar, crossed by paler laths, so that the sails
+    # read as the part to turn.
     w = ""
-    for k in range(4):
+    for k, (m, sh) in enumerate([(CORAL, CORAL_SH), (MARIGOLD, MARIGOLD_SH), (LAGOON, LAGOON_SH), (LEAF, LEAF_SH)]):
         d = "M-8 -18L-10 -150L34 -150L30 -22Z"
-        lat = "".join(flat(rrect(-8, -150 + i * 26, 38, 4, 1), "#D9C4A6") for i in range(5))
+        lat = "".join(flat(rrect(-8, -150 + i * 26, 38, 4, 1), mix(m, WHITE, 0.45)) for i in range(5))
         w += f'<g transform="rotate({k * 90 + 10})">\n' + form(rrect(-4, -150, 8, 150, 3), "#B57D50", "#9A6640", off=(-1, 0))
-        w += form(d, "#FFFBF2", "#EDE2CF", off=(-3, -3), extra=lat) + "</g>\n"
+        w += form(d, m, sh, off=(-3, -3), extra=lat) + "</g>\n"
     w += form(ell(0, 0, 20, 20), MARIGOLD, MARIGOLD_SH, off=(-3, -3))
     write_scaled("fan-wheel.svg", (-156, -156, 312, 312), g("fan-wheel", w), 0.8)
 
