@@ -1314,21 +1314,7 @@ def critters():
     spiral = [(-10 + (4 + 30 * k / 24) * math.cos(k * 0.55), -44 + (4 + 27 * k / 24) * math.sin(k * 0.55)) for k in range(25)]
     shell += line(smooth(spiral, closed=False), PLUM_HL, 6)
     s += g("shell", shell)
-    write_scaled("snail.svg", (-74, -90, 160, 96), g("snail", s), 0.45)
-    write_text("snail-crawl.anim.yaml", """# The snail creeping along: its body stretches forward and its shell rocks a little; it loops.
-name: snail-crawl
-art: snail.svg
-frames: 60
-fps: 30
-pivots: {snail: [-70, 0], shell: [-10, -10]}
-keys:
-  - {group: snail, frame: 0, scale: [1, 1]}
-  - {group: snail, frame: 30, scale: [1.08, 0.96]}
-  - {group: snail, frame: 59, scale: [1, 1]}
-  - {group: shell, frame: 0, turn: 0}
-  - {group: shell, frame: 30, turn: -4}
-  - {group: shell, frame: 59, turn: 0}
-""")
+    write_scaled("snail.svg", (-74, -90, 160, 96), g("crawler", g("snail", s)), 0.45)
     s = ""
     for k, rot in ((-1, 0), (1, 0)):
         wing = f"M0 0Q{k*30} -44 {k*52} -30Q{k*58} -4 {k*8} 4Q{k*44} 16 {k*34} 40Q{k*14} 44 0 8Z"
@@ -1365,7 +1351,7 @@ keys:
     s = form("M-34 6Q-34 -30 0 -32Q34 -30 34 6Z", CORAL, CORAL_SH, off=(-4, -4),
              extra=flat(ell(-16, -12, 7, 7), INK) + flat(ell(16, -12, 7, 7), INK) + flat(ell(0, -4, 6, 6), INK) + flat("M-1 -32L1 -32L1 6L-1 6Z", INK))
     s += form(blob(40, 0, 14, 12, 8, 0), INK, "#2C2234", off=(-1, -1)) + flat(ell(44, -3, 3, 3), WHITE)
-    write_scaled("ladybird.svg", (-38, -36, 96, 46), g("ladybird", s), 0.6)
+    write_scaled("ladybird.svg", (-38, -36, 96, 46), g("crawler", g("ladybird", s)), 0.6)
 
 
 stations()
@@ -1708,11 +1694,37 @@ def station_motions():
         {"group": "sparkle", "frame": 5, "scale": 1.2, "turn": 30, "ease": "out"},
         {"group": "sparkle", "frame": 17, "scale": 0.1, "turn": 90, "ease": "in"},
     ])
-    anim("ladybird-crawl", "ladybird.svg", 30, "The ladybird trundling: it rocks on its little legs; it loops.", [
-        {"group": "ladybird", "frame": 0, "turn": 0, "move": "[0, 0]"}, {"group": "ladybird", "frame": 8, "turn": 3, "move": "[0, 2]"},
-        {"group": "ladybird", "frame": 15, "turn": 0, "move": "[0, 0]"}, {"group": "ladybird", "frame": 23, "turn": -3, "move": "[0, 2]"},
-        {"group": "ladybird", "frame": 29, "turn": 0, "move": "[0, 0]"},
-    ])
+    crawl("snail-crawl", "snail.svg", "snail", 300, 90, 40, 4, [-70, 0],
+          "The snail creeping about: it stretches forward and its shell rocks as it goes, then it turns round and "
+          "creeps back; it loops.", stretch=True)
+    crawl("ladybird-crawl", "ladybird.svg", "ladybird", 180, 150, 8, 10, [10, 0],
+          "The ladybird trundling to and fro: it rocks on its little legs, turns round and trundles back; it loops.")
+
+
+def crawl(name, art, body, frames, reach, beat, middle, pivot, comment, stretch=False):
+    """A critter going about: out along the lawn by reach units for the first half of the loop and back for the
+    second, turning round (a quick flip in x about its middle) at either end, its body moving on each beat."""
+    half = frames // 2
+    turn = max(6, frames // 30)
+    rows = [{"group": "crawler", "frame": 0, "move": "[0, 0]", "scale": "[1, 1]"},
+            {"group": "crawler", "frame": half - turn, "move": f"[{reach}, 0]", "scale": "[1, 1]", "ease": "linear"},
+            {"group": "crawler", "frame": half, "move": f"[{reach}, 0]", "scale": "[-1, 1]", "ease": "in-out"},
+            {"group": "crawler", "frame": frames - turn, "move": "[0, 0]", "scale": "[-1, 1]", "ease": "linear"},
+            {"group": "crawler", "frame": frames - 1, "move": "[0, 0]", "scale": "[1, 1]", "ease": "in-out"}]
+    for k, fr in enumerate(range(0, frames, beat)):
+        if stretch:
+            rows.append({"group": body, "frame": fr, "scale": "[1, 1]" if k % 2 == 0 else "[1.08, 0.96]"})
+            rows.append({"group": "shell", "frame": fr, "turn": 0 if k % 2 == 0 else -4})
+        else:
+            rows.append({"group": body, "frame": fr, "turn": (0, 3, 0, -3)[k % 4], "move": "[0, 2]" if k % 2 else "[0, 0]"})
+    last = {"group": body, "frame": frames - 1}
+    rows.append(dict(last, scale="[1, 1]") if stretch else dict(last, turn=0, move="[0, 0]"))
+    if stretch:
+        rows.append({"group": "shell", "frame": frames - 1, "turn": 0})
+    pivots = {"crawler": (middle, 0), body: tuple(pivot)}
+    if stretch:
+        pivots["shell"] = (-10, -10)
+    anim(name, art, frames, comment, rows, pivots=pivots)
 
 
 walker_motions()
