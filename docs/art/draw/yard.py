@@ -753,7 +753,13 @@ def walker():
     s += form(smooth([(0, -70), (30, -60), (40, -26), (28, 6), (0, 12), (-28, 6), (-40, -26), (-30, -60)], t=0.9),
               CREAM, "#F1DFC6", off=(-4, -4))
     s += flat(blob(-44, -64, 10, 6, 6, 0, 1, -40), WALK_HL, 0.9)
-    write("walker-body.svg", (-74, -104, 148, 128), g("walker-body", s))
+    before = _ids[0]  # the arms' clip ids are the body file's own, so the parts after it keep theirs
+    for k in (-1, 1):  # two stubby arms, hanging at the sides with pale paws
+        arm = smooth(ellipse_pts(k * 56, -50, 13, 26, 10, rot=-k * 30), t=1.0)
+        s += form(arm, WALK_LEG, WALK_LEG_SH, off=(-3, -3),
+                  extra=flat(ell(k * 67, -30, 12, 10), "#F9C1D0"))
+    write("walker-body.svg", (-82, -104, 164, 128), g("walker-body", s))
+    _ids[0] = before
 
     head = smooth([(x, y if y < -70 else -70 + (y + 70) * 0.92) for x, y in ellipse_pts(0, -72, 95, 76, 16)], t=1.0)
     s = ""
