@@ -1206,15 +1206,18 @@ keys:
     ft += form(rrect(-70, -18, 140, 20, 8), "#DCD6E2", "#C6BECF", off=(0, -3))
     bowl = "M-170 -210Q0 -190 170 -210Q150 -130 0 -128Q-150 -130 -170 -210Z"
     ft += form(bowl, "#EEEAF2", "#D5CEDD", off=(-8, -6), hl=rrect(-140, -200, 50, 7, 3), hlop=0.9)
-    ft += flat(blob(0, -206, 150, 10, 10, 0), "#9AD4DC")
+    # the water in lagoon tones, strong enough to read against the pale sky: the pool, the jets with a bright core
+    # and the drops
+    ft += flat(blob(0, -206, 150, 10, 10, 0), "#6FC3CF") + flat(blob(-60, -208, 34, 3, 6, 0), WHITE, 0.6)
     ft += form(rrect(-12, -280, 24, 80, 8), "#E6E2EA", "#CFC9D6", off=(-3, 0))
     jets = ""
     for i, (dx, h) in enumerate([(-50, 60), (0, 110), (50, 60)]):
         d = f"M-6 -280Q{dx*0.5} {-280-h} {dx} -214"
-        jets += g(f"jet-{i+1}", line(d, "#BDE4EA", 10) + line(d, WHITE, 3, 0.8))
+        jets += g(f"jet-{i+1}", line(d, "#5DBBC9", 13) + line(d, LAGOON_HL, 7) + line(d, WHITE, 2.5, 0.9))
     drops = ""
     for i, (x, y) in enumerate([(-70, -230), (70, -230), (-30, -330), (30, -330)]):
-        drops += g(f"drop-{i+1}", flat(smooth([(x, y - 10), (x + 6, y), (x, y + 6), (x - 6, y)], t=0.7), "#BDE4EA"))
+        drop = smooth([(x, y - 13), (x + 8, y), (x, y + 8), (x - 8, y)], t=0.7)
+        drops += g(f"drop-{i+1}", flat(drop, "#4FB3C2") + flat(ell(x - 2, y - 1, 2.5, 3), WHITE, 0.7))
     ft += g("jets", jets) + g("drops", drops)
     write_scaled("fountain.svg", (-174, -410, 348, 414), g("fountain", ft), 0.8)
     write_text("fountain-flow.anim.yaml", """# The fountain playing: its jets breathe up and down and drops hop out and fall back; it loops.
