@@ -1254,11 +1254,17 @@ keys:
 """)
 
     # The balloon, tied at the foot of its string (0, 0); the balloon itself about (0, -250).
-    bl = line("M0 0Q-14 -50 0 -100Q14 -150 0 -196", "#B7A698", 3)
+    bl = line("M0 -20Q-14 -60 0 -106Q14 -150 0 -196", "#B7A698", 3)
+    # tied to a little peg in the grass, with a bow, so that it bobs on its string and does not float off
+    before = _ids[0]  # the peg's clip ids are this file's own, so the drawings after it keep theirs
+    bl += form(rrect(-5, -24, 10, 28, 4), WOOD, WOOD_SH, off=(-2, 0))
+    bl += form(ell(0, -24, 9, 6), MARIGOLD, MARIGOLD_SH, off=(-2, -2))
+    bl += flat("M0 -26Q-12 -36 -14 -28Q-12 -22 0 -26Z", CORAL) + flat("M0 -26Q12 -36 14 -28Q12 -22 0 -26Z", CORAL)
     bd = "M0 -330C36 -330 50 -300 50 -274C50 -240 26 -212 5 -204Q0 -202 -5 -204C-26 -212 -50 -240 -50 -274C-50 -300 -36 -330 0 -330Z"
     bl += form(bd, LAGOON, LAGOON_SH, off=(-7, -8), hl="M-30 -296Q-24 -314 -10 -316Q-4 -314 -10 -308Q-20 -302 -24 -292Q-30 -290 -30 -296Z", hlcol=LAGOON_HL, hlop=1.0)
     bl += flat("M-7 -196L0 -206L7 -196Q0 -193 -7 -196Z", LAGOON_SH)
     write("balloon.svg", (-54, -334, 108, 338), g("balloon", bl))
+    _ids[0] = before + 1  # the balloon's own one form
 
     # The sign: a wooden signpost with a painted flower and an arrow, board about (0, -230), post from (0, 0).
     sg = foot_shadow(50) + form(rrect(-12, -200, 24, 202, 8), WOOD, WOOD_SH, off=(-4, 0))
