@@ -1191,7 +1191,7 @@ keys:
     write_scaled("lamp.svg", (-78, -494, 156, 510), g("lamp", lp), 0.85)
     write("lamp-glow.svg", (-130, -130, 260, 260),
           # rings that fade outwards, so the light is soft at its edge and warm over the night sky too
-          g("lamp-glow", "".join(flat(ell(0, 0, r, r), "#FFD978", 0.1) for r in (128, 112, 97, 83, 70, 58))))
+          g("lamp-glow", "".join(flat(ell(0, 0, 128 - 8 * k, 128 - 8 * k), "#FFD978", 0.05) for k in range(12))))
     pics = {
         "star": form(smooth([(0, -40), (11, -14), (40, -12), (18, 6), (26, 36), (0, 20), (-26, 36), (-18, 6), (-40, -12), (-11, -14)], t=0.25), MARIGOLD, MARIGOLD_SH, off=(-3, -3)),
         "heart": form("M0 34C-30 14 -40 -4 -38 -18C-36 -34 -16 -40 0 -24C16 -40 36 -34 38 -18C40 -4 30 14 0 34Z", CORAL, CORAL_SH, off=(-3, -3)),
