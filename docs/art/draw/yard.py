@@ -603,7 +603,7 @@ def near_backdrop():
                        pale(LAGOON), pale(LAGOON_SH), off=(-4, 0))
         things += line(f"M{x-22} 258Q{x} 226 {x+22} 258", pale(LAGOON_SH), 3)
         things += line(f"M{x+10} 262L{x+34} 206", pale(WOOD), 5) + form(blob(x + 38, 198, 9, 13, 8, 0, 1, 25), pale("#B9C2C6"), pale("#9EA9AE"), off=(-1, -1))
-    for x in (-1400, 1240):  # a coiled hose
+    for x in (-2380, 2860):  # a coiled hose, on lawn that no station stands on
         for k, r in enumerate((24, 17, 10)):
             things += line(f"M{x-r} 286A{r} {r*0.45} 0 1 0 {x+r} 286A{r} {r*0.45} 0 1 0 {x-r} 286", pale(LEAF), 5)
         things += line(f"M{x+24} 286Q{x+60} 280 {x+90} 292", pale(LEAF), 5)
