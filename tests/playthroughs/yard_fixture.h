@@ -89,6 +89,12 @@ struct Yard : ShellPlay::App {
         return *Node(path)->GetComponent<KavoPlayset::Sockets::Socket>();
     }
 
+    /// The piece at the bottom of a socket's stack, or nullptr when it is empty.
+    static KavoPlayset::Pieces::Piece* FirstIn(const std::string& path) {
+        KavoPlayset::Sockets::Socket& socket = Socket(path);
+        return socket.IsEmpty() ? nullptr : dynamic_cast<KavoPlayset::Pieces::Piece*>(socket.GetFirstContent());
+    }
+
     /// The pieces of an SKU in play, in no order.
     static std::vector<KavoPlayset::Pieces::Piece*> InPlay(const std::string& sku) {
         std::vector<KavoPlayset::Pieces::Piece*> pieces;

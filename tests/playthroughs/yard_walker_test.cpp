@@ -14,7 +14,6 @@
 #include "yard_fixture.h"
 
 using KavoPlayset::Pieces::Piece;
-using KavoPlayset::Sockets::Socket;
 using YardPlay::Yard;
 
 namespace {
@@ -22,8 +21,7 @@ namespace {
 const char* BASKET = "Yard/Pan/World/Play/Stations/FoodDispenser/Slot";
 
 Piece* InBasket() {
-    Socket& slot = Yard::Socket(BASKET);
-    return slot.IsEmpty() ? nullptr : dynamic_cast<Piece*>(slot.GetFirstContent());
+    return Yard::FirstIn(BASKET);
 }
 
 /// The walker that the left opening view lays out, by the food basket.
