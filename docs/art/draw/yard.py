@@ -472,7 +472,7 @@ def middle_backdrop():
     props += g("washing-line", wl)
 
     # a tall tree with a birdhouse
-    tx = 1150
+    tx = 1300  # far enough right that the sun, which the sky layer carries faster, never passes behind its crown
     t = form(f"M{tx-40} 300Q{tx-26} 160 {tx-24} -40Q{tx-22} -160 {tx-30} -240L{tx+30} -240Q{tx+22} -160 {tx+24} -40"
              f"Q{tx+26} 160 {tx+42} 300Z", "#C49A78", "#A98062", off=(-9, 0))
     for cx2, cy2, rx, ry, sd in [(tx - 110, -270, 140, 120, 5), (tx + 110, -280, 140, 120, 6), (tx, -380, 160, 110, 7),
