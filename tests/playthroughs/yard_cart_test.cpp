@@ -57,7 +57,7 @@ TEST(YardCart, DraggedItsWheelsRollAndTheViewFollowsAPassengerSagsItAndDrivesItU
     float rest = BedY();
 
     // Dragged left by its side towards the edge of the view, it rolls and the view goes along.
-    const Engine::Vector2 side(1.0f, 0.3f);
+    const Engine::Vector2 side(0.25f, 0.45f);  // between the blocks on the lawn in front of it
     float view = Yard::View();
     float back = 0.0f;
     float front = 0.0f;
