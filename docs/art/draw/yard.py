@@ -1066,7 +1066,12 @@ keys:
     s += form(poly([(-56, -290), (0, -350), (56, -290)]), CORAL, CORAL_SH, off=(0, -4))
     s += form(rrect(-18, -60, 36, 60, 16), "#8FC7CF", "#74B2BC", off=(-3, 0))
     s += form(ell(0, -200, 16, 16), "#CFE8EE", "#B5D8E1", off=(-2, -2))
+    # the sails' hub painted on the cap as well, the size of the wheel's own, so that the sails turn on it whichever
+    # of the two is drawn in front
+    before = _ids[0]  # the hub's clip id is this file's own, so the drawings after it keep theirs
+    s += form(ell(0, -300, 18, 18), MARIGOLD, MARIGOLD_SH, off=(-3, -3))
     write_scaled("fan-stand.svg", (-74, -354, 148, 358), g("fan-stand", s), 0.9)
+    _ids[0] = before
     # Each sail is a bright canvas of its own colour on a wooden spar, crossed by paler laths, so that the sails
     # read as the part to turn.
     w = ""
