@@ -451,7 +451,7 @@ def middle_backdrop():
     def sag(x):
         tt = (x - lx0) / (lx1 - lx0)
         return ly - 12 + 4 * tt * (1 - tt) * 21
-    for x, kind, col, sh in [(280, "shirt", "#F5C3CF", "#E8A9B8"), (390, "sock", "#BFE0E6", "#A3CFD8"),
+    for x, kind, col, sh in [(280, "shirt", "#CDE8D6", "#B3D7BF"), (390, "sock", "#BFE0E6", "#A3CFD8"),
                              (450, "sock", "#F6E2A6", "#EDCF86"), (560, "blanket", "#D9C8EA", "#C4AEDC"),
                              (650, "shirt", "#BFE0E6", "#A3CFD8")]:
         yy = sag(x)
