@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "playset/flooring/floorable.h"
 #include "playset/motion/alignable_anchor.h"
@@ -106,21 +107,31 @@ TEST_F(YardCupboard, ATappedPanelHeadsForItsFartherStopAndAShutOneHidesTheShelf)
     m_App.Lift(1);
 }
 
-// Playthrough 8, the pinwheel.
-TEST(YardPinwheel, AFingerCirclingItTurnsItAtMostFifteenDegreesAFrame) {
+/// How loud the bank's sound plays now: the loudest of the voices playing its clip, 0 when none does.
+static float Loudness(const std::string& sound) {
+    YardPlay::SoundWatch watch(sound);
+    float loudest = 0.0f;
+    for (auto* player : Engine::World::Get().FindComponents<KavoAudio::AudioPlayer>())
+        if (watch.Clip && player->IsPlaying() && player->Source().Clip() == watch.Clip)
+            loudest = std::max(loudest, player->Volume());
+    return loudest;
+}
+
+/// Circles a wheel's hub with a finger, three fast turns counter-clockwise, twelve frames a turn, and checks that the
+/// wheel turns the same way, never faster than its limit, hums while it turns, and spins on slowing once let go.
+static void CircleTheWheel(const std::string& path, float radius, float limit, const std::string& sound) {
     Yard app;
     app.Open();
     app.Frames(300);
-    app.PanTo(8.0f);
-    auto& wheel =
-        *Yard::Node("Yard/Pan/World/Play/Stations/Pinwheel/Wheel")->GetComponent<KavoPlayset::Core::Rotatable>();
+    auto& wheel = *Yard::Node(path)->GetComponent<KavoPlayset::Core::Rotatable>();
+    app.PanTo(Yard::GardenX(wheel.GetNode()));
     Engine::Vector2 hub = Yard::Position(wheel.GetNode());
-    const float radius = 0.6f;
+    EXPECT_LT(Loudness(sound), 0.02f) << "still, it is quiet";
     app.Run("down 1 " + Yard::At(hub + Engine::Vector2(radius, 0.0f)));
     float fastest = 0.0f;
+    float loudest = 0.0f;
     float turned = 0.0f;
     float last = wheel.Degrees();
-    // Three fast turns counter-clockwise, twelve frames a turn.
     for (int step = 1; step <= 36; ++step) {
         float angle = 2.0f * 3.14159265f * static_cast<float>(step) / 12.0f;
         app.MoveTo(1, hub + radius * Engine::Vector2(std::cos(angle), std::sin(angle)), 1);
@@ -128,15 +139,28 @@ TEST(YardPinwheel, AFingerCirclingItTurnsItAtMostFifteenDegreesAFrame) {
         fastest = std::max(fastest, std::fabs(delta));
         turned += delta;
         last = wheel.Degrees();
+        loudest = std::max(loudest, Loudness(sound));
     }
     app.Lift(1);
     EXPECT_GT(turned, 90.0f) << "counter-clockwise circling turns it counter-clockwise";
-    EXPECT_LE(fastest, 15.0f + 1e-3f);
+    EXPECT_LE(fastest, limit + 1e-3f);
+    EXPECT_GT(loudest, 0.1f) << "turning, it hums";
     // Let go, it spins on and slows.
     app.Frames(30);
     float spin = std::fabs(wheel.AngularVelocity());
+    EXPECT_GT(spin, 0.0f);
     app.Frames(60);
     EXPECT_LT(std::fabs(wheel.AngularVelocity()), spin);
+}
+
+// Playthrough 8, the pinwheel.
+TEST(YardPinwheel, AFingerCirclingItTurnsItAtMostFifteenDegreesAFrame) {
+    CircleTheWheel("Yard/Pan/World/Play/Stations/Pinwheel/Wheel", 0.6f, 15.0f, "Spin");
+}
+
+// Playthrough 8, the fan beside the pinwheel: turned the same way, with a lower limit.
+TEST(YardPinwheel, AFingerCirclingTheFanBesideItTurnsItsSailsAtMostTwelveDegreesAFrame) {
+    CircleTheWheel("Yard/Pan/World/Play/Stations/Fan/Sails", 1.0f, 12.0f, "Whirr");
 }
 
 // Playthrough 8, the lamp.

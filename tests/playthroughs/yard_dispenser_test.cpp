@@ -11,7 +11,6 @@
 #include "yard_fixture.h"
 
 using KavoPlayset::Pieces::Piece;
-using KavoPlayset::Sockets::Socket;
 using YardPlay::Yard;
 
 namespace {
@@ -19,8 +18,7 @@ namespace {
 const char* SLOT = "Yard/Pan/World/Play/Stations/BlockDispenser/Slot";
 
 Piece* InSlot() {
-    Socket& slot = Yard::Socket(SLOT);
-    return slot.IsEmpty() ? nullptr : dynamic_cast<Piece*>(slot.GetFirstContent());
+    return Yard::FirstIn(SLOT);
 }
 
 /// Steps until the slot holds a piece, for at most the given frames; the frames waited, or -1.

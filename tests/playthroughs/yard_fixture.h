@@ -19,6 +19,7 @@
 #include "playset/motion/moveable.h"
 #include "playset/pieces/piece.h"
 #include "playset/pieces/scene/playset_scene_controller.h"
+#include "playset/rigs/behaviours/rig_behaviour_driver.h"
 #include "playset/rigs/parallax/parallax_projector.h"
 #include "playset/sockets/socket.h"
 #include "playset/sockets/socketable.h"
@@ -88,6 +89,12 @@ struct Yard : ShellPlay::App {
         return *Node(path)->GetComponent<KavoPlayset::Sockets::Socket>();
     }
 
+    /// The piece at the bottom of a socket's stack, or nullptr when it is empty.
+    static KavoPlayset::Pieces::Piece* FirstIn(const std::string& path) {
+        KavoPlayset::Sockets::Socket& socket = Socket(path);
+        return socket.IsEmpty() ? nullptr : dynamic_cast<KavoPlayset::Pieces::Piece*>(socket.GetFirstContent());
+    }
+
     /// The pieces of an SKU in play, in no order.
     static std::vector<KavoPlayset::Pieces::Piece*> InPlay(const std::string& sku) {
         std::vector<KavoPlayset::Pieces::Piece*> pieces;
@@ -96,6 +103,16 @@ struct Yard : ShellPlay::App {
                 pieces.push_back(piece);
         return pieces;
     }
+
+    /// The name of a creature's behaviour now (Idle, Look, Eat, Poke or Sleep for a walker); empty without one.
+    static std::string StateOf(const KavoPlayset::Pieces::Piece& creature) {
+        auto* driver = creature.GetNode().GetComponent<KavoPlayset::Rigs::Behaviours::RigBehaviourDriver>();
+        auto* behaviour = driver ? dynamic_cast<Engine::Component*>(driver->Behaviour()) : nullptr;
+        return behaviour ? behaviour->GetNode().Name() : "";
+    }
+
+    /// Where a node stands along the garden, whatever the pan: its x in the world that the pan moves.
+    static float GardenX(const Engine::Node& node) { return node.Position().x - Node("Yard/Pan/World")->Position().x; }
 
     /// Where a node is on the screen.
     static Engine::Vector2 Pixel(const Engine::Node& node) { return OnScreen(node, Camera()); }

@@ -1,9 +1,11 @@
 // Random fingers all over the yard break nothing, and afterwards there is still something to play with.
 #include <gtest/gtest.h>
 
+#include "foundation/layout/artboard.h"
 #include "shell/back_button_controller.h"
 #include "shell/home_button.h"
 #include "yard_fixture.h"
+#include "yard_opening.h"
 
 using YardPlay::Yard;
 
@@ -12,14 +14,16 @@ namespace {
 constexpr int HOUR_OF_FRAMES = 216000;
 
 /// A storm of the given length on one seed, with the house and the back key (which lead out) put away; then the
-/// yard must still hold a block that a finger can pick up.
+/// yard must still hold a block that a finger can pick up, and, left by the house, open from the title as it did.
 void Storm(uint32_t seed, int frames) {
     Drive::Options options;
     options.Seed = seed;
     Yard app(options);
     app.Open();
     app.Frames(120);
-    Yard::Node("Yard/HomeButton")->SetActive(false);
+    Engine::Node* house = Yard::Node("Yard/HomeButton");
+    ASSERT_NE(house, nullptr);
+    house->SetActive(false);
     auto* backKey = Engine::World::Get().FindComponent<KavoApp::BackButtonController>();
     if (backKey)
         backKey->SetEnabled(false);
@@ -52,6 +56,21 @@ void Storm(uint32_t seed, int frames) {
     app.Hold(1, block->GetNode(), 30);
     EXPECT_FALSE(Yard::Socket("Yard/Pan/World/Play/Hand").IsEmpty());
     app.Lift(1);
+    app.Frames(60);
+
+    // Back to the title by the house, and the yard opens from there as on the first day.
+    house->SetActive(true);
+    if (backKey)
+        backKey->SetEnabled(true);
+    app.Frames(60);
+    auto* home = app.Find<KavoApp::HomeButton>();
+    ASSERT_NE(home, nullptr);
+    Engine::Vector2 pixel = ShellPlay::App::OnScreen(*home->Home(), home->Artboard()->GetCamera());
+    app.Tap(pixel);
+    app.Frames(58);
+    app.Tap(pixel);
+    ASSERT_TRUE(app.Reach("Title"));
+    YardPlay::OpenFromTheTitleAndLeave(app);
 }
 
 }  // namespace

@@ -345,7 +345,7 @@ def middle_backdrop():
     def sag(x):
         tt = (x - lx0) / (lx1 - lx0)
         return ly - 12 + 4 * tt * (1 - tt) * 21
-    for x, kind, col, sh in [(280, "shirt", "#F5C3CF", "#E8A9B8"), (390, "sock", "#BFE0E6", "#A3CFD8"),
+    for x, kind, col, sh in [(280, "shirt", "#CDE8D6", "#B3D7BF"), (390, "sock", "#BFE0E6", "#A3CFD8"),
                              (450, "sock", "#F6E2A6", "#EDCF86"), (560, "blanket", "#D9C8EA", "#C4AEDC"),
                              (650, "shirt", "#BFE0E6", "#A3CFD8")]:
         yy = sag(x)
@@ -366,7 +366,7 @@ def middle_backdrop():
     props += g("washing-line", wl)
 
     # a tall tree with a birdhouse
-    tx = 1150
+    tx = 1300  # far enough right that the sun, which the sky layer carries faster, never passes behind its crown
     t = form(f"M{tx-40} 300Q{tx-26} 160 {tx-24} -40Q{tx-22} -160 {tx-30} -240L{tx+30} -240Q{tx+22} -160 {tx+24} -40"
              f"Q{tx+26} 160 {tx+42} 300Z", "#C49A78", "#A98062", off=(-9, 0))
     for cx2, cy2, rx, ry, sd in [(tx - 110, -270, 140, 120, 5), (tx + 110, -280, 140, 120, 6), (tx, -380, 160, 110, 7),
@@ -497,7 +497,7 @@ def near_backdrop():
                        pale(LAGOON), pale(LAGOON_SH), off=(-4, 0))
         things += line(f"M{x-22} 258Q{x} 226 {x+22} 258", pale(LAGOON_SH), 3)
         things += line(f"M{x+10} 262L{x+34} 206", pale(WOOD), 5) + form(blob(x + 38, 198, 9, 13, 8, 0, 1, 25), pale("#B9C2C6"), pale("#9EA9AE"), off=(-1, -1))
-    for x in (-1400, 1240):  # a coiled hose
+    for x in (-2380, 2860):  # a coiled hose, on lawn that no station stands on
         for k, r in enumerate((24, 17, 10)):
             things += line(f"M{x-r} 286A{r} {r*0.45} 0 1 0 {x+r} 286A{r} {r*0.45} 0 1 0 {x-r} 286", pale(LEAF), 5)
         things += line(f"M{x+24} 286Q{x+60} 280 {x+90} 292", pale(LEAF), 5)
@@ -647,7 +647,13 @@ def walker():
     s += form(smooth([(0, -70), (30, -60), (40, -26), (28, 6), (0, 12), (-28, 6), (-40, -26), (-30, -60)], t=0.9),
               CREAM, "#F1DFC6", off=(-4, -4))
     s += flat(blob(-44, -64, 10, 6, 6, 0, 1, -40), WALK_HL, 0.9)
-    write("walker-body.svg", (-74, -104, 148, 128), g("walker-body", s))
+    before = _ids[0]  # the arms' clip ids are the body file's own, so the parts after it keep theirs
+    for k in (-1, 1):  # two stubby arms, hanging at the sides with pale paws
+        arm = smooth(ellipse_pts(k * 56, -50, 13, 26, 10, rot=-k * 30), t=1.0)
+        s += form(arm, WALK_LEG, WALK_LEG_SH, off=(-3, -3),
+                  extra=flat(ell(k * 67, -30, 12, 10), "#F9C1D0"))
+    write("walker-body.svg", (-82, -104, 164, 128), g("walker-body", s))
+    _ids[0] = before
 
     head = smooth([(x, y if y < -70 else -70 + (y + 70) * 0.92) for x, y in ellipse_pts(0, -72, 95, 76, 16)], t=1.0)
     s = ""
@@ -908,16 +914,26 @@ keys:
         b += form(rrect(x - 10, -240, 20, 130, 6), "#8C6A55", "#735644", off=(-3, 0))
     b += form(rrect(-220, -130, 440, 30, 12), "#6CC27C", LEAF_SH, off=(-6, -6), hl=rrect(-204, -126, 60, 6, 3), hlcol=LEAF_HL, hlop=0.9)
     write_scaled("bench.svg", (-224, -274, 448, 278), g("bench", b), 0.62)
+    # The cushion: a plump plum pillow with cream polka dots and two tufted buttons, so that it reads as something
+    # soft to sit on and never as one of the yellow bakes; sat on, it squashes wider and dips in the middle.
     for name, sq in (("bench-cushion", 1.0), ("bench-cushion-sat", 0.7)):
         h = 44 * sq
         w = 90 + (1 - sq) * 24  # a sat-on cushion squashes wider
-        d = smooth([(-w, -4), (-w + 6, -h * 0.8), (-w * 0.5, -h), (0, -h * 0.94), (w * 0.5, -h), (w - 6, -h * 0.8),
+        dip = 0.94 if sq == 1.0 else 0.62
+        d = smooth([(-w, -4), (-w + 6, -h * 0.8), (-w * 0.5, -h), (0, -h * dip), (w * 0.5, -h), (w - 6, -h * 0.8),
                     (w, -4), (w * 0.5, 0), (-w * 0.5, 0)], t=0.5)
-        stripes = "".join(flat(rrect(x - 5, -h - 4, 10, h + 8, 0), "#F9D48A") for x in (-60, -20, 20, 60))
-        p = form(d, "#FBE3A3", "#EFCB7C", off=(-5, -5), extra=stripes,
-                 hl=blob(-w * 0.55, -h * 0.72, 14, 4, 6, 0, 1, -8), hlop=0.7)
-        for x in (-w * 0.4, w * 0.4):  # two buttoned dimples
-            p += flat(ell(x, -h * 0.5, 5, 4), "#E2B45E")
+        dots = ""
+        for row, y in enumerate((-h * 0.28, -h * 0.7)):
+            x = -w + 14 + row * 14
+            while x < w - 8:
+                dots += flat(ell(x, y, 5.5, 5 * (0.8 + 0.2 * sq)), CREAM, 0.9)
+                x += 28
+        p = form(d, PLUM, PLUM_SH, off=(-5, -5), extra=dots,
+                 hl=blob(-w * 0.55, -h * 0.74, 14, 4, 6, 0, 1, -8), hlcol=PLUM_HL, hlop=0.8)
+        for x in (-w * 0.42, w * 0.42):  # two tufted buttons, each pulling in little creases
+            p += flat(ell(x, -h * 0.5, 5, 3.5), PLUM_SH)
+            for k in (-1, 1):
+                p += line(f"M{f(x + k * 7)} {f(-h * 0.5)}L{f(x + k * 13)} {f(-h * 0.5 - 3)}", PLUM_SH, 2.5)
         write(f"{name}.svg", (-118, -48, 236, 52), g(name, p))
 
     # The perch: a post with a little roof and a crossbar; the bird's feet at (0, -300).
@@ -944,13 +960,20 @@ keys:
     s += form(poly([(-56, -290), (0, -350), (56, -290)]), CORAL, CORAL_SH, off=(0, -4))
     s += form(rrect(-18, -60, 36, 60, 16), "#8FC7CF", "#74B2BC", off=(-3, 0))
     s += form(ell(0, -200, 16, 16), "#CFE8EE", "#B5D8E1", off=(-2, -2))
+    # the sails' hub painted on the cap as well, the size of the wheel's own, so that the sails turn on it whichever
+    # of the two is drawn in front
+    before = _ids[0]  # the hub's clip id is this file's own, so the drawings after it keep theirs
+    s += form(ell(0, -300, 18, 18), MARIGOLD, MARIGOLD_SH, off=(-3, -3))
     write_scaled("fan-stand.svg", (-74, -354, 148, 358), g("fan-stand", s), 0.9)
+    _ids[0] = before
+    # Each sail is a bright canvas of its own colour on a wooden spar, crossed by paler laths, so that the sails
+    # read as the part to turn.
     w = ""
-    for k in range(4):
+    for k, (m, sh) in enumerate([(CORAL, CORAL_SH), (MARIGOLD, MARIGOLD_SH), (LAGOON, LAGOON_SH), (LEAF, LEAF_SH)]):
         d = "M-8 -18L-10 -150L34 -150L30 -22Z"
-        lat = "".join(flat(rrect(-8, -150 + i * 26, 38, 4, 1), "#D9C4A6") for i in range(5))
+        lat = "".join(flat(rrect(-8, -150 + i * 26, 38, 4, 1), mix(m, WHITE, 0.45)) for i in range(5))
         w += f'<g transform="rotate({k * 90 + 10})">\n' + form(rrect(-4, -150, 8, 150, 3), "#B57D50", "#9A6640", off=(-1, 0))
-        w += form(d, "#FFFBF2", "#EDE2CF", off=(-3, -3), extra=lat) + "</g>\n"
+        w += form(d, m, sh, off=(-3, -3), extra=lat) + "</g>\n"
     w += form(ell(0, 0, 20, 20), MARIGOLD, MARIGOLD_SH, off=(-3, -3))
     write_scaled("fan-wheel.svg", (-156, -156, 312, 312), g("fan-wheel", w), 0.8)
 
@@ -1066,7 +1089,8 @@ keys:
     lp += form(ell(0, -478, 12, 12), "#6E6C74", "#56545C", off=(-2, -2))
     write_scaled("lamp.svg", (-78, -494, 156, 510), g("lamp", lp), 0.85)
     write("lamp-glow.svg", (-130, -130, 260, 260),
-          g("lamp-glow", flat(ell(0, 0, 128, 128), "#FCE7A8", 0.25) + flat(ell(0, 0, 92, 92), "#FCE7A8", 0.35)))
+          # rings that fade outwards, so the light is soft at its edge and warm over the night sky too
+          g("lamp-glow", "".join(flat(ell(0, 0, 128 - 8 * k, 128 - 8 * k), "#FFD978", 0.05) for k in range(12))))
     pics = {
         "star": form(smooth([(0, -40), (11, -14), (40, -12), (18, 6), (26, 36), (0, 20), (-26, 36), (-18, 6), (-40, -12), (-11, -14)], t=0.25), MARIGOLD, MARIGOLD_SH, off=(-3, -3)),
         "heart": form("M0 34C-30 14 -40 -4 -38 -18C-36 -34 -16 -40 0 -24C16 -40 36 -34 38 -18C40 -4 30 14 0 34Z", CORAL, CORAL_SH, off=(-3, -3)),
@@ -1081,15 +1105,18 @@ keys:
     ft += form(rrect(-70, -18, 140, 20, 8), "#DCD6E2", "#C6BECF", off=(0, -3))
     bowl = "M-170 -210Q0 -190 170 -210Q150 -130 0 -128Q-150 -130 -170 -210Z"
     ft += form(bowl, "#EEEAF2", "#D5CEDD", off=(-8, -6), hl=rrect(-140, -200, 50, 7, 3), hlop=0.9)
-    ft += flat(blob(0, -206, 150, 10, 10, 0), "#9AD4DC")
+    # the water in lagoon tones, strong enough to read against the pale sky: the pool, the jets with a bright core
+    # and the drops
+    ft += flat(blob(0, -206, 150, 10, 10, 0), "#6FC3CF") + flat(blob(-60, -208, 34, 3, 6, 0), WHITE, 0.6)
     ft += form(rrect(-12, -280, 24, 80, 8), "#E6E2EA", "#CFC9D6", off=(-3, 0))
     jets = ""
     for i, (dx, h) in enumerate([(-50, 60), (0, 110), (50, 60)]):
         d = f"M-6 -280Q{dx*0.5} {-280-h} {dx} -214"
-        jets += g(f"jet-{i+1}", line(d, "#BDE4EA", 10) + line(d, WHITE, 3, 0.8))
+        jets += g(f"jet-{i+1}", line(d, "#5DBBC9", 13) + line(d, LAGOON_HL, 7) + line(d, WHITE, 2.5, 0.9))
     drops = ""
     for i, (x, y) in enumerate([(-70, -230), (70, -230), (-30, -330), (30, -330)]):
-        drops += g(f"drop-{i+1}", flat(smooth([(x, y - 10), (x + 6, y), (x, y + 6), (x - 6, y)], t=0.7), "#BDE4EA"))
+        drop = smooth([(x, y - 13), (x + 8, y), (x, y + 8), (x - 8, y)], t=0.7)
+        drops += g(f"drop-{i+1}", flat(drop, "#4FB3C2") + flat(ell(x - 2, y - 1, 2.5, 3), WHITE, 0.7))
     ft += g("jets", jets) + g("drops", drops)
     write_scaled("fountain.svg", (-174, -410, 348, 414), g("fountain", ft), 0.8)
     write_text("fountain-flow.anim.yaml", """# The fountain playing: its jets breathe up and down and drops hop out and fall back; it loops.
@@ -1126,11 +1153,17 @@ keys:
 """)
 
     # The balloon, tied at the foot of its string (0, 0); the balloon itself about (0, -250).
-    bl = line("M0 0Q-14 -50 0 -100Q14 -150 0 -196", "#B7A698", 3)
+    bl = line("M0 -20Q-14 -60 0 -106Q14 -150 0 -196", "#B7A698", 3)
+    # tied to a little peg in the grass, with a bow, so that it bobs on its string and does not float off
+    before = _ids[0]  # the peg's clip ids are this file's own, so the drawings after it keep theirs
+    bl += form(rrect(-5, -24, 10, 28, 4), WOOD, WOOD_SH, off=(-2, 0))
+    bl += form(ell(0, -24, 9, 6), MARIGOLD, MARIGOLD_SH, off=(-2, -2))
+    bl += flat("M0 -26Q-12 -36 -14 -28Q-12 -22 0 -26Z", CORAL) + flat("M0 -26Q12 -36 14 -28Q12 -22 0 -26Z", CORAL)
     bd = "M0 -330C36 -330 50 -300 50 -274C50 -240 26 -212 5 -204Q0 -202 -5 -204C-26 -212 -50 -240 -50 -274C-50 -300 -36 -330 0 -330Z"
     bl += form(bd, LAGOON, LAGOON_SH, off=(-7, -8), hl="M-30 -296Q-24 -314 -10 -316Q-4 -314 -10 -308Q-20 -302 -24 -292Q-30 -290 -30 -296Z", hlcol=LAGOON_HL, hlop=1.0)
     bl += flat("M-7 -196L0 -206L7 -196Q0 -193 -7 -196Z", LAGOON_SH)
     write("balloon.svg", (-54, -334, 108, 338), g("balloon", bl))
+    _ids[0] = before + 1  # the balloon's own one form
 
     # The sign: a wooden signpost with a painted flower and an arrow, board about (0, -230), post from (0, 0).
     sg = foot_shadow(50) + form(rrect(-12, -200, 24, 202, 8), WOOD, WOOD_SH, off=(-4, 0))
@@ -1195,21 +1228,7 @@ def critters():
     spiral = [(-10 + (4 + 30 * k / 24) * math.cos(k * 0.55), -44 + (4 + 27 * k / 24) * math.sin(k * 0.55)) for k in range(25)]
     shell += line(smooth(spiral, closed=False), PLUM_HL, 6)
     s += g("shell", shell)
-    write_scaled("snail.svg", (-74, -90, 160, 96), g("snail", s), 0.45)
-    write_text("snail-crawl.anim.yaml", """# The snail creeping along: its body stretches forward and its shell rocks a little; it loops.
-name: snail-crawl
-art: snail.svg
-frames: 60
-fps: 30
-pivots: {snail: [-70, 0], shell: [-10, -10]}
-keys:
-  - {group: snail, frame: 0, scale: [1, 1]}
-  - {group: snail, frame: 30, scale: [1.08, 0.96]}
-  - {group: snail, frame: 59, scale: [1, 1]}
-  - {group: shell, frame: 0, turn: 0}
-  - {group: shell, frame: 30, turn: -4}
-  - {group: shell, frame: 59, turn: 0}
-""")
+    write_scaled("snail.svg", (-74, -90, 160, 96), g("crawler", g("snail", s)), 0.45)
     s = ""
     for k, rot in ((-1, 0), (1, 0)):
         wing = f"M0 0Q{k*30} -44 {k*52} -30Q{k*58} -4 {k*8} 4Q{k*44} 16 {k*34} 40Q{k*14} 44 0 8Z"
@@ -1246,7 +1265,7 @@ keys:
     s = form("M-34 6Q-34 -30 0 -32Q34 -30 34 6Z", CORAL, CORAL_SH, off=(-4, -4),
              extra=flat(ell(-16, -12, 7, 7), INK) + flat(ell(16, -12, 7, 7), INK) + flat(ell(0, -4, 6, 6), INK) + flat("M-1 -32L1 -32L1 6L-1 6Z", INK))
     s += form(blob(40, 0, 14, 12, 8, 0), INK, "#2C2234", off=(-1, -1)) + flat(ell(44, -3, 3, 3), WHITE)
-    write_scaled("ladybird.svg", (-38, -36, 96, 46), g("ladybird", s), 0.6)
+    write_scaled("ladybird.svg", (-38, -36, 96, 46), g("crawler", g("ladybird", s)), 0.6)
 
 
 stations()
@@ -1589,11 +1608,37 @@ def station_motions():
         {"group": "sparkle", "frame": 5, "scale": 1.2, "turn": 30, "ease": "out"},
         {"group": "sparkle", "frame": 17, "scale": 0.1, "turn": 90, "ease": "in"},
     ])
-    anim("ladybird-crawl", "ladybird.svg", 30, "The ladybird trundling: it rocks on its little legs; it loops.", [
-        {"group": "ladybird", "frame": 0, "turn": 0, "move": "[0, 0]"}, {"group": "ladybird", "frame": 8, "turn": 3, "move": "[0, 2]"},
-        {"group": "ladybird", "frame": 15, "turn": 0, "move": "[0, 0]"}, {"group": "ladybird", "frame": 23, "turn": -3, "move": "[0, 2]"},
-        {"group": "ladybird", "frame": 29, "turn": 0, "move": "[0, 0]"},
-    ])
+    crawl("snail-crawl", "snail.svg", "snail", 300, 90, 40, 4, [-70, 0],
+          "The snail creeping about: it stretches forward and its shell rocks as it goes, then it turns round and "
+          "creeps back; it loops.", stretch=True)
+    crawl("ladybird-crawl", "ladybird.svg", "ladybird", 180, 150, 8, 10, [10, 0],
+          "The ladybird trundling to and fro: it rocks on its little legs, turns round and trundles back; it loops.")
+
+
+def crawl(name, art, body, frames, reach, beat, middle, pivot, comment, stretch=False):
+    """A critter going about: out along the lawn by reach units for the first half of the loop and back for the
+    second, turning round (a quick flip in x about its middle) at either end, its body moving on each beat."""
+    half = frames // 2
+    turn = max(6, frames // 30)
+    rows = [{"group": "crawler", "frame": 0, "move": "[0, 0]", "scale": "[1, 1]"},
+            {"group": "crawler", "frame": half - turn, "move": f"[{reach}, 0]", "scale": "[1, 1]", "ease": "linear"},
+            {"group": "crawler", "frame": half, "move": f"[{reach}, 0]", "scale": "[-1, 1]", "ease": "in-out"},
+            {"group": "crawler", "frame": frames - turn, "move": "[0, 0]", "scale": "[-1, 1]", "ease": "linear"},
+            {"group": "crawler", "frame": frames - 1, "move": "[0, 0]", "scale": "[1, 1]", "ease": "in-out"}]
+    for k, fr in enumerate(range(0, frames, beat)):
+        if stretch:
+            rows.append({"group": body, "frame": fr, "scale": "[1, 1]" if k % 2 == 0 else "[1.08, 0.96]"})
+            rows.append({"group": "shell", "frame": fr, "turn": 0 if k % 2 == 0 else -4})
+        else:
+            rows.append({"group": body, "frame": fr, "turn": (0, 3, 0, -3)[k % 4], "move": "[0, 2]" if k % 2 else "[0, 0]"})
+    last = {"group": body, "frame": frames - 1}
+    rows.append(dict(last, scale="[1, 1]") if stretch else dict(last, turn=0, move="[0, 0]"))
+    if stretch:
+        rows.append({"group": "shell", "frame": frames - 1, "turn": 0})
+    pivots = {"crawler": (middle, 0), body: tuple(pivot)}
+    if stretch:
+        pivots["shell"] = (-10, -10)
+    anim(name, art, frames, comment, rows, pivots=pivots)
 
 
 walker_motions()

@@ -3,6 +3,7 @@
 #include "pieces_fixture.h"
 #include "playset/rigs/behaviours/rig_behaviour_message.h"
 #include "playset/rigs/looking/look_target.h"
+#include "playset/rigs/rigs/rig_driver.h"
 
 using namespace KavoPlayset::Pieces;
 using namespace KavoPlayset::Eating;
@@ -118,6 +119,25 @@ TEST(EatingMouth, ObserversHearOfTheMealBeforeTheEatReactionWhichClosesTheMouth)
     EXPECT_EQ(creature.Journal, (std::vector<std::string>{"Body saw Head", "dispatch"}));
     EXPECT_FALSE(creature.IsOpen());
     EXPECT_EQ(creature.Mouth->FindMessageDispatcher(), nullptr);  // no rig driver above it
+}
+
+// The loader fills in the dispatcher before anything is active: a mouth loaded inside a switched-off creature still
+// finds its own rig's dispatcher, and so tells it of every meal.
+TEST(EatingMouth, LoadedInASwitchedOffCreatureItStillFindsItsRigsDispatcher) {
+    std::vector<std::string> journal;
+    g_Journal = &journal;
+    Engine::Node& body = Engine::Node::Create("Body");
+    body.SetActive(false);
+    body.AddComponent<KavoPlayset::Rigs::RigDriver>();
+    TestDispatcher& dispatcher = body.AddComponent<TestDispatcher>();
+    EatingMouth& mouth = Engine::Node::Create("Head", &body).AddComponent<EatingMouth>();
+    static_cast<Engine::Component&>(mouth).OnLoaded();
+    EXPECT_EQ(mouth.MessageDispatcher(), &dispatcher);
+    body.SetActive(true);
+    Piece& apple = MakePiece("Apple", "Apple");
+    mouth.Eat(apple);
+    EXPECT_EQ(journal, (std::vector<std::string>{"dispatch"}));
+    g_Journal = nullptr;
 }
 
 TEST(EaterMap, ARangeHoldsTheMouthsWhoseXLiesInItWhateverTheirY) {

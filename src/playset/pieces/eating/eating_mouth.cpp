@@ -50,8 +50,11 @@ Rigs::Behaviours::IRigBehaviourMessageDispatcher* EatingMouth::MessageDispatcher
 }
 
 Rigs::Behaviours::IRigBehaviourMessageDispatcher* EatingMouth::FindMessageDispatcher() const {
-    Rigs::RigDriver* rig = GetNode().GetComponentInParent<Rigs::RigDriver>();
-    return rig ? rig->GetNode().GetComponentInChildren<Rigs::Behaviours::IRigBehaviourMessageDispatcher>() : nullptr;
+    // Also while the creature is switched off: the loader asks before anything is active, and a creature waiting
+    // in its pool is inactive too.
+    Rigs::RigDriver* rig = GetNode().GetComponentInParent<Rigs::RigDriver>(true);
+    return rig ? rig->GetNode().GetComponentInChildren<Rigs::Behaviours::IRigBehaviourMessageDispatcher>(true)
+               : nullptr;
 }
 
 Eating::EaterMap* EatingMouth::EaterMap() {

@@ -72,3 +72,7 @@ private:
 };
 
 }  // namespace KavoPlayset::Rigs::Behaviours
+
+ENGINE_ENUM(KavoPlayset::Rigs::Behaviours::FaceBehaviour::FaceExpressionMode,
+            {{"Cycle", KavoPlayset::Rigs::Behaviours::FaceBehaviour::FaceExpressionMode::Cycle},
+             {"Random", KavoPlayset::Rigs::Behaviours::FaceBehaviour::FaceExpressionMode::Random}});

@@ -156,3 +156,7 @@ private:
 };
 
 }  // namespace KavoPlayset::Rigs
+
+ENGINE_ENUM(KavoPlayset::Rigs::FacePartKey, {{"Eye", KavoPlayset::Rigs::FacePartKey::Eye},
+                                             {"Pupil", KavoPlayset::Rigs::FacePartKey::Pupil},
+                                             {"Mouth", KavoPlayset::Rigs::FacePartKey::Mouth}});
