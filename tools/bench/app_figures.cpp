@@ -15,7 +15,7 @@ namespace Bench {
 namespace {
 
 // What the app should reach on the software renderer, at 1136 x 640.
-constexpr double FIRST_PICTURE_S = 0.3;
+constexpr double FIRST_PICTURE_S = 0.2;
 constexpr double FRAMES_PER_SECOND = 60;
 constexpr double LOGIC_MS_P99 = 1.0;
 constexpr double FRAME_OF_PLAY_MS = 8.0;
@@ -34,6 +34,12 @@ constexpr double MINIMISED_SHARE = 0.01;  // of one processor: "close to none"
 
 const char* Verdict(bool ok) {
     return ok ? "ok" : "SHORT";
+}
+
+std::string Megabytes(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
 }
 
 std::string LogPath(const std::string& part) {
@@ -104,8 +110,20 @@ bool PrintRoad() {
         }
         PrintScene(f, name);
     }
+    // Where the peak was reached: what each scene left resident once played, and the peak by then.
+    std::vector<std::string> scenes{"Title", "World"};
+    for (const std::string& name : RoadActivities())
+        scenes.push_back(name);
+    scenes.emplace_back("Yard");
+    std::string memory;
+    for (const std::string& name : scenes)
+        if (f.contains(name + "_peak_mb"))
+            memory += (memory.empty() ? "" : ", ") + name + " " + Megabytes(f[name + "_resident_mb"]) + " (peak " +
+                      Megabytes(f[name + "_peak_mb"]) + ")";
+    if (!memory.empty())
+        std::printf("app, resident memory after each scene of the road, in MB: %s\n", memory.c_str());
     if (f.contains("peak_mb"))
-        std::printf("app, peak memory through title, hub and every activity: %.1f MB; at most %.0f MB: %s\n",
+        std::printf("app, peak memory through title, hub, every activity and the yard: %.1f MB; at most %.0f MB: %s\n",
                     f["peak_mb"], PEAK_MB, Verdict(f["peak_mb"] <= PEAK_MB));
     if (f["errors"] > 0)
         std::printf("app, road: %.0f errors or exceptions logged; see %s\n", f["errors"], LogPath("road").c_str());

@@ -374,40 +374,28 @@ bool EnterActivity(Drive::Driver& driver, const std::string& name, int arrivalFr
     return true;
 }
 
-/// The peak resident memory of this process so far, from the kernel's own count.
-double PeakMegabytes() {
+/// A figure of this process's memory from the kernel's own count, such as "VmHWM:" (the peak resident memory so
+/// far) or "VmRSS:" (what is resident now), in megabytes.
+double StatusMegabytes(const std::string& wanted) {
     std::ifstream status("/proc/self/status");
     std::string key;
     while (status >> key) {
         double kilobytes = 0;
-        if (key == "VmHWM:" && status >> kilobytes)
+        if (key == wanted && status >> kilobytes)
             return kilobytes / 1024.0;
         status.ignore(1 << 20, '\n');
     }
     return 0;
 }
 
-bool Road(Drive::Driver& driver) {
-    using namespace std::placeholders;
-    if (!Reach(driver, "Title"))
-        return false;
-    MeasureScene(driver, "Title", &Idle);
-    Drive::At start;
-    start.Node = "StartButton";
-    if (std::string error = driver.Tap(start); !error.empty())
-        return Fail(error);
-    if (!Reach(driver, "Menu") || !EnterHub(driver))
-        return false;
-    MeasureScene(driver, "World", std::bind(&CrawlRight, std::ref(driver), _1, _2));
-    if (!EnterDrink(driver))
-        return false;
-    MeasureScene(driver, "Drink", std::bind(&Sweep, std::ref(driver), _1, _2));
-    for (const Visit& visit : VISITS) {
-        if (!GoHome(driver) || !EnterActivity(driver, visit.Scene, visit.ArrivalFrames))
-            return false;
-        MeasureScene(driver, visit.Scene, std::bind(visit.Play, std::ref(driver), _1, _2));
-    }
-    return true;
+double PeakMegabytes() {
+    return StatusMegabytes("VmHWM:");
+}
+
+/// What a scene leaves resident once it has been played, and the peak so far: says which scene raised the peak.
+void ReportMemory(const std::string& name) {
+    Report(name + "_resident_mb", StatusMegabytes("VmRSS:"));
+    Report(name + "_peak_mb", PeakMegabytes());
 }
 
 /// From the title's second button to the yard: times the frame in which the yard's scene loads and the whole way
@@ -434,6 +422,53 @@ bool EnterYard(Drive::Driver& driver) {
     if (!Reach(driver, "Yard"))
         return false;
     driver.Wait(YARD_ARRIVAL);
+    return true;
+}
+
+/// Plays on in the scene at hand as a child would, drawn at the app's pace, without measuring it.
+void PlayOn(Drive::Driver& driver, const Play& play, int frames) {
+    Pudlet::FramePacer pacer(Pudlet::FRAME_RATE);
+    for (int f = 0; f < frames; ++f) {
+        play(f, frames);
+        pacer.TakeDelta();
+        driver.Draw();
+        pacer.WaitForNextFrame();
+    }
+}
+
+bool Road(Drive::Driver& driver) {
+    using namespace std::placeholders;
+    if (!Reach(driver, "Title"))
+        return false;
+    MeasureScene(driver, "Title", &Idle);
+    ReportMemory("Title");
+    Drive::At start;
+    start.Node = "StartButton";
+    if (std::string error = driver.Tap(start); !error.empty())
+        return Fail(error);
+    if (!Reach(driver, "Menu") || !EnterHub(driver))
+        return false;
+    MeasureScene(driver, "World", std::bind(&CrawlRight, std::ref(driver), _1, _2));
+    ReportMemory("World");
+    if (!EnterDrink(driver))
+        return false;
+    MeasureScene(driver, "Drink", std::bind(&Sweep, std::ref(driver), _1, _2));
+    ReportMemory("Drink");
+    for (const Visit& visit : VISITS) {
+        if (!GoHome(driver) || !EnterActivity(driver, visit.Scene, visit.ArrivalFrames))
+            return false;
+        MeasureScene(driver, visit.Scene, std::bind(visit.Play, std::ref(driver), _1, _2));
+        ReportMemory(visit.Scene);
+    }
+    // Last the yard, from the title as a child reaches it: the back key in the hub leads there. Its figures come
+    // from a run of its own; here it counts towards the road's peak.
+    if (!GoHome(driver))
+        return false;
+    driver.PressBack();
+    if (!EnterYard(driver))
+        return false;
+    PlayOn(driver, std::bind(&Sweep, std::ref(driver), _1, _2), LOGIC_FRAMES + DRAWN_FRAMES);
+    ReportMemory("Yard");
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/assets/resources.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -46,6 +48,11 @@ public:
 private:
     bool Step() override {
         AssetLibrary::ReleaseUnused();
+#ifdef __GLIBC__
+        // What the scene left behind is free now, but the allocator keeps the freed pages of its heap until it is
+        // told otherwise: they would go on counting as the app's memory through every scene after.
+        malloc_trim(0);
+#endif
         Pending().reset();
         return true;
     }

@@ -35,7 +35,8 @@ std::vector<Gui::ShownItem> s_LastItems;  // and of the last one drawn
 std::shared_ptr<Font> s_Font;             // whose bytes the GUI's atlas reads
 std::shared_ptr<Font> s_Fallback;         // faces for what the GUI's font lacks
 std::set<char32_t> s_Extra;               // characters met outside the base ranges
-std::vector<ImWchar> s_Ranges;            // the atlas's ranges, which it reads while it builds
+std::vector<ImWchar> s_Ranges;            // the atlas's ranges for its first face, which it reads while it builds
+std::vector<std::vector<ImWchar>> s_LaterRanges;  // and for each face after it, what it alone adds
 bool s_FontChanged = false;
 
 bool s_Installed = false;
@@ -94,23 +95,52 @@ void BuildRanges() {
         s_Ranges.push_back(static_cast<ImWchar>(character));
     }
     s_Ranges.push_back(0);
+    s_LaterRanges.clear();
 }
 
-// Adds every face of the font to the atlas; the first face of all gives the metrics, later ones only fill in
-// the characters that earlier ones lack.
-void AddFaces(ImFontAtlas& fonts, const Font& font, bool& first) {
+// The characters of the atlas's ranges that a later face has and none before it: the atlas takes a copy of
+// every face it is given, whole, so a fallback face of several megabytes is given only when it adds a glyph.
+std::vector<ImWchar> LaterRanges(const Font& font, size_t face, std::vector<char32_t>& missing) {
+    std::vector<ImWchar> ranges;
+    std::erase_if(missing, [&](char32_t character) {
+        if (!font.FaceHasCharacter(face, character))
+            return false;
+        ranges.push_back(static_cast<ImWchar>(character));
+        ranges.push_back(static_cast<ImWchar>(character));
+        return true;
+    });
+    if (!ranges.empty())
+        ranges.push_back(0);
+    return ranges;
+}
+
+// Adds the faces of the font to the atlas: the first face of all gives the metrics, later ones only fill in
+// the characters that earlier ones lack, in `missing` once the first is in.
+void AddFaces(ImFontAtlas& fonts, const Font& font, bool& first, std::vector<char32_t>& missing) {
     for (size_t face = 0; face < font.FaceCount(); ++face) {
         std::span<const uint8_t> bytes = font.FaceBytes(face);
         if (bytes.empty())
             continue;
+        const ImWchar* ranges = s_Ranges.data();
+        if (!first) {
+            std::vector<ImWchar> adds = LaterRanges(font, face, missing);
+            if (adds.empty())
+                continue;
+            ranges = s_LaterRanges.emplace_back(std::move(adds)).data();
+        }
         ImFontConfig config;
         config.FontDataOwnedByAtlas = false;  // the font keeps its bytes
         config.FontNo = font.FaceIndex(face);
         config.MergeMode = !first;
         // The atlas only reads the bytes, whatever its signature says.
         void* data = const_cast<uint8_t*>(bytes.data());
-        if (fonts.AddFontFromMemoryTTF(data, static_cast<int>(bytes.size()), FONT_SIZE, &config, s_Ranges.data()))
-            first = false;
+        if (!fonts.AddFontFromMemoryTTF(data, static_cast<int>(bytes.size()), FONT_SIZE, &config, ranges) || !first)
+            continue;
+        first = false;
+        for (size_t i = 0; s_Ranges[i] != 0; i += 2)
+            for (char32_t character = s_Ranges[i]; character <= s_Ranges[i + 1]; ++character)
+                if (!font.FaceHasCharacter(face, character))
+                    missing.push_back(character);
     }
 }
 
@@ -126,13 +156,21 @@ void BuildFonts() {
         s_Fallback = Font::Default(static_cast<int>(FONT_SIZE));
     BuildRanges();
     bool first = true;
+    std::vector<char32_t> missing;
     if (s_Font)
-        AddFaces(fonts, *s_Font, first);
+        AddFaces(fonts, *s_Font, first, missing);
     if (s_Fallback && s_Fallback != s_Font)
-        AddFaces(fonts, *s_Fallback, first);
+        AddFaces(fonts, *s_Fallback, first, missing);
     if (first)
         fonts.AddFontDefault();
     fonts.Build();
+    // The atlas took a copy of each face's whole file to build from; it is laid out again from the fonts
+    // themselves when its characters change, so the copies go now.
+    fonts.ClearInputData();
+    // Copying read the files whole; the glyphs are in the atlas now.
+    for (const std::shared_ptr<Font>& font : {s_Font, s_Fallback})
+        if (font)
+            font->LetGoOfReadPages();
     s_FontChanged = false;
 }
 

@@ -94,6 +94,13 @@ public:
 
     std::span<const uint8_t> Bytes() const { return {static_cast<const uint8_t*>(m_Data), m_Size}; }
 
+    /// Unmaps the pages read so far, which then no longer count as the process's own; the file is never written
+    /// through the mapping, so a later read only maps them again.
+    void LetGoOfPages() const {
+        if (m_Data)
+            madvise(m_Data, m_Size, MADV_DONTNEED);
+    }
+
 private:
     void* m_Data = nullptr;
     size_t m_Size = 0;
@@ -408,6 +415,15 @@ std::span<const uint8_t> Font::FaceBytes(size_t face) const {
 
 int Font::FaceIndex(size_t face) const {
     return face < m_Faces.size() ? m_Faces[face]->Index : 0;
+}
+
+void Font::LetGoOfReadPages() const {
+    for (const auto& face : m_Faces)
+        face->Installed.LetGoOfPages();
+}
+
+bool Font::FaceHasCharacter(size_t face, char32_t character) const {
+    return face < m_Faces.size() && FT_Get_Char_Index(m_Faces[face]->Handle, character) != 0;
 }
 
 const Glyph* Font::FindGlyph(char32_t character, FontStyle style) const {

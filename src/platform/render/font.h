@@ -83,6 +83,11 @@ public:
     size_t FaceCount() const { return m_Faces.size(); }
     std::span<const uint8_t> FaceBytes(size_t face) const;
     int FaceIndex(size_t face) const;
+    /// Whether that one face has the character; false for a face it does not have.
+    bool FaceHasCharacter(size_t face, char32_t character) const;
+    /// For a reader that has just copied the faces' files whole: the pages of installed faces read so far stop
+    /// counting as this process's memory, and are mapped again as they are read.
+    void LetGoOfReadPages() const;
 
     /// Puts the characters into the atlas, raising OnAtlasRebuilt once when it changed. Characters that no face
     /// has draw as the first face's missing-glyph box.

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "platform/gui/gui.h"
 #include "platform/input/input.h"
 #include "platform/render/display.h"
+#include "platform/render/font.h"
 #include "platform/scene/node.h"
 #include "platform/scene/world.h"
 #include "support/hidden_window.h"
@@ -96,4 +98,30 @@ TEST_F(GuiTest, TextsInOtherScriptsBringTheirCharactersIntoTheAtlas) {
     for (char32_t character : characters)
         EXPECT_TRUE(Gui::CanShow(character)) << static_cast<uint32_t>(character);
     EXPECT_FALSE(Gui::CanShow(U'한'));  // not met yet
+}
+
+// The atlas is laid out from copies of its faces' files: a fallback face of megabytes that adds no glyph is not
+// copied, and the copies of the others go once the atlas is built. (Under the sanitizers the heap reads as
+// nothing, and only the glyphs are checked.)
+TEST_F(GuiTest, TheAtlasKeepsNoCopyOfItsFaces) {
+    Line& line = Node::Create("Line").AddComponent<Line>();
+    line.Text = "Grüße";
+    Frame();
+    Frame();
+    std::shared_ptr<Font> font = Font::FromNames(Font::DefaultNames(), 15);  // a font of its own: laid out again
+    ASSERT_TRUE(font);
+    long facesBytes = 0;
+    for (size_t face = 0; face < font->FaceCount(); ++face)
+        facesBytes += static_cast<long>(font->FaceBytes(face).size());
+    auto heap = [] {
+        struct mallinfo2 info = mallinfo2();
+        return static_cast<long>(info.uordblks + info.hblkhd);
+    };
+    long before = heap();
+    Gui::SetFont(font);
+    Frame();
+    Frame();
+    EXPECT_LT(heap() - before, facesBytes / 4) << font->FaceCount() << " faces of " << facesBytes << " bytes";
+    EXPECT_TRUE(Gui::CanShow(U'ß'));
+    EXPECT_TRUE(Gui::CanShow(U'Я'));
 }
