@@ -4,17 +4,19 @@
 
 #include "platform/scene/enum_name.h"
 
-namespace Testing {
+// A name of its own: the scene data tests of this binary have a Testing::Mood with a table of its own, and two
+// tables for one type would be one definition too many.
+namespace EnumNameTesting {
 
-enum class Mood { Calm = 0, Cross = 3, Unnamed = 7 };
+enum class Light { Dim = 0, Bright = 3, Unnamed = 7 };
 
-}  // namespace Testing
+}  // namespace EnumNameTesting
 
-ENGINE_ENUM(Testing::Mood, {{"Calm", Testing::Mood::Calm}, {"Cross", Testing::Mood::Cross}});
+ENGINE_ENUM(EnumNameTesting::Light, {{"Dim", EnumNameTesting::Light::Dim}, {"Bright", EnumNameTesting::Light::Bright}});
 
 TEST(EnumName, GivesTheTablesNameAndNothingForAValueItLacks) {
-    EXPECT_EQ(std::string(Engine::EnumName(Testing::Mood::Calm)), "Calm");
-    EXPECT_EQ(std::string(Engine::EnumName(Testing::Mood::Cross)), "Cross");
-    EXPECT_EQ(std::string(Engine::EnumName(Testing::Mood::Unnamed)), "");
-    EXPECT_EQ(std::string(Engine::EnumName(static_cast<Testing::Mood>(1))), "");
+    EXPECT_EQ(std::string(Engine::EnumName(EnumNameTesting::Light::Dim)), "Dim");
+    EXPECT_EQ(std::string(Engine::EnumName(EnumNameTesting::Light::Bright)), "Bright");
+    EXPECT_EQ(std::string(Engine::EnumName(EnumNameTesting::Light::Unnamed)), "");
+    EXPECT_EQ(std::string(Engine::EnumName(static_cast<EnumNameTesting::Light>(1))), "");
 }
