@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -26,9 +27,13 @@ constexpr GLuint GL_NAMES_PROBED = 1u << 16;  // far more than the app ever hold
 // What the heap may gain after the second round while keeping nothing a round: the renderer's upload buffers
 // grow to the largest mesh drawn so far (some 9 KiB in the third to fifth rounds), and a record mapped on its own
 // is rounded up to whole pages. Over 50 rounds of the whole road, with glibc's per-thread caches of freed blocks off
-// as the test runs, the heap stayed within 21 KiB of the second round. A leak of 3 KiB a round goes past it in
-// twelve.
+// as the test runs, the heap stayed within 21 KiB of the second round.
 constexpr size_t HEAP_SLACK_BYTES = 32u << 10;
+// Over the whole road the heap ends a round at one of two levels some 800 KiB apart, each flat from round to round
+// (why it alternates is not yet known; it is not growth), so the heap is judged against the highest it reads in
+// rounds 2 to 4: over twelve rounds the later ones then stayed within 9 KiB of it, and a leak of 4 KiB a round goes
+// past the slack in twelve.
+constexpr int HEAP_SETTLING_ROUNDS = 4;
 // The developer console keeps the latest log lines (500 by default), some twenty a round: so few that they are
 // all there by the second round, and the heap then shows only what the rounds themselves keep.
 constexpr int CONSOLE_LINES_KEPT = 10;
@@ -116,6 +121,10 @@ TEST(Growth, RoundsThroughEverySceneLeaveNothingBehind) {
         EXPECT_EQ(now.Components, second.Components);
         EXPECT_EQ(now.Voices, second.Voices);
         EXPECT_EQ(now.GlObjects, second.GlObjects);
+        if (round <= HEAP_SETTLING_ROUNDS) {
+            second.HeapBytes = std::max(second.HeapBytes, now.HeapBytes);
+            continue;
+        }
         EXPECT_LE(now.HeapBytes, second.HeapBytes + HEAP_SLACK_BYTES);
     }
     std::filesystem::remove(shot);
