@@ -12,8 +12,10 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/audio_stream.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/scene/world.h"
@@ -27,6 +29,20 @@ constexpr int64_t MIX_CHUNK_FRAMES = 4096;  // frames rendered per call, to boun
 // No sound goes through an effect, and the mixer sets aside room in each of its voices for every send it is
 // allowed (some 0.4 MB a send over its 256 voices), so none is asked for.
 constexpr ALCint AUXILIARY_SENDS = 0;
+// A voice taken away while it sounds fades to silence over this long. The mixer ramps a change of gain over
+// the next block it renders: the loopback output renders the fade as a block of its own; on speakers the
+// voice is left to fade for a few of the device's blocks.
+constexpr double FADE_SECONDS = 0.005;
+constexpr double SPEAKER_FADE_SECONDS = 0.1;
+// Beyond this many voices fading at once, a voice is cut: a storm of restarts must not use up the mixer.
+constexpr size_t MAX_FADING = 48;
+
+struct FadingVoice {
+    unsigned Voice = 0;
+    std::shared_ptr<AudioClip> Clip;  // its buffer stays until the voice lets go of it
+    std::unique_ptr<AudioStream> Stream;
+    double Until = 0;  // sound clock when it is silent
+};
 
 struct Mixer {
     AudioOutput Output = AudioOutput::None;
@@ -38,6 +54,7 @@ struct Mixer {
     std::vector<float> Scratch;
     SNDFILE* Capture = nullptr;
     std::vector<AudioSource*> Sources;  // playing, paused or pending
+    std::vector<FadingVoice> Fading;
     uint64_t Generation = 1;
 
     ~Mixer();
@@ -124,15 +141,39 @@ void WriteCapture(Mixer& mixer, const float* frames, int64_t count) {
     }
 }
 
-// Renders the loopback output up to the sound clock.
+void Silence(FadingVoice& fading) {
+    fading.Stream.reset();  // first: it lets go of the voice
+    alSourceStop(fading.Voice);
+    alSourcei(fading.Voice, AL_BUFFER, 0);
+    alDeleteSources(1, &fading.Voice);
+}
+
+// Stops the fading voices that are silent by now, or all of them.
+void StopFaded(Mixer& mixer, bool all) {
+    std::erase_if(mixer.Fading, [&mixer, all](FadingVoice& fading) {
+        if (!all && fading.Until > mixer.Clock)
+            return false;
+        Silence(fading);
+        return true;
+    });
+}
+
+// Renders the loopback output up to the sound clock. Voices fading out have a block of their own, the length
+// of the fade, and are stopped after it.
 void Render(Mixer& mixer) {
     auto target = static_cast<int64_t>(std::llround(mixer.Clock * mixer.Rate));
     mixer.Scratch.resize(static_cast<size_t>(MIX_CHUNK_FRAMES * LOOPBACK_CHANNELS));
+    const auto fadeFrames = static_cast<int64_t>(std::ceil(FADE_SECONDS * mixer.Rate));
     while (mixer.MixedFrames < target) {
         int64_t count = std::min(MIX_CHUNK_FRAMES, target - mixer.MixedFrames);
+        bool fading = !mixer.Fading.empty();
+        if (fading)
+            count = std::min(count, fadeFrames);
         alcRenderSamplesSOFT(mixer.Device, mixer.Scratch.data(), static_cast<ALCsizei>(count));
         WriteCapture(mixer, mixer.Scratch.data(), count);
         mixer.MixedFrames += count;
+        if (fading)
+            StopFaded(mixer, true);
     }
 }
 
@@ -238,6 +279,17 @@ void Audio::Untrack(AudioSource& source) {
         std::erase(s_Mixer.Sources, &source);
 }
 
+void Audio::FadeOut(unsigned voice, std::shared_ptr<AudioClip> clip, std::unique_ptr<AudioStream> stream) {
+    Mixer& mixer = Open();
+    FadingVoice fading{voice, std::move(clip), std::move(stream), mixer.Clock + SPEAKER_FADE_SECONDS};
+    if (mixer.Fading.size() >= MAX_FADING) {
+        Silence(fading);
+        return;
+    }
+    alSourcef(voice, AL_GAIN, 0);
+    mixer.Fading.push_back(std::move(fading));
+}
+
 void Audio::ApplyListenerVolume(float volume) {
     if (s_Opened && s_Mixer.Context)
         alListenerf(AL_GAIN, volume);
@@ -256,6 +308,8 @@ void Audio::Mix() {
         }
     if (mixer.Output == AudioOutput::Loopback)
         Render(mixer);
+    else
+        StopFaded(mixer, false);
     // A completion handler may play, stop or destroy any source, so each is checked again before use.
     sources = mixer.Sources;
     for (AudioSource* source : sources)

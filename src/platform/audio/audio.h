@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace Engine {
 
+class AudioClip;
 class AudioSource;
+class AudioStream;
 
 /// Where mixed sound goes.
 enum class AudioOutput {
@@ -40,6 +43,10 @@ public:
     // Used by sources.
     static void Track(AudioSource& source);
     static void Untrack(AudioSource& source);
+    /// Takes over a voice that is sounding and fades it to silence within a few milliseconds, then stops and
+    /// deletes it: cut off in the middle of a wave, a sound clicks. The clip and the stream it plays are kept
+    /// until then.
+    static void FadeOut(unsigned voice, std::shared_ptr<AudioClip> clip, std::unique_ptr<AudioStream> stream);
     /// Changes whenever the output is reopened, so that clips know their buffers are stale.
     static uint64_t Generation();
     static void ApplyListenerVolume(float volume);

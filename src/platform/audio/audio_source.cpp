@@ -85,7 +85,7 @@ void AudioSource::Play() {
     if (!m_Clip)
         return;
     if (m_VoiceLoaded)
-        alSourceStop(m_Voice);
+        LetGoOfVoice();
     m_VoiceLoaded = false;
     m_State = State::Playing;
     m_Pending = true;
@@ -107,7 +107,7 @@ void AudioSource::Stop() {
     if (m_State == State::Stopped)
         return;
     if (m_VoiceLoaded)
-        alSourceStop(m_Voice);
+        LetGoOfVoice();
     Finish();
 }
 
@@ -184,7 +184,20 @@ bool AudioSource::EnsureVoice() {
     return true;
 }
 
+void AudioSource::LetGoOfVoice() {
+    ALint state = AL_STOPPED;
+    alGetSourcei(m_Voice, AL_SOURCE_STATE, &state);
+    if (state != AL_PLAYING) {
+        alSourceStop(m_Voice);
+        return;
+    }
+    Audio::FadeOut(m_Voice, m_Clip, std::move(m_Stream));
+    m_Voice = 0;
+}
+
 void AudioSource::ReleaseVoice() {
+    if (m_VoiceLoaded && m_Voice && m_VoiceGeneration == Audio::Generation())
+        LetGoOfVoice();
     m_Stream.reset();  // first: it lets go of the voice
     if (m_Voice && m_VoiceGeneration == Audio::Generation()) {
         alSourceStop(m_Voice);

@@ -75,6 +75,9 @@ private:
     void Finish();
     void ApplySettings();
     bool EnsureVoice();
+    /// Stops the voice of this play; one still sounding is handed to the mixer to fade out, and a new voice
+    /// is made for the next play.
+    void LetGoOfVoice();
     void ReleaseVoice();
 
     std::shared_ptr<AudioClip> m_Clip;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_clip.h"
@@ -65,18 +66,28 @@ size_t Align(const std::vector<float>& capture, size_t from, const std::vector<f
     return best;
 }
 
-// The gain that best maps the clip onto the capture from an onset, and the worst error left after it.
-std::pair<float, float> Fit(const std::vector<float>& capture, size_t onset, const std::vector<float>& clip) {
+// The gain that best maps the clip onto the capture from an onset, and the worst error left after it; the
+// first `skip` samples, where a sound before it may still be fading out, are left out.
+std::pair<float, float> Fit(const std::vector<float>& capture, size_t onset, const std::vector<float>& clip,
+                            size_t skip = 0) {
     double cross = 0, power = 0;
-    for (size_t i = 0; i < clip.size() && onset + i < capture.size(); ++i) {
+    for (size_t i = skip; i < clip.size() && onset + i < capture.size(); ++i) {
         cross += capture[onset + i] * clip[i];
         power += clip[i] * clip[i];
     }
     auto gain = static_cast<float>(cross / power);
     float worst = 0;
-    for (size_t i = 0; i < clip.size() && onset + i < capture.size(); ++i)
+    for (size_t i = skip; i < clip.size() && onset + i < capture.size(); ++i)
         worst = std::max(worst, std::fabs(capture[onset + i] - gain * clip[i]));
     return {gain, worst};
+}
+
+// The largest change from one sample to the next over a stretch of the capture.
+float LargestStep(const std::vector<float>& capture, size_t from, size_t to) {
+    float largest = 0;
+    for (size_t i = from + 1; i < to && i < capture.size(); ++i)
+        largest = std::max(largest, std::fabs(capture[i] - capture[i - 1]));
+    return largest;
 }
 
 TEST(AudioCaptureTest, WritesTheMixByTheSimulatedClock) {
@@ -111,9 +122,56 @@ TEST(AudioCaptureTest, WritesTheMixByTheSimulatedClock) {
     EXPECT_LT(loudError, 0.01f);
     size_t second = Align(capture, 30 * frameSamples - frameSamples, ramp, 2 * frameSamples);
     EXPECT_EQ(second, 30 * frameSamples);
-    auto [quiet, quietError] = Fit(capture, second, ramp);
+    auto [quiet, quietError] = Fit(capture, second, ramp, static_cast<size_t>(0.005 * RATE) + 1);
     EXPECT_NEAR(quiet / loud, 0.25f, 0.01f);
     EXPECT_LT(quietError, 0.01f);
+}
+
+// A sound stopped, restarted or destroyed in the middle of a wave does not jump to silence, which clicks: it
+// fades out within a few milliseconds, and is silent after them.
+TEST(AudioCaptureTest, ASoundTakenAwayMidWaveFadesOutWithinMilliseconds) {
+    Audio::SetHeadless(true);
+    constexpr float HERTZ = 440;
+    constexpr float AMPLITUDE = 0.8f;
+    std::vector<float> tone(static_cast<size_t>(RATE));
+    for (size_t i = 0; i < tone.size(); ++i)
+        tone[i] = AMPLITUDE * std::sin(2 * std::numbers::pi_v<float> * HERTZ * static_cast<float>(i) / RATE);
+    auto path = TempPath("fade");
+    ASSERT_TRUE(Audio::StartCapture(path.string()));
+    Node& node = Node::Create("speaker");
+    auto& source = node.AddComponent<AudioSource>();
+    source.SetPlayOnWake(false);
+    source.SetClip(AudioClip::FromSamples(tone, 1, RATE));
+    auto frames = [](int count) {
+        for (int i = 0; i < count; ++i)
+            World::Get().Frame(FRAME);
+    };
+    source.Play();
+    frames(10);
+    source.Stop();  // at 10 frames
+    frames(10);
+    source.Play();
+    frames(10);
+    source.Play();  // restarted at 30 frames
+    frames(10);
+    Node::DestroyImmediate(node);  // while sounding, at 40 frames
+    frames(10);
+    Audio::StopCapture();
+
+    SF_INFO info{};
+    std::vector<float> capture = ReadLeft(path, info);
+    std::filesystem::remove(path);
+    const auto frameSamples = static_cast<size_t>(RATE * FRAME);
+    const auto fade = static_cast<size_t>(0.005 * RATE) + 1;
+    // The tone's own steps, and a little for the ramp of the fade.
+    const float toneStep = 2 * std::numbers::pi_v<float> * HERTZ / RATE * AMPLITUDE;
+    float gain = Fit(capture, 0, std::vector<float>(tone.begin(), tone.begin() + 5 * frameSamples)).first;
+    ASSERT_GT(gain, 0.1f);
+    EXPECT_LT(LargestStep(capture, 0, capture.size()), 1.2f * toneStep * gain);
+    for (size_t taken : {10 * frameSamples, 40 * frameSamples}) {
+        EXPECT_GT(LargestStep(capture, taken, taken + fade / 2), 0.001f) << "fading at " << taken;
+        EXPECT_LT(LargestStep(capture, taken + fade, taken + 10 * frameSamples), 1e-5f) << "silent after " << taken;
+    }
 }
 
 TEST(AudioCaptureTest, ListenerVolumeScalesTheMix) {
@@ -128,6 +186,7 @@ TEST(AudioCaptureTest, ListenerVolumeScalesTheMix) {
     for (int i = 0; i < 10; ++i)
         World::Get().Frame(FRAME);
     Audio::StopCapture();
+    AudioListener::SetVolume(1);  // for the tests after this one in the same run
     SF_INFO info{};
     std::vector<float> capture = ReadLeft(path, info);
     std::filesystem::remove(path);

@@ -28,7 +28,8 @@ std::shared_ptr<AudioClip> Tone(float seconds) {
 // out in full: it ends the delay plus the clip's length later.
 TEST(AudioSourceDelayTest, StartsTheClipOnlyOnceTheDelayHasPassed) {
     Audio::SetHeadless(true);
-    auto& source = Node::Create("speaker").AddComponent<AudioSource>();
+    Node& speaker = Node::Create("speaker");
+    auto& source = speaker.AddComponent<AudioSource>();
     source.SetPlayOnWake(false);
     source.SetClip(Tone(0.3f));
     int completions = 0;
@@ -56,4 +57,5 @@ TEST(AudioSourceDelayTest, StartsTheClipOnlyOnceTheDelayHasPassed) {
     World::Get().Frame(FRAME);
     World::Get().Frame(FRAME);
     EXPECT_GT(source.Time(), 0.0f);
+    Node::DestroyImmediate(speaker);  // its handler counts into this test's frame
 }

@@ -34,14 +34,22 @@ float PlayOut(AudioSource& source, float limit) {
 
 struct Fixture : ::testing::Test {
     void SetUp() override { Audio::SetHeadless(true); }
+    // The sources' handlers count into this fixture, which the next test in the run does not share.
+    void TearDown() override {
+        for (Node* speaker : Speakers)
+            Node::DestroyImmediate(*speaker);
+    }
     AudioSource& MakeSource(std::shared_ptr<AudioClip> clip) {
-        auto& source = Node::Create("speaker").AddComponent<AudioSource>();
+        Node& speaker = Node::Create("speaker");
+        Speakers.push_back(&speaker);
+        auto& source = speaker.AddComponent<AudioSource>();
         source.SetPlayOnWake(false);
         source.SetClip(std::move(clip));
         source.OnCompleted.Subscribe([this](AudioSource&) { ++Completions; });
         return source;
     }
     int Completions = 0;
+    std::vector<Node*> Speakers;
 };
 
 using AudioSourceTest = Fixture;
