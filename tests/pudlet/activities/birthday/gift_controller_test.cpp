@@ -4,6 +4,7 @@
 
 #include "birthday_fixture.h"
 #include "platform/core/log.h"
+#include "platform/device/random.h"
 #include "pudlet/activities/birthday/gift.h"
 #include "pudlet/activities/birthday/gift_controller.h"
 #include "pudlet/activities/birthday/giftbox.h"
@@ -46,6 +47,8 @@ TEST(GiftController, NeverRepeatsACategoryOrABoxAndLeavesFoodUnwrapped) {
 }
 
 TEST(GiftController, DrawsAnotherUpToTenTimesAndReportsWhenItCannot) {
+    // Ten draws of two miss the other one time in 1024: over fifty tries the draws are seeded, not left to chance.
+    Engine::Random::SetSeed(7);
     int drawn = -1;
     EXPECT_FALSE(GiftController::DrawOther(1, 0, drawn));
     EXPECT_EQ(drawn, 0);
