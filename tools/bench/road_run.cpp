@@ -15,6 +15,7 @@
 #include "bench/child_run.h"
 #include "drive/driver.h"
 #include "drive/percentile.h"
+#include "platform/assets/asset_library.h"
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "platform/render/graphics.h"
@@ -396,6 +397,7 @@ double PeakMegabytes() {
 void ReportMemory(const std::string& name) {
     Report(name + "_resident_mb", StatusMegabytes("VmRSS:"));
     Report(name + "_peak_mb", PeakMegabytes());
+    Report(name + "_recent_mb", static_cast<double>(Engine::AssetLibrary::RecentBytes()) / (1 << 20));
 }
 
 /// From the title's second button to the yard: times the frame in which the yard's scene loads and the whole way
