@@ -13,6 +13,7 @@
 
 #include "platform/audio/audio.h"
 #include "platform/audio/sound_file.h"
+#include "platform/core/log.h"
 #include "platform/scene/schema.h"
 
 namespace Engine {
@@ -116,8 +117,11 @@ unsigned AudioClip::BufferId() const {
     FinishDecoding();
     std::vector<int16_t> samples = m_Samples.empty() ? DecodePcm(m_Packed) : std::move(m_Samples);
     m_Samples.clear();
-    if (samples.empty())
-        return 0;  // packed bytes that open as a sound but do not decode: it stays silent
+    if (samples.empty()) {
+        // Packed bytes that open as a sound but do not decode: it stays silent, and says so each time it is played.
+        Log::Error("[Audio] The sound '{}' could not be decoded", Name());
+        return 0;
+    }
     alGenBuffers(1, &m_Buffer);
     ALenum format = m_Channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
     alBufferData(m_Buffer, format, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(int16_t)), m_Rate);
