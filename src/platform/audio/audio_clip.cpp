@@ -13,7 +13,6 @@
 
 #include "platform/audio/audio.h"
 #include "platform/audio/sound_file.h"
-#include "platform/core/log.h"
 #include "platform/scene/schema.h"
 
 namespace Engine {
@@ -23,6 +22,12 @@ constexpr int MAX_CHANNELS = 2;
 constexpr float LONG_CLIP_SECONDS = 2.0f;      // longer sounds decode off the main thread
 constexpr float STREAMED_CLIP_SECONDS = 8.0f;  // longer ones (music) are never decoded whole to be played
 constexpr float PCM_SCALE = 32767.0f;          // full scale of a 16-bit sample
+
+std::shared_ptr<AudioClip> Fail(std::string* error, std::string why) {
+    if (error)
+        *error = std::move(why);
+    return nullptr;
+}
 
 std::vector<int16_t> DecodePcm(std::span<const uint8_t> bytes) {
     SoundFile sound;
@@ -62,8 +67,10 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::span<const uint8_t> bytes, std
         clip->m_Decoding = std::async(std::launch::async, DecodePcm, std::span<const uint8_t>(clip->m_Packed));
         return clip;
     }
-    // A short sound is decoded when it first plays, straight into the mixer: a scene loads dozens that it may never
-    // play, and each held its decoded samples beside its packed bytes until then.
+    clip->m_Samples = sound.ReadAll();
+    if (clip->m_Samples.empty() && clip->m_Frames > 0)
+        return Fail(error, "the sound could not be decoded");
+    clip->m_Frames = static_cast<int64_t>(clip->m_Samples.size()) / clip->m_Channels;
     return clip;
 }
 
@@ -117,11 +124,6 @@ unsigned AudioClip::BufferId() const {
     FinishDecoding();
     std::vector<int16_t> samples = m_Samples.empty() ? DecodePcm(m_Packed) : std::move(m_Samples);
     m_Samples.clear();
-    if (samples.empty()) {
-        // Packed bytes that open as a sound but do not decode: it stays silent, and says so each time it is played.
-        Log::Error("[Audio] The sound '{}' could not be decoded", Name());
-        return 0;
-    }
     alGenBuffers(1, &m_Buffer);
     ALenum format = m_Channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
     alBufferData(m_Buffer, format, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(int16_t)), m_Rate);

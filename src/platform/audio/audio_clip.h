@@ -15,9 +15,9 @@ template <class T>
 class Schema;
 
 /// A sound for sources to play. Its samples are kept as 16 bits until the mixer has taken a copy; a clip decoded
-/// from packed bytes then keeps only those bytes, so that a long sound is not held twice. A short one is decoded
-/// when it first plays; a long one on a thread of its own as it loads; a longer one (music) is streamed: it keeps
-/// its packed bytes alone, and each source that plays it decodes a little ahead of what it plays.
+/// from packed bytes then keeps only those bytes, so that a long sound is not held twice. A long one is decoded
+/// on a thread of its own; a longer one (music) is streamed: it keeps its packed bytes alone, and each source
+/// that plays it decodes a little ahead of what it plays.
 class AudioClip final : public Asset {
 public:
     static void Describe(Schema<AudioClip>& schema);

@@ -69,23 +69,6 @@ TEST(AudioClipTest, OnceInTheMixerADecodedClipKeepsOnlyItsPackedBytes) {
     EXPECT_EQ(clip->FrameCount(), 3 * 44100);
 }
 
-// Half a second: short enough to wait for its first play, and to be decoded then straight into the mixer.
-TEST(AudioClipTest, AShortClipHoldsOnlyItsPackedBytesBeforeAndAfterItsFirstPlay) {
-    Audio::SetHeadless(true);
-    ASSERT_TRUE(Audio::HasMixer());
-    const std::vector<float> samples = Stereo(22050);
-    const std::vector<uint8_t> packed = Encode(SF_FORMAT_WAV | SF_FORMAT_PCM_16, samples, 2, 44100);
-    auto clip = AudioClip::Decode(packed);
-    ASSERT_NE(clip, nullptr);
-    EXPECT_EQ(clip->HeldBytes(), packed.size());
-    EXPECT_NE(clip->BufferId(), 0u);
-    EXPECT_EQ(clip->HeldBytes(), packed.size());
-    EXPECT_EQ(clip->FrameCount(), 22050);
-    const std::vector<float> decoded = clip->Samples();
-    ASSERT_EQ(decoded.size(), samples.size());
-    EXPECT_NEAR(decoded[1234], samples[1234], 1.0f / 16000);
-}
-
 TEST(AudioClipTest, RejectsWhatIsNotASound) {
     std::vector<uint8_t> wav = Encode(SF_FORMAT_WAV | SF_FORMAT_PCM_16, Stereo(1000), 2, 44100);
     const std::vector<std::vector<uint8_t>> bad = {{}, {'n', 'o', 'p', 'e'}, {wav.begin(), wav.begin() + 30}};
