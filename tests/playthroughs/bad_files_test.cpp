@@ -240,39 +240,6 @@ struct HostedDisk : Disk {
     std::string Start() { return StartAndPressStart(Data, Settings.string(), HostTheContent); }
 };
 
-/// Starts the app in a child and kills it once half of the slow download has come.
-void KillHalfwayThroughTheDownload(HostedDisk& disk) {
-    pid_t child = ::fork();
-    if (child == 0) {
-        disk.Start();
-        ::_exit(0);
-    }
-    // A loaded machine, or a sanitized build, may take many seconds to start the child and ask for the bundle.
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    while (disk.Host.Sent < disk.Host.Size() / 2 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    bool halfway = disk.Host.Sent >= disk.Host.Size() / 2;
-    bool cut = disk.Host.Sent < disk.Host.Size();
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
-    ASSERT_TRUE(halfway) << "the download never got halfway before the deadline";
-    ASSERT_TRUE(cut) << "the download ended before the kill";
-    disk.Host.Slow = false;
-}
-
-}  // namespace
-
-TEST(DamagedDownload, AKillDuringADownloadIsFollowedByAWholeOne) {
-    HostedDisk disk;
-    KillHalfwayThroughTheDownload(disk);
-    if (HasFatalFailure())
-        return;
-    EXPECT_EQ(disk.Start(), "content");
-    EXPECT_EQ(Engine::Log::ExceptionCount(), 0);
-}
-
-namespace {
-
 /// Every file of the download cache whose path holds the given part ("/.downloading/" for partial downloads, the
 /// bundle extension for finished ones).
 std::vector<fs::path> CacheFiles(const fs::path& data, const std::string& part) {
@@ -285,7 +252,48 @@ std::vector<fs::path> CacheFiles(const fs::path& data, const std::string& part) 
     return found;
 }
 
+/// Bytes of a partial download on disk, over all of them.
+uintmax_t PartialBytes(const fs::path& data) {
+    uintmax_t bytes = 0;
+    std::error_code error;
+    for (const fs::path& file : CacheFiles(data, "/.downloading/"))
+        bytes += fs::file_size(file, error);
+    return bytes;
+}
+
+/// Starts the app in a child and kills it partway through the slow download: once a megabyte of it lies on disk,
+/// or half of it has been sent, whichever comes first. A sanitized build on a loaded machine reads the download so
+/// slowly that half of it may take minutes.
+void KillPartwayThroughTheDownload(HostedDisk& disk) {
+    constexpr uintmax_t PARTWAY_BYTES = 1 << 20;
+    pid_t child = ::fork();
+    if (child == 0) {
+        disk.Start();
+        ::_exit(0);
+    }
+    auto partway = [&] { return disk.Host.Sent >= disk.Host.Size() / 2 || PartialBytes(disk.Data) >= PARTWAY_BYTES; };
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+    while (!partway() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    bool reached = partway();
+    bool cut = disk.Host.Sent < disk.Host.Size();
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ASSERT_TRUE(reached) << "the download never got partway before the deadline";
+    ASSERT_TRUE(cut) << "the download ended before the kill";
+    disk.Host.Slow = false;
+}
+
 }  // namespace
+
+TEST(DamagedDownload, AKillDuringADownloadIsFollowedByAWholeOne) {
+    HostedDisk disk;
+    KillPartwayThroughTheDownload(disk);
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(disk.Start(), "content");
+    EXPECT_EQ(Engine::Log::ExceptionCount(), 0);
+}
 
 // Each start runs in a child of its own: one process opens the app once.
 TEST(DamagedCache, ADamagedDownloadedBundleIsFetchedAgain) {
@@ -305,7 +313,7 @@ TEST(DamagedCache, ADamagedDownloadedBundleIsFetchedAgain) {
 
 TEST(DamagedCache, ADamagedPartialDownloadEndsInAWholeOne) {
     HostedDisk disk;
-    KillHalfwayThroughTheDownload(disk);
+    KillPartwayThroughTheDownload(disk);
     if (HasFatalFailure())
         return;
     std::vector<fs::path> partial = CacheFiles(disk.Data, "/.downloading/");
