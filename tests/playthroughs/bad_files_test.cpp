@@ -262,8 +262,8 @@ uintmax_t PartialBytes(const fs::path& data) {
 }
 
 /// Starts the app in a child and kills it partway through the slow download: once a megabyte of it lies on disk,
-/// or half of it has been sent, whichever comes first. A sanitized build on a loaded machine reads the download so
-/// slowly that half of it may take minutes.
+/// or half of it has been sent, whichever comes first. A sanitized build on a loaded machine takes minutes to reach
+/// the title and ask for the download at all.
 void KillPartwayThroughTheDownload(HostedDisk& disk) {
     constexpr uintmax_t PARTWAY_BYTES = 1 << 20;
     pid_t child = ::fork();
@@ -272,7 +272,7 @@ void KillPartwayThroughTheDownload(HostedDisk& disk) {
         ::_exit(0);
     }
     auto partway = [&] { return disk.Host.Sent >= disk.Host.Size() / 2 || PartialBytes(disk.Data) >= PARTWAY_BYTES; };
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(10);
     while (!partway() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     bool reached = partway();
