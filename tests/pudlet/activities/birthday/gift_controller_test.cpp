@@ -4,6 +4,7 @@
 
 #include "birthday_fixture.h"
 #include "platform/core/log.h"
+#include "platform/device/random.h"
 #include "pudlet/activities/birthday/gift.h"
 #include "pudlet/activities/birthday/gift_controller.h"
 #include "pudlet/activities/birthday/giftbox.h"
@@ -13,6 +14,8 @@ using Pudlet::Birthday::Gift;
 using Pudlet::Birthday::GiftController;
 
 TEST(GiftController, NeverRepeatsACategoryOrABoxAndLeavesFoodUnwrapped) {
+    // Each pick draws at most ten times before it settles for a repeat, which a long enough run meets by chance.
+    Engine::Random::SetSeed(3);
     BirthdayScene party = LoadBirthdayScene();
     party.scene->StopRoutines("BringInGiftAsync");
     ASSERT_EQ(party.supply->AllGiftTypes().size(), 3u);
@@ -46,6 +49,8 @@ TEST(GiftController, NeverRepeatsACategoryOrABoxAndLeavesFoodUnwrapped) {
 }
 
 TEST(GiftController, DrawsAnotherUpToTenTimesAndReportsWhenItCannot) {
+    // Ten draws of two miss the other one time in 1024: over fifty tries the draws are seeded, not left to chance.
+    Engine::Random::SetSeed(7);
     int drawn = -1;
     EXPECT_FALSE(GiftController::DrawOther(1, 0, drawn));
     EXPECT_EQ(drawn, 0);
