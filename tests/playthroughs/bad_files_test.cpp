@@ -247,11 +247,15 @@ void KillHalfwayThroughTheDownload(HostedDisk& disk) {
         disk.Start();
         ::_exit(0);
     }
-    for (int i = 0; i < 20000 && disk.Host.Sent < disk.Host.Size() / 2; ++i)
+    // A loaded machine, or a sanitized build, may take many seconds to start the child and ask for the bundle.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (disk.Host.Sent < disk.Host.Size() / 2 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    bool halfway = disk.Host.Sent >= disk.Host.Size() / 2;
     bool cut = disk.Host.Sent < disk.Host.Size();
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
+    ASSERT_TRUE(halfway) << "the download never got halfway before the deadline";
     ASSERT_TRUE(cut) << "the download ended before the kill";
     disk.Host.Slow = false;
 }
