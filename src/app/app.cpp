@@ -3,6 +3,7 @@
 #include "app/data_folder_lock.h"
 #include "app/window_icon.h"
 #include "platform/assets/resources.h"
+#include "platform/core/heap.h"
 #include "platform/core/log.h"
 #include "platform/device/random.h"
 #include "platform/render/display.h"
@@ -42,6 +43,7 @@ void StartFirstScene(const std::string& path) {
 }  // namespace
 
 bool App::Start(const Options& options, std::string& error) {
+    Engine::Heap::KeepLargeBlocksApart();
     Engine::Paths::SetDataFolder(options.DataFolder);
     // A folder given on the command line is named by its option, so that the message says what to change.
     bool folders = Engine::Paths::CreateFolders(&error) && DataFolderLock::Take(Engine::Paths::PersistentData(), error);

@@ -1,7 +1,8 @@
-// The cart between the slide and the pond: dragged along, its wheels roll and the view goes with it; a block put in a
-// seat weighs its bed down, and a finger on the block drives the cart until it pulls the block out.
+// The cart between the slide and the pond: dragged along, its wheels roll with a rumble and the view goes with it; a
+// block put in a seat weighs its bed down, and a finger on the block drives the cart until it pulls the block out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -69,10 +70,13 @@ TEST(YardCart, DraggedItsWheelsRollAndTheViewFollowsAPassengerSagsItAndDrivesItU
         lastBack = Wheel("WheelBack");
         lastFront = Wheel("WheelFront");
     };
+    EXPECT_LT(YardPlay::Loudness("Roll"), 0.02f) << "standing, it is quiet";
+    float loudest = 0.0f;
     app.Run("down 1 " + Yard::At(Yard::Position(*Yard::Node(CART)) + side) + "\nwait 3");
     for (int step = 0; step < 40; ++step) {  // the finger keeps a little ahead of the cart, as it rolls
         app.MoveTo(1, Yard::Position(*Yard::Node(CART)) + side - Engine::Vector2(0.5f, 0.0f), 2);
         roll();
+        loudest = std::max(loudest, YardPlay::Loudness("Roll"));
     }
     app.Frames(30);
     roll();
@@ -83,6 +87,8 @@ TEST(YardCart, DraggedItsWheelsRollAndTheViewFollowsAPassengerSagsItAndDrivesItU
     EXPECT_GT(back, 180.0f) << "rolling left turns the wheels counter-clockwise";
     EXPECT_NEAR(back, front, 1.0f);
     EXPECT_LT(Yard::View(), view - 0.5f) << "the view follows the cart";
+    EXPECT_GT(loudest, 0.1f) << "rolling, it rumbles";
+    EXPECT_LT(YardPlay::Loudness("Roll"), 0.02f) << "come to rest, it is quiet again";
 
     // A block set in the back seat sits there and weighs the bed down.
     Socket& seat = Yard::Socket(std::string(CART) + "/Bed/SeatBack");

@@ -147,8 +147,8 @@ TEST(YardCreatures, TheFlyerFlapsOnlyOnItsPerch) {
     EXPECT_GT(WingBeat(flyer), 0.5f);
 }
 
-// The time of day: a tap on the sun brings the night, the sun setting as the moon and the stars come out, and the
-// walkers fall asleep; a tap on the moon brings the day back and wakes them.
+// The time of day: a tap on the sun brings the night with a chime, the sun setting as the moon and the stars come out,
+// and the walkers fall asleep; a tap on the moon brings the day back and wakes them.
 TEST(YardCreatures, ATapOnTheSunBringsTheNightAndPutsTheWalkersToSleepTheMoonBringsTheDay) {
     Yard app;
     app.Open();
@@ -161,8 +161,20 @@ TEST(YardCreatures, ATapOnTheSunBringsTheNightAndPutsTheWalkersToSleepTheMoonBri
     std::vector<Piece*> walkers = Yard::InPlay("Walker");
     ASSERT_EQ(walkers.size(), 2u);
 
+    // Each tap chimes, going down for the night and up for the day.
+    YardPlay::SoundWatch dusk("Night");
+    YardPlay::SoundWatch dawn("Day");
+    auto listen = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            app.Frames(1);
+            dusk.Look();
+            dawn.Look();
+        }
+    };
     app.Run("down 1 " + Yard::At(Yard::Position(sun)) + "\nwait 2\nup 1");
-    app.Frames(300);
+    listen(300);
+    EXPECT_EQ(dusk.Starts, 1);
+    EXPECT_EQ(dawn.Starts, 0);
     EXPECT_GT(night->SharedMaterial()->GetColor().a, 0.99f);
     EXPECT_LT(Yard::Position(sun).y, -4.0f) << "the sun has set";
     EXPECT_GT(Yard::Position(moon).y, 2.0f) << "the moon is up";
@@ -170,7 +182,9 @@ TEST(YardCreatures, ATapOnTheSunBringsTheNightAndPutsTheWalkersToSleepTheMoonBri
         EXPECT_EQ(Yard::StateOf(*walker), "Sleep");
 
     app.Run("down 1 " + Yard::At(Yard::Position(moon)) + "\nwait 2\nup 1");
-    app.Frames(300);
+    listen(300);
+    EXPECT_EQ(dusk.Starts, 1);
+    EXPECT_EQ(dawn.Starts, 1);
     EXPECT_LT(night->SharedMaterial()->GetColor().a, 0.01f);
     EXPECT_GT(Yard::Position(sun).y, 2.0f);
     for (Piece* walker : walkers)

@@ -107,16 +107,6 @@ TEST_F(YardCupboard, ATappedPanelHeadsForItsFartherStopAndAShutOneHidesTheShelf)
     m_App.Lift(1);
 }
 
-/// How loud the bank's sound plays now: the loudest of the voices playing its clip, 0 when none does.
-static float Loudness(const std::string& sound) {
-    YardPlay::SoundWatch watch(sound);
-    float loudest = 0.0f;
-    for (auto* player : Engine::World::Get().FindComponents<KavoAudio::AudioPlayer>())
-        if (watch.Clip && player->IsPlaying() && player->Source().Clip() == watch.Clip)
-            loudest = std::max(loudest, player->Volume());
-    return loudest;
-}
-
 /// Circles a wheel's hub with a finger, three fast turns counter-clockwise, twelve frames a turn, and checks that the
 /// wheel turns the same way, never faster than its limit, hums while it turns, and spins on slowing once let go.
 static void CircleTheWheel(const std::string& path, float radius, float limit, const std::string& sound) {
@@ -126,7 +116,7 @@ static void CircleTheWheel(const std::string& path, float radius, float limit, c
     auto& wheel = *Yard::Node(path)->GetComponent<KavoPlayset::Core::Rotatable>();
     app.PanTo(Yard::GardenX(wheel.GetNode()));
     Engine::Vector2 hub = Yard::Position(wheel.GetNode());
-    EXPECT_LT(Loudness(sound), 0.02f) << "still, it is quiet";
+    EXPECT_LT(YardPlay::Loudness(sound), 0.02f) << "still, it is quiet";
     app.Run("down 1 " + Yard::At(hub + Engine::Vector2(radius, 0.0f)));
     float fastest = 0.0f;
     float loudest = 0.0f;
@@ -139,7 +129,7 @@ static void CircleTheWheel(const std::string& path, float radius, float limit, c
         fastest = std::max(fastest, std::fabs(delta));
         turned += delta;
         last = wheel.Degrees();
-        loudest = std::max(loudest, Loudness(sound));
+        loudest = std::max(loudest, YardPlay::Loudness(sound));
     }
     app.Lift(1);
     EXPECT_GT(turned, 90.0f) << "counter-clockwise circling turns it counter-clockwise";

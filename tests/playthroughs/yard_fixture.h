@@ -57,6 +57,16 @@ struct SoundWatch {
     int Starts = 0;
 };
 
+/// How loud one of the yard's bank sounds plays now: the loudest of the voices playing its clip, 0 when none does.
+inline float Loudness(const std::string& sound) {
+    SoundWatch watch(sound);
+    float loudest = 0.0f;
+    for (auto* player : Engine::World::Get().FindComponents<KavoAudio::AudioPlayer>())
+        if (watch.Clip && player->IsPlaying() && player->Source().Clip() == watch.Clip)
+            loudest = std::max(loudest, player->Volume());
+    return loudest;
+}
+
 /// The whole app, opened from the title's second button onto the yard.
 struct Yard : ShellPlay::App {
     KavoPlayset::Scene::PlaysetSceneController* Controller = nullptr;

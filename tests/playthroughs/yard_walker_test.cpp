@@ -113,8 +113,13 @@ TEST(YardWalker, FoodHeldUpIsLookedAtThenEatenWithDropsAndLeavesSeedsAndEveryThi
         EXPECT_GT(DropsOut(), before);
         EXPECT_EQ(Yard::StateOf(*walker), "Eat");
 
-        // A little later what it leaves comes out behind it, and it is at rest again.
-        app.Frames(120);
+        // A little later what it leaves comes out behind it with a plop, a seed as a pellet, and it is at rest again.
+        YardPlay::SoundWatch plop("Poop");
+        for (int frame = 0; frame < 120; ++frame) {
+            app.Frames(1);
+            plop.Look();
+        }
+        EXPECT_EQ(plop.Starts, *meal.Leaves ? 1 : 0);
         EXPECT_EQ(Yard::StateOf(*walker), "Idle");
         EXPECT_EQ(Yard::InPlay("Seed").size(), seeds + (std::string(meal.Leaves) == "Seed" ? 1 : 0));
         EXPECT_EQ(Yard::InPlay("Pellet").size(), pellets + (std::string(meal.Leaves) == "Pellet" ? 1 : 0));

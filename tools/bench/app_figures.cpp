@@ -119,7 +119,8 @@ bool PrintRoad() {
     for (const std::string& name : scenes)
         if (f.contains(name + "_peak_mb"))
             memory += (memory.empty() ? "" : ", ") + name + " " + Megabytes(f[name + "_resident_mb"]) + " (peak " +
-                      Megabytes(f[name + "_peak_mb"]) + ")";
+                      Megabytes(f[name + "_peak_mb"]) + ", recently decoded " + Megabytes(f[name + "_recent_mb"]) +
+                      " packed)";
     if (!memory.empty())
         std::printf("app, resident memory after each scene of the road, in MB: %s\n", memory.c_str());
     if (f.contains("peak_mb"))

@@ -1,5 +1,7 @@
 #include "bench/road_run.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -15,6 +17,7 @@
 #include "bench/child_run.h"
 #include "drive/driver.h"
 #include "drive/percentile.h"
+#include "platform/assets/asset_library.h"
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "platform/render/graphics.h"
@@ -396,6 +399,13 @@ double PeakMegabytes() {
 void ReportMemory(const std::string& name) {
     Report(name + "_resident_mb", StatusMegabytes("VmRSS:"));
     Report(name + "_peak_mb", PeakMegabytes());
+    Report(name + "_recent_mb", static_cast<double>(Engine::AssetLibrary::RecentBytes()) / (1 << 20));
+#ifdef __GLIBC__
+    struct mallinfo2 heap = mallinfo2();
+    Report(name + "_heap_used_mb", static_cast<double>(heap.uordblks) / (1 << 20));
+    Report(name + "_heap_free_mb", static_cast<double>(heap.fordblks) / (1 << 20));
+    Report(name + "_heap_mapped_mb", static_cast<double>(heap.hblkhd) / (1 << 20));
+#endif
 }
 
 /// From the title's second button to the yard: times the frame in which the yard's scene loads and the whole way

@@ -1,7 +1,5 @@
 #include "platform/assets/resources.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -9,6 +7,7 @@
 
 #include "platform/assets/asset_library.h"
 #include "platform/assets/bundle_scenes.h"
+#include "platform/core/heap.h"
 #include "platform/core/log.h"
 #include "platform/storage/paths.h"
 
@@ -48,11 +47,9 @@ public:
 private:
     bool Step() override {
         AssetLibrary::ReleaseUnused();
-#ifdef __GLIBC__
         // What the scene left behind is free now, but the allocator keeps the freed pages of its heap until it is
         // told otherwise: they would go on counting as the app's memory through every scene after.
-        malloc_trim(0);
-#endif
+        Heap::GiveBackFreePages();
         Pending().reset();
         return true;
     }

@@ -89,6 +89,9 @@ bool Prepare() {
     glAttachShader(s_Gl.Program, vertex);
     glAttachShader(s_Gl.Program, fragment);
     glLinkProgram(s_Gl.Program);
+    // Detached, the stages' compiled forms go with their deletion rather than with the program.
+    glDetachShader(s_Gl.Program, vertex);
+    glDetachShader(s_Gl.Program, fragment);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
     s_Gl.Projection = glGetUniformLocation(s_Gl.Program, "u_Projection");

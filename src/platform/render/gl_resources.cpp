@@ -3,10 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <vector>
 
+#include "platform/math/math.h"
+#include "platform/render/compact_vertices.h"
 #include "platform/render/mesh.h"
 
 namespace Engine {
@@ -43,11 +46,14 @@ constexpr GLuint COLOR_ATTRIBUTE = 1;
 constexpr GLuint UV_ATTRIBUTE = 2;
 constexpr size_t POSITION_BYTES = sizeof(Vector3);
 constexpr size_t FLAT_POSITION_BYTES = sizeof(Vector2);
+constexpr size_t STEP_POSITION_BYTES = sizeof(std::array<int16_t, 2>);
 constexpr size_t COLOR_BYTES = 4;
 constexpr size_t UV_BYTES = sizeof(Vector2);
 
 /// A flat mesh's positions read back their z as 0, which the attribute's default gives.
 size_t PositionBytes(const MeshBuffers& buffers) {
+    if (buffers.Steps)
+        return STEP_POSITION_BYTES;
     return buffers.Flat ? FLAT_POSITION_BYTES : POSITION_BYTES;
 }
 
@@ -62,8 +68,11 @@ void BindMeshLayout(const MeshBuffers& buffers) {
     auto stride = static_cast<GLsizei>(VertexStride(buffers));
     size_t offset = 0;
     glEnableVertexAttribArray(POSITION_ATTRIBUTE);
-    glVertexAttribPointer(POSITION_ATTRIBUTE, buffers.Flat ? 2 : 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offset));
+    if (buffers.Steps)
+        glVertexAttribPointer(POSITION_ATTRIBUTE, 2, GL_SHORT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+    else
+        glVertexAttribPointer(POSITION_ATTRIBUTE, buffers.Flat ? 2 : 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offset));
     offset += PositionBytes(buffers);
     if (buffers.HasColors) {
         glEnableVertexAttribArray(COLOR_ATTRIBUTE);
@@ -80,17 +89,16 @@ void BindMeshLayout(const MeshBuffers& buffers) {
     }
 }
 
-/// Packs compact vertices in the buffers' flat layout, their steps turned back into floats.
+/// Packs compact vertices as their steps, which the driver turns into floats as it reads them.
 void PackVertices(const CompactVertices& compact, const MeshBuffers& buffers, std::vector<uint8_t>& out) {
     size_t stride = VertexStride(buffers);
     out.resize(compact.size() * stride);
     uint8_t* at = out.data();
     for (size_t i = 0; i < compact.size(); ++i) {
-        Vector2 position(compact.Position(i));
-        std::memcpy(at, &position, sizeof(position));
+        std::memcpy(at, compact.Points[i].data(), STEP_POSITION_BYTES);
         if (buffers.HasColors) {
             Color32 color = compact.ColorAt(i);
-            std::memcpy(at + sizeof(position), &color, COLOR_BYTES);
+            std::memcpy(at + STEP_POSITION_BYTES, &color, COLOR_BYTES);
         }
         at += stride;
     }
@@ -148,6 +156,12 @@ size_t VertexStride(const MeshBuffers& buffers) {
     return PositionBytes(buffers) + (buffers.HasColors ? COLOR_BYTES : 0) + (buffers.HasUvs ? UV_BYTES : 0);
 }
 
+Matrix4 StepsToMesh(const MeshBuffers& buffers) {
+    if (!buffers.Steps)
+        return Matrix4(1.0f);
+    return Math::TranslateScale(Vector3(buffers.Origin, 0.0f), Vector3(buffers.Step, 1.0f));
+}
+
 MeshBuffers& PrepareMesh(const Mesh& mesh) {
     if (!mesh.Buffers())
         mesh.SetBuffers(std::make_shared<MeshBuffers>());
@@ -163,6 +177,10 @@ MeshBuffers& PrepareMesh(const Mesh& mesh) {
     if (buffers.Revision != mesh.Revision()) {
         size_t count = mesh.VertexCount();
         buffers.Flat = IsFlat(mesh);
+        const CompactVertices* compact = mesh.Compact();
+        buffers.Steps = compact != nullptr;
+        buffers.Origin = compact ? compact->Origin : Vector2(0.0f);
+        buffers.Step = compact ? compact->Step : Vector2(0.0f);
         buffers.HasColors = count > 0 && mesh.HasColors();
         buffers.HasUvs = count > 0 && mesh.Uvs().size() == count;
         // Kept between uploads: meshes rewritten every frame (particles, text, bent shapes) then allocate nothing.

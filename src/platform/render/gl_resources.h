@@ -30,7 +30,8 @@ void BindDrawVertexLayout();
 
 /// A mesh's vertex and index buffers, refreshed when its revision moves on. A mesh's buffers hold only what it
 /// has: positions (x and y alone when every z is 0, as in flat art), then colours and uvs where it has them (8 to
-/// 24 bytes a vertex), and 16-bit indices where its vertices allow.
+/// 24 bytes a vertex), and 16-bit indices where its vertices allow. Compact art keeps its 16-bit steps there too
+/// (8 bytes a coloured vertex rather than 12): the draw then folds the steps' box into its matrix (`StepsToMesh`).
 struct MeshBuffers {
     ~MeshBuffers();
 
@@ -39,7 +40,10 @@ struct MeshBuffers {
     GLuint IndexBuffer = 0;
     GLsizei IndexCount = 0;
     GLenum IndexType = GL_UNSIGNED_INT;
-    bool Flat = false;  // every z is 0
+    bool Flat = false;   // every z is 0
+    bool Steps = false;  // positions are a compact mesh's steps across its box
+    Vector2 Origin{0.0f};
+    Vector2 Step{0.0f};
     bool HasColors = true;
     bool HasUvs = true;
     uint64_t Revision = ~uint64_t{0};
@@ -51,5 +55,8 @@ MeshBuffers& PrepareMesh(const Mesh& mesh);
 
 /// Bytes a vertex of these buffers takes.
 size_t VertexStride(const MeshBuffers& buffers);
+
+/// What turns the buffers' positions into the mesh's own: their box when they hold steps, else nothing.
+Matrix4 StepsToMesh(const MeshBuffers& buffers);
 
 }  // namespace Engine

@@ -240,9 +240,11 @@ void DrawStream(GLenum mode) {
 
 void DrawMesh(const Mesh& mesh, const Material& material, const MaterialProperties* block, const Matrix4& mvp) {
     ++S().DrawCalls;
-    if (!CanDraw() || !ApplyMaterial(material, block, mvp))
+    if (!CanDraw())
         return;
     MeshBuffers& buffers = PrepareMesh(mesh);
+    if (!ApplyMaterial(material, block, buffers.Steps ? mvp * StepsToMesh(buffers) : mvp))
+        return;
     glDrawElements(GL_TRIANGLES, buffers.IndexCount, buffers.IndexType, nullptr);
 }
 

@@ -177,6 +177,10 @@ void Shader::Compile() const {
     glAttachShader(program, vertex);
     glAttachShader(program, fragment);
     glLinkProgram(program);
+    // A stage still attached keeps its compiled form in the driver for as long as the program lives; detached and
+    // deleted, it goes now, and the linked program needs it no more.
+    glDetachShader(program, vertex);
+    glDetachShader(program, fragment);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
     GLint ok = 0;

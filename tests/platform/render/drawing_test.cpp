@@ -1,6 +1,7 @@
 #include <ostream>
 
 #include "platform/math/math.h"
+#include "platform/render/gl_resources.h"
 #include "platform/render/render_fixture.h"
 
 using namespace Testing;
@@ -305,6 +306,10 @@ TEST_F(RenderTest, CompactArtDrawsWhereItsPlainCopyDoes) {
     std::vector<Color32> expected = image(plain);
     std::vector<Color32> drawn = image(compact);
     EXPECT_TRUE(compact->Compact());
+    // The one drawn alone keeps its steps on the GPU too: two 16-bit steps and a colour, where floats took 12.
+    ASSERT_TRUE(compact->Buffers());
+    EXPECT_EQ(VertexStride(*compact->Buffers()), 8u);
+    EXPECT_EQ(VertexStride(*plain->Buffers()), 12u);
     ASSERT_EQ(drawn.size(), expected.size());
     size_t differing = 0;
     for (size_t i = 0; i < drawn.size(); ++i)
