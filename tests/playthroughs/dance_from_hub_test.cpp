@@ -28,8 +28,6 @@
 #include "pudlet/activity/activity_baby_chooser.h"
 #include "pudlet/puppet/puppet.h"
 #include "pudlet/puppet/puppet_behaviour.h"
-#include "pudlet/world/activity_trigger.h"
-#include "pudlet/world/world_baby.h"
 #include "shell/back_button_controller.h"
 #include "shell/loading_spinner.h"
 
@@ -92,27 +90,7 @@ struct Dancing {
         stashes = scene->GetNode().GetComponentsInChildren<DanceItemStash>(true);
         ASSERT_EQ(stashes.size(), 3u);
     }
-    /// Sits the hero down beside the dance's entrance until its hint shows, and goes in by it.
-    void EnterDance() {
-        Pudlet::World::ActivityTrigger* entrance = nullptr;
-        for (auto* trigger : Engine::World::Get().FindComponents<Pudlet::World::ActivityTrigger>())
-            if (trigger->GetNode().Parent() && trigger->GetNode().Parent()->Name() == "Dance")
-                entrance = trigger;
-        ASSERT_NE(entrance, nullptr);
-        for (int i = 0; i < 600 && !entrance->CanStartToNavigate(); ++i) {
-            Pudlet::World::WorldBaby* hero = Pudlet::World::WorldBaby::Hero();
-            ASSERT_NE(hero, nullptr);
-            Vector3 at = hero->GetNode().Position();
-            // Beside it on either side in turn, in case one side lies across the world's seam.
-            if (i % 120 == 0)
-                hero->GetNode().SetPosition(
-                    {entrance->GetNode().Position().x + (i % 240 == 0 ? 1.0f : -1.0f), at.y, at.z});
-            app.Frames(1);
-        }
-        ASSERT_TRUE(entrance->CanStartToNavigate()) << "the dance's entrance will not start";
-        entrance->Navigate();
-        ASSERT_TRUE(app.Reach("Dance"));
-    }
+    void EnterDance() { ShellPlay::EnterActivity(app, "Dance"); }
     int Shown() const {
         int count = 0;
         for (DanceItemStash* stash : stashes)

@@ -22,8 +22,10 @@ inline void EnterActivity(App& app, const std::string& activity) {
     ASSERT_NE(entrance, nullptr) << "no entrance to " << activity;
     Pudlet::World::WorldBaby* hero = Pudlet::World::WorldBaby::Hero();
     ASSERT_NE(hero, nullptr);
-    Engine::Vector3 at = hero->GetNode().Position();
-    hero->GetNode().SetPosition({entrance->GetNode().Position().x + 1, at.y, at.z});
+    Engine::Vector3 at = hero->Position();
+    // Through the baby, which tells its place on the looping strip too: a node moved behind the strip's back is put
+    // back where the strip last knew it as soon as the camera, following it, crosses the seam.
+    hero->SetPosition({entrance->GetNode().Position().x + 1, at.y, at.z});
     for (int i = 0; i < 120 && !entrance->CanStartToNavigate(); ++i)
         app.Frames(1);
     ASSERT_TRUE(entrance->CanStartToNavigate()) << "the entrance to " << activity << " will not start";

@@ -55,27 +55,7 @@ struct Swinging {
         camera = scene->GetNode().Find("MainCamera")->GetComponent<Camera>();
         ASSERT_NE(camera, nullptr);
     }
-    /// Sits the hero down beside the swing's entrance until its hint shows, and goes in by it.
-    void EnterSwing() {
-        Pudlet::World::ActivityTrigger* entrance = nullptr;
-        for (auto* trigger : Engine::World::Get().FindComponents<Pudlet::World::ActivityTrigger>())
-            if (trigger->GetNode().Parent() && trigger->GetNode().Parent()->Name() == "Swing")
-                entrance = trigger;
-        ASSERT_NE(entrance, nullptr);
-        for (int i = 0; i < 600 && !entrance->CanStartToNavigate(); ++i) {
-            Pudlet::World::WorldBaby* hero = Pudlet::World::WorldBaby::Hero();
-            ASSERT_NE(hero, nullptr);
-            Vector3 at = hero->GetNode().Position();
-            // Beside it on either side in turn, in case one side lies across the world's seam.
-            if (i % 120 == 0)
-                hero->GetNode().SetPosition(
-                    {entrance->GetNode().Position().x + (i % 240 == 0 ? 1.0f : -1.0f), at.y, at.z});
-            app.Frames(1);
-        }
-        ASSERT_TRUE(entrance->CanStartToNavigate()) << "the swing's entrance will not start";
-        entrance->Navigate();
-        ASSERT_TRUE(app.Reach("Swing"));
-    }
+    void EnterSwing() { ShellPlay::EnterActivity(app, "Swing"); }
     Vector2 Screen(Vector3 world) const { return Vector2(camera->WorldToScreenPoint(world)); }
     /// Steps until the face is the named one; the frames it took, or -1.
     int WaitForFace(const std::string& name, int limit) {

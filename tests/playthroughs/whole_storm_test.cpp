@@ -8,6 +8,7 @@
 
 #include "platform/core/log.h"
 #include "playthroughs/whole_road.h"
+#include "pudlet/world/world_baby.h"
 
 using ShellPlay::App;
 
@@ -48,6 +49,29 @@ TEST(WholeRoad, FromTheTitleThroughTheHubEveryActivityAndTheYard) {
     EXPECT_EQ(visited, expected);
     EXPECT_EQ(Engine::Log::ErrorCount(), 0);
     EXPECT_EQ(Engine::Log::ExceptionCount(), 0);
+}
+
+// The entrances a storm starts at, with the hero sitting where the camera sees them on the far side of the strip's
+// seam: set down beside one, the hero takes the camera across the seam with it, and must still be there afterwards.
+TEST(WholeRoad, TheHeroSetDownBesideAnEntranceAcrossTheSeamStaysThere) {
+    App app;
+    ShellPlay::EnterTheHub(app);
+    ASSERT_FALSE(HasFatalFailure());
+    for (float sitting : {8.5f, 27.0f}) {
+        for (const char* activity : {"Dance", "Swing"}) {
+            SCOPED_TRACE(std::string(activity) + " from " + std::to_string(sitting));
+            Pudlet::World::WorldBaby* hero = Pudlet::World::WorldBaby::Hero();
+            ASSERT_NE(hero, nullptr);
+            hero->SetPosition({sitting, hero->FloorY(), hero->Position().z});
+            app.Frames(ShellPlay::SETTLE_FRAMES);
+            ShellPlay::EnterActivity(app, activity);
+            ASSERT_FALSE(HasFatalFailure());
+            app.Frames(ShellPlay::SETTLE_FRAMES);  // the home button springs in
+            ShellPlay::PressHome(app);
+            ASSERT_TRUE(app.Reach("World"));
+            app.Frames(ShellPlay::SETTLE_FRAMES);
+        }
+    }
 }
 
 // An hour of random play from each start and seed, then the whole road. Some 240 hours of play in all, so it is run
