@@ -23,6 +23,9 @@ size_t MappedBytes() {
 // Left to itself, the allocator serves a block from its heap once a larger one was freed, and the heap keeps the
 // pages after it is freed. Kept apart, every large block is mapped while held and unmapped once freed.
 TEST(HeapTest, LargeBlocksAreMappedWhileHeldAndGoneOnceFreed) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer's allocator stands in for glibc's, which this is about";
+#endif
     Heap::KeepLargeBlocksApart();
     constexpr size_t BIG = 8u << 20;
     void* big = std::malloc(BIG);
