@@ -240,6 +240,14 @@ struct HostedDisk : Disk {
     std::string Start() { return StartAndPressStart(Data, Settings.string(), HostTheContent); }
 };
 
+// A child forked while the bundle host's threads serve may, under the address sanitizer, wait forever on a lock one
+// of those threads held at the fork; the app's own start is whole in that child only with the plain allocator.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool FORKS_BESIDE_THE_HOST = false;
+#else
+constexpr bool FORKS_BESIDE_THE_HOST = true;
+#endif
+
 /// Every file of the download cache whose path holds the given part ("/.downloading/" for partial downloads, the
 /// bundle extension for finished ones).
 std::vector<fs::path> CacheFiles(const fs::path& data, const std::string& part) {
@@ -287,6 +295,8 @@ void KillPartwayThroughTheDownload(HostedDisk& disk) {
 }  // namespace
 
 TEST(DamagedDownload, AKillDuringADownloadIsFollowedByAWholeOne) {
+    if (!FORKS_BESIDE_THE_HOST)
+        GTEST_SKIP() << "a child forked beside the host's threads can hang under the address sanitizer";
     HostedDisk disk;
     KillPartwayThroughTheDownload(disk);
     if (HasFatalFailure())
@@ -297,6 +307,8 @@ TEST(DamagedDownload, AKillDuringADownloadIsFollowedByAWholeOne) {
 
 // Each start runs in a child of its own: one process opens the app once.
 TEST(DamagedCache, ADamagedDownloadedBundleIsFetchedAgain) {
+    if (!FORKS_BESIDE_THE_HOST)
+        GTEST_SKIP() << "a child forked beside the host's threads can hang under the address sanitizer";
     for (Damage damage : {Damage::Truncate, Damage::FlipBytes, Damage::Empty}) {
         SCOPED_TRACE(DamageName(damage));
         HostedDisk disk;
@@ -312,6 +324,8 @@ TEST(DamagedCache, ADamagedDownloadedBundleIsFetchedAgain) {
 }
 
 TEST(DamagedCache, ADamagedPartialDownloadEndsInAWholeOne) {
+    if (!FORKS_BESIDE_THE_HOST)
+        GTEST_SKIP() << "a child forked beside the host's threads can hang under the address sanitizer";
     HostedDisk disk;
     KillPartwayThroughTheDownload(disk);
     if (HasFatalFailure())
