@@ -3,19 +3,27 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 namespace KavoCore::Resources {
 
 /// One table from asset path and GUID to a record's position, shared by the resource and scene maps. Paths and
-/// GUIDs live side by side, so either kind of key finds the record.
+/// GUIDs live side by side, so either kind of key finds the record. The keys are views of the records' own
+/// texts, not copies (the app's map holds thousands, read before the first picture), so the index belongs to the
+/// one list it was built on, which must stay as it is: it is neither copied nor moved.
 class RecordIndex {
 public:
+    RecordIndex() = default;
+    RecordIndex(const RecordIndex&) = delete;
+    RecordIndex& operator=(const RecordIndex&) = delete;
+
     /// Each record's path, then its GUID. A key met twice, or an absent one, is a broken map: it raises.
     template <class Value>
     void Build(const std::vector<Value>& values) {
         m_Positions.clear();
+        m_Positions.reserve(values.size() * 2);
         for (size_t i = 0; i < values.size(); ++i) {
             Add(values[i].AssetPath, i);
             Add(values[i].Guid, i);
@@ -39,7 +47,7 @@ private:
             throw std::invalid_argument("a key that is already in the map: " + *key);
     }
 
-    std::unordered_map<std::string, size_t> m_Positions;
+    std::unordered_map<std::string_view, size_t> m_Positions;
 };
 
 /// A text that is present and not empty.

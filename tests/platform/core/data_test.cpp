@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
+#include <random>
 #include <string>
 
 #include "platform/core/data.h"
@@ -113,4 +116,137 @@ TEST(JsonReader, NestedValuesReadBackAsWritten) {
     ASSERT_TRUE(data);
     EXPECT_EQ(data->Get("ints").Get("a").AsInt(), 1);
     EXPECT_EQ(data->ToJson(), text);
+}
+
+TEST(JsonReader, TakesWhatTheStandardTakesAndNothingElse) {
+    struct Case {
+        std::string Text;
+        bool Valid;
+    };
+    const Case cases[] = {
+        {"0", true},
+        {"-0.5e+3", true},
+        {"1E2", true},
+        {"  [1 , 2]\r\n\t", true},
+        {"\xEF\xBB\xBF{}", true},
+        {R"("\u00e9\ud83d\ude00\/\b\f\n\r\t")", true},
+        {"\"h\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80\"", true},
+        {"\"\\u0000\"", true},
+        {"1e-400", true},
+        {"1e400", false},
+        {"-1e400", false},
+        {"", false},
+        {" ", false},
+        {"01", false},
+        {"1.", false},
+        {".5", false},
+        {"+1", false},
+        {"1e", false},
+        {"-", false},
+        {"[1,]", false},
+        {"{\"a\":1,}", false},
+        {"{a:1}", false},
+        {"{\"a\" 1}", false},
+        {"[1 2]", false},
+        {"tru", false},
+        {"nul", false},
+        {"true false", false},
+        {"\"open", false},
+        {"\"tab\there\"", false},
+        {"\"\\x\"", false},
+        {"\"\\u12\"", false},
+        {"\"\\ud83d\"", false},
+        {"\"\\ude00\"", false},
+        {"\"\\ud83d\\u0041\"", false},
+        {"\"\xC0\xAF\"", false},
+        {"\"\xED\xA0\x80\"", false},
+        {"\"\xF4\x90\x80\x80\"", false},
+        {"\"\xE2\x82\"", false},
+        {"\"\x80\"", false},
+        {std::string("[1]\0\0", 5), true},
+        {std::string("[1\0]", 4), false},
+        {"\xEF\xBB", false},
+        {"NaN", false},
+        {"[", false},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(Data::ParseJson(c.Text, &error).has_value(), c.Valid) << c.Text;
+        EXPECT_EQ(error.empty(), c.Valid) << c.Text;
+    }
+    std::optional<Data> text = Data::ParseJson(R"(["\u00e9\ud83d\ude00\/\n", 0.1, -12345678901234567890, 1e-400])");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->Elements()[0].AsString(), "\xC3\xA9\xF0\x9F\x98\x80/\n");
+    EXPECT_EQ(text->Elements()[1].AsNumber(), 0.1);
+    EXPECT_EQ(text->Elements()[2].AsNumber(), -12345678901234567890.0);
+    EXPECT_EQ(text->Elements()[3].AsNumber(), 0.0);
+}
+
+namespace {
+
+Data FromLibrary(const nlohmann::ordered_json& json) {
+    if (json.is_boolean())
+        return Data(json.get<bool>());
+    if (json.is_number())
+        return Data(json.get<double>());
+    if (json.is_string())
+        return Data(json.get<std::string>());
+    if (json.is_array()) {
+        Data array = Data::MakeArray();
+        for (const auto& element : json)
+            array.Append(FromLibrary(element));
+        return array;
+    }
+    if (json.is_object()) {
+        Data object = Data::MakeObject();
+        for (const auto& [key, value] : json.items())
+            object.AddMember(key, FromLibrary(value));
+        return object;
+    }
+    return Data();
+}
+
+}  // namespace
+
+TEST(JsonReader, AgreesWithAWidelyUsedReaderOnMangledText) {
+    // Valid texts cut, spliced and sprinkled with bytes that matter to a reader: both readers must take the same
+    // ones and read the same values from them.
+    const std::string seeds[] = {
+        R"({"m_Values":[{"AssetPath":"Assets/a.anim","Guid":"9751"},{"k":[1,-2.5e3,true,null]}],"n":{}})",
+        R"([0,"\u00e9\ud83d\ude00\"\\",{"a":{"a":[[]]},"a":false},-0.0,1E+2])",
+        "[\"h\xC3\xA9\",\"\xF0\x9F\x98\x80\",\"\xE2\x82\xAC\",123456789012345678901234567890]",
+    };
+    const std::string sprinkles[] = {
+        "\"",   "\\",   "\\u",          "{",    "}", "[",  "]",    ",", ":", "-", "0", "1", ".", "e",
+        "\xC3", "\xA9", "\xED\xA0\x80", "\xF0", " ", "\t", "\x01", "n", "t"};
+    std::mt19937 random(7);
+    int valid = 0;
+    for (int round = 0; round < 20000; ++round) {
+        std::string text = seeds[random() % std::size(seeds)];
+        for (int change = 0, changes = 1 + static_cast<int>(random() % 3); change < changes; ++change) {
+            size_t at = random() % (text.size() + 1);
+            switch (random() % 4) {
+                case 0:
+                    text.insert(at, sprinkles[random() % std::size(sprinkles)]);
+                    break;
+                case 1:
+                    text.erase(at, 1 + random() % 3);
+                    break;
+                case 2:
+                    text.resize(at);
+                    break;
+                default:
+                    text.insert(at, seeds[random() % std::size(seeds)]);
+                    break;
+            }
+        }
+        std::optional<Data> ours = Data::ParseJson(text);
+        bool theirs = nlohmann::ordered_json::accept(text);
+        ASSERT_EQ(ours.has_value(), theirs) << text;
+        if (ours) {
+            ++valid;
+            EXPECT_EQ(*ours, FromLibrary(nlohmann::ordered_json::parse(text))) << text;
+        }
+    }
+    EXPECT_GT(valid, 500);  // the mangling leaves enough texts whole to compare values
 }
