@@ -5,6 +5,7 @@
 #include "platform/assets/resources.h"
 #include "platform/assets/text_asset.h"
 #include "platform/core/data.h"
+#include "platform/core/hex.h"
 #include "platform/core/log.h"
 
 namespace KavoCore::AssetBundles {
@@ -14,16 +15,6 @@ namespace {
 constexpr std::array<const char*, 5> ADAPTOR_TYPE_NAMES = {"Unknown", "StreamingAssets", "OnDemandResources",
                                                            "HostedAssetBundle", "PlayAssetDelivery"};
 constexpr size_t HASH_DIGITS = 32;
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 AssetBundleMap LoadFromResources() {
     auto text = Engine::Resources::Load<Engine::TextAsset>(AssetBundleMap::RESOURCE_NAME);
@@ -63,8 +54,8 @@ std::optional<Hash128> Hash128::Parse(const std::string& text) {
         return std::nullopt;
     Hash128 hash;
     for (size_t i = 0; i < hash.Bytes.size(); ++i) {
-        int high = HexValue(text[2 * i]);
-        int low = HexValue(text[2 * i + 1]);
+        int high = Engine::HexDigitValue(text[2 * i]);
+        int low = Engine::HexDigitValue(text[2 * i + 1]);
         if (high < 0 || low < 0)
             return std::nullopt;
         hash.Bytes[i] = static_cast<uint8_t>(high * 16 + low);

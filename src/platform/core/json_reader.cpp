@@ -6,21 +6,13 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "platform/core/hex.h"
+
 namespace Engine {
 namespace {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 void AppendUtf8(std::string& out, uint32_t code) {
@@ -288,7 +280,7 @@ bool JsonReader::Escape(std::string& out) {
             return false;
         unit = 0;
         for (int i = 0; i < 4; ++i) {
-            int digit = HexValue(m_At[i]);
+            int digit = HexDigitValue(m_At[i]);
             if (digit < 0)
                 return false;
             unit = unit * 16 + static_cast<uint32_t>(digit);

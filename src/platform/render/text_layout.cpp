@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/core/hex.h"
 #include "platform/render/quad_mesh_builder.h"
 
 namespace Engine {
@@ -30,10 +31,7 @@ std::optional<Color32> ParseHexColor(std::u32string_view hex) {
     uint8_t channels[4] = {0, 0, 0, 255};
     for (size_t i = 0; i < hex.size(); ++i) {
         char32_t c = hex[i];
-        int digit = c >= '0' && c <= '9'   ? static_cast<int>(c - '0')
-                    : c >= 'a' && c <= 'f' ? static_cast<int>(c - 'a' + 10)
-                    : c >= 'A' && c <= 'F' ? static_cast<int>(c - 'A' + 10)
-                                           : -1;
+        int digit = HexDigitValue(c);
         if (digit < 0)
             return std::nullopt;
         channels[i / 2] = static_cast<uint8_t>(channels[i / 2] * 16 + digit);

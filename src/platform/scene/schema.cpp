@@ -1,5 +1,6 @@
 #include "platform/scene/schema.h"
 
+#include "platform/core/hex.h"
 #include "platform/math/math.h"
 
 namespace Engine {
@@ -82,19 +83,10 @@ bool ParseHexColor(const std::string& text, Color& out) {
         return false;
     if (text[0] != '#')
         return false;
-    auto nibble = [](char c) -> int {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
-    };
     float channels[4] = {0, 0, 0, 1};
     for (size_t i = 0; i * 2 + 1 < text.size(); ++i) {
-        int high = nibble(text[1 + i * 2]);
-        int low = nibble(text[2 + i * 2]);
+        int high = HexDigitValue(text[1 + i * 2]);
+        int low = HexDigitValue(text[2 + i * 2]);
         if (high < 0 || low < 0)
             return false;
         channels[i] = static_cast<float>(high * 16 + low) / 255.0f;
