@@ -2,8 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-
 #include "platform/core/json_reader.h"
 
 namespace Engine {

@@ -150,10 +150,8 @@ bool JsonReader::Object(Data& out, size_t depth) {
     out = Data::MakeObject();
     Data::Members& members = out.MutableMembers();
     SkipSpace();
-    if (m_At < m_End && *m_At == '}') {
-        ++m_At;
+    if (Take('}'))
         return true;
-    }
     for (;;) {
         if (m_At == m_End || *m_At != '"')
             return Invalid();
@@ -161,25 +159,20 @@ bool JsonReader::Object(Data& out, size_t depth) {
         if (!String(key))
             return false;
         SkipSpace();
-        if (m_At == m_End || *m_At != ':')
+        if (!Take(':'))
             return Invalid();
-        ++m_At;
         SkipSpace();
         members.push_back({std::move(key), Data()});
         if (!Value(members.back().Value, depth + 1))
             return false;
         SkipSpace();
-        if (m_At < m_End && *m_At == ',') {
-            ++m_At;
-            SkipSpace();
-            continue;
-        }
-        if (m_At < m_End && *m_At == '}') {
-            ++m_At;
+        if (Take('}')) {
             Fold(members);
             return true;
         }
-        return Invalid();
+        if (!Take(','))
+            return Invalid();
+        SkipSpace();
     }
 }
 
@@ -188,24 +181,17 @@ bool JsonReader::Array(Data& out, size_t depth) {
         return false;
     out = Data::MakeArray();
     SkipSpace();
-    if (m_At < m_End && *m_At == ']') {
-        ++m_At;
+    if (Take(']'))
         return true;
-    }
     for (;;) {
         if (!Value(out.Append(Data()), depth + 1))
             return false;
         SkipSpace();
-        if (m_At < m_End && *m_At == ',') {
-            ++m_At;
-            SkipSpace();
-            continue;
-        }
-        if (m_At < m_End && *m_At == ']') {
-            ++m_At;
+        if (Take(']'))
             return true;
-        }
-        return Invalid();
+        if (!Take(','))
+            return Invalid();
+        SkipSpace();
     }
 }
 
@@ -362,6 +348,13 @@ bool JsonReader::Open(size_t depth) {
         m_Error = "nested deeper than " + std::to_string(Data::MAX_JSON_DEPTH) + " levels";
         return false;
     }
+    ++m_At;
+    return true;
+}
+
+bool JsonReader::Take(char c) {
+    if (m_At == m_End || *m_At != c)
+        return false;
     ++m_At;
     return true;
 }

@@ -28,6 +28,8 @@ private:
     bool Number(Data& out);
     bool Word(std::string_view word);
     bool Open(size_t depth);
+    /// Steps past `c` when it comes next.
+    bool Take(char c);
     void SkipSpace();
     bool Invalid();
 
